@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+#include "core/files.h"
+#include "core/model.h"
+#include "core/numbers.h"
+#include "qt_port.h"
+#include "vqconfig.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    core::ustaw_folder_programu(QCoreApplication::applicationDirPath().toStdString());
+    QString dp = QLocale().decimalPoint();
+    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+
+    core::Model model;
+    app::QtPort port;
+    VqConfig okno(model, port);
+    port.ustaw_rodzica(&okno);
+    okno.show();
+    return app.exec();
+}

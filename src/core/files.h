@@ -1,0 +1,46 @@
+// Program folder and file access shared by every reader and writer.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The program folder (the folder of the executable); set at start-up,
+// tests point it at a folder of their own.
+const std::filesystem::path& folder_programu();
+void ustaw_folder_programu(const std::filesystem::path& folder);
+
+// The path of a data file in the program folder. The name is matched
+// without regard to case; when no such file exists the plain path is
+// returned (for writing, or for a message naming it).
+std::filesystem::path plik_programu(const std::string& nazwa);
+std::filesystem::path znajdz_plik(const std::filesystem::path& folder, const std::string& nazwa);
+
+// Windows-1250 bytes to UTF-8.
+std::string cp1250_na_utf8(const std::string& bytes);
+bool poprawny_utf8(const std::string& bytes);
+
+// Text content as UTF-8: taken as UTF-8 when valid, else as Windows-1250.
+// A leading UTF-8 byte-order mark is dropped.
+std::string tekst_z_bajtow(const std::string& bytes);
+
+// Splits text into lines at LF, dropping one CR before each LF. A final
+// line without a line end counts; a final empty line after the last line
+// end does not.
+std::vector<std::string> podziel_wiersze(const std::string& text);
+
+// Reads a whole file as lines (UTF-8, with the Windows-1250 fallback).
+// Empty when the file cannot be opened.
+std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path);
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path);
+
+// Writes content to a temporary file in the same folder and renames it
+// over path, so a failed write never leaves a half file. Returns false
+// (with a reason) on failure, leaving the old file in place.
+bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
+                    std::string* powod = nullptr);
+
+}  // namespace core

@@ -1,0 +1,232 @@
+// The shared model: every value that crosses windows and procedures.
+// One instance is owned by the application and passed by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace core {
+
+using int16 = std::int16_t;
+
+// A value that carries its own type (section descriptor elements).
+using Tagged = std::variant<std::monostate, int16, float, std::string>;
+
+// Locations of a check: 0 the cross-section, 1 member end a, 2 member end b.
+enum Lokalizacja : int { LOK_0 = 0, LOK_A = 1, LOK_B = 2 };
+
+struct Wymiary_przekroju {
+    float Wym_h = 0;   // h, or outside diameter D of a circular tube (mm)
+    float Wym_b = 0;   // b
+    float Wym_tf = 0;  // tf, or wall t of a rectangular tube
+    float Wym_tw = 0;  // tw, or wall t of a circular tube
+    float Wym_r = 0;   // root radius, or inner corner radius of a rectangular tube
+};
+
+struct Wlasciwosci_przekroju {
+    float A = 0;                 // cm2
+    float Jy = 0, Jz = 0;        // cm4
+    float Wy = 0, Wz = 0;        // cm3
+    float WT = 0;                // cm3
+    float Wypl = 0, Wzpl = 0;    // cm3
+    float Avy = 0, Avz = 0;      // cm2
+    float Promien_iy = 0, Promien_iz = 0;  // cm
+    float Tmax = 0;              // mm
+    float Hw = 0;                // mm
+    float Yc = 0;                // mm
+    float Wy_eff = 0, Wz_eff = 0;  // cm3
+    float A_eff = 0;             // cm2
+    float Przesun_eNy = 0, Przesun_eNz = 0;  // mm
+    int16 Przyczyna_kl4 = 0;     // 0, 41, 42, 83
+};
+
+struct Klasa_przypadku {
+    int16 Klasa = 0;
+    int16 Klasa_scinania = 0;
+    std::string Tekst;
+};
+
+using Blok_wynikow = std::array<float, 12>;
+
+// Values one location's check actually used. The shared single values
+// (A_eff, Wy_eff, ...) are overwritten by every location; these are not.
+struct Wartosci_lokalizacji {
+    float A_eff = 0, Wy_eff = 0, Wz_eff = 0;
+    float Przesun_eNy = 0, Przesun_eNz = 0;
+    float Granica_plast_zred = 0;
+};
+
+// A location whose resistance check ended on a ratio above 1.0.
+struct Przerwanie_sprawdzenia {
+    int16 Przerwane = 0;        // -1 when the check of the location ended
+    std::string Etykieta;       // label of the ratio that exceeded 1.0
+    float Wspolczynnik = 0;     // that ratio
+};
+
+struct Dane_wyboczenia {
+    std::array<int16, 2> Rama{};
+    std::array<int16, 2> Podparcie_konca2{};
+    std::array<int16, 2> Rygle_konca1{};
+    std::array<int16, 2> Rygle_konca2{};
+    std::array<std::array<float, 2>, 4> Dlugosc_rygla{};
+    std::array<std::array<float, 2>, 4> J_rygla{};
+    std::array<std::array<int16, 2>, 4> Koniec_rygla{};
+    std::array<float, 2> Dlugosc_wybocz{};
+    float Dlugosc_skretna = 0;
+    std::array<float, 2> Mi{};
+    float Mi_skretne = 0;
+    std::array<float, 2> Kopia_dlugosci{};
+    std::array<int16, 2> Przyp_mi{};
+    std::array<int16, 2> Zapas_I1{}, Zapas_I2{};
+    std::array<float, 2> Zapas_S1{}, Zapas_S2{}, Zapas_S3{}, Zapas_S4{};
+};
+
+// Private state of the settings module: the dimension table W (rows and
+// columns 0..4, rows 1..3 and columns 1..4 stored) and the two
+// pass-through texts of lines 23 and 24.
+struct Stan_ustawien {
+    std::array<std::array<float, 5>, 4> W{};
+    std::array<std::string, 2> Teksty_przejsciowe;
+};
+
+constexpr int LICZBA_TEKSTOW = 137;
+
+struct Model {
+    // Run options and identification
+    int16 jezyk = 0;
+    int16 BW0_Color1 = 0;
+    int16 Numer_strony_do_druku = 0;
+    std::string Tytul_1, Tytul_2;
+    int16 Zadanie = 0;
+    int16 Goraco_zimno = 0;
+    int16 nr_obrazka_znakow = 0;
+
+    // Steel
+    int16 Nr_stali = 0;
+    std::string Nazwa_stali;
+    float Granica_plast = 0;
+    float Granica_plast_40 = 0;
+    float gamaM = 0;
+    float Eps = 0;
+
+    // Section choice
+    std::string Kod_przekroju;
+    int16 Typ_profilu = 0;
+    int16 Rozmiar_profilu = 0;
+    std::string Nazwa_profilu;
+    std::string Opis_przekroju;
+    int16 GdzieHEC = 0, GdzieW = 0, GdzieBS = 0, GdzieJIS = 0, GdzieBSUC = 0,
+          GdzieIPEAA = 0, GdzieHP = 0, GdzieHD = 0;
+    int16 GdzieCAST = 0, GdzieKroA = 0, GdzieKroB = 0;
+    Wymiary_przekroju Wymiary;
+    Wlasciwosci_przekroju Wlasciwosci;
+    std::array<Tagged, 15> WSKw{};  // elements 1..14 used
+    std::array<Tagged, 15> WSKr{};
+    std::string Kod_rygla;
+    int16 Tryb_rygla = 0;
+    std::string Prefiks_nazwy;
+
+    // End forces N, Mya, Mza, Vya, Vza, Ms, Myb, Mzb, Vyb, Vzb (kN, kNm)
+    std::array<float, 12> Sily{};
+
+    // Force state and class per location
+    int16 Stan_sil_0 = 0, Stan_sil_a = 0, Stan_sil_b = 0;
+    int16 Podstan_sil_0 = 0;
+    Klasa_przypadku Klasa_0, Klasa_a, Klasa_b;
+    std::string Dopisek_scin_1, Dopisek_scin_2;
+    int16 Os_zginania = 0;
+    int16 Klasa4_odp = 0;
+    float Redukcja_scin_y = 0, Redukcja_scin_z = 0;
+    float M_N_Rd_z = 0, M_V_Rd_z = 0;
+
+    // Results of the cross-section checks
+    Blok_wynikow Wyniki_0{}, Wyniki_a{}, Wyniki_b{};
+    std::array<float, 3> M_N_Rd{}, N_V_Rd{}, M_V_Rd{};
+    float Granica_plast_zred = 0;
+    int16 Wariant_0 = 0, Wariant_a = 0, Wariant_b = 0;
+    std::array<Wartosci_lokalizacji, 3> Wartosci_lok{};
+    std::array<Przerwanie_sprawdzenia, 3> Przerwanie{};
+
+    // Member input
+    float Lycr = 0, Lzcr = 0;
+    int16 Charobcy = 0, Charobcz = 0;
+    float M3y = 0, M3z = 0;
+    float Lscr = 0;
+    int16 Sa_stezenia_1_nie_ma_0 = 0;
+    int16 Charobcs = 0;
+    float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
+    float Msy = 0;
+    int16 Schemat_preta = 0;
+    bool Zginanie_xz = false, Zginanie_xy = false;
+
+    Dane_wyboczenia Wyboczenie;
+
+    // Buckling-length support data
+    std::array<float, 8> Mi_domyslne{};
+    std::array<int16, 2> Mi_reczne{};
+    int16 Uklad_rygli = 0;
+    float Domysl_Ly = 0, Domysl_Lz = 0;
+    int16 Domysl_przyp_y = 0, Domysl_przyp_z = 0;
+    float Domysl_LT = 0;
+    int16 Domysl_miT_1000 = 0;
+    float Ostatni_rygiel_L = 0;
+    float Ostatni_rygiel_J = 0;
+    int16 Ostatni_rygiel_utw = 0;
+    float Jy_rygla = 0, Jz_rygla = 0;
+    std::array<int16, 3> Slup2_przypadek{};
+    std::array<int16, 2> Slup2_L{};
+    std::array<float, 2> Slup2_J{};
+    std::array<float, 2> Slup2_N{};
+    int16 Plaszczyzna_wyboczenia = 0;
+    std::array<int16, 6> Warunki_koncow{};  // elements 1..5 used
+    int16 Rygle_do_wpisania = 0;
+    int16 Ostatni_obrazek_konca2 = 0;
+    std::array<int16, 2> Ostatnie_rygle_konca{};
+    float Slup2_pamiec_L = 0, Slup2_pamiec_J = 0, Slup2_pamiec_N = 0;
+    int16 Slup2_powrot = 0;
+
+    // Member results
+    float Fi_y = 0, Fi_z = 0, Chi_y = 0, Chi_z = 0, Chi_LT = 0;
+    float Smuklosc_y = 0, Smuklosc_z = 0, Smuklosc_f = 0, Smuklosc_LT = 0;
+    float Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
+    float Max_My = 0, Max_Mz = 0;
+    std::array<float, 3> Wsp_Cm{};
+    int16 Liczba_Cm = 0;
+    std::array<std::string, 3> Tekst_krzywej;
+    int16 Przekroczenie_lambda = 0;
+
+    // Texts
+    std::array<std::string, LICZBA_TEKSTOW + 1> Teksty;  // 1..137 used
+    std::string Tekst_komentarza;
+    std::string Komunikat_bledu =
+        "Wpisana wartość nie jest liczbą - popraw pole i spróbuj ponownie";
+
+    // Flow of the compute chain
+    int16 Kontynuacja = 0;
+    int16 Koniec_b_pusty = 0;
+
+    // Settings module state
+    Stan_ustawien Ustawienia;
+};
+
+// Per-location access to the values that come in threes.
+inline int16& Stan_sil(Model& m, int lok) {
+    return lok == LOK_0 ? m.Stan_sil_0 : lok == LOK_A ? m.Stan_sil_a : m.Stan_sil_b;
+}
+inline Klasa_przypadku& Klasa(Model& m, int lok) {
+    return lok == LOK_0 ? m.Klasa_0 : lok == LOK_A ? m.Klasa_a : m.Klasa_b;
+}
+inline Blok_wynikow& Wyniki(Model& m, int lok) {
+    return lok == LOK_0 ? m.Wyniki_0 : lok == LOK_A ? m.Wyniki_a : m.Wyniki_b;
+}
+inline int16& Wariant(Model& m, int lok) {
+    return lok == LOK_0 ? m.Wariant_0 : lok == LOK_A ? m.Wariant_a : m.Wariant_b;
+}
+inline const int16& Stan_sil(const Model& m, int lok) { return Stan_sil(const_cast<Model&>(m), lok); }
+inline const Klasa_przypadku& Klasa(const Model& m, int lok) { return Klasa(const_cast<Model&>(m), lok); }
+inline const Blok_wynikow& Wyniki(const Model& m, int lok) { return Wyniki(const_cast<Model&>(m), lok); }
+inline const int16& Wariant(const Model& m, int lok) { return Wariant(const_cast<Model&>(m), lok); }
+
+}  // namespace core

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path temp_dir(const char* name) {
+    fs::path d = fs::temp_directory_path() / ("quorzel_" + std::string(name) + "_" +
+                                              std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+TEST(Files, DecodesWindows1250WhenNotUtf8) {
+    // "Łódź" in Windows-1250: A3 F3 64 9F
+    EXPECT_EQ(core::tekst_z_bajtow("\xA3\xF3\x64\x9F"), "Łódź");
+    EXPECT_EQ(core::tekst_z_bajtow("Łódź"), "Łódź");
+    EXPECT_EQ(core::tekst_z_bajtow("\xEF\xBB\xBFok"), "ok");
+    EXPECT_EQ(core::cp1250_na_utf8("\xB9\xE6\xEA\xB3\xF1\x9C\xBF\x9F"), "ąćęłńśżź");
+}
+
+TEST(Files, SplitsCrLfAndLfLines) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(core::podziel_wiersze("a\r\nb\nc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(core::podziel_wiersze("a\r\n\r\n"), (V{"a", ""}));
+    EXPECT_EQ(core::podziel_wiersze(""), V{});
+}
+
+TEST(Files, MatchesNamesWithoutCase) {
+    fs::path d = temp_dir("case");
+    std::ofstream(d / "DIPE.wal") << "x";
+    EXPECT_EQ(core::znajdz_plik(d, "dipe.WAL"), d / "DIPE.wal");
+    EXPECT_EQ(core::znajdz_plik(d, "none.WAL"), d / "none.WAL");
+    fs::remove_all(d);
+}
+
+TEST(Files, AtomicWriteKeepsTheOldFileOnFailure) {
+    fs::path d = temp_dir("atomic");
+    fs::path f = d / "Vqsys.cfg";
+    ASSERT_TRUE(core::zapisz_atomowo(f, "first"));
+    EXPECT_EQ(*core::czytaj_bajty(f), "first");
+    ASSERT_TRUE(core::zapisz_atomowo(f, "second"));
+    EXPECT_EQ(*core::czytaj_bajty(f), "second");
+    // A target that is a folder cannot be replaced: the write fails and
+    // leaves no temporary file behind.
+    fs::create_directories(d / "dir.cfg" / "x");
+    std::string why;
+    EXPECT_FALSE(core::zapisz_atomowo(d / "dir.cfg", "data", &why));
+    EXPECT_FALSE(why.empty());
+    int count = 0;
+    for (auto& e : fs::directory_iterator(d)) (void)e, ++count;
+    EXPECT_EQ(count, 2);
+    fs::remove_all(d);
+}
+
+}  // namespace

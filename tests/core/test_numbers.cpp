@@ -1,0 +1,113 @@
+// Mask formatting and number reading, each case under a point and a comma
+// separator.
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "scripted_port.h"
+
+using testing_support::ScriptedPort;
+
+namespace {
+
+struct MaskCase {
+    double value;
+    const char* mask;
+    const char* expected;  // written with '.', the comma case swaps it
+};
+
+class MaskTest : public ::testing::TestWithParam<char> {};
+
+TEST_P(MaskTest, FormatsWithTheSystemSeparator) {
+    const char sep = GetParam();
+    const MaskCase cases[] = {
+        {1.5, "####0.00", "1.50"},       {12.25, "####.0", "12.3"},
+        {0.04, "####0.00", "0.04"},      {0.04, "####.0", ".0"},
+        {-12.25, "####0.00", "-12.25"},  {-0.001, "####0.00", "0.00"},
+        {0.5, "###.00", ".50"},          {49.99, "###.00", "49.99"},
+        {235, "####", "235"},            {0, "####", ""},
+        {1234.5, "#### ##0", "1 235"},   {5, "#### ##0", "5"},
+        {1000001, "## ### ##0", "1 000 001"}, {123456789012.0, "## ### ##0", "123456 789 012"},
+        {8356.4, "#######0.", "8356."}, {6000, "## ##0", "6 000"},
+        {999.95, "###0.0", "1000.0"},   {2.675, "##0.00", "2.68"},
+        {0.125, "0.00", "0.13"},        {-0.125, "0.00", "-0.13"},
+        {1.2, "#.#", "1.2"},            {3, "#.#", "3."},
+        {400, "###0.0", "400.0"},       {6.3, "###0.0", "6.3"},
+    };
+    for (const auto& c : cases) {
+        std::string want = c.expected;
+        for (char& ch : want)
+            if (ch == '.') ch = sep;
+        EXPECT_EQ(core::formatuj_maska(c.value, c.mask, sep), want)
+            << c.value << " with " << c.mask;
+    }
+}
+
+TEST_P(MaskTest, FormatujKropkaAlwaysWritesAPoint) {
+    core::Separator_zakresowy s(GetParam());
+    EXPECT_EQ(Hm11::Formatuj_kropka(1.5f, "####0.00"), "1.50");
+    EXPECT_EQ(Hm11::Formatuj_kropka(1234.5f, "#### ##0.0"), "1 234.5");
+    EXPECT_EQ(Hm11::Formatuj_kropka(12.25f, "####.0"), "12.3");  // float 12.25 is exact
+}
+
+TEST_P(MaskTest, MaskByMagnitude) {
+    const char sep = GetParam();
+    struct C {
+        float v;
+        const char* mask;
+    } cases[] = {{49.99f, "###.00"},     {50, "####.0"},        {500, "####.0"},
+                 {500.01f, "#### ##0"},  {1000000, "#### ##0"}, {1000001, "## ### ##0"},
+                 {-600, "###.00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hm11::Maska_wg_wielkosci(c.v), c.mask) << c.v;
+        EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(c.v, sep), core::formatuj_maska(c.v, c.mask, sep));
+    }
+    std::string want = std::string("49") + sep + "99";
+    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(49.99f, sep), want);
+    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(1000001.0f, sep), "1 000 001");
+    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(-600.0f, sep), std::string("-600") + sep + "00");
+}
+
+TEST_P(MaskTest, ReadsEitherSeparator) {
+    const char sep = GetParam();
+    ScriptedPort port;
+    for (const char* t : {"1,5", "1.5", " 1.5 ", "+1.5", "15e-1"}) {
+        std::string s = t;
+        EXPECT_FLOAT_EQ(Hm11::Na_liczbe(s, port, sep), 1.5f) << t;
+    }
+    std::string s = "1.5";
+    Hm11::Na_liczbe(s, port, sep);
+    EXPECT_EQ(s, std::string("1") + sep + "5");  // rewritten in place
+    std::string neg = "-12,25";
+    EXPECT_FLOAT_EQ(Hm11::Na_liczbe(neg, port, sep), -12.25f);
+}
+
+TEST_P(MaskTest, UnreadableTextsGiveZeroAfterAWarning) {
+    const char sep = GetParam();
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", "Puste pole - Przyjęto wartość ZERO");
+    std::string empty;
+    EXPECT_EQ(Hm11::Na_liczbe(empty, port, sep), 0.0f);
+    const char* bad[] = {"abc", "12abc", "nan", "inf", "-inf", "0x1A", "1.2.3", "1,2.3",
+                         "   ", "1e", "e5", "--1", "1 000", ".", "-"};
+    for (const char* t : bad) {
+        port.oczekuj_komunikatu("UWAGA!", "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO");
+        std::string s = t;
+        EXPECT_EQ(Hm11::Na_liczbe(s, port, sep), 0.0f) << t;
+    }
+    port.oczekuj_komunikatu("UWAGA!", "Przyjęto wartość ZERO 6");
+    std::string huge = "1e39";
+    EXPECT_EQ(Hm11::Na_liczbe(huge, port, sep), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, MaskTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "point" : "comma"; });
+
+TEST(ShortestForm, WritesShortestExactDecimal) {
+    EXPECT_EQ(core::liczba_krotka(1.15f), "1.15");
+    EXPECT_EQ(core::liczba_krotka(750.5f), "750.5");
+    EXPECT_EQ(core::liczba_krotka(1000000.0f), "1000000");
+    EXPECT_EQ(core::liczba_krotka(-3.0f), "-3");
+    EXPECT_EQ(core::liczba_krotka(0.0f), "0");
+}
+
+}  // namespace

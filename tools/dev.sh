@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian 12, as root), builds, and then
+#   start: starts the program
+#   test:  runs the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev python3
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+  start)
+    install_missing
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORZEL_TESTS=OFF -DQUORZEL_BENCH=OFF
+    cmake --build build/release -j "$jobs"
+    exec build/release/bin/quorzel
+    ;;
+  test)
+    install_missing
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON
+    cmake --build build/test -j "$jobs"
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
+          -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build/fuzz -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    (cd build/test && ctest --output-on-failure -j "$jobs")
+    (cd build/fuzz && ctest --output-on-failure -j "$jobs")
+    ;;
+  *)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac
