@@ -1,5 +1,7 @@
 #include "qt_port.h"
 
+#include "registry.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -47,9 +49,8 @@ core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& t
 void QtPort::sygnal() { QApplication::beep(); }
 
 void QtPort::okno_modalne(const std::string& nazwa, core::Model& model) {
-    auto it = okna_.find(nazwa);
-    if (it == okna_.end()) return;
-    it->second(model, parent_);
+    // A window that is not part of this build opens nothing.
+    if (const Otwieracz* o = znajdz_okno(nazwa)) (*o)(model, *this, parent_);
 }
 
 }  // namespace app
