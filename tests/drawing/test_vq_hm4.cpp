@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/files.h"
 #include "core/model.h"
+#include "drawing/report_pictures.h"
 #include "core/numbers.h"
 #include "registry.h"
 #include "scripted_port.h"
@@ -234,5 +236,14 @@ TEST(Vq_Hm4, DISABLED_Zrzuty) {
                                          (std::string(p.nazwa) + (jezyk ? "_en" : "_pl") + ".png");
             EXPECT_TRUE(w.grab().save(QString::fromStdString(plik.string())));
             w.hide();
+            if (jezyk) continue;
+            // The report picture of the same section, as a PNG beside it.
+            std::filesystem::path poprzedni = core::folder_programu();
+            core::ustaw_folder_programu(folder);
+            EXPECT_TRUE(app::Zapisz_rysunek_przekroju(m, port));
+            QImage bmp(QString::fromStdString((std::filesystem::path(folder) / "Vqrys1.bmp").string()));
+            EXPECT_TRUE(bmp.save(QString::fromStdString(
+                (std::filesystem::path(folder) / (std::string(p.nazwa) + "_Vqrys1.png")).string())));
+            core::ustaw_folder_programu(poprzedni);
         }
 }

@@ -27,7 +27,7 @@ namespace {
 
 // Sizes of the window, in twips.
 constexpr int SZEROKOSC_OKNA = 7545;
-constexpr int WYSOKOSC_OKNA = 3165;
+constexpr int WYSOKOSC_OKNA = 3360;
 constexpr int BOK_RYSUNKU = 2505;
 
 // Light yellow, the window's background and the drawing's.
@@ -150,7 +150,8 @@ void Vq_Hm4::Form_Load() {
     cmdOK_ = new QPushButton("O&K", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setToolTip("Kontynuacja...");
-    cmdOK_->setGeometry(piksele(6210), piksele(2565), piksele(1215), piksele(435));
+    // Below the weight line, which may run as far as the right edge.
+    cmdOK_->setGeometry(piksele(6210), piksele(2895), piksele(1215), piksele(375));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &Vq_Hm4::cmdOK_Click);
 
