@@ -20,50 +20,39 @@ Element Rejestrator::nowy(Element::Rodzaj rodzaj) const {
     return e;
 }
 
+void Rejestrator::dodaj(Element::Rodzaj rodzaj, Punkt p, Punkt q) {
+    Element e = nowy(rodzaj);
+    e.p = p;
+    e.q = q;
+    elementy.push_back(e);
+}
+
 void Rejestrator::rysuj_wyczysc() { elementy.push_back(nowy(Element::Czyszczenie)); }
 
 void Rejestrator::rysuj_uklad() {
-    Element e = nowy(Element::Uklad);
-    e.p = {uklad().lewa, uklad().gorna};
-    e.q = {uklad().prawa, uklad().dolna};
-    elementy.push_back(e);
+    dodaj(Element::Uklad, {uklad().lewa, uklad().gorna}, {uklad().prawa, uklad().dolna});
 }
 
-void Rejestrator::rysuj_odcinek(Punkt p, Punkt q) {
-    Element e = nowy(Element::Odcinek);
-    e.p = p;
-    e.q = q;
-    elementy.push_back(e);
-}
+void Rejestrator::rysuj_odcinek(Punkt p, Punkt q) { dodaj(Element::Odcinek, p, q); }
 
-void Rejestrator::rysuj_prostokat(Punkt p, Punkt q) {
-    Element e = nowy(Element::Prostokat);
-    e.p = p;
-    e.q = q;
-    elementy.push_back(e);
-}
+void Rejestrator::rysuj_prostokat(Punkt p, Punkt q) { dodaj(Element::Prostokat, p, q); }
 
 void Rejestrator::rysuj_okrag(Punkt c, double r) {
-    Element e = nowy(Element::Okrag);
-    e.p = c;
-    e.r = r;
-    elementy.push_back(e);
+    dodaj(Element::Okrag, c, c);
+    elementy.back().r = r;
 }
 
 void Rejestrator::rysuj_luk(Punkt c, double r, double a1, double a2) {
-    Element e = nowy(Element::Luk);
-    e.p = c;
+    dodaj(Element::Luk, c, c);
+    Element& e = elementy.back();
     e.r = r;
     e.a1 = a1;
     e.a2 = a2;
-    elementy.push_back(e);
 }
 
 void Rejestrator::rysuj_tekst(Punkt p, const std::string& t) {
-    Element e = nowy(Element::Tekst);
-    e.p = p;
-    e.tekst = t;
-    elementy.push_back(e);
+    dodaj(Element::Tekst, p, p);
+    elementy.back().tekst = t;
 }
 
 double Rejestrator::szerokosc_tekstu_powierzchni(const std::string& t) const {

@@ -47,6 +47,7 @@ protected:
 
 private:
     Element nowy(Element::Rodzaj rodzaj) const;
+    void dodaj(Element::Rodzaj rodzaj, Punkt p, Punkt q);
     double wiersz_, znak_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "drawing/recorder.h"
+#include "elementy.h"
 #include "drawing/section_drawing.h"
 
 using drawing::Element;
@@ -16,43 +17,15 @@ using drawing::Rejestrator;
 
 namespace {
 
-constexpr double TOL = 1e-4;
+using elementy::TOL;
+using elementy::luk;
+using elementy::odcinek;
+using elementy::prostokat;
+using elementy::tekst;
 
-void odcinek(const Element& e, double x1, double y1, double x2, double y2, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Odcinek);
-    EXPECT_NEAR(e.p.x, x1, TOL);
-    EXPECT_NEAR(e.p.y, y1, TOL);
-    EXPECT_NEAR(e.q.x, x2, TOL);
-    EXPECT_NEAR(e.q.y, y2, TOL);
-}
 
-void luk(const Element& e, double x, double y, double r, double a1, double a2, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Luk);
-    EXPECT_NEAR(e.p.x, x, TOL);
-    EXPECT_NEAR(e.p.y, y, TOL);
-    EXPECT_NEAR(e.r, r, TOL);
-    EXPECT_NEAR(e.a1, a1, 1e-12);
-    EXPECT_NEAR(e.a2, a2, 1e-12);
-}
 
-void prostokat(const Element& e, double x1, double y1, double x2, double y2, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Prostokat);
-    EXPECT_NEAR(e.p.x, x1, TOL);
-    EXPECT_NEAR(e.p.y, y1, TOL);
-    EXPECT_NEAR(e.q.x, x2, TOL);
-    EXPECT_NEAR(e.q.y, y2, TOL);
-}
 
-void tekst(const Element& e, const std::string& t, double x, double y, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Tekst);
-    EXPECT_EQ(e.tekst, t);
-    EXPECT_NEAR(e.p.x, x, TOL);
-    EXPECT_NEAR(e.p.y, y, TOL);
-}
 
 core::Model model_z(const std::string& kod, core::Wymiary_przekroju w) {
     core::Model m;
@@ -67,6 +40,14 @@ constexpr std::size_t PROLOG = 9;
 
 std::vector<Element> po_prologu(const Rejestrator& r) {
     return {r.elementy.begin() + PROLOG, r.elementy.end()};
+}
+
+// The elements after the prologue of the section drawn on the report
+// picture's 2800 x 3500 surface.
+std::vector<Element> na_rysunku_raportu(core::Model m) {
+    Rejestrator r(2800, 3500);
+    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    return po_prologu(r);
 }
 
 }  // namespace
@@ -201,9 +182,7 @@ TEST(Rysunek_przekroju, DwuteownikSpawanyNaRysunkuRaportu) {
     // tw = 8: web box from (-4, -187) by (8, 374); flanges from (-100, 200)
     // by (200, -12) and from (-100, -200) by (200, 12).
     core::Model m = model_z("DTSS", {400, 200, 12, 8, 0});
-    Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
-    std::vector<Element> e = po_prologu(r);
+    std::vector<Element> e = na_rysunku_raportu(m);
     ASSERT_EQ(e.size(), 5u + 3u);
     EXPECT_NEAR(e[0].q.x, 208.0, TOL);
     EXPECT_NEAR(e[0].p.y, 260.0, TOL);
@@ -222,9 +201,7 @@ TEST(Rysunek_przekroju, RuraOkraglaNaRysunkuRaportu) {
     // hh = 81.25; hw between 60 and 100 gives the 50 mm bar; circles of
     // radius 50 and 45.
     core::Model m = model_z("RURA", {100, 0, 0, 5, 0});
-    Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
-    std::vector<Element> e = po_prologu(r);
+    std::vector<Element> e = na_rysunku_raportu(m);
     ASSERT_EQ(e.size(), 5u + 2u);
     EXPECT_NEAR(e[0].q.x, 65, TOL);
     EXPECT_NEAR(e[0].p.y, 81.25, TOL);
@@ -240,10 +217,7 @@ TEST(Rysunek_przekroju, RuraOkraglaBezOtworuRysujeJedenOkrag) {
     // A wall of half the diameter or more leaves an inner radius of 0 or
     // less: only the outer circle of radius 50 is drawn.
     for (float t : {50.0f, 60.0f}) {
-        core::Model m = model_z("RURA", {100, 0, 0, t, 0});
-        Rejestrator r(2800, 3500);
-        Hm11::Rysuj_przekroj(m, r, 2800, 3500);
-        std::vector<Element> e = po_prologu(r);
+        std::vector<Element> e = na_rysunku_raportu(model_z("RURA", {100, 0, 0, t, 0}));
         ASSERT_EQ(e.size(), 5u + 1u) << t;
         EXPECT_NEAR(e[5].r, 50, TOL);
     }
@@ -254,9 +228,7 @@ TEST(Rysunek_przekroju, CeownikSpawany) {
     // of 8 by 278; flanges from (-25, -150) and (-25, 150), 100 by 10.
     core::Model m = model_z("CSPA", {300, 100, 10, 8, 0});
     m.Wlasciwosci.Yc = 25;
-    Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
-    std::vector<Element> e = po_prologu(r);
+    std::vector<Element> e = na_rysunku_raportu(m);
     ASSERT_EQ(e.size(), 5u + 3u);
     prostokat(e[5], -25, -139, -17, 139, "web");
     prostokat(e[6], -25, -150, 75, -140, "bottom flange");
@@ -267,9 +239,7 @@ TEST(Rysunek_przekroju, RuraProstokatna) {
     // h = 200, b = 100, t = 6, inner r = 6: corner centres (+-38, +-88)
     // (cxr = 50 - 12, cyr = 100 - 12); inner arcs r = 6, outer r + t = 12.
     core::Model m = model_z("RURP", {200, 100, 6, 0, 6});
-    Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
-    std::vector<Element> e = po_prologu(r);
+    std::vector<Element> e = na_rysunku_raportu(m);
     ASSERT_EQ(e.size(), 5u + 16u);
     std::vector<Element> k(e.begin() + 5, e.end());
     luk(k[0], -38, 88, 6, 1.57, 3.14, "top left inner");

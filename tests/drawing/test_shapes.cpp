@@ -8,6 +8,7 @@
 
 #include "core/model.h"
 #include "drawing/recorder.h"
+#include "elementy.h"
 #include "drawing/shapes.h"
 
 using drawing::Element;
@@ -16,7 +17,9 @@ using drawing::Rejestrator;
 
 namespace {
 
-constexpr double TOL = 1e-4;
+using elementy::TOL;
+using elementy::luk;
+using elementy::odcinek;
 
 // A surface with the mm frame -500..500 both ways, y upward, and the
 // outline state of the section drawing.
@@ -31,24 +34,7 @@ struct Rysunek : Rejestrator {
     }
 };
 
-void odcinek(const Element& e, double x1, double y1, double x2, double y2, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Odcinek);
-    EXPECT_NEAR(e.p.x, x1, TOL);
-    EXPECT_NEAR(e.p.y, y1, TOL);
-    EXPECT_NEAR(e.q.x, x2, TOL);
-    EXPECT_NEAR(e.q.y, y2, TOL);
-}
 
-void luk(const Element& e, double x, double y, double r, double a1, double a2, const char* co) {
-    SCOPED_TRACE(co);
-    ASSERT_EQ(e.rodzaj, Element::Luk);
-    EXPECT_NEAR(e.p.x, x, TOL);
-    EXPECT_NEAR(e.p.y, y, TOL);
-    EXPECT_NEAR(e.r, r, TOL);
-    EXPECT_NEAR(e.a1, a1, 1e-12);
-    EXPECT_NEAR(e.a2, a2, 1e-12);
-}
 
 // The two end points of an arc, in drawing order.
 std::pair<Punkt, Punkt> konce(const Element& e) {
