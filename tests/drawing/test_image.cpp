@@ -1,0 +1,125 @@
+// The QPainter surface: arcs and text the right way round in a y-up frame,
+// pen widths that follow the resolution, and saving a bitmap.
+#include <filesystem>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "drawing/image_canvas.h"
+
+using drawing::Powierzchnia_obrazu;
+
+namespace {
+
+// The darkest grey level in the (2k+1)^2 pixels around (x, y).
+int najciemniejszy(const QImage& im, int x, int y, int k = 1) {
+    int min = 255;
+    for (int i = x - k; i <= x + k; ++i)
+        for (int j = y - k; j <= y + k; ++j)
+            if (im.valid(i, j)) min = std::min(min, qGray(im.pixel(i, j)));
+    return min;
+}
+
+// A 100 x 100 pixel surface, 1 mm per pixel, origin in the middle, y up.
+struct Obraz_mm : Powierzchnia_obrazu {
+    Obraz_mm() : Powierzchnia_obrazu(1500, 1500, 15) { ustaw_uklad(-50, 50, 50, -50); }
+};
+
+}  // namespace
+
+TEST(Powierzchnia_obrazu, RozmiarWPikselachWgGestosci) {
+    Powierzchnia_obrazu raport(2800, 3500, 5);
+    EXPECT_EQ(raport.obraz().width(), 560);
+    EXPECT_EQ(raport.obraz().height(), 700);
+    Powierzchnia_obrazu ekran(2505, 2505, 15);
+    EXPECT_EQ(ekran.obraz().width(), 167);
+}
+
+TEST(Powierzchnia_obrazu, LukBiegniePrzeciwnieDoZegaraWUkladzieZOsiaYwGore) {
+    // Arc of radius 30 from 0 to pi/2: it passes (21.2, 21.2) mm, upper
+    // right on the image (pixel 71, 29), and nowhere else.
+    Obraz_mm o;
+    o.luk({0, 0}, 30, 0, 1.5707964);
+    const QImage& im = o.obraz();
+    EXPECT_LT(najciemniejszy(im, 71, 29), 128);
+    EXPECT_EQ(najciemniejszy(im, 71, 71), 255);  // lower right
+    EXPECT_EQ(najciemniejszy(im, 29, 29), 255);  // upper left
+    EXPECT_EQ(najciemniejszy(im, 29, 71), 255);  // lower left
+    // Its ends: (30, 0) and (0, 30) mm.
+    EXPECT_LT(najciemniejszy(im, 80, 50), 128);
+    EXPECT_LT(najciemniejszy(im, 50, 20), 128);
+}
+
+TEST(Powierzchnia_obrazu, LukWUkladzieWlasnymBiegnieKuRosnacemuY) {
+    // In the surface's own frame (y down) the same angles run towards +y,
+    // which is downwards on the image.
+    Powierzchnia_obrazu o(1500, 1500, 15);
+    o.luk({750, 750}, 450, 0, 1.5707964);
+    const QImage& im = o.obraz();
+    EXPECT_LT(najciemniejszy(im, 71, 71), 128);
+    EXPECT_EQ(najciemniejszy(im, 71, 29), 255);
+}
+
+TEST(Powierzchnia_obrazu, TekstStoiPodPozycjaINieJestOdwrocony) {
+    // Text at (-40, 40) mm, pixel (10, 10): its ink lies right of and below
+    // that point, none above it.
+    Obraz_mm o;
+    o.ustaw_pozycje({-40, 40});
+    o.tekst("Wg");
+    const QImage& im = o.obraz();
+    int ponizej = 255, powyzej = 255;
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 9; ++y) powyzej = std::min(powyzej, qGray(im.pixel(x, y)));
+        for (int y = 10; y < 30; ++y)
+            if (x >= 10) ponizej = std::min(ponizej, qGray(im.pixel(x, y)));
+    }
+    EXPECT_LT(ponizej, 128);
+    EXPECT_EQ(powyzej, 255);
+    // Printing moved the position one line down to the left edge.
+    EXPECT_EQ(o.pozycja().x, -50);
+    EXPECT_LT(o.pozycja().y, 40);
+}
+
+TEST(Powierzchnia_obrazu, GruboscPioraRosnieZGestoscia) {
+    // A horizontal line of width 1 at y = 0: one pixel thick at 15 twips
+    // per pixel, three at 5.
+    for (double tp : {15.0, 5.0}) {
+        Powierzchnia_obrazu o(1500, 1500, tp);
+        o.ustaw_uklad(-50, 50, 50, -50);
+        o.odcinek({-40, 0}, {40, 0});
+        const QImage& im = o.obraz();
+        int x = im.width() / 2, ciemne = 0;
+        for (int y = 0; y < im.height(); ++y)
+            if (qGray(im.pixel(x, y)) < 128) ++ciemne;
+        EXPECT_EQ(ciemne, tp == 15.0 ? 1 : 3) << tp;
+    }
+}
+
+TEST(Powierzchnia_obrazu, KolorZPalety) {
+    // Colour 3 (dark cyan) filling a box.
+    Obraz_mm o;
+    o.ustaw_kolor(3);
+    o.ustaw_styl_wypelnienia(drawing::WYPELNIENIE_PELNE);
+    o.prostokat({-10, -10}, {20, 20});
+    EXPECT_EQ(QColor(o.obraz().pixel(40, 50)), QColor(0, 128, 128));  // the outline
+    EXPECT_EQ(QColor(o.obraz().pixel(50, 50)), QColor(0, 0, 0));      // the black fill
+}
+
+TEST(Powierzchnia_obrazu, NieskonczoneWspolrzedneNieSaRysowane) {
+    Obraz_mm o;
+    o.odcinek({0, 0}, {INFINITY, 0});
+    o.okrag({NAN, 0}, 5);
+    o.luk({0, 0}, 1e30, 0, 1);
+    o.ustaw_pozycje({NAN, NAN});
+    o.tekst("x");
+    SUCCEED();
+}
+
+TEST(Zapis_bmp, NieistniejacyFolderDajePowod) {
+    QImage im(10, 10, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    std::string powod;
+    EXPECT_FALSE(drawing::zapisz_bmp(im, "/nonexistent-folder/x/Vqrys1.bmp", &powod));
+    EXPECT_FALSE(powod.empty());
+    EXPECT_FALSE(drawing::zapisz_bmp(QImage(), "/tmp/never.bmp", &powod));
+}
