@@ -1,0 +1,272 @@
+// The input-data block, the first body block of the member report: the
+// heading, the pictures of the section, its dimensions and properties, the
+// steel, the section class, the design forces (at both member ends for a
+// member check) and, with a shear force, the web shear slenderness. It sets
+// the running y and the y of the buckling-scheme pictures for the blocks
+// that follow.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "bloki.h"
+#include "core/numbers.h"
+#include "nosnosc.h"
+#include "report_format/pisarz.h"
+
+namespace report::Vq_Wyniki {
+
+using report_format::INDEKS_DOLNY;
+using report_format::Liczba;
+using report_format::OGON_LINII;
+using report_format::OGON_LINII_ZE_SPACJA;
+using report_format::POWROT_DO_LINII;
+using report_format::WYKLADNIK;
+
+namespace {
+
+constexpr int TEKST_NAGLOWEK_PRZEKROJU = 131;
+constexpr int TEKST_NAGLOWEK_ELEMENTU = 132;
+constexpr int TEKST_STAL = 5;
+constexpr int TEKST_KLASA = 74;
+constexpr int TEKST_SILY = 61;
+constexpr int TEKST_SILA_PODLUZNA = 62;
+constexpr int TEKST_MOMENTY = 63;
+constexpr int TEKST_SILY_POPRZECZNE = 64;
+constexpr int TEKST_SMUKLOSC_SRODNIKA = 27;
+constexpr int TEKST_NA_GORACO = 79;
+constexpr int TEKST_NA_ZIMNO = 80;
+
+class Dane {
+public:
+    explicit Dane(Kontekst& k) : k_(k), m_(k.m), y_(k.Pozycja_y) {}
+
+    void Pisz() {
+        Naglowek_i_rysunki();
+        Wymiary();
+        Wlasciwosci();
+        Stal_i_klasa();
+        Sily();
+        Pisz_smuklosc_srodnika();
+    }
+
+private:
+    Kontekst& k_;
+    const core::Model& m_;
+    float& y_;
+
+    const std::string& T(int nr) const { return m_.Teksty[nr]; }
+    bool element() const { return m_.Zadanie != 0; }
+    bool kod(std::string_view c) const { return m_.Kod_przekroju == c; }
+
+    // A line at x 3, 29 or 41 (tail without the blank) or at x 46, 86, 98
+    // (tail with it); at x 125 the y has one integer place less.
+    void linia(std::string_view prefiks, std::string_view tresc) {
+        const bool bez_spacji = prefiks == "3,3.," || prefiks == "3,29.," || prefiks == "3,41.,";
+        k_.plik.tekst({prefiks, Liczba(y_, "###0.0"), bez_spacji ? OGON_LINII : OGON_LINII_ZE_SPACJA},
+                      tresc);
+    }
+    void linia_125(std::string_view ogon, std::string_view tresc) {
+        k_.plik.tekst({"3,125.,", Liczba(y_, "##0.0"), ogon}, tresc);
+    }
+    void tekst(report_format::Rekord r, std::string_view tresc) { k_.plik.tekst(r, tresc); }
+
+    static std::string mm(float v) { return F(v, "####0.0") + " mm"; }
+
+    void Naglowek_i_rysunki() {
+        tekst({"3,46.,25.,1,1.9,4.0,1.,0.,0,0,0,400,5"},
+              T(element() ? TEKST_NAGLOWEK_ELEMENTU : TEKST_NAGLOWEK_PRZEKROJU));
+        k_.plik.obraz({"5,2.,20.5,40.,50."}, k_.obraz("Vqrys1.bmp"));
+        y_ = 31;
+        if (kod("DTWA")) {
+            linia("3,46.,", m_.Nazwa_profilu);
+            y_ += 4;
+        } else if (kod("DTSS") || kod("RURP") || kod("RURA")) {
+            // the dimension sketch of a welded section or a tube
+            k_.plik.obraz({"5,86.,31.,25.,25."}, k_.obraz("Vqrys2.bmp"));
+        }
+    }
+
+    // A symbol with an index at x 46: the letter, the index, back to the
+    // line, then " = " and the value.
+    void wymiar_z_indeksem(std::string_view litera, std::string_view rek_indeksu,
+                           std::string_view indeks, std::string_view rek_powrotu, float v) {
+        linia("3,46.,", litera);
+        tekst({rek_indeksu}, indeks);
+        tekst({rek_powrotu}, " = " + mm(v));
+    }
+
+    void linia_formowania() {
+        k_.plik.tekst({"3,46.,", Liczba(y_, "###0.0"), ", 1,1.5,3.0,1.,0.,0,0,0,400,5"},
+                      T(m_.Goraco_zimno == 0 ? TEKST_NA_GORACO : TEKST_NA_ZIMNO));
+    }
+
+    void Wymiary() {
+        const core::Wymiary_przekroju& w = m_.Wymiary;
+        if (kod("DTWA") || kod("DTSS")) {
+            linia("3,46.,", "h = " + mm(w.Wym_h));
+            y_ += 4;
+            wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
+            y_ += 4;
+            wymiar_z_indeksem("t", "3,,@1.,1,1.35,2.7", "f", "3,,@-1.,1,1.5,3.2", w.Wym_tf);
+            y_ += 4;
+            wymiar_z_indeksem("t", "3,,@1.,1,1.35,2.7", "w", "3,,@-1.,1,1.5,3.2", w.Wym_tw);
+            y_ = 31;
+            linia_125(OGON_LINII_ZE_SPACJA, "t");
+            tekst({"3,,@1.,1,1.25,2.5"}, "max");
+            tekst({POWROT_DO_LINII}, " = " + F(m_.Wlasciwosci.Tmax, "###0.0") + " mm");
+        } else if (kod("RURP")) {
+            linia("3,46.,", "h = " + mm(w.Wym_h));
+            y_ += 4;
+            wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
+            y_ += 4;
+            linia("3,46.,", "t = " + mm(w.Wym_tf));
+            y_ += 4;
+            linia("3,46.,", "r = " + mm(w.Wym_r));
+            y_ += 4;
+            linia_formowania();
+        } else if (kod("RURA")) {
+            linia("3,46.,", "D = " + mm(w.Wym_h));
+            y_ += 4;
+            linia("3,46.,", "t = " + mm(w.Wym_tw));
+            y_ += 4;
+            linia_formowania();
+        }
+    }
+
+    void Wlasciwosci() {
+        const core::Wlasciwosci_przekroju& p = m_.Wlasciwosci;
+        constexpr std::string_view OGON_SCINANIA = ", 1,,3.2,1.,0.,0,0,0,400,5";
+        constexpr std::string_view OGON_KROTKI = ",1,1.5,3.2";
+        struct Wiersz {
+            const char* symbol;
+            const char* indeks;  // empty: "A = " without an index
+            float wartosc;
+            const char* wykladnik;
+            std::string_view ogon;
+        };
+        const Wiersz wiersze[] = {
+            {"A = ", "", p.A, "2", OGON_LINII_ZE_SPACJA},
+            {"A", "v,y", p.Avy, "2", OGON_SCINANIA},
+            {"A", "v,z", p.Avz, "2", OGON_SCINANIA},
+            {"J", "y", p.Jy, "4", OGON_KROTKI},
+            {"J", "z", p.Jz, "4", OGON_KROTKI},
+            {"W", "y", p.Wy, "3", OGON_KROTKI},
+            {"W", "z", p.Wz, "3", OGON_KROTKI},
+            {"W", "pl,y", p.Wypl, "3", OGON_KROTKI},
+            {"W", "pl,z", p.Wzpl, "3", OGON_KROTKI},
+        };
+        y_ = 35;
+        bool pierwszy = true;
+        for (const Wiersz& w : wiersze) {
+            if (!pierwszy) y_ += 4;
+            pierwszy = false;
+            const std::string wartosc = Hm11::Formatuj_wg_wielkosci(w.wartosc) + " cm";
+            if (*w.indeks == 0) {
+                linia_125(w.ogon, w.symbol + wartosc);
+            } else {
+                linia_125(w.ogon, w.symbol);
+                tekst({"3,,@1.,1,1.3,2.7"}, w.indeks);
+                tekst({POWROT_DO_LINII}, " = " + wartosc);
+            }
+            tekst({WYKLADNIK}, w.wykladnik);
+        }
+    }
+
+    void Stal_i_klasa() {
+        tekst({"3,46.,70.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, T(TEKST_STAL) + m_.Nazwa_stali + "  f");
+        tekst({INDEKS_DOLNY}, "y");
+        tekst({"3,,@-1.,1,,3.2"}, " = " + G(m_.Granica_plast) + " N/mm");
+        tekst({WYKLADNIK}, "2");
+        if (!m_.Klasa_0.Tekst.empty())
+            tekst({"3,105.,74.,1,1.5,3.2,1.,0.,0,0,0,400,5"},
+                  T(TEKST_KLASA) + " (x/y/z): " + m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);
+    }
+
+    // The symbol with its index and " = " at x 29.
+    void symbol(std::string_view litera, std::string_view indeks) {
+        linia("3,29.,", litera);
+        tekst({INDEKS_DOLNY}, indeks);
+        tekst({POWROT_DO_LINII}, " = ");
+    }
+
+    // A value of end b beside the row of end a.
+    void Pisz_wartosc_b(std::string_view litera, std::string_view indeks, int numer_sily) {
+        linia("3,86.,", litera);
+        tekst({INDEKS_DOLNY}, indeks);
+        tekst({"3,,@-1.,1,1.3,3.2"}, " = ");
+        linia("3,98.,", F(m_.Sily[numer_sily], "####0.0") + (numer_sily <= 7 ? " kNm" : " kN"));
+    }
+
+    void Sily() {
+        const auto& S = m_.Sily;
+        y_ = 74;
+        linia("3,3.,", T(TEKST_SILY));
+
+        const float N = S[0];
+        const int slowo_N = std::fabs(N) < 0.01f ? 2 : N < 0 ? 3 : 4;
+        y_ += 4;
+        linia("3,3.,", T(TEKST_SILA_PODLUZNA));
+        symbol("N", "Ed");
+        linia("3,41.,", F(N, "#####0.0") + " kN" + "  " + T(slowo_N));
+
+        y_ += 4;
+        k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.3,3.2,1.,0.,0,0,0,400,5"}, T(TEKST_MOMENTY));
+        symbol("M", "y,Ed");
+        linia("3,41.,", F(S[1], "####0.0") + " kNm");
+        if (element()) Pisz_wartosc_b("M", "y,Ed", 6);
+
+        y_ += 4;
+        symbol("M", "z,Ed");
+        linia("3,41.,", F(S[2], "####0.0") + " kNm");
+        if (element()) Pisz_wartosc_b("M", "z,Ed", 7);
+
+        y_ += 4;
+        symbol("M", "x,Ed");
+        linia("3,41.,", F(S[5], "####0.0") + " kNm");
+
+        y_ += 4;
+        linia("3,3.,", T(TEKST_SILY_POPRZECZNE));
+        symbol("V", "y,Ed");
+        linia("3,41.,", F(S[3], "####0.0") + " kN");
+        if (element()) Pisz_wartosc_b("V", "y,Ed", 8);
+
+        y_ += 4;
+        symbol("V", "z,Ed");
+        linia("3,41.,", F(S[4], "####0.0") + " kN");
+
+        k_.Pozycja_y_schematow = y_ + 2;
+        if (element()) {
+            // Brackets gather the rows of each end under its label.
+            k_.plik.obraz({"5,57.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
+            tekst({"3,61.,90."}, T(TEKST_KONIEC) + "a");
+            Pisz_wartosc_b("V", "z,Ed", 9);
+            k_.plik.obraz({"5,114.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
+            tekst({"3,118.,90."}, T(TEKST_KONIEC) + "b");
+        }
+        y_ += 4.5f;
+    }
+
+    // The web shear slenderness h_w / t_w against 72 eps, where the web
+    // shear stop tests the web: not for a circular tube, which has none.
+    void Pisz_smuklosc_srodnika() {
+        if (kod("RURA")) return;
+        const bool scinanie = std::fabs(m_.Sily[4]) > 0.01f || (element() && std::fabs(m_.Sily[9]) > 0.01f);
+        if (!scinanie) return;
+        const float t = kod("RURP") ? m_.Wymiary.Wym_tf : m_.Wymiary.Wym_tw;
+        if (!(t > 0) || !std::isfinite(t)) return;  // no web to state a slenderness of
+        k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.5,3.2"}, T(TEKST_SMUKLOSC_SRODNIKA));
+        tekst({"3,,@1.,1,1.3,2.6"}, "w");
+        tekst({POWROT_DO_LINII}, " / t");
+        tekst({"3,,@1.,1,1.3,2.6"}, "w");
+        tekst({POWROT_DO_LINII}, " = " + F(m_.Wlasciwosci.Hw / t, "##0.0") + " < 72");
+        tekst({"3,,,1,2.1,4.1,,,1,,,,2"}, "e");
+        tekst({"3,,,1,1.5,3.2,,,0,,,,5"}, " = " + F(72 * m_.Eps, "##0.0"));
+        y_ += 4;
+    }
+};
+
+}  // namespace
+
+void Pisz_dane(Kontekst& k) { Dane(k).Pisz(); }
+
+}  // namespace report::Vq_Wyniki

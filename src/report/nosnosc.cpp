@@ -1,0 +1,265 @@
+// The cross-section check block: for one location of the check its
+// resistances and the check of each design force against them, each check
+// ending with its verdict. This file holds the frame of the block (the
+// opening lines, the choice of form by force-state code, the record of a
+// check that ended early) and the forms of the simple force states: axial
+// force (codes 1, 2), bending about one axis (3), shear (4) and bending with
+// the shear of its plane (6). Codes 7 and 8 are in nosnosc_kod7.cpp and
+// nosnosc_kod8.cpp.
+#include "nosnosc.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/numbers.h"
+
+namespace report {
+
+using report_format::Liczba;
+using report_format::OGON_LINII;
+
+std::string F(double v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
+std::string F(float v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
+
+std::string G(float v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    if (r.ec != std::errc()) return "0";
+    std::string t(buf, r.ptr);
+    for (char& c : t) {
+        if (c == '.') c = core::separator_dziesietny();
+        else if (c == 'e') c = 'E';
+    }
+    return t;
+}
+
+namespace {
+
+float magnituda(float v) { return std::fabs(v); }
+
+// Moments and shears of the location: end b has its own, the cross-section
+// and end a share the first ones.
+float sila(const core::Model& m, int lok, int a, int b) { return m.Sily[lok == core::LOK_B ? b : a]; }
+
+}  // namespace
+
+Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
+    : k(kk),
+      m(kk.m),
+      lok(l),
+      s(core::Wyniki(kk.m, l)),
+      y(kk.Pozycja_y),
+      N(kk.m.Sily[0]),
+      aN(magnituda(N)),
+      aMy(magnituda(sila(m, l, 1, 6))),
+      aMz(magnituda(sila(m, l, 2, 7))),
+      aVy(magnituda(sila(m, l, 3, 8))),
+      aVz(magnituda(sila(m, l, 4, 9))) {}
+
+void Blok_nosnosci::linia(std::string_view prefiks, float y_linii, std::string_view tresc) {
+    tekst({prefiks, Liczba(y_linii, "###0.0"), OGON_LINII}, tresc);
+}
+
+void Blok_nosnosci::kreska(std::string_view x1, std::string_view x2, float h) {
+    k.plik.linia({x1, Liczba(h, "###0.0"), ",0,1"});
+    k.plik.linia({x2, Liczba(h, "###0.0"), ",1,1"});
+}
+
+void Blok_nosnosci::ustaw_oczekujacy(float y_linii) {
+    oczekujacy_ = "3,3.," + Hm11::Formatuj_kropka(y_linii, "###0.0") + std::string(OGON_LINII);
+}
+
+void Blok_nosnosci::tresc_oczekujaca(std::string_view tresc) {
+    k.plik.tekst({oczekujacy_}, tresc);
+    oczekujacy_.clear();
+}
+
+std::optional<float> Blok_nosnosci::iloraz(float licznik, float mianownik) {
+    if (mianownik != 0 && std::isfinite(mianownik) && std::isfinite(licznik)) {
+        float r = licznik / mianownik;
+        if (std::isfinite(r)) return r;
+    }
+    nieobliczone_ = true;
+    return std::nullopt;
+}
+
+std::optional<float> Blok_nosnosci::zapisany(float wspolczynnik, float nosnosc) {
+    if (nosnosc != 0 && std::isfinite(nosnosc) && std::isfinite(wspolczynnik)) return wspolczynnik;
+    nieobliczone_ = true;
+    return std::nullopt;
+}
+
+std::optional<float> Blok_nosnosci::suma(std::optional<float> a, std::optional<float> b) {
+    if (!a || !b) return std::nullopt;
+    return *a + *b;
+}
+
+void Blok_nosnosci::werdykt(std::optional<float> r) {
+    if (r) Vq_Wyniki::Jedynka(k, *r);
+}
+
+std::optional<float> Blok_nosnosci::dodatni(float v) {
+    if (v > 0 && std::isfinite(v)) return v;
+    nieobliczone_ = true;
+    return std::nullopt;
+}
+
+void Blok_nosnosci::uwaga_o_nieobliczonych(float przed, float po) {
+    if (!nieobliczone_) return;
+    y += przed;
+    linia("3,3.,", y, tekst_jezyka(TEKST_NIEOBLICZONE));
+    y += po;
+    nieobliczone_ = false;
+}
+
+namespace {
+
+using report_format::POWROT_DO_LINII;
+
+constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
+constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
+
+// The line under a check line whose ratio could not be evaluated; the
+// block then ends on it.
+void uwaga_pod_linia(Blok_nosnosci& b) { b.uwaga_o_nieobliczonych(5, 0); }
+
+// Codes 1 and 2: axial force alone.
+void Pisz_sile_osiowa(Blok_nosnosci& b) {
+    float& y = b.y;
+    const std::string k = b.N > 0 ? "t" : "c";
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  N");
+    b.tekst({INDEKS}, k + ",Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + " kN");
+    y += 6.3f;
+    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.tekst({"3,50.,@-2.6"}, "N");
+    b.tekst({INDEKS_MALY}, "Ed");
+    b.kreska("1,49.,", "1,57.,", y - 1.1f);
+    b.tekst({"3,50.,", Liczba(y + 1.6f, "###0.0"), ",1,1.5,3.2"}, "N");
+    b.tekst({INDEKS_MALY}, "Rd");
+    const auto r = b.zapisany(b.s[1], b.s[0]);
+    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
+    b.werdykt(r);
+    uwaga_pod_linia(b);
+}
+
+// Codes 3 and 4: bending about one axis, or shear in one direction. They
+// differ in the letter, the unit, the subscript of the shear fraction and
+// the height of its denominator.
+void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
+    float& y = b.y;
+    const std::string a = b.m.Os_zginania != 0 ? "z," : "y,";
+    const std::string litera = scinanie ? "V" : "M";
+    const std::string_view indeks = scinanie ? INDEKS : INDEKS_MALY;
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  " + litera);
+    b.tekst({INDEKS}, a + "Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + (scinanie ? " kN" : " kNm"));
+    y += 6.3f;
+    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.tekst({"3,50.,@-2.6"}, litera);
+    b.tekst({indeks}, a + "Ed");
+    b.kreska("1,49.,", "1,58.,", y - 1.1f);
+    b.tekst({"3,50.,", Liczba(y + (scinanie ? 1.9f : 1.6f), "###0.0"), ",1,1.5,3.2"}, litera);
+    b.tekst({indeks}, a + "Rd");
+    const auto r = b.zapisany(b.s[1], b.s[0]);
+    b.tekst({"3,,", Liczba(y - 0.3f, "###0.0"), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
+    b.werdykt(r);
+    uwaga_pod_linia(b);
+}
+
+// Code 6: bending with the shear of its own plane (M_y with V_z, M_z with
+// V_y), with the reduced yield strength when the shear exceeds half the
+// plastic shear resistance.
+void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
+    float& y = b.y;
+    const bool os_z = b.m.Os_zginania != 0;
+    const std::string mm = os_z ? "z" : "y";
+    const std::string v = os_z ? "y" : "z";
+    // The reduced yield strength is the one the check of this location
+    // used: a reduction made at another location is not this one's.
+    const float zred = b.m.Wartosci_lok[b.lok].Granica_plast_zred;
+
+    b.tresc_oczekujaca(" ");
+    y -= 5;
+    if (zred != 0) {
+        b.linia("3,46.,", y, b.tekst_jezyka(TEKST_GRANICA_ZRED) + " " + F(zred, "###0") + " N/mm");
+        b.tekst({"3,,@-1.,1,1.3,2.6"}, "2");
+    }
+    y += 5;
+    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
+    b.tekst({INDEKS}, v + ",Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + " kN" + "     M ");
+    b.tekst({INDEKS}, mm + ",V,Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[1], "#####0.0") + " kNm");
+    y += 6;
+    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.tekst({"3,50.,@-2.7"}, "V");
+    b.tekst({"3,,@1.,1,,2.5"}, v + ",Ed");
+    b.kreska("1,49.,", "1,58.,", y - 1.1f);
+    b.tekst({"3,50.,", Liczba(y + 1.7f, "###0.0"), ",1,1.5,3.2"}, "V");
+    b.tekst({INDEKS}, v + ",Rd");
+    const auto rv = b.zapisany(b.s[2], b.s[0]);
+    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
+    b.werdykt(rv);
+    b.tekst({"3,90.,@-2.6"}, "M");
+    b.tekst({"3,93,@1.,1,1.3,2.6"}, mm + ",Ed");
+    b.kreska("1,89.,", "1,98.,", y - 1.1f);
+    b.tekst({"3,90.,", Liczba(y + 1.6f, "###0.0"), ",1,1.5,3.2"}, "M");
+    b.tekst({"3,93,@1.,1,,2.5"}, mm + ",Rd");
+    const auto rm = b.zapisany(b.s[3], b.s[1]);
+    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
+    b.werdykt(rm);
+    uwaga_pod_linia(b);
+}
+
+// A location whose check ended on a ratio above 1.0 has no results of this
+// run: the block names the ratio that ended it and says so.
+void Pisz_przerwane(Blok_nosnosci& b, const core::Przerwanie_sprawdzenia& p) {
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_PRZERWANE) + p.Etykieta + F(p.Wspolczynnik, "##0.000"));
+    b.werdykt(p.Wspolczynnik);
+    b.y += 5;
+    b.linia("3,3.,", b.y, b.tekst_jezyka(TEKST_PRZERWANE_KONIEC));
+}
+
+}  // namespace
+
+}  // namespace report
+
+namespace report::Vq_Wyniki {
+
+void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
+    if (lok < core::LOK_0 || lok > core::LOK_B) return;
+    Blok_nosnosci b(k, lok);
+    float& y = b.y;
+
+    const std::string etykieta =
+        lok == core::LOK_0 ? std::string(" ")
+                           : b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
+    y += 11;
+    b.linia("3,3.,", y, etykieta);
+    y += 4;
+    b.ustaw_oczekujacy(y);
+
+    const core::Przerwanie_sprawdzenia& p = k.m.Przerwanie[lok];
+    if (p.Przerwane != 0) {
+        Pisz_przerwane(b, p);
+        return;
+    }
+    switch (kod) {
+        case 1:
+        case 2: Pisz_sile_osiowa(b); break;
+        case 3: Pisz_jedna_os(b, false); break;
+        case 4: Pisz_jedna_os(b, true); break;
+        case 6: Pisz_zginanie_ze_scinaniem(b); break;
+        case 7: Pisz_kod_7(b); break;
+        case 8: Pisz_kod_8(b); break;
+        default: break;
+    }
+    // A force state without a form (torsion, no forces) ends with the
+    // pending record given a blank.
+    if (b.oczekuje()) b.tresc_oczekujaca(" ");
+}
+
+}  // namespace report::Vq_Wyniki

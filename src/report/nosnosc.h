@@ -1,0 +1,108 @@
+// The cross-section check block of the member report: what the block
+// writers of the force-state codes share. One Blok_nosnosci is the block of
+// one location being written: its forces, its result slots, the running y
+// and the pending second opening record, with the small record idioms the
+// forms are made of.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bloki.h"
+#include "core/model.h"
+#include "raport.h"
+#include "report_format/pisarz.h"
+
+namespace report {
+
+// Language texts of the block (the wording is in HmPL.txt and HmGB.txt).
+inline constexpr int TEKST_NOSNOSC = 52;         // opens the resistance line
+inline constexpr int TEKST_WARUNEK = 133;        // opens each check line
+inline constexpr int TEKST_GRANICA_ZRED = 134;   // reduced yield strength
+inline constexpr int TEKST_KONIEC = 135;         // the word for a member end
+inline constexpr int TEKST_PRZERWANE = 81;       // a check that ended on a ratio above 1.0
+inline constexpr int TEKST_PRZERWANE_KONIEC = 82;
+inline constexpr int TEKST_NIEOBLICZONE = 83;    // a ratio with a zero resistance
+inline constexpr int TEKST_WYPADKOWA = 84;       // resultant shear of a circular tube
+
+// A number inside a payload with the system's decimal separator.
+std::string F(double v, std::string_view maska);
+std::string F(float v, std::string_view maska);
+// A single value in the system's general number format: up to seven
+// significant digits, no trailing zeros, the system's decimal separator.
+std::string G(float v);
+
+class Blok_nosnosci {
+public:
+    Blok_nosnosci(Kontekst& k, int lok);
+
+    Kontekst& k;
+    const core::Model& m;
+    const int lok;
+    const core::Blok_wynikow& s;  // the location's result slots s0..s11
+    float& y;                     // Pozycja_y
+    const float N;                // with its sign
+    const float aN, aMy, aMz, aVy, aVz;  // magnitudes of the location's forces
+
+    const std::string& tekst_jezyka(int nr) const { return m.Teksty[nr]; }
+
+    // A text record built of literal pieces and numbers, then its payload.
+    void tekst(report_format::Rekord r, std::string_view tresc) { k.plik.tekst(r, tresc); }
+    // A body line at the prefix's x ("3,3.,") and y, with the usual tail.
+    void linia(std::string_view prefiks, float y_linii, std::string_view tresc);
+    // A fraction bar: the move to (x1, h) and the draw to (x2, h); the
+    // prefixes carry the command and x ("1,49.,").
+    void kreska(std::string_view x1, std::string_view x2, float h);
+
+    // The second opening record waits for the first payload of the form.
+    void ustaw_oczekujacy(float y_linii);
+    void tresc_oczekujaca(std::string_view tresc);
+    bool oczekuje() const { return !oczekujacy_.empty(); }
+
+    // A ratio that the block forms itself: empty, and the block marked as
+    // not fully evaluated, when the divisor is zero or the result is not a
+    // finite number.
+    std::optional<float> iloraz(float licznik, float mianownik);
+    // A ratio stored by the check, printed when the resistance it was
+    // formed with is a usable number.
+    std::optional<float> zapisany(float wspolczynnik, float nosnosc);
+    // Sums of ratios: empty as soon as one term is.
+    static std::optional<float> suma(std::optional<float> a, std::optional<float> b);
+
+    // The verdict on a ratio that could be evaluated.
+    void werdykt(std::optional<float> r);
+
+    // An exponent or a factor that must be a positive finite number.
+    std::optional<float> dodatni(float v);
+
+    // When a ratio of the block could not be evaluated, a line that says so:
+    // y advances by `przed`, the line is written there, and y advances by
+    // `po`. Nothing when every ratio was evaluated.
+    void uwaga_o_nieobliczonych(float przed, float po);
+    bool nieobliczone() const { return nieobliczone_; }
+
+private:
+    std::string oczekujacy_;
+    bool nieobliczone_ = false;
+};
+
+// The forms of the force-state codes 7 and 8, after the opening lines.
+void Pisz_kod_7(Blok_nosnosci& b);
+void Pisz_kod_8(Blok_nosnosci& b);
+
+}  // namespace report
+
+namespace report::Vq_Wyniki {
+
+// The biaxial-bending criterion (M_y,Ed / M_N,y,Rd)^alpha +
+// (M_z,Ed / M_N,z,Rd)^beta on the current line; leaves y unchanged.
+void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy,
+                          float aMz);
+
+// The check of a class 3 or 4 circular tube: N_Ed / N_Rd + M_yz,Ed / M_Rd.
+// Gives the pending record its payload; advances y by 9.5 before its line
+// and by 8.5 after it.
+void Pisz_interakcje_rury(Blok_nosnosci& b, float NRd, float MRd, float aMy, float aMz);
+
+}  // namespace report::Vq_Wyniki

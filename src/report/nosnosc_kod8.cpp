@@ -1,0 +1,241 @@
+// Force state 8 of the cross-section check block: the combinations with
+// shear not covered by codes 4 and 6. The resistances (axial, both moments,
+// both shears), the lines of the resistances reduced for axial force and
+// for shear that this location's check formed, and one of four checks:
+// the linear sum (form 0), the shear ratios with the biaxial-bending
+// criterion (form 1), the shear ratios with the linear sum of the
+// shear-reduced resistances (form 2), or the circular-tube check (form 3).
+#include "nosnosc.h"
+
+namespace report {
+
+using report_format::Liczba;
+using report_format::OGON_LINII;
+using report_format::POWROT_DO_LINII;
+
+namespace {
+
+constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
+constexpr std::string_view INDEKS_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
+
+Liczba Y(float v) { return Liczba(v, "###0.0"); }
+
+bool rura_okragla(const Blok_nosnosci& b) { return b.m.Kod_przekroju == "RURA"; }
+
+// A circular tube is checked for its resultant shear force: one ratio,
+// stored by the check, in place of the two component ratios. Written at
+// the place of the first shear fraction: x of the symbols, the bar's end,
+// and the record of the value with its payload prefix.
+void Pisz_scinanie_wypadkowe(Blok_nosnosci& b, std::string_view x_licznika, float y_licznika,
+                             std::string_view kreska_od, std::string_view kreska_do,
+                             float y_mianownika, report_format::Rekord rekord_wartosci,
+                             std::string_view przed_wartoscia) {
+    const float yC = b.y;
+    b.tekst({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V");
+    b.tekst({INDEKS}, " Ed");
+    b.kreska(kreska_od, kreska_do, yC + 1.1f);
+    b.tekst({x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, "V");
+    b.tekst({INDEKS}, " pl,Rd");
+    const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[4]);
+    b.tekst(rekord_wartosci,
+            v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
+              : std::string(" "));
+}
+
+// Form 0: the linear sum without reductions, on the line yE.
+void Forma_0(Blok_nosnosci& b) {
+    const auto& s = b.s;
+    const float yE = b.y + 9.5f;
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK) + "  ");
+    b.tekst({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N");
+    b.tekst({INDEKS_STYL}, "Ed");
+    b.kreska("1,3.,", "1,10.,", yE - 1.1f);
+    b.tekst({"3,4.,", Y(yE + 1.9f), ",1,1.5,3.2"}, "N");
+    b.tekst({INDEKS}, "Rd");
+    b.tekst({"3,11.,", Y(yE - 0.1f), OGON_LINII}, "+");
+    b.tekst({"3,15.,@-2.7,1,1.5,3.2"}, "M");
+    b.tekst({INDEKS}, "y,Ed");
+    b.kreska("1,14.,", "1,25.,", yE - 1.1f);
+    b.tekst({"3,15.,", Y(yE + 1.9f), OGON_LINII}, "M");
+    b.tekst({INDEKS_STYL}, "y,Rd");
+    b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
+    b.tekst({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M");
+    b.tekst({INDEKS}, "z,Ed");
+    b.kreska("1,30.,", "1,42.,", yE - 1.1f);
+    b.tekst({"3,31.,", Y(yE + 1.9f), OGON_LINII}, "M");
+    b.tekst({INDEKS_STYL}, "z,Rd");
+    const auto rn = b.iloraz(b.aN, s[0]);
+    const auto rmy = b.iloraz(b.aMy, s[1]);
+    const auto rmz = b.iloraz(b.aMz, s[2]);
+    const auto t0 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
+    if (t0) {
+        b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
+        b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t0, "#0.000"));
+        b.werdykt(t0);
+    } else {
+        b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " ");
+    }
+    b.y = yE + 8.5f;
+    b.uwaga_o_nieobliczonych(0, 4);
+}
+
+// Form 1: the ratios of N and of the shears on the line yC, then the
+// biaxial-bending criterion with the moment resistances reduced for N.
+void Forma_1(Blok_nosnosci& b) {
+    const auto& s = b.s;
+    const float yC = b.y;
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
+    b.tekst({"3,50.,@-1.3,1,1.5,3.2"}, "N");
+    b.tekst({INDEKS}, " Ed");
+    b.kreska("1,49.,", "1,56.,", yC);
+    b.tekst({"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, "N");
+    b.tekst({INDEKS}, " Rd");
+    const auto rn = b.iloraz(b.aN, s[0]);
+    b.tekst({"3,,", Y(yC + 1.6f), ",1,1.5,3.2"}, rn ? "  = " + F(*rn, "#0.000") : " ");
+    if (rura_okragla(b)) {
+        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "1,81.,", "1,91.,", yC + 4,
+                                {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, "   = ");
+    } else {
+        b.tekst({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " y,Ed");
+        b.kreska("1,81.,", "1,90.,", yC + 1.1f);
+        b.tekst({"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " y,Rd");
+        const auto rvy = b.iloraz(b.aVy, s[3]);
+        b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvy ? "   = " + F(*rvy, "#0.000") : " ");
+        b.tekst({"3,111.,@-2.9,1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " z,Ed");
+        b.kreska("1,111.,", "1,119.,", yC + 1.1f);
+        b.tekst({"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " z,Rd");
+        const auto rvz = b.iloraz(b.aVz, s[4]);
+        b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvz ? "   = " + F(*rvz, "#0.000") : " ");
+    }
+    b.k.plik.blok({"15,15."});
+    b.y = yC + 12.5f;
+    Vq_Wyniki::Pisz_zginanie_ukosne(b, s[8], s[9], s[5], s[6], b.aMy, b.aMz);
+    b.y += 10.5f;
+    b.uwaga_o_nieobliczonych(0, 4);
+}
+
+// Form 2: the shear ratios on the line yC, then the linear sum of the
+// resistances reduced for shear on the line yD.
+void Forma_2(Blok_nosnosci& b) {
+    const auto& s = b.s;
+    const float yC = b.y;
+    const float yD = yC + 9.5f;
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
+    if (rura_okragla(b)) {
+        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "1,49.,", "1,59.,", yC + 3.8f,
+                                {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, "  = ");
+    } else {
+        b.tekst({"3,50.,@-1.3,1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " y,Ed");
+        b.kreska("1,49.,", "1,58.,", yC + 1.1f);
+        b.tekst({"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " y,Rd");
+        const auto rvy = b.iloraz(b.aVy, s[3]);
+        b.tekst({"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, rvy ? "  = " + F(*rvy, "#0.000") : " ");
+        b.tekst({"3,81.,@-3.1,1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " z,Ed");
+        b.kreska("1,80.,", "1,89.,", yC + 1.1f);
+        b.tekst({"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, "V");
+        b.tekst({INDEKS}, " z,Rd");
+        const auto rvz = b.iloraz(b.aVz, s[4]);
+        b.tekst({"3,91.,", Y(yC + 2.5f), ",1,,3.2"}, rvz ? "  = " + F(*rvz, "#0.000") : " ");
+    }
+
+    b.y = yD;
+    b.tekst({"3,50.,@6.5,1,,3.2"}, "N");
+    b.tekst({INDEKS}, " Ed");
+    b.kreska("1,49.,", "1,58.,", yD + 1.1f);
+    b.tekst({"3,50.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "N");
+    b.tekst({INDEKS}, " V,Rd");
+    b.tekst({"3,61.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "+");
+    b.tekst({"3,66.,@-3.0,1,1.5,3.2"}, "M");
+    b.tekst({INDEKS}, " y,Ed");
+    b.kreska("1,65.,", "1,77.,", yD + 1.1f);
+    b.tekst({"3,66.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "M");
+    b.tekst({INDEKS}, " y,V,Rd");
+    b.tekst({"3,80.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " + ");
+    b.tekst({"3,86.,@-3.1,1,1.5,3.2"}, "M");
+    b.tekst({INDEKS}, " z,Ed");
+    b.kreska("1,85.,", "1,96.,", yD + 1.1f);
+    b.tekst({"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "M");
+    b.tekst({INDEKS}, " z,V,Rd");
+    const auto rn = b.iloraz(b.aN, s[7]);
+    const auto rmy = b.iloraz(b.aMy, s[10]);
+    const auto rmz = b.iloraz(b.aMz, s[11]);
+    const auto t2 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
+    if (t2) {
+        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"},
+                "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
+        b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t2, "#0.000"));
+        b.werdykt(t2);
+    } else {
+        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " ");
+    }
+    b.uwaga_o_nieobliczonych(5, 0);
+}
+
+}  // namespace
+
+void Pisz_kod_8(Blok_nosnosci& b) {
+    float& y = b.y;
+    const auto& s = b.s;
+    const int lok = b.lok;
+
+    b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + " N");
+    b.tekst({INDEKS}, "Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(s[0], "####0.0") + " kN" + "    M");
+    b.tekst({INDEKS}, "y,Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(s[1], "####0.0") + " kNm" + "    M");
+    b.tekst({INDEKS}, "z,Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(s[2], "####0.0") + " kNm");
+    y += 4;
+    b.tekst({"3,29.,", Y(y)}, "V");
+    b.tekst({INDEKS}, "y,Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(s[3], "####0.0") + " kN" + "    V");
+    b.tekst({INDEKS}, "z,Rd");
+    b.tekst({POWROT_DO_LINII}, " = " + F(s[4], "####0.0") + " kN");
+    y += 4;
+    // The reduced resistances that this location's own check formed.
+    if (b.m.M_N_Rd[lok] != 0) {
+        b.tekst({"3,29.,", Y(y)}, "M");
+        b.tekst({INDEKS}, "y,N,Rd");
+        b.tekst({POWROT_DO_LINII}, " = " + F(s[8], "####0.0") + " kNm" + "    M");
+        b.tekst({INDEKS}, "z,N,Rd");
+        b.tekst({POWROT_DO_LINII}, " = " + F(s[9], "####0.0") + " kNm");
+        y += 4;
+    }
+    if (b.m.N_V_Rd[lok] != 0) {
+        b.tekst({"3,29.,", Y(y)}, "N");
+        b.tekst({INDEKS}, "V,Rd");
+        b.tekst({POWROT_DO_LINII}, " = " + F(s[7], "####0.0") + " kN");
+        y += 4;
+    }
+    if (b.m.M_V_Rd[lok] != 0) {
+        b.tekst({"3,29.,", Y(y)}, "M");
+        b.tekst({INDEKS}, "y,V,Rd");
+        b.tekst({POWROT_DO_LINII}, " = " + F(s[10], "###0.0") + " kNm" + "     M");
+        b.tekst({INDEKS}, "z,V,Rd");
+        b.tekst({POWROT_DO_LINII}, " = " + F(s[11], "###0.0") + " kNm");
+        y += 4;
+    }
+    y += 4;
+    b.k.plik.blok({"15,15."});
+    b.ustaw_oczekujacy(y);
+
+    switch (core::Wariant(b.m, lok)) {
+        case 0: Forma_0(b); break;
+        case 1: Forma_1(b); break;
+        case 2: Forma_2(b); break;
+        case 3:
+            Vq_Wyniki::Pisz_interakcje_rury(b, s[0], s[1], b.aMy, b.aMz);
+            b.uwaga_o_nieobliczonych(0, 4);
+            break;
+        default: break;  // no check of its own: the pending record gets a blank
+    }
+}
+
+}  // namespace report
