@@ -109,7 +109,7 @@ Vq_622::Vq_622(core::Model& model, QWidget* parent) : QDialog(parent), model_(mo
         Label2_[i] = new QLabel(this);
         Label2_[i]->setObjectName(QString("Label2(%1)").arg(i));
         // the subscript "w" of h_w and t_w, laid over the blanks after the letter
-        Label3_[i] = new QLabel("w", Label2_[i]);
+        Label3_[i] = new QLabel("w", this);
         Label3_[i]->setObjectName(QString("Label3(%1)").arg(i));
         Label3_[i]->setFont(Czcionka(8));
     }
@@ -172,17 +172,22 @@ void Vq_622::Form_Load() {
                         QString::fromStdString(core::formatuj_maska(grubosc, "##0.0", sep)) + " mm");
     // 6450 x 2775 twips at 15 twips a pixel; wider where the text needs it
     setMinimumSize(430, 185);
-    Label1_->setMinimumWidth(220);
+    Label1_->setMinimumWidth(260);
     adjustSize();
 }
 
 void Vq_622::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     for (int i = 0; i < 2; ++i) {
+        // just right of the letter, its baseline a little below the line's
         const QFontMetrics fm(Label2_[i]->font());
-        const int y = (Label2_[i]->height() + fm.ascent()) / 2 - Label3_[i]->sizeHint().height() / 2 + 2;
-        Label3_[i]->move(fm.horizontalAdvance(Label2_[i]->text().left(1)) + 1, y);
+        const QFontMetrics fw(Label3_[i]->font());
+        const QRect r = Label2_[i]->geometry();
+        const int linia = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
         Label3_[i]->resize(Label3_[i]->sizeHint());
+        Label3_[i]->move(r.left() + fm.horizontalAdvance(Label2_[i]->text().left(1)) + 1,
+                         linia + fw.descent() + 2 - Label3_[i]->height());
+        Label3_[i]->raise();
     }
     // centred on the screen
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
