@@ -176,6 +176,27 @@ TEST(NosnoscKod8, ISectionWithHighShearTakesThePartialFactorOnTheFlanges) {
     EXPECT_NEAR(m.M_V_Rd_z, 25.6364, 1e-4);
 }
 
+TEST(NosnoscKod8, RectangularTubeWithHighShearTakesThePartialFactor) {
+    // RHS 200 x 100 x 4, gamma_M = 1.1, N = -50, My = 10, Vz = 157.879
+    // (0.8 V_pl,z = 0.8 x 197.349): class 1, rho_z = 0.36, rho_y = 0.
+    //   M_y,Rd = 150 x 0.235 / 1.1 = 32.0455, M_z,Rd = 96 x 0.235 / 1.1 = 20.5091
+    //   A_f = 24 x 0.5 x 100 / 300 = 4, k_y = 235 / 1.1 x 4 x 196 / 10000 /
+    //   32.0455 = 0.52266 (0.57493 without the factor)
+    //   M_y,V,Rd = (1 - k_y) 32.0455 x 0.64 + k_y 32.0455 = 26.539 (27.142)
+    //   A_w = 8, k_z = 235 / 1.1 x 8 x 96 / 10000 / 20.5091 = 0.8
+    //   M_z,V,Rd = (1 - k_z) 20.5091 + k_z 20.5091 x 0.64 = 14.6025
+    przekroje::Dane d = przekroje::RURP200x100x4();
+    d.gamaM = 1.1f;
+    core::Model m = Model(d, 0, -50, 10, 0, 0, 157.87906f);
+    ScriptedPort port;
+    Klasa_i_nosnosc(m, port, 8, 1);
+    EXPECT_EQ(m.Klasa_0.Klasa, 1);
+    EXPECT_NEAR(m.Redukcja_scin_z, 0.36, 1e-5);
+    EXPECT_NEAR(m.Wyniki_0[10], 26.5388, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[11], 14.6025, 1e-3);
+    EXPECT_EQ(m.Wariant_0, 2);
+}
+
 TEST(NosnoscKod8, CircularTubeTakesTheResultantShearOnce) {
     // CHS 200 x 5, class 1, N = -100, Vy = Vz = 162.81 (0.6 V_pl each):
     //   resultant v = sqrt(2) x 0.6 = 0.84853, rho = (2 v - 1)^2 = 0.48589

@@ -1,6 +1,5 @@
 #include "vq_622.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +8,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -89,10 +87,8 @@ QPixmap Szkic_srodnika() {
 
 }  // namespace
 
-Vq_622::Vq_622(core::Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+Vq_622::Vq_622(core::Model& model, QWidget* parent) : Okno_zatrzymania(parent), model_(model) {
     setObjectName("Vq_622");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
     setFont(Czcionka(12));
 
     Picture2_ = new QLabel(this);
@@ -177,7 +173,7 @@ void Vq_622::Form_Load() {
 }
 
 void Vq_622::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    Okno_zatrzymania::showEvent(e);
     for (int i = 0; i < 2; ++i) {
         // just right of the letter, its baseline a little below the line's
         const QFontMetrics fm(Label2_[i]->font());
@@ -189,21 +185,9 @@ void Vq_622::showEvent(QShowEvent* e) {
                          linia + fw.descent() + 2 - Label3_[i]->height());
         Label3_[i]->raise();
     }
-    // centred on the screen
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void Vq_622::closeEvent(QCloseEvent* e) {
-    if (zamykanie_)
-        QDialog::closeEvent(e);
-    else
-        e->ignore();
-}
-
-void Vq_622::cmdOK_Click() {
-    zamykanie_ = true;
-    accept();
-}
+void Vq_622::cmdOK_Click() { Zamknij(); }
 
 QUORZEL_OKNO(Vq_622) {
     Vq_622 okno(model, parent);
