@@ -56,6 +56,9 @@ struct Wartosci_lokalizacji {
     float A_eff = 0, Wy_eff = 0, Wz_eff = 0;
     float Przesun_eNy = 0, Przesun_eNz = 0;
     float Granica_plast_zred = 0;
+    // Ratio V / V_pl,Rd of the resultant shear of a circular tube in force
+    // state 8 (the tube is checked for the resultant); 0 otherwise.
+    float Scinanie_wypadkowe = 0;
 };
 
 // A location whose resistance check ended on a ratio above 1.0.
@@ -139,6 +142,9 @@ struct Model {
     int16 Os_zginania = 0;
     int16 Klasa4_odp = 0;
     float Redukcja_scin_y = 0, Redukcja_scin_z = 0;
+    // Width-to-thickness ratios c/t of the web side and the flange side that
+    // the last classification left (for a circular tube D/t in the first).
+    float Smukl_srodnika = 0, Smukl_polki = 0;
     float M_N_Rd_z = 0, M_V_Rd_z = 0;
 
     // Results of the cross-section checks
