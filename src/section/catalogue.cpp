@@ -357,14 +357,14 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
     return p;
 }
 
-bool Czytaj_profil_walcowany(core::Model& m, core::Port& port) {
+std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, core::Port& port) {
     std::string blad;
     auto p = Znajdz_profil(m, &blad);
-    if (!p) {
-        port.komunikat(blad, TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
-        return false;
-    }
-    const auto& w = p->wiersz;
+    if (!p) port.komunikat(blad, TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
+    return p;
+}
+
+void Ustaw_z_wiersza(core::Model& m, const Wiersz_dwuteownika& w) {
     auto& d = m.Wymiary;
     d.Wym_h = static_cast<float>(w.h * 10);
     d.Wym_b = static_cast<float>(w.b * 10);
@@ -376,7 +376,13 @@ bool Czytaj_profil_walcowany(core::Model& m, core::Port& port) {
     s.Jy = static_cast<float>(w.Iy);
     s.Jz = static_cast<float>(w.Iz);
     s.Hw = static_cast<float>(10 * (w.h - 2 * (w.r + w.tf)));
-    m.Nazwa_profilu = std::string(Rodzina(m.Typ_profilu)->prefiks) + " " + w.oznaczenie;
+}
+
+bool Czytaj_profil_walcowany(core::Model& m, core::Port& port) {
+    auto p = Znajdz_profil(m, port);
+    if (!p) return false;
+    Ustaw_z_wiersza(m, p->wiersz);
+    m.Nazwa_profilu = std::string(Rodzina(m.Typ_profilu)->prefiks) + " " + p->wiersz.oznaczenie;
     return true;
 }
 

@@ -103,6 +103,12 @@ struct Profil_z_katalogu {
     int numer_wiersza = 0;    // data row (line = data row + 2)
 };
 std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string* blad);
+// The same, showing the message through the port when the row does not read.
+std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, core::Port& port);
+
+// Puts a row into the model: Wym_h, Wym_b, Wym_tw, Wym_tf, Wym_r in mm,
+// A, Jy, Jz and the clear web height Hw = h - 2 (r + tf).
+void Ustaw_z_wiersza(core::Model& m, const Wiersz_dwuteownika& w);
 
 // Title of the catalogue messages.
 inline constexpr const char* TYTUL_KATALOGU = "UWAGA";

@@ -31,26 +31,13 @@ bool zle_wymiary(core::Port& port, const std::string& co) {
 }
 
 bool dwuteownik_walcowany(core::Model& m, core::Port& port) {
-    std::string blad;
-    auto p = Znajdz_profil(m, &blad);
-    if (!p) {
-        port.komunikat(blad, TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
-        return false;
-    }
+    auto p = Znajdz_profil(m, port);
+    if (!p) return false;
     const auto& w = p->wiersz;
-    const double h = w.h * 10, b = w.b * 10, tw = w.tw * 10, tf = w.tf * 10, r = w.r * 10;
+    Ustaw_z_wiersza(m, w);
+    const double h = w.h * 10, b = w.b * 10, tw = w.tw * 10, tf = w.tf * 10;
     const double A = w.A;
-    auto& d = m.Wymiary;
     auto& s = m.Wlasciwosci;
-    d.Wym_h = static_cast<float>(h);
-    d.Wym_b = static_cast<float>(b);
-    d.Wym_tw = static_cast<float>(tw);
-    d.Wym_tf = static_cast<float>(tf);
-    d.Wym_r = static_cast<float>(r);
-    s.A = static_cast<float>(A);
-    s.Jy = static_cast<float>(w.Iy);
-    s.Jz = static_cast<float>(w.Iz);
-    s.Hw = static_cast<float>(h - 2 * (r + tf));
     // Shear areas: the two flanges carry Vy, everything else Vz.
     const double Avy = 2 * b * tf / 100;
     s.Avy = static_cast<float>(Avy);

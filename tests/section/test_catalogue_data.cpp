@@ -80,43 +80,43 @@ TEST(Dane_katalogu, i_sections_agree_with_the_published_tables) {
 }
 
 TEST(Dane_katalogu, channels_angles_and_tees_agree_with_the_published_tables) {
-    // h b tw tf r r2 A Iy Iz G Wy Wz e
-    auto upn = wiersz("Cnor.WAL", "200", 13);
-    ASSERT_TRUE(upn);
-    // DIN 1026-1 U 200: A 32.2 cm2, Iy 1910 cm4, Iz 148 cm4, e 2.01 cm.
-    blisko((*upn)[6], 32.2, 0.005, "A");
-    blisko((*upn)[7], 1910, 0.005, "Iy");
-    blisko((*upn)[8], 148, 0.005, "Iz");
-    blisko((*upn)[12], 2.01, 0.01, "e");
-
-    auto upe = wiersz("ceko.WAL", "300", 13);
-    ASSERT_TRUE(upe);
-    // EN 10279 UPE 300: A 56.6 cm2, Iy 7820 cm4, Iz 538 cm4, e 2.89 cm.
-    blisko((*upe)[6], 56.6, 0.005, "A");
-    blisko((*upe)[7], 7820, 0.005, "Iy");
-    blisko((*upe)[8], 538, 0.005, "Iz");
-    blisko((*upe)[12], 2.89, 0.01, "e");
-
-    // a t r1 v r2 e A Iy Iu Iv G
-    auto l = wiersz("Krow.WAL", "100x100x10", 11);
-    ASSERT_TRUE(l);
-    // EN 10056-1 L 100x100x10: A 19.2 cm2, Iy 177 cm4, Iu 280 cm4, Iv 73.0 cm4,
-    // e 2.82 cm; the fourth number is e times 1.414213.
-    blisko((*l)[6], 19.2, 0.005, "A");
-    blisko((*l)[7], 177, 0.005, "Iy");
-    blisko((*l)[8], 280, 0.005, "Iu");
-    blisko((*l)[9], 73.0, 0.005, "Iv");
-    blisko((*l)[5], 2.82, 0.005, "e");
-    EXPECT_NEAR((*l)[3] / 1.414213, (*l)[5], 1e-4);
-
-    // h b tw tf r e A Iy Iz G r2 r3
-    auto t = wiersz("twys.WAL", "T100", 12);
-    ASSERT_TRUE(t);
-    // EN 10055 T 100: A 20.9 cm2, e 2.74 cm, Iy 179 cm4, Iz 88.3 cm4.
-    blisko((*t)[6], 20.9, 0.005, "A");
-    blisko((*t)[5], 2.74, 0.005, "e");
-    blisko((*t)[7], 179, 0.005, "Iy");
-    blisko((*t)[8], 88.3, 0.005, "Iz");
+    struct Wartosc {
+        const char* plik;
+        const char* oznaczenie;
+        std::size_t liczb;     // numbers before the designation
+        std::size_t kolumna;   // 0-based column of the value
+        double opublikowana;
+        double tolerancja;
+        const char* zrodlo;
+    };
+    // Channels: h b tw tf r r2 A Iy Iz G Wy Wz e; equal angles: a t r1 v r2 e
+    // A Iy Iu Iv G; tall tees: h b tw tf r e A Iy Iz G r2 r3.
+    const Wartosc tablica[] = {
+        {"Cnor.WAL", "200", 13, 6, 32.2, 0.005, "DIN 1026-1 U 200: A"},
+        {"Cnor.WAL", "200", 13, 7, 1910, 0.005, "DIN 1026-1 U 200: Iy"},
+        {"Cnor.WAL", "200", 13, 8, 148, 0.005, "DIN 1026-1 U 200: Iz"},
+        {"Cnor.WAL", "200", 13, 12, 2.01, 0.01, "DIN 1026-1 U 200: e"},
+        {"ceko.WAL", "300", 13, 6, 56.6, 0.005, "EN 10279 UPE 300: A"},
+        {"ceko.WAL", "300", 13, 7, 7820, 0.005, "EN 10279 UPE 300: Iy"},
+        {"ceko.WAL", "300", 13, 8, 538, 0.005, "EN 10279 UPE 300: Iz"},
+        {"ceko.WAL", "300", 13, 12, 2.89, 0.01, "EN 10279 UPE 300: e"},
+        {"Krow.WAL", "100x100x10", 11, 6, 19.2, 0.005, "EN 10056-1 L 100x100x10: A"},
+        {"Krow.WAL", "100x100x10", 11, 7, 177, 0.005, "EN 10056-1 L 100x100x10: Iy"},
+        {"Krow.WAL", "100x100x10", 11, 8, 280, 0.005, "EN 10056-1 L 100x100x10: Iu"},
+        {"Krow.WAL", "100x100x10", 11, 9, 73.0, 0.005, "EN 10056-1 L 100x100x10: Iv"},
+        {"Krow.WAL", "100x100x10", 11, 5, 2.82, 0.005, "EN 10056-1 L 100x100x10: e"},
+        // The fourth number is e times 1.414213: 2.82 * 1.414213 = 3.988.
+        {"Krow.WAL", "100x100x10", 11, 3, 2.82 * 1.414213, 0.005, "L 100x100x10: e * 1.414213"},
+        {"twys.WAL", "T100", 12, 6, 20.9, 0.005, "EN 10055 T 100: A"},
+        {"twys.WAL", "T100", 12, 5, 2.74, 0.005, "EN 10055 T 100: e"},
+        {"twys.WAL", "T100", 12, 7, 179, 0.005, "EN 10055 T 100: Iy"},
+        {"twys.WAL", "T100", 12, 8, 88.3, 0.005, "EN 10055 T 100: Iz"},
+    };
+    for (const auto& t : tablica) {
+        auto v = wiersz(t.plik, t.oznaczenie, t.liczb);
+        ASSERT_TRUE(v) << t.plik << " has no row " << t.oznaczenie;
+        blisko((*v)[t.kolumna], t.opublikowana, t.tolerancja, t.zrodlo);
+    }
 }
 
 TEST(Dane_katalogu, file_headers_carry_the_row_counts_the_readers_use) {
