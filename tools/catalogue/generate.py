@@ -321,7 +321,7 @@ def build():
     for fname, table, kind, title in [
             ("cnop.WAL", "gost_u.tab", gost_u_taper, "ceowniki pocienione GOST 8240 seria U"),
             ("ceko.WAL", "upe.tab", "parallel", "ceowniki ekonomiczne UPE EN 10279"),
-            ("crow.WAL", "uap.tab", "parallel", "ceowniki rownoleglosciennne UAP")]:
+            ("crow.WAL", "uap.tab", "parallel", "ceowniki rownolegloscienne UAP")]:
         rows = [c_row(fname[:4], r, kind) for r in read_table(table)]
         files[fname] = [header1(len(rows), title), C_HEADER] + rows
 
