@@ -271,6 +271,50 @@ private:
         blok_[3] = wsp(std::fabs(M), MV);
     }
 
+    // Resistances of the combined states and the ratios of the moments.
+    struct Nosnosci {
+        double N, My, Mz;
+        float my, mz;
+    };
+
+    // By class: the gross area and the plastic or elastic moduli; for class
+    // 4 the effective area and the effective moduli that the sub-code
+    // selects (1 My, 2 Mz, 3 both); the other moment keeps its value in r.
+    void Nosnosci_wg_klasy(Nosnosci& r) {
+        Wymagaj_klasy();
+        if (klasa_ <= 3) {
+            r.N = N_Rd(Pole_wg_klasy());
+            r.My = M_Rd(Wskaznik_wg_klasy(0));
+            r.Mz = M_Rd(Wskaznik_wg_klasy(1));
+            r.my = Stosunek(s_.My, r.My, "nośność M,y,Rd");
+            r.mz = Stosunek(s_.Mz, r.Mz, "nośność M,z,Rd");
+            return;
+        }
+        r.N = N_Rd(A_eff());
+        if (podkod_ == 1 || podkod_ == 3) {
+            r.My = M_Rd(W_eff(0));
+            r.my = Stosunek(s_.My, r.My, "nośność M,y,Rd");
+            if (podkod_ == 1) r.mz = 0;
+        }
+        if (podkod_ == 2 || podkod_ == 3) {
+            r.Mz = M_Rd(W_eff(1));
+            r.mz = Stosunek(s_.Mz, r.Mz, "nośność M,z,Rd");
+            if (podkod_ == 2) r.my = 0;
+        }
+    }
+
+    // Slots 0 to 2 and the boxes of n, m_y and m_z; returns n.
+    float Zapisz_nosnosci(const Nosnosci& r) {
+        const float n = Stosunek(s_.N, r.N, "nośność N,Rd");
+        blok_[0] = static_cast<float>(r.N);
+        blok_[1] = static_cast<float>(r.My);
+        blok_[2] = static_cast<float>(r.Mz);
+        Ramka("n = ", n);
+        Ramka("m.y = ", r.my);
+        Ramka("m.z = ", r.mz);
+        return n;
+    }
+
     // Reduced plastic moment resistances for the axial force (6.2.9.1) and
     // the exponents of the biaxial criterion.
     std::optional<Zredukowane_N> M_N_Rd(double n, double My, double Mz) const {
@@ -302,57 +346,37 @@ private:
         return z;
     }
 
+    // The form with reduced moments (variant 1): M_N,y,Rd and M_N,z,Rd in
+    // the shared values and in slots k and k + 1, the exponents in 5 and 6.
+    void Zapisz_M_N(const Zredukowane_N& z, int k) {
+        m_.M_N_Rd[lok_] = static_cast<float>(z.MNy);
+        m_.M_N_Rd_z = static_cast<float>(z.MNz);
+        blok_[k] = m_.M_N_Rd[lok_];
+        blok_[k + 1] = m_.M_N_Rd_z;
+        blok_[5] = static_cast<float>(z.alfa);
+        blok_[6] = static_cast<float>(z.beta);
+        wariant_ = 1;
+    }
+
     void Sila_ze_zginaniem() {
         Wymagaj(wl().A, "pole przekroju A");
         Wymagaj(wl().Wy, "wskaźnik sprężysty Wy");
         Wymagaj(wl().Wz, "wskaźnik sprężysty Wz");
         const double N_el = N_Rd(wl().A), Mel_y = M_Rd(wl().Wy), Mel_z = M_Rd(wl().Wz);
         Ramka("n = ", Stosunek(s_.N, N_el, "nośność N,Rd"));
-        float m_y = Stosunek(s_.My, Mel_y, "nośność M,el,y,Rd");
+        const float m_y = Stosunek(s_.My, Mel_y, "nośność M,el,y,Rd");
         Ramka("m.y = ", m_y);
-        float m_z = Stosunek(s_.Mz, Mel_z, "nośność M,el,z,Rd");
+        const float m_z = Stosunek(s_.Mz, Mel_z, "nośność M,el,z,Rd");
         Ramka("m.z = ", m_z);
 
-        Wymagaj_klasy();
-        double NRd = N_el, MyRd = Mel_y, MzRd = Mel_z;
-        if (klasa_ <= 3) {
-            NRd = N_Rd(wl().A);
-            MyRd = M_Rd(Wskaznik_wg_klasy(0));
-            MzRd = M_Rd(Wskaznik_wg_klasy(1));
-            m_y = Stosunek(s_.My, MyRd, "nośność M,y,Rd");
-            m_z = Stosunek(s_.Mz, MzRd, "nośność M,z,Rd");
-        } else {
-            NRd = N_Rd(A_eff());
-            if (podkod_ == 1 || podkod_ == 3) {
-                MyRd = M_Rd(W_eff(0));
-                m_y = Stosunek(s_.My, MyRd, "nośność M,y,Rd");
-                if (podkod_ == 1) m_z = 0;
-            }
-            if (podkod_ == 2 || podkod_ == 3) {
-                MzRd = M_Rd(W_eff(1));
-                m_z = Stosunek(s_.Mz, MzRd, "nośność M,z,Rd");
-                if (podkod_ == 2) m_y = 0;
-            }
-            // without an axial force the gross elastic resistances stay
-        }
-        const float n = Stosunek(s_.N, NRd, "nośność N,Rd");
-        blok_[0] = static_cast<float>(NRd);
-        blok_[1] = static_cast<float>(MyRd);
-        blok_[2] = static_cast<float>(MzRd);
-        Ramka("n = ", n);
-        Ramka("m.y = ", m_y);
-        Ramka("m.z = ", m_z);
+        // the elastic values stay where class 4 forms no effective modulus
+        Nosnosci r{N_el, Mel_y, Mel_z, m_y, m_z};
+        Nosnosci_wg_klasy(r);
+        const float n = Zapisz_nosnosci(r);
+        const double MyRd = r.My, MzRd = r.Mz;
 
         if (klasa_ <= 2) {
-            if (const auto z = M_N_Rd(n, MyRd, MzRd)) {
-                m_.M_N_Rd[lok_] = static_cast<float>(z->MNy);
-                m_.M_N_Rd_z = static_cast<float>(z->MNz);
-                blok_[3] = static_cast<float>(z->MNy);
-                blok_[4] = static_cast<float>(z->MNz);
-                blok_[5] = static_cast<float>(z->alfa);
-                blok_[6] = static_cast<float>(z->beta);
-                wariant_ = 1;
-            }
+            if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, 3);
         } else if (rodzaj("RURA")) {
             const float wypadkowa = static_cast<float>(std::hypot(MyRd, MzRd));
             m_.M_N_Rd[lok_] = wypadkowa;
@@ -367,37 +391,16 @@ private:
         const double Vpl_y = blok_[3], Vpl_z = blok_[4];
 
         Wymagaj_klasy();
-        double NRd = 0, MyRd = 0, MzRd = 0;
-        float m_y = 0, m_z = 0;
-        if (klasa_ <= 3) {
-            NRd = N_Rd(Pole_wg_klasy());
-            MyRd = M_Rd(Wskaznik_wg_klasy(0));
-            MzRd = M_Rd(Wskaznik_wg_klasy(1));
-            m_y = Stosunek(s_.My, MyRd, "nośność M,y,Rd");
-            m_z = Stosunek(s_.Mz, MzRd, "nośność M,z,Rd");
-        } else {
-            // A class 4 section under high shear has no effective section here.
-            if (Stosunek(s_.Vy, Vpl_y, "nośność V,pl,y,Rd") > 0.5f) throw Klasa_4_poza_zakresem{};
-            NRd = N_Rd(A_eff());
-            if (podkod_ == 1 || podkod_ == 3) {
-                MyRd = M_Rd(W_eff(0));
-                m_y = Stosunek(s_.My, MyRd, "nośność M,y,Rd");
-            }
-            if (podkod_ == 2 || podkod_ == 3) {
-                MzRd = M_Rd(W_eff(1));
-                m_z = Stosunek(s_.Mz, MzRd, "nośność M,z,Rd");
-            }
-            // A moment resistance that the sub-code leaves unformed would be
-            // divided by in the combined check.
-            if (!(MyRd > 0) || !(MzRd > 0)) throw Klasa_4_poza_zakresem{};
-        }
-        const float n = Stosunek(s_.N, NRd, "nośność N,Rd");
-        blok_[0] = static_cast<float>(NRd);
-        blok_[1] = static_cast<float>(MyRd);
-        blok_[2] = static_cast<float>(MzRd);
-        Ramka("n = ", n);
-        Ramka("m.y = ", m_y);
-        Ramka("m.z = ", m_z);
+        // A class 4 section under high shear has no effective section here.
+        if (klasa_ == 4 && Stosunek(s_.Vy, Vpl_y, "nośność V,pl,y,Rd") > 0.5f)
+            throw Klasa_4_poza_zakresem{};
+        Nosnosci r{0, 0, 0, 0, 0};
+        Nosnosci_wg_klasy(r);
+        // A moment resistance that the sub-code leaves unformed would be
+        // divided by in the combined check.
+        if (!(r.My > 0) || !(r.Mz > 0)) throw Klasa_4_poza_zakresem{};
+        const float n = Zapisz_nosnosci(r);
+        const double NRd = r.N, MyRd = r.My, MzRd = r.Mz;
 
         // Shear, with the reduction factors of the classification.
         const double fg = Wsp_materialu();
@@ -430,15 +433,7 @@ private:
 
         if (!duze_scinanie) {
             if (klasa_ <= 2) {
-                if (const auto z = M_N_Rd(n, MyRd, MzRd)) {
-                    m_.M_N_Rd[lok_] = static_cast<float>(z->MNy);
-                    m_.M_N_Rd_z = static_cast<float>(z->MNz);
-                    blok_[5] = static_cast<float>(z->alfa);
-                    blok_[6] = static_cast<float>(z->beta);
-                    blok_[8] = m_.M_N_Rd[lok_];
-                    blok_[9] = m_.M_N_Rd_z;
-                    wariant_ = 1;
-                }
+                if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, 8);
             } else if (rura_okragla) {
                 wariant_ = 3;
             }

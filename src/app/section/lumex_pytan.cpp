@@ -1,22 +1,18 @@
 #include "lumex_pytan.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/model.h"
 #include "registry.h"
 
 Lumex_Pytan::Lumex_Pytan(core::Model& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+    : Okno_zatrzymania(parent), model_(model) {
     setObjectName("Lumex_Pytan");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
-    setModal(true);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     QFont f("MS Sans Serif");
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(9.75);
@@ -73,23 +69,10 @@ void Lumex_Pytan::Form_Load() {
     setFixedSize(312, 213);
 }
 
-void Lumex_Pytan::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-}
-
-void Lumex_Pytan::closeEvent(QCloseEvent* e) {
-    if (zamykanie_)
-        QDialog::closeEvent(e);
-    else
-        e->ignore();
-}
-
 void Lumex_Pytan::cmdOK_Click() {
     model_.Klasa4_odp = 0;
     model_.Kontynuacja = 0;
-    zamykanie_ = true;
-    accept();
+    Zamknij();
 }
 
 QUORZEL_OKNO(Lumex_Pytan) {

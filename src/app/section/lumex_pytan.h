@@ -2,7 +2,7 @@
 // ends after it.
 #pragma once
 
-#include <QDialog>
+#include "okno_zatrzymania.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,19 +11,13 @@ namespace core {
 struct Model;
 }
 
-class Lumex_Pytan : public QDialog {
+class Lumex_Pytan : public Okno_zatrzymania {
     Q_OBJECT
 public:
     Lumex_Pytan(core::Model& model, QWidget* parent = nullptr);
 
 public slots:
     void cmdOK_Click();
-
-protected:
-    // No back button and no control box: OK is the only way out.
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void Form_Load();
@@ -33,5 +27,4 @@ private:
     QLabel* Picture1_;
     QLineEdit* Text1_;
     QPushButton* cmdOK_;
-    bool zamykanie_ = false;
 };

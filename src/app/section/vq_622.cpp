@@ -1,6 +1,5 @@
 #include "vq_622.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +8,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -89,10 +87,8 @@ QPixmap Szkic_srodnika() {
 
 }  // namespace
 
-Vq_622::Vq_622(core::Model& model, QWidget* parent) : QDialog(parent), model_(model) {
+Vq_622::Vq_622(core::Model& model, QWidget* parent) : Okno_zatrzymania(parent), model_(model) {
     setObjectName("Vq_622");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
     setFont(Czcionka(12));
 
     Picture2_ = new QLabel(this);
@@ -109,7 +105,7 @@ Vq_622::Vq_622(core::Model& model, QWidget* parent) : QDialog(parent), model_(mo
         Label2_[i] = new QLabel(this);
         Label2_[i]->setObjectName(QString("Label2(%1)").arg(i));
         // the subscript "w" of h_w and t_w, laid over the blanks after the letter
-        Label3_[i] = new QLabel("w", Label2_[i]);
+        Label3_[i] = new QLabel("w", this);
         Label3_[i]->setObjectName(QString("Label3(%1)").arg(i));
         Label3_[i]->setFont(Czcionka(8));
     }
@@ -172,33 +168,26 @@ void Vq_622::Form_Load() {
                         QString::fromStdString(core::formatuj_maska(grubosc, "##0.0", sep)) + " mm");
     // 6450 x 2775 twips at 15 twips a pixel; wider where the text needs it
     setMinimumSize(430, 185);
-    Label1_->setMinimumWidth(220);
+    Label1_->setMinimumWidth(260);
     adjustSize();
 }
 
 void Vq_622::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    Okno_zatrzymania::showEvent(e);
     for (int i = 0; i < 2; ++i) {
+        // just right of the letter, its baseline a little below the line's
         const QFontMetrics fm(Label2_[i]->font());
-        const int y = (Label2_[i]->height() + fm.ascent()) / 2 - Label3_[i]->sizeHint().height() / 2 + 2;
-        Label3_[i]->move(fm.horizontalAdvance(Label2_[i]->text().left(1)) + 1, y);
+        const QFontMetrics fw(Label3_[i]->font());
+        const QRect r = Label2_[i]->geometry();
+        const int linia = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
         Label3_[i]->resize(Label3_[i]->sizeHint());
+        Label3_[i]->move(r.left() + fm.horizontalAdvance(Label2_[i]->text().left(1)) + 1,
+                         linia + fw.descent() + 2 - Label3_[i]->height());
+        Label3_[i]->raise();
     }
-    // centred on the screen
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-void Vq_622::closeEvent(QCloseEvent* e) {
-    if (zamykanie_)
-        QDialog::closeEvent(e);
-    else
-        e->ignore();
-}
-
-void Vq_622::cmdOK_Click() {
-    zamykanie_ = true;
-    accept();
-}
+void Vq_622::cmdOK_Click() { Zamknij(); }
 
 QUORZEL_OKNO(Vq_622) {
     Vq_622 okno(model, parent);

@@ -1,7 +1,7 @@
 // Notice of a web too slender for shear: the run ends after it.
 #pragma once
 
-#include <QDialog>
+#include "okno_zatrzymania.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace core {
 struct Model;
 }
 
-class Vq_622 : public QDialog {
+class Vq_622 : public Okno_zatrzymania {
     Q_OBJECT
 public:
     Vq_622(core::Model& model, QWidget* parent = nullptr);
@@ -18,10 +18,6 @@ public slots:
     void cmdOK_Click();
 
 protected:
-    // The notice has no control box: Escape and the close button do nothing,
-    // it is closed by its OK button only.
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -34,5 +30,4 @@ private:
     QLabel* Picture1_;
     QLabel* Picture2_;
     QPushButton* cmdOK_;
-    bool zamykanie_ = false;
 };
