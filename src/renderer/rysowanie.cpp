@@ -129,8 +129,6 @@ QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi) {
     return img;
 }
 
-std::string Nazwa_podgladu(int strona) { return "$a" + std::to_string(strona) + ".png"; }
-
 namespace {
 
 void usun_dalsze(const fs::path& folder, int od, const std::function<std::string(int)>& nazwa) {
@@ -142,11 +140,11 @@ void usun_dalsze(const fs::path& folder, int od, const std::function<std::string
 
 Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path& folder) {
     for (std::size_t i = 0; i < u.strony.size(); ++i) {
-        fs::path plik = folder / Nazwa_podgladu(static_cast<int>(i) + 1);
+        fs::path plik = folder / report_format::Nazwa_podgladu(static_cast<int>(i) + 1);
         if (!Obraz_strony(u.strony[i], par, 96).save(q(plik.string()), "PNG"))
             return {false, "nie można zapisać podglądu " + plik.string()};
     }
-    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, Nazwa_podgladu);
+    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, report_format::Nazwa_podgladu);
     return {};
 }
 
@@ -196,8 +194,9 @@ Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const Q
     if (!do_pliku.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(do_pliku);
-    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
-        return {false, "w systemie nie ma żadnej drukarki"};
+    } else if (!z_wyborem && QPrinterInfo::defaultPrinter().isNull()) {
+        // The print dialog can still print into a file; the default printer cannot.
+        return {false, "w systemie nie ustawiono drukarki domyślnej"};
     }
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

@@ -35,15 +35,13 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
 // A page as an image of the whole sheet.
 QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi);
 
-// The preview pages: "$a1.png", "$a2.png" ... in the folder; later files
-// of an earlier, longer preview are removed.
-std::string Nazwa_podgladu(int strona);
-
 struct Wynik_trybu {
     bool ok = true;
     std::string blad;
 };
 
+// The preview pages (report_format::Nazwa_podgladu) in the folder; later
+// files of an earlier, longer preview are removed.
 Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const std::filesystem::path& folder);
 
 // PDF of all pages and an SVG per page beside the report file, named

@@ -253,7 +253,9 @@ Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Po
         kolejnosc.push_back(i);
     }
     std::vector<double> trzymaj(tresc.size(), -1e300);
-    for (auto [i, n] : wskazowki) {
+    for (const auto& wsk : wskazowki) {
+        const std::size_t i = wsk.first;
+        const double n = wsk.second;
         // The hint holds for the first visible element after it.
         auto it = std::find_if(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t k) { return k >= i; });
         if (it != kolejnosc.end()) trzymaj[*it] = std::max(trzymaj[*it], zakresy[*it].gora + n);

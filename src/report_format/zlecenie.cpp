@@ -8,6 +8,8 @@
 
 namespace report_format {
 
+std::string Nazwa_podgladu(int strona) { return "$a" + std::to_string(strona) + ".png"; }
+
 std::string Tekst_zlecenia(std::string_view wiersz_trybu, const std::filesystem::path& raport,
                            const std::filesystem::path& naglowek) {
     std::string t(wiersz_trybu);

@@ -41,6 +41,10 @@ struct Zlecenie {
     std::filesystem::path naglowek;  // header alone
 };
 
+// The preview pages the renderer leaves beside the job file: "$a1.png",
+// "$a2.png" ...; the caller loads and deletes them.
+std::string Nazwa_podgladu(int strona);
+
 // The job's text, lines ended by CR LF.
 std::string Tekst_zlecenia(std::string_view wiersz_trybu, const std::filesystem::path& raport,
                            const std::filesystem::path& naglowek);
