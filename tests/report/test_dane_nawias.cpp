@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <numbers>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "drawing/nawias.h"
@@ -55,14 +54,9 @@ bool ciemny(const QImage& o, double x_mm, double y_od_gory_mm) {
 // The bitmap: 600 dpi makes it 71 x 425 pixels; the stroke covers the
 // hook ends, the spine and the point; the corners right of the hooks and
 // left of the point stay white. The build writes the same picture into the
-// program folder.
+// program folder. (The test program's Qt application is set up with the
+// end-to-end tests.)
 TEST(Nawias, Bitmapa) {
-    int argc = 1;
-    char nazwa[] = "test";
-    char* argv[] = {nazwa, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-
     const auto plik = std::filesystem::temp_directory_path() / "Nawias_test.bmp";
     ASSERT_TRUE(drawing::Zapisz_nawias(plik, 600));
     QImage o(QString::fromStdString(plik.string()));

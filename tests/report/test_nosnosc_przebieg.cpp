@@ -1,0 +1,350 @@
+// End to end: a cross-section check of each main section kind under each
+// force state a user can reach, run through the section library as the
+// compute command runs it, ends in a composed report whose numbers are the
+// model's, with the verdicts in place; one report is rendered to PDF.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "report/nosnosc.h"
+#include "report/raport.h"
+#include "rysowanie.h"
+#include "scripted_port.h"
+#include "test_nosnosc_przebieg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using przebieg::Wejscie;
+
+const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
+
+class Srodowisko_qt : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance()) return;
+        static int argc = 1;
+        static char nazwa[] = "report_block_tests";
+        static char* argv[] = {nazwa, nullptr};
+        app_ = new QGuiApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QGuiApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const srodowisko =
+    ::testing::AddGlobalTestEnvironment(new Srodowisko_qt);
+
+// A program folder of the test's own with the installed data.
+struct Folder {
+    fs::path d = fs::temp_directory_path() / ("przebieg_" + std::to_string(::getpid()));
+    fs::path poprzedni = core::folder_programu();
+    Folder() { przebieg::Przygotuj_folder(d, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR); }
+    ~Folder() {
+        core::ustaw_folder_programu(poprzedni);
+        fs::remove_all(d);
+    }
+};
+
+// The sections: IPE 300 (family 3, size 11) rolled; welded I 600 x 200 x
+// 12 x 6 with a slender web, 800 x 200 x 12 x 5 with a class 4 web (c/t =
+// (800 - 2 (2.5 + 12)) / 5 = 154 > 124); welded I 400 x 200 x 16 x 10, stocky;
+// rectangular tube 200 x 100 x 6 (r 6); circular tubes 168.3 x 8 (class 1)
+// and 508 x 6.3 (D/t = 80.6, class 3 in S235).
+Wejscie IPE300(std::array<float, 6> s) { return {"DTWA", 3, 11, {}, s}; }
+Wejscie I600(std::array<float, 6> s) { return {"DTSS", 0, 0, {600, 200, 12, 6, 0}, s}; }
+Wejscie I400(std::array<float, 6> s) { return {"DTSS", 0, 0, {400, 200, 16, 10, 0}, s}; }
+Wejscie I800(std::array<float, 6> s) { return {"DTSS", 0, 0, {800, 200, 12, 5, 0}, s}; }
+Wejscie RHS(std::array<float, 6> s) { return {"RURP", 0, 0, {200, 100, 6, 0, 6}, s}; }
+Wejscie CHS(std::array<float, 6> s) { return {"RURA", 0, 0, {168.3f, 0, 0, 8, 0}, s}; }
+Wejscie CHS3(std::array<float, 6> s) { return {"RURA", 0, 0, {508, 0, 0, 6.3f, 0}, s}; }
+
+struct Przypadek {
+    const char* nazwa;
+    Wejscie wejscie;
+    core::int16 stan;   // the force-state code the forces give
+    int forma;          // Wariant_0 for codes 7 and 8, else -1
+    bool skrecanie = false;   // the torsion notice comes first
+    bool przerwane = false;   // a ratio above 1.0 ends the check
+};
+
+std::vector<Przypadek> Przypadki() {
+    return {
+        {"IPE_rozciaganie", IPE300({400, 0, 0, 0, 0, 0}), 1, -1},
+        {"IPE_sciskanie", IPE300({-500, 0, 0, 0, 0, 0}), 2, -1},
+        {"IPE_zginanie_y", IPE300({0, 100, 0, 0, 0, 0}), 3, -1},
+        {"IPE_zginanie_z", IPE300({0, 0, -15, 0, 0, 0}), 3, -1},
+        {"IPE_zginanie_ponad_nosnosc", IPE300({0, 300, 0, 0, 0, 0}), 3, -1},
+        {"IPE_scinanie_z", IPE300({0, 0, 0, 0, 150, 0}), 4, -1},
+        {"IPE_scinanie_y", IPE300({0, 0, 0, -100, 0, 0}), 4, -1},
+        {"IPE_zginanie_y_scinanie", IPE300({0, 100, 0, 0, 200, 0}), 6, -1},
+        {"IPE_zginanie_z_scinanie", IPE300({0, 0, 10, 50, 0, 0}), 6, -1},
+        {"IPE_zginanie_przekroczone", IPE300({0, 150, 0, 0, 100, 0}), 6, -1, false, true},
+        {"IPE_N_My", IPE300({-300, 60, 0, 0, 0, 0}), 7, 1},
+        {"IPE_My_Mz", IPE300({0, 60, 10, 0, 0, 0}), 7, 1},
+        {"IPE_N_My_Vz", IPE300({-300, 60, 0, 0, 50, 0}), 8, 1},
+        {"IPE_N_My_Mz_Vy_Vz", IPE300({200, 40, 5, 20, 40, 0}), 8, 1},
+        {"IPE_duze_scinanie", IPE300({-200, 50, 0, 0, 220, 0}), 8, 2},
+        {"IPE_skrecanie", IPE300({0, 0, 0, 0, 0, 1}), 5, -1, true},
+        {"IPE_skrecanie_z_N", IPE300({-10, 0, 0, 0, 0, 1}), 98, -1, true},
+        {"IPE_skrecanie_ze_zginaniem", IPE300({0, 10, 0, 0, 0, 1}), 99, -1, true},
+        {"I600_sciskanie_klasa4", I600({-300, 0, 0, 0, 0, 0}), 2, -1},
+        {"I600_zginanie_klasa3", I600({0, 200, 0, 0, 0, 0}), 3, -1},
+        {"I600_N_My", I600({-300, 100, 0, 0, 0, 0}), 7, 0},
+        {"I800_N_My_klasa4", I800({-300, 200, 0, 0, 0, 0}), 7, 0},
+        {"I800_zginanie_klasa4", I800({0, 300, 0, 0, 0, 0}), 3, -1},
+        {"I400_N_My_Vz", I400({-500, 150, 0, 0, 100, 0}), 8, 1},
+        {"I400_duze_scinanie", I400({-100, 100, 0, 0, 420, 0}), 8, 2},
+        {"RHS_sciskanie", RHS({-400, 0, 0, 0, 0, 0}), 2, -1},
+        {"RHS_N_Mz", RHS({-200, 0, 10, 0, 0, 0}), 7, 1},
+        {"RHS_Mz_Vy", RHS({0, 0, 10, 40, 0, 0}), 6, -1},
+        {"RHS_scinanie_z", RHS({0, 0, 0, 0, 80, 0}), 4, -1},
+        {"RHS_N_My_Vz", RHS({-200, 30, 0, 0, 60, 0}), 8, 1},
+        {"RHS_duze_scinanie", RHS({-100, 20, 0, 0, 200, 0}), 8, 2},
+        {"CHS_rozciaganie", CHS({300, 0, 0, 0, 0, 0}), 1, -1},
+        {"CHS_zginanie", CHS({0, 20, 0, 0, 0, 0}), 3, -1},
+        {"CHS_N_My_Mz", CHS({-200, 10, 10, 0, 0, 0}), 7, 1},
+        {"CHS_scinanie_wypadkowe", CHS({-200, 10, 5, 40, 30, 0}), 8, 1},
+        {"CHS_duze_scinanie", CHS({-50, 10, 0, 150, 150, 0}), 8, 2},
+        {"CHS3_N_My_Mz", CHS3({-500, 50, 40, 0, 0, 0}), 7, 0},
+        {"CHS3_N_M_V", CHS3({-500, 50, 40, 20, 30, 0}), 8, 3},
+    };
+}
+
+std::string F(float v, const char* maska) { return core::formatuj_maska(v, maska, core::separator_dziesietny()); }
+
+bool jest(const std::vector<std::string>& t, const std::string& s) {
+    return std::find(t.begin(), t.end(), s) != t.end();
+}
+int werdykty(const std::vector<std::string>& t) {
+    return static_cast<int>(std::count_if(t.begin(), t.end(), [](const std::string& s) {
+        return s == " < 1" || s == " <= 1" || s == " > 1" || s == " > 1!";
+    }));
+}
+
+struct Wynik {
+    core::Model m;
+    std::vector<std::string> tresci;
+    std::vector<report_format::Polecenie> polecenia;
+};
+
+Wynik Uruchom(const Przypadek& p, testing_support::ScriptedPort& port) {
+    Wynik w;
+    przebieg::Ustaw_wejscie(w.m, p.wejscie);
+    if (p.skrecanie) port.oczekuj_komunikatu("UWAGA", "Skręcanie!" + std::to_string(p.stan));
+    if (p.przerwane) port.oczekuj_komunikatu("", " > 1.0 !");
+    EXPECT_TRUE(przebieg::Sprawdz_przekroj(w.m, port)) << p.nazwa;
+    EXPECT_TRUE(przebieg::Zapisz_rysunek(w.m));
+    report::Zmienne_okna z;
+    EXPECT_TRUE(report::Vq_Wyniki::Pisz_raport(w.m, port, z, CHWILA));
+    auto r = report_format::Czytaj_plik_raportu(core::folder_programu() / report::PLIK_RAPORTU);
+    EXPECT_TRUE(r.ok()) << (r.blad ? r.blad->opis : "");
+    w.polecenia = r.polecenia;
+    w.tresci = przebieg::Tresci_tresci(r.polecenia);
+    return w;
+}
+
+class Przebieg : public ::testing::TestWithParam<char> {
+protected:
+    core::Separator_zakresowy sep_{GetParam()};
+};
+
+// Every case: the force-state code and the form the check chose, and the
+// report's resistances, ratios and verdicts as the model holds them.
+TEST_P(Przebieg, KazdyRodzajIKazdyStanSil) {
+    Folder f;
+    for (const Przypadek& p : Przypadki()) {
+        SCOPED_TRACE(p.nazwa);
+        testing_support::ScriptedPort port;
+        Wynik w = Uruchom(p, port);
+        const core::Model& m = w.m;
+        const auto& s = m.Wyniki_0;
+        const auto& t = w.tresci;
+        ASSERT_EQ(m.Stan_sil_0, p.stan);
+        if (p.forma >= 0) {
+            EXPECT_EQ(m.Wariant_0, p.forma);
+        }
+        EXPECT_EQ(t.at(1), m.Teksty[131]);  // after the blank where the body begins
+
+        const float aN = std::fabs(m.Sily[0]), aMy = std::fabs(m.Sily[1]), aMz = std::fabs(m.Sily[2]);
+        if (p.przerwane) {
+            const auto& pr = m.Przerwanie[0];
+            ASSERT_NE(pr.Przerwane, 0);
+            EXPECT_TRUE(jest(t, m.Teksty[81] + pr.Etykieta + F(pr.Wspolczynnik, "##0.000")));
+            EXPECT_TRUE(jest(t, m.Teksty[82]));
+            EXPECT_EQ(werdykty(t), 1);
+            continue;
+        }
+        switch (p.stan) {
+            case 1:
+            case 2:
+                EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + " kN"));
+                EXPECT_TRUE(jest(t, "   = " + F(s[1], "###0.00")));
+                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+                EXPECT_EQ(werdykty(t), 1);
+                break;
+            case 3:
+            case 4:
+                EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
+                EXPECT_TRUE(jest(t, "   = " + F(s[1], "##0.00")));
+                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+                EXPECT_EQ(werdykty(t), 1);
+                break;
+            case 6:
+                EXPECT_TRUE(jest(t, " = " + F(s[1], "#####0.0") + " kNm"));
+                EXPECT_TRUE(jest(t, "   = " + F(s[2], "##0.00")));
+                EXPECT_TRUE(jest(t, "    = " + F(s[3], "##0.00")));
+                EXPECT_EQ(werdykty(t), 2);
+                if (m.Wartosci_lok[0].Granica_plast_zred != 0) {
+                    EXPECT_TRUE(jest(t, m.Teksty[134] + " " + F(m.Wartosci_lok[0].Granica_plast_zred, "###0") + " N/mm"));
+                }
+                break;
+            case 7:
+            case 8: {
+                EXPECT_TRUE(jest(t, " = " + F(s[0], p.stan == 7 ? "#####0.0" : "####0.0") + " kN" +
+                                        (p.stan == 7 ? "     M" : "    M")));
+                const core::int16 forma = m.Wariant_0;
+                if (forma == 1) {
+                    const float MNy = p.stan == 7 ? s[3] : s[8], MNz = p.stan == 7 ? s[4] : s[9];
+                    const double c = std::pow(double(aMy) / MNy, double(s[5])) + std::pow(double(aMz) / MNz, double(s[6]));
+                    EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
+                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(static_cast<float>(c))));
+                } else if (forma == 0 && p.stan == 7) {
+                    const auto& wl = m.Wartosci_lok[0];
+                    const float dM = wl.Wy_eff != 0 ? std::fabs(m.Sily[0] * wl.Przesun_eNy) / 1000 : 0.0f;
+                    const float suma = aN / s[0] + (dM + aMy) / s[1] + aMz / s[2];
+                    EXPECT_TRUE(jest(t, F(suma, "#0.000")));
+                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+                } else if (forma == 0) {
+                    const float suma = aN / s[0] + aMy / s[1] + aMz / s[2];
+                    EXPECT_TRUE(jest(t, " + " + F(aMz / s[2], "#0.000") + " = " + F(suma, "#0.000")));
+                } else if (forma == 2) {
+                    const float suma = aN / s[7] + aMy / s[10] + aMz / s[11];
+                    EXPECT_TRUE(jest(t, " + " + F(aMz / s[11], "#0.000") + " = " + F(suma, "#0.000")));
+                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+                } else if (forma == 3) {
+                    const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
+                    const float rn = aN / s[0], rm = Myz / s[1];
+                    EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + report::G(rn + rm)));
+                }
+                EXPECT_EQ(werdykty(t), 1);
+                if (p.stan == 8 && m.Kod_przekroju == "RURA" && (forma == 1 || forma == 2)) {
+                    const std::string v = F(m.Wartosci_lok[0].Scinanie_wypadkowe, "#0.000") + "  " + m.Teksty[84];
+                    EXPECT_NE(std::find_if(t.begin(), t.end(),
+                                           [&](const std::string& x) { return x.find(v) != std::string::npos; }),
+                              t.end());
+                }
+                break;
+            }
+            default:
+                EXPECT_EQ(werdykty(t), 0);
+                break;
+        }
+        // No number the report prints is a placeholder of a failed division.
+        for (const std::string& x : t) EXPECT_EQ(x.find(m.Teksty[83]), std::string::npos) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separatory, Przebieg, ::testing::Values('.', ','));
+
+// Values worked out by hand from the published section IPE 300 (A = 53.8
+// cm2, b = 150 mm, tf = 10.7 mm, W_pl,y = 628 cm3) in S235 with gamma_M0 =
+// 1.0, read back from the report:
+//   N = -500 kN: N_c,Rd = 53.8 * 23.5 = 1264 kN, 500 / 1264 = 0.40;
+//   My = 100 kNm: M_c,Rd = 628 * 0.235 = 147.6 kNm, 0.68;
+//   Vz = 150 kN: A_vz = A - 2 b tf = 53.8 - 32.1 = 21.7 cm2,
+//   V_pl,Rd = 21.7 * 23.5 / sqrt(3) = 294.4 kN, 0.51.
+// The catalogue's own rounding of A and W keeps these within 0.5 %.
+TEST(Przebieg, WartosciRecznePrzekrojuIPE300) {
+    core::Separator_zakresowy sep(',');
+    Folder f;
+    struct P {
+        std::array<float, 6> sily;
+        double nosnosc, wsp;
+    } tabela[] = {{{-500, 0, 0, 0, 0, 0}, 1264.3, 0.40}, {{0, 100, 0, 0, 0, 0}, 147.6, 0.68}, {{0, 0, 0, 0, 150, 0}, 294.4, 0.51}};
+    for (const P& p : tabela) {
+        testing_support::ScriptedPort port;
+        Wynik w = Uruchom({"hand", IPE300(p.sily), 0, -1}, port);
+        // the resistance line " = 1264,3 kN" and the ratio "   = 0,40"
+        auto liczba = [](std::string s) {
+            std::replace(s.begin(), s.end(), ',', '.');
+            return std::strtod(s.c_str(), nullptr);
+        };
+        bool nosnosc = false, wsp = false;
+        for (const std::string& x : w.tresci) {
+            if (x.rfind(" = ", 0) == 0 && (x.find(" kN") != std::string::npos)) {
+                nosnosc = std::fabs(liczba(x.substr(3)) - p.nosnosc) < 0.005 * p.nosnosc;
+            }
+            if (x.rfind("   = ", 0) == 0) wsp = std::fabs(liczba(x.substr(5)) - p.wsp) < 0.0051;
+        }
+        EXPECT_TRUE(nosnosc) << p.nosnosc;
+        EXPECT_TRUE(wsp) << p.wsp;
+        EXPECT_TRUE(jest(w.tresci, " < 1"));
+    }
+}
+
+int strony_pdf(const fs::path& pdf) {
+    std::ifstream f(pdf, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    std::regex strona("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), strona), std::sregex_iterator()));
+}
+
+// Reports of each kind, in English and Polish in turn (among them a rolled
+// I-section under N, My and Vz with the biaxial criterion, a class 4 welded
+// section and a check that ended on a ratio above 1.0): laid out and saved
+// as PDF (one page) and SVG by the renderer. With QUORZEL_STRONY set to a folder the pages are
+// also left there as images, to be looked at.
+TEST(Przebieg, RaportRenderowanyDoPdf) {
+    Folder f;
+    const char* do_obejrzenia = std::getenv("QUORZEL_STRONY");
+    Przypadek raporty[] = {
+        {"ipe_n_my_vz", IPE300({-300, 60, 0, 0, 50, 0}), 8, 1},
+        {"chs_n_m_v", CHS({-200, 10, 5, 40, 30, 0}), 8, 1},
+        {"i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0},
+        {"rhs_mz_vy", RHS({0, 0, 10, 40, 0, 0}), 6, -1},
+        {"ipe_przerwane", IPE300({0, 150, 0, 0, 100, 0}), 6, -1, false, true},
+        {"ipe_duze_scinanie", IPE300({-200, 50, 0, 0, 220, 0}), 8, 2},
+        {"ipe_skrecanie", IPE300({0, 10, 0, 0, 0, 1}), 99, -1, true},
+    };
+    int nr = 0;
+    for (Przypadek& r : raporty) {
+        SCOPED_TRACE(r.nazwa);
+        r.wejscie.jezyk = nr++ % 2 == 0 ? 1 : 0;  // English and Polish in turn
+        testing_support::ScriptedPort port;
+        Wynik w = Uruchom(r, port);
+        EXPECT_EQ(w.m.Teksty[131],
+                  r.wejscie.jezyk == 1 ? "Cross-section resistance check" : "Sprawdzenie nośności przekroju");
+        auto naglowek = report_format::Czytaj_plik_raportu(f.d / report::PLIK_NAGLOWKA);
+        ASSERT_TRUE(naglowek.ok());
+        ostrik::Parametry par;
+        ostrik::Miernik_qt miernik;
+        auto u = ostrik::Rozloz(naglowek.polecenia, w.polecenia, par, miernik);
+        ASSERT_TRUE(u.ok()) << u.blad;
+        EXPECT_EQ(u.uklad.strony.size(), 1u);
+        auto zapis = ostrik::Zapisz_pdf_i_svg(u.uklad, par, f.d / report::PLIK_RAPORTU);
+        ASSERT_TRUE(zapis.ok) << zapis.blad;
+        EXPECT_EQ(strony_pdf(f.d / "Quorzel.pdf"), 1);
+        EXPECT_TRUE(fs::exists(f.d / "Quorzel_1.svg"));
+        if (do_obejrzenia) {
+            fs::create_directories(do_obejrzenia);
+            for (std::size_t i = 0; i < u.uklad.strony.size(); ++i)
+                ostrik::Obraz_strony(u.uklad.strony[i], par, 150)
+                    .save(QString::fromStdString((fs::path(do_obejrzenia) / (std::string(r.nazwa) + ".png")).string()));
+            fs::copy_file(f.d / "Quorzel.pdf", fs::path(do_obejrzenia) / (std::string(r.nazwa) + ".pdf"),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace
