@@ -58,15 +58,6 @@ struct Folder_programu : Folder_testowy {
     }
 };
 
-core::Model model_wynikow() {
-    core::Model m;
-    m.Tytul_1 = "Hala magazynowa H-2";
-    m.Tytul_2 = "Słup ramy, oś B/4";
-    m.Teksty[46] = "Komentarz";
-    m.Teksty[68] = "Obliczenia wg PN-EN 1993-1-1: 2006";
-    m.Teksty[69] = "/AC 2009";
-    return m;
-}
 
 template <class T>
 T* dziecko(QWidget* w, const char* nazwa) {
@@ -80,7 +71,7 @@ T* dziecko(QWidget* w, const char* nazwa) {
 TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
     Folder_programu f("wyniki_otwarcie");
     QApplication::clipboard()->setText("schowek użytkownika");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     Vq_Wyniki w(m, port);
     w.show();
@@ -111,7 +102,7 @@ TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
 // follows the new pages: a comment far down adds a page.
 TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
@@ -133,7 +124,7 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
 // Both print buttons print through QPrinter (into a file here).
 TEST(Vq_Wyniki, DrukowanieIZapis) {
     Folder_programu f("wyniki_druk");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     Vq_Wyniki w(m, port);
     const fs::path druk = f.d / "druk.pdf";
@@ -169,7 +160,7 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
 TEST(Vq_Wyniki, BladRendereraZglaszany) {
     {
         Folder_programu f("wyniki_brak", false);
-        core::Model m = model_wynikow();
+        core::Model m = model_z_naglowkiem();
         testing_support::ScriptedPort port;
         port.oczekuj_komunikatu("Quorzel ", "Ostrik");
         Vq_Wyniki w(m, port);
@@ -179,7 +170,7 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
     Folder_programu f("wyniki_blad", false);
     f.zapisz("Ostrik", "#!/bin/sh\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
     fs::permissions(f.d / "Ostrik", fs::perms::owner_all);
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     port.oczekuj_komunikatu("Quorzel ", "brak papieru");
     port.oczekuj_komunikatu("Quorzel ", "brak papieru");
@@ -192,7 +183,7 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
 // program; the close button and Escape go back.
 TEST(Vq_Wyniki, PowrotIKoniec) {
     Folder_programu f("wyniki_koniec");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     bool koniec = false;
     auto poprzedni = Vq_Wyniki::zakoncz_program;
@@ -221,7 +212,7 @@ TEST(Vq_Wyniki, PowrotIKoniec) {
 // when "Powrot" is pressed.
 TEST(Vq_Wyniki, OtwieranyPrzezPort) {
     Folder_programu f("wyniki_port");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     app::QtPort port;
     bool widziany = false;
     QTimer::singleShot(0, [&] {
