@@ -103,6 +103,7 @@ TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
 TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
     core::Model m = model_z_naglowkiem();
+    m.jezyk = 1;
     testing_support::ScriptedPort port;
     port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
@@ -116,6 +117,8 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     EXPECT_GT(sb->maximum(), przed + 1000);
     EXPECT_EQ(sb->maximum(), dziecko<QLabel>(&w, "Picture2")->height() - dziecko<QWidget>(&w, "Picture1")->height());
     EXPECT_NE(f.czytaj("Quorzel.wyd").find("Styk montażowy"), std::string::npos);
+    sb->setValue(1000);
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_2.png").string()));
     w.tlbWyniki_ButtonClick("Komentarz");
     EXPECT_NE(f.czytaj("Quorzel1.wyd").find("Nowy tytuł"), std::string::npos);
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
@@ -168,14 +171,15 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
         EXPECT_FALSE(dziecko<QScrollBar>(&w, "VScroll1")->isEnabled());
     }
     Folder_programu f("wyniki_blad", false);
-    f.zapisz("Ostrik", "#!/bin/sh\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
+    f.zapisz("Ostrik", "#!/bin/sh\necho 'QStandardPaths: uwaga' >&2\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
     fs::permissions(f.d / "Ostrik", fs::perms::owner_all);
     core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "brak papieru");
-    port.oczekuj_komunikatu("Quorzel ", "brak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
     Vq_Wyniki w(m, port);
     w.tlbWyniki_ButtonClick("Drukuj");
+    for (const std::string& s : port.pokazane) EXPECT_EQ(s.find("QStandardPaths"), std::string::npos) << s;
     EXPECT_TRUE(w.isEnabled());
 }
 
