@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "../renderer/aplikacja.h"
 #include "folder_testowy.h"
 #include "qt_port.h"
 #include "registry.h"
@@ -35,13 +36,6 @@ void klawisz(QWidget* w, int k) {
     QApplication::sendEvent(w, &e);
 }
 
-void zapewnij_aplikacje() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char nazwa[] = "report_window_tests";
-    static char* argv[] = {nazwa, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A program folder with the renderer and the default logo of the build.
 struct Folder_programu : Folder_testowy {

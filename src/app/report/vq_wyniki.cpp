@@ -255,8 +255,12 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     };
     auto edycja = [&](const char* okno) {
         port_.okno_modalne(okno, m_);
-        if (!report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) return;
-        Renderuj_podglad();
+        // The old pages no longer show the report: they go before the render.
+        Picture2_->clear();
+        Picture2_->resize(0, 0);
+        strony_ = 0;
+        if (report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) Renderuj_podglad();
+        Uloz();
     };
     if (klucz == "Drukuj") wydruk(DRUKUJ);
     else if (klucz == "Drukujw") wydruk(DRUKUJ_Z_WYBOREM);
