@@ -10,30 +10,15 @@ using namespace report_format;
 
 namespace {
 
-void dopisz_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The Greek keyboard of the symbol face: Latin key to Greek letter.
-char32_t grecka_litera(char c) {
-    static const char32_t male[26] = {
-        U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι', U'ϕ', U'κ', U'λ', U'μ',
-        U'ν', U'ο', U'π', U'θ', U'ρ', U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
-    static const char32_t duze[26] = {
-        U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι', U'ϑ', U'Κ', U'Λ', U'Μ',
-        U'Ν', U'Ο', U'Π', U'Θ', U'Ρ', U'Σ', U'Τ', U'Υ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
+// The Greek keyboard of the symbol face: Latin key to Greek letter (UTF-8).
+const char* grecka_litera(char c) {
+    static const char* male[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                   "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static const char* duze[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                   "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
     if (c >= 'a' && c <= 'z') return male[c - 'a'];
     if (c >= 'A' && c <= 'Z') return duze[c - 'A'];
-    return static_cast<unsigned char>(c);
+    return nullptr;
 }
 
 bool pusty_tekst(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
@@ -41,6 +26,14 @@ bool pusty_tekst(const std::string& s) { return s.find_first_not_of(" \t") == st
 // The interpretation of records in order: the state every record may
 // carry over from the one before.
 class Interpreter {
+    struct Pisak {
+        double x = 0, y = 0;
+        int pioro = 0;
+    };
+    struct Pudelko_stanu {
+        double x = 0, y = 0, w = 0, h = 0;
+    };
+
 public:
     Interpreter(double wys_obszaru, Miernik& m) : H_(wys_obszaru), miernik_(m) {}
 
@@ -116,13 +109,19 @@ private:
         pk.y = y;
     }
 
+    // A box's fields; empty ones keep the previous box's values. False when
+    // the box has no area.
+    bool przenies(Pudelko_stanu& b, const Pudelko& r) const {
+        if (r.x) b.x = *r.x;
+        b.y = y_z(r.y, b.y);
+        if (r.w) b.w = *r.w;
+        if (r.h) b.h = *r.h;
+        return b.w > 0 && b.h > 0;
+    }
+
     void wykonaj(const Obraz& o, int wiersz, bool naglowek, std::vector<Element>& out,
                  std::vector<std::pair<std::size_t, double>>*) {
-        if (o.x) obraz_.x = *o.x;
-        obraz_.y = y_z(o.y, obraz_.y);
-        if (o.w) obraz_.w = *o.w;
-        if (o.h) obraz_.h = *o.h;
-        if (obraz_.w <= 0 || obraz_.h <= 0) return;
+        if (!przenies(obraz_, o)) return;
         Element e;
         e.rodzaj = Element::Rodzaj::Obraz;
         e.x = obraz_.x;
@@ -139,11 +138,7 @@ private:
     // its middle.
     void wykonaj(const Ramka& r, int wiersz, bool naglowek, std::vector<Element>& out,
                  std::vector<std::pair<std::size_t, double>>*) {
-        if (r.x) ramka_.x = *r.x;
-        ramka_.y = y_z(r.y, ramka_.y);
-        if (r.w) ramka_.w = *r.w;
-        if (r.h) ramka_.h = *r.h;
-        if (ramka_.w <= 0 || ramka_.h <= 0) return;
+        if (!przenies(ramka_, r)) return;
         Element e;
         e.rodzaj = Element::Rodzaj::Ramka;
         e.x = ramka_.x - ramka_.w / 2;
@@ -163,20 +158,13 @@ private:
         if (wskazowki && b.n && *b.n > 0) wskazowki->push_back({out.size(), *b.n});
     }
 
-    struct Pisak {
-        double x = 0, y = 0;
-        int pioro = 0;
-    };
-    struct Pudelko {
-        double x = 0, y = 0, w = 0, h = 0;
-    };
 
     double H_;
     Miernik& miernik_;
     Styl styl_;
     double tekst_y_ = 0, tekst_koniec_x_ = 0;
     Pisak pisak_strony_, pisak_tresci_;
-    Pudelko obraz_, ramka_;
+    Pudelko_stanu obraz_, ramka_;
 };
 
 struct Zakres {
@@ -202,7 +190,7 @@ std::size_t koniec_naglowka(const std::vector<Polecenie>& p) {
 std::string Na_grecki(std::string_view klucze) {
     std::string out;
     for (char c : klucze) {
-        if (static_cast<unsigned char>(c) < 0x80) dopisz_utf8(out, grecka_litera(c));
+        if (const char* g = grecka_litera(c)) out += g;
         else out += c;
     }
     return out;

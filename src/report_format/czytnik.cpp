@@ -18,6 +18,8 @@ std::string_view przytnij(std::string_view s) {
 
 bool pusty(std::string_view s) { return przytnij(s).empty(); }
 
+constexpr double MAKS = 1e6;
+
 // Reading one record; the first failure is kept with its line.
 class Rekord_wiersza {
 public:
@@ -60,6 +62,14 @@ public:
         return y;
     }
 
+    // x and y in fields 1 and 2, the width and height from field `od_w`.
+    void pudelko_w(Pudelko& b, std::size_t od_w) {
+        b.x = liczba_w(1, "x", -MAKS, MAKS);
+        b.y = y_w(2);
+        b.w = liczba_w(od_w, "szerokość", 0, 2000);
+        b.h = liczba_w(od_w + 1, "wysokość", 0, 2000);
+    }
+
 private:
     void zle(std::size_t i, const char* nazwa, const char* co) {
         if (blad_) return;
@@ -71,8 +81,6 @@ private:
     int wiersz_;
     std::optional<Blad_odczytu> blad_;
 };
-
-constexpr double MAKS = 1e6;
 
 }  // namespace
 
@@ -151,10 +159,7 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst) {
             }
             case 5: {
                 Obraz o;
-                o.x = r.liczba_w(1, "x", -MAKS, MAKS);
-                o.y = r.y_w(2);
-                o.w = r.liczba_w(3, "szerokość", 0, 2000);
-                o.h = r.liczba_w(4, "wysokość", 0, 2000);
+                r.pudelko_w(o, 3);
                 if (!tresc_nastepna(o.sciezka))
                     return blad(nr, "brak wiersza ze ścieżką obrazu po rekordzie obrazu");
                 o.sciezka = std::string(przytnij(o.sciezka));
@@ -163,10 +168,7 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst) {
             }
             case 6: {
                 Ramka f;
-                f.x = r.liczba_w(1, "x", -MAKS, MAKS);
-                f.y = r.y_w(2);
-                f.w = r.liczba_w(4, "szerokość", 0, 2000);
-                f.h = r.liczba_w(5, "wysokość", 0, 2000);
+                r.pudelko_w(f, 4);  // the fourth field is empty
                 p.tresc = f;
                 break;
             }

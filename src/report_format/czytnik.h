@@ -45,20 +45,20 @@ struct Tekst {
     std::string tresc;
 };
 
-// Command 5: a picture with its top-left corner at (x, y), w by h mm.
-struct Obraz {
+// A box: its place and its size in mm.
+struct Pudelko {
     Opcja x;
     Wsp_y y;
     Opcja w, h;
+};
+
+// Command 5: a picture with its top-left corner at (x, y), w by h mm.
+struct Obraz : Pudelko {
     std::string sciezka;  // as written
 };
 
-// Command 6: the comment frame.
-struct Ramka {
-    Opcja x;
-    Wsp_y y;
-    Opcja w, h;
-};
+// Command 6: the comment frame, w by h mm about (x, y).
+struct Ramka : Pudelko {};
 
 struct Koniec_naglowka {};
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "core/model.h"
 
 struct Folder_testowy {
     std::filesystem::path d;
@@ -31,3 +32,14 @@ struct Folder_testowy {
         return std::string((std::istreambuf_iterator<char>(f)), {});
     }
 };
+
+// A model with the titles and the texts the page header and the comment use.
+inline core::Model model_z_naglowkiem() {
+    core::Model m;
+    m.Tytul_1 = "Hala magazynowa H-2";
+    m.Tytul_2 = "Słup ramy, oś B/4";
+    m.Teksty[46] = "Komentarz";
+    m.Teksty[68] = "Obliczenia wg PN-EN 1993-1-1: 2006";
+    m.Teksty[69] = "/AC 2009";
+    return m;
+}

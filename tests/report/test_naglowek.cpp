@@ -10,14 +10,6 @@ using namespace report;
 
 namespace {
 
-core::Model model_naglowka() {
-    core::Model m;
-    m.Tytul_1 = "Hala magazynowa H-2";
-    m.Tytul_2 = "Słup ramy, oś B/4";
-    m.Teksty[68] = "Obliczenia wg PN-EN 1993-1-1: 2006";
-    m.Teksty[69] = "/AC 2009";
-    return m;
-}
 
 const Chwila CHWILA{15, 12, 2024, 18, 4, '.', ':'};
 
@@ -46,7 +38,7 @@ TEST_P(Naglowek_pod_separatorem, RekordyWObuPlikach) {
     Folder_testowy f("naglowek");
     f.zapisz("Tlogo.cfg", report_format::Tekst_tlogo({"Superfirma.bmp", 24.0f, 9.5f}));
     f.zapisz("Superfirma.bmp", "BM");
-    core::Model m = model_naglowka();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     report_format::Pisarz plik(f.d / PLIK_RAPORTU);
     ASSERT_TRUE(Vq_Wyniki::Pisz_naglowek(m, port, f.d, CHWILA, plik));
@@ -61,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Separatory, Naglowek_pod_separatorem, ::testing::Values
 // A class-4 cause adds the standard for plated elements to the footer.
 TEST(Naglowek, StopkaZKlasa4) {
     Folder_testowy f("naglowek_kl4");
-    core::Model m = model_naglowka();
+    core::Model m = model_z_naglowkiem();
     m.Wlasciwosci.Przyczyna_kl4 = 42;
     testing_support::ScriptedPort port;
     report_format::Pisarz plik(f.d / PLIK_RAPORTU);
@@ -83,7 +75,7 @@ TEST(Naglowek, BezLogoGdyBrakUstawienLubObrazu) {
     for (const char* tlogo : przypadki) {
         std::filesystem::remove(f.d / "Tlogo.cfg");
         if (tlogo) f.zapisz("Tlogo.cfg", tlogo);
-        core::Model m = model_naglowka();
+        core::Model m = model_z_naglowkiem();
         testing_support::ScriptedPort port;
         report_format::Pisarz plik(f.d / PLIK_RAPORTU);
         ASSERT_TRUE(Vq_Wyniki::Pisz_naglowek(m, port, f.d, CHWILA, plik));
@@ -91,7 +83,7 @@ TEST(Naglowek, BezLogoGdyBrakUstawienLubObrazu) {
     }
     // Settings in order but no picture file.
     f.zapisz("Tlogo.cfg", report_format::Tekst_tlogo({"Superfirma.bmp", 24.0f, 9.5f}));
-    core::Model m = model_naglowka();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     report_format::Pisarz plik(f.d / PLIK_RAPORTU);
     ASSERT_TRUE(Vq_Wyniki::Pisz_naglowek(m, port, f.d, CHWILA, plik));
@@ -124,7 +116,7 @@ TEST(Naglowek, TekstChwili) {
 // A header-alone file that cannot be written is reported, not ignored.
 TEST(Naglowek, NieudanyZapisZglaszany) {
     Folder_testowy f("naglowek_zapis");
-    core::Model m = model_naglowka();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     port.oczekuj_komunikatu("Quorzel ", "Nie można zapisać pliku raportu");
     report_format::Pisarz plik(f.d / "brak" / PLIK_RAPORTU);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "../renderer/aplikacja.h"
 #include "folder_testowy.h"
 #include "qt_port.h"
 #include "registry.h"
@@ -35,13 +36,6 @@ void klawisz(QWidget* w, int k) {
     QApplication::sendEvent(w, &e);
 }
 
-void zapewnij_aplikacje() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char nazwa[] = "report_window_tests";
-    static char* argv[] = {nazwa, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A program folder with the renderer and the default logo of the build.
 struct Folder_programu : Folder_testowy {
@@ -58,15 +52,6 @@ struct Folder_programu : Folder_testowy {
     }
 };
 
-core::Model model_wynikow() {
-    core::Model m;
-    m.Tytul_1 = "Hala magazynowa H-2";
-    m.Tytul_2 = "Słup ramy, oś B/4";
-    m.Teksty[46] = "Komentarz";
-    m.Teksty[68] = "Obliczenia wg PN-EN 1993-1-1: 2006";
-    m.Teksty[69] = "/AC 2009";
-    return m;
-}
 
 template <class T>
 T* dziecko(QWidget* w, const char* nazwa) {
@@ -80,7 +65,7 @@ T* dziecko(QWidget* w, const char* nazwa) {
 TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
     Folder_programu f("wyniki_otwarcie");
     QApplication::clipboard()->setText("schowek użytkownika");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     Vq_Wyniki w(m, port);
     w.show();
@@ -111,7 +96,8 @@ TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
 // follows the new pages: a comment far down adds a page.
 TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
+    m.jezyk = 1;
     testing_support::ScriptedPort port;
     port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
@@ -125,6 +111,8 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     EXPECT_GT(sb->maximum(), przed + 1000);
     EXPECT_EQ(sb->maximum(), dziecko<QLabel>(&w, "Picture2")->height() - dziecko<QWidget>(&w, "Picture1")->height());
     EXPECT_NE(f.czytaj("Quorzel.wyd").find("Styk montażowy"), std::string::npos);
+    sb->setValue(1000);
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_2.png").string()));
     w.tlbWyniki_ButtonClick("Komentarz");
     EXPECT_NE(f.czytaj("Quorzel1.wyd").find("Nowy tytuł"), std::string::npos);
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
@@ -133,7 +121,7 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
 // Both print buttons print through QPrinter (into a file here).
 TEST(Vq_Wyniki, DrukowanieIZapis) {
     Folder_programu f("wyniki_druk");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     Vq_Wyniki w(m, port);
     const fs::path druk = f.d / "druk.pdf";
@@ -169,7 +157,7 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
 TEST(Vq_Wyniki, BladRendereraZglaszany) {
     {
         Folder_programu f("wyniki_brak", false);
-        core::Model m = model_wynikow();
+        core::Model m = model_z_naglowkiem();
         testing_support::ScriptedPort port;
         port.oczekuj_komunikatu("Quorzel ", "Ostrik");
         Vq_Wyniki w(m, port);
@@ -177,14 +165,15 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
         EXPECT_FALSE(dziecko<QScrollBar>(&w, "VScroll1")->isEnabled());
     }
     Folder_programu f("wyniki_blad", false);
-    f.zapisz("Ostrik", "#!/bin/sh\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
+    f.zapisz("Ostrik", "#!/bin/sh\necho 'QStandardPaths: uwaga' >&2\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
     fs::permissions(f.d / "Ostrik", fs::perms::owner_all);
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "brak papieru");
-    port.oczekuj_komunikatu("Quorzel ", "brak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
     Vq_Wyniki w(m, port);
     w.tlbWyniki_ButtonClick("Drukuj");
+    for (const std::string& s : port.pokazane) EXPECT_EQ(s.find("QStandardPaths"), std::string::npos) << s;
     EXPECT_TRUE(w.isEnabled());
 }
 
@@ -192,7 +181,7 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
 // program; the close button and Escape go back.
 TEST(Vq_Wyniki, PowrotIKoniec) {
     Folder_programu f("wyniki_koniec");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
     bool koniec = false;
     auto poprzedni = Vq_Wyniki::zakoncz_program;
@@ -221,7 +210,7 @@ TEST(Vq_Wyniki, PowrotIKoniec) {
 // when "Powrot" is pressed.
 TEST(Vq_Wyniki, OtwieranyPrzezPort) {
     Folder_programu f("wyniki_port");
-    core::Model m = model_wynikow();
+    core::Model m = model_z_naglowkiem();
     app::QtPort port;
     bool widziany = false;
     QTimer::singleShot(0, [&] {

@@ -1,6 +1,9 @@
 #include "ikony_raportu.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -206,4 +209,33 @@ void Centruj_na_ekranie(QWidget* okno) {
     if (!ekran) return;
     QRect r = ekran->availableGeometry();
     okno->move(r.left() + (r.width() - okno->width()) / 2, r.top() + (r.height() - okno->height()) / 2);
+}
+
+void Przyciski_dalej(QWidget* okno, QHBoxLayout* uklad, const QString& nazwa, const QString& podpowiedz,
+                     int jezyk, QPushButton* (&przyciski)[2]) {
+    const char* napisy[2] = {"Dalej", "Continue"};
+    for (int i = 0; i < 2; ++i) {
+        przyciski[i] = new QPushButton(ikony::Dalej(), napisy[i], okno);
+        przyciski[i]->setObjectName(QString("%1(%2)").arg(nazwa).arg(i));
+        if (!podpowiedz.isEmpty()) przyciski[i]->setToolTip(podpowiedz);
+        przyciski[i]->setIconSize(QSize(20, 20));
+        przyciski[i]->setMinimumWidth(110);
+        przyciski[i]->setVisible(i == jezyk);
+        uklad->addWidget(przyciski[i]);
+    }
+    przyciski[jezyk == 1 ? 1 : 0]->setDefault(true);
+}
+
+Okno_bez_anulowania::Okno_bez_anulowania(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setModal(true);
+}
+
+void Okno_bez_anulowania::closeEvent(QCloseEvent* e) {
+    if (!zamkniete_) e->ignore();
+}
+
+void Okno_bez_anulowania::zamknij() {
+    zamkniete_ = true;
+    accept();
 }

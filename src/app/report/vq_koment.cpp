@@ -1,6 +1,5 @@
 #include "vq_koment.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,10 +10,9 @@
 #include "registry.h"
 
 Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model) {
+    : Okno_bez_anulowania(parent), m_(model) {
     setObjectName("Vq_Koment");
     setWindowTitle("Komentarz");
-    setModal(true);
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(16, 16, 16, 14);
     uklad->setSpacing(12);
@@ -24,26 +22,13 @@ Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent)
     uklad->addWidget(Text1_);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch(1);
-    const char* napisy[2] = {"Dalej", "Continue"};
-    for (int i = 0; i < 2; ++i) {
-        cmdOK_[i] = new QPushButton(ikony::Dalej(), napisy[i], this);
-        cmdOK_[i]->setObjectName(QString("cmdOK(%1)").arg(i));
-        cmdOK_[i]->setToolTip("Kontynuacja...");
-        cmdOK_[i]->setIconSize(QSize(20, 20));
-        cmdOK_[i]->setMinimumWidth(110);
-        connect(cmdOK_[i], &QPushButton::clicked, this, &Vq_Koment::cmdOK_Click);
-        przyciski->addWidget(cmdOK_[i]);
-    }
+    Przyciski_dalej(this, przyciski, "cmdOK", "Kontynuacja...", m_.jezyk == 1 ? 1 : 0, cmdOK_);
+    for (QPushButton* b : cmdOK_) connect(b, &QPushButton::clicked, this, &Vq_Koment::cmdOK_Click);
     uklad->addLayout(przyciski);
 
     // Loading.
-    const int j = m_.jezyk == 1 ? 1 : 0;
     const std::string& tytul = m_.Teksty[46];
     if (!tytul.empty()) setWindowTitle(QString::fromStdString(tytul));
-    cmdOK_[0]->hide();
-    cmdOK_[1]->hide();
-    cmdOK_[j]->show();
-    cmdOK_[j]->setDefault(true);
     Text1_->setText(QString::fromStdString(m_.Tekst_komentarza));
     adjustSize();
     Centruj_na_ekranie(this);
@@ -51,12 +36,7 @@ Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent)
 
 void Vq_Koment::cmdOK_Click() {
     m_.Tekst_komentarza = Text1_->text().toStdString();
-    zamkniete_ = true;
-    accept();
-}
-
-void Vq_Koment::closeEvent(QCloseEvent* e) {
-    if (!zamkniete_) e->ignore();
+    zamknij();
 }
 
 QUORZEL_OKNO(Vq_Koment) {

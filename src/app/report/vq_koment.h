@@ -1,7 +1,7 @@
 // The comment dialog: the one-line comment printed at the end of the report.
 #pragma once
 
-#include <QDialog>
+#include "ikony_raportu.h"
 
 class QLineEdit;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace core {
 struct Model;
 }
 
-class Vq_Koment : public QDialog {
+class Vq_Koment : public Okno_bez_anulowania {
     Q_OBJECT
 public:
     explicit Vq_Koment(core::Model& model, QWidget* parent = nullptr);
@@ -18,13 +18,8 @@ public:
 public slots:
     void cmdOK_Click();
 
-protected:
-    void reject() override {}  // no cancel: it is left only by continuing
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     core::Model& m_;
     QLineEdit* Text1_;
     QPushButton* cmdOK_[2];
-    bool zamkniete_ = false;
 };

@@ -1,6 +1,5 @@
 #include "vq_tytul.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +12,8 @@
 #include "registry.h"
 
 Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model) {
+    : Okno_bez_anulowania(parent), m_(model) {
     setObjectName("Vq_Tytul");
-    setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xe4, 0xe6, 0xe9));
@@ -57,23 +55,13 @@ Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent)
     // The two continue buttons stand at the same place; one shows.
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch(1);
-    const char* napisy[2] = {"Dalej", "Continue"};
-    for (int i = 0; i < 2; ++i) {
-        cmdDalej_[i] = new QPushButton(ikony::Dalej(), napisy[i], this);
-        cmdDalej_[i]->setObjectName(QString("cmdDalej(%1)").arg(i));
-        cmdDalej_[i]->setIconSize(QSize(20, 20));
-        cmdDalej_[i]->setMinimumWidth(110);
-        cmdDalej_[i]->hide();
-        connect(cmdDalej_[i], &QPushButton::clicked, this, &Vq_Tytul::cmdDalej_Click);
-        przyciski->addWidget(cmdDalej_[i]);
-    }
+    Przyciski_dalej(this, przyciski, "cmdDalej", {}, gb ? 1 : 0, cmdDalej_);
+    for (QPushButton* b : cmdDalej_) connect(b, &QPushButton::clicked, this, &Vq_Tytul::cmdDalej_Click);
     siatka->addLayout(przyciski, 2, 0, 1, 3);
 
     // Loading.
     Text1_[0]->setText(QString::fromStdString(m_.Tytul_1));
     Text1_[1]->setText(QString::fromStdString(m_.Tytul_2));
-    cmdDalej_[gb ? 1 : 0]->show();
-    cmdDalej_[gb ? 1 : 0]->setDefault(true);
     setWindowTitle(gb ? "Headings editor" : "Edycja nagłówków");
     adjustSize();
     Centruj_na_ekranie(this);
@@ -85,12 +73,7 @@ void Vq_Tytul::Command3_Click() { Text1_[1]->clear(); }
 void Vq_Tytul::cmdDalej_Click() {
     m_.Tytul_2 = Text1_[1]->text().toStdString();
     m_.Tytul_1 = Text1_[0]->text().toStdString();
-    zamkniete_ = true;
-    accept();
-}
-
-void Vq_Tytul::closeEvent(QCloseEvent* e) {
-    if (!zamkniete_) e->ignore();
+    zamknij();
 }
 
 QUORZEL_OKNO(Vq_Tytul) {

@@ -1,7 +1,7 @@
 // The headings editor: the two title lines of the page header.
 #pragma once
 
-#include <QDialog>
+#include "ikony_raportu.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +12,7 @@ namespace core {
 struct Model;
 }
 
-class Vq_Tytul : public QDialog {
+class Vq_Tytul : public Okno_bez_anulowania {
     Q_OBJECT
 public:
     explicit Vq_Tytul(core::Model& model, QWidget* parent = nullptr);
@@ -22,10 +22,6 @@ public slots:
     void Command3_Click();
     void cmdDalej_Click();
 
-protected:
-    void reject() override {}  // no cancel: it is left only by continuing
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     core::Model& m_;
     QLineEdit* Text1_[2];
@@ -33,5 +29,4 @@ private:
     QToolButton* Command2_;
     QToolButton* Command3_;
     QPushButton* cmdDalej_[2];
-    bool zamkniete_ = false;
 };

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,10 +24,10 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "core/port.h"
-#include "core/process.h"
 #include "core/settings.h"
 #include "ikony_raportu.h"
 #include "registry.h"
+#include "report/zlecenie_druku.h"
 #include "report_format/zlecenie.h"
 
 namespace fs = std::filesystem;
@@ -151,44 +150,15 @@ void Vq_Wyniki::Blad(const std::string& tekst) {
 
 bool Vq_Wyniki::Pisz_zlecenie(std::string_view tryb) {
     const fs::path folder = core::folder_programu();
-    std::string powod;
-    if (!report_format::Zapisz_zlecenie(folder / report_format::PLIK_ZLECENIA, tryb, folder / report::PLIK_RAPORTU,
-                                        folder / report::PLIK_NAGLOWKA, &powod)) {
-        Blad("Nie można zapisać pliku " + std::string(report_format::PLIK_ZLECENIA) + ": " + powod);
-        return false;
-    }
-    return true;
+    auto w = report::Zapisz_zlecenie_druku(tryb, folder / report::PLIK_RAPORTU, folder / report::PLIK_NAGLOWKA);
+    if (!w.ok) Blad(w.powod);
+    return w.ok;
 }
 
 bool Vq_Wyniki::Uruchom_renderer() {
-    const fs::path folder = core::folder_programu();
-#ifdef _WIN32
-    const fs::path program = folder / "Ostrik.exe";
-#else
-    const fs::path program = folder / "Ostrik";
-#endif
-    QProcess p;
-    p.setProgram(q(program.string()));
-    p.setArguments(QStringList{q((folder / report_format::PLIK_ZLECENIA).string())} + dodatkowe_argumenty);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start();
-    p.waitForStarted(-1);
-    Hm11::Czekaj_na_proces(p, -1);
-    if (p.error() == QProcess::FailedToStart) {
-        Blad("Nie można uruchomić " + program.string() + ": " + p.errorString().toStdString());
-        return false;
-    }
-    if (p.exitStatus() != QProcess::NormalExit) {
-        Blad("Program " + program.string() + " zakończył się awaryjnie.");
-        return false;
-    }
-    if (p.exitCode() != 0) {
-        std::string powod = QString::fromUtf8(p.readAllStandardError()).trimmed().toStdString();
-        if (powod.rfind("Ostrik: ", 0) == 0) powod.erase(0, 8);
-        Blad(powod.empty() ? "kod wyjścia " + std::to_string(p.exitCode()) : powod);
-        return false;
-    }
-    return true;
+    auto w = report::Uruchom_renderer(dodatkowe_argumenty);
+    if (!w.ok) Blad(w.powod);
+    return w.ok;
 }
 
 void Vq_Wyniki::Renderuj_podglad() {
@@ -285,8 +255,12 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     };
     auto edycja = [&](const char* okno) {
         port_.okno_modalne(okno, m_);
-        if (!report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) return;
-        Renderuj_podglad();
+        // The old pages no longer show the report: they go before the render.
+        Picture2_->clear();
+        Picture2_->resize(0, 0);
+        strony_ = 0;
+        if (report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) Renderuj_podglad();
+        Uloz();
     };
     if (klucz == "Drukuj") wydruk(DRUKUJ);
     else if (klucz == "Drukujw") wydruk(DRUKUJ_Z_WYBOREM);
