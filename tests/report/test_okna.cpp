@@ -93,19 +93,27 @@ TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
 }
 
 // After a comment edit the report is rendered again and the scroll range
-// follows the new pages: a comment far down adds a page.
+// follows the new pages: here the recomposed report has three check blocks
+// (a member check's cross-section and both ends, each about 58 mm below
+// the input data at 102.5 mm) and runs onto a second page.
 TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
     core::Model m = model_z_naglowkiem();
     m.jezyk = 1;
     testing_support::ScriptedPort port;
-    port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
+    port.oczekuj_okna("Vq_Koment", [](core::Model& m) {
+        m.Tekst_komentarza = "Styk montażowy";
+        m.Stan_sil_0 = m.Stan_sil_a = m.Stan_sil_b = 8;
+        m.Wariant_0 = m.Wariant_a = m.Wariant_b = 1;
+        m.Wyniki_0 = m.Wyniki_a = m.Wyniki_b = {1000, 100, 100, 300, 300, 2, 2, 1000, 100, 100, 0, 0};
+        m.M_N_Rd = {100, 100, 100};
+        m.N_V_Rd = {1000, 1000, 1000};
+    });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
     Vq_Wyniki w(m, port);
     w.show();
     auto* sb = dziecko<QScrollBar>(&w, "VScroll1");
     const int przed = sb->maximum();
-    w.zmienne().Pozycja_y = 300;  // where the blocks above would have left the body
     w.tlbWyniki_ButtonClick("Koment2");
     EXPECT_EQ(w.liczba_stron(), 2);
     EXPECT_GT(sb->maximum(), przed + 1000);
