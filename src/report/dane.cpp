@@ -201,38 +201,39 @@ private:
         const auto& S = m_.Sily;
         y_ = 74;
         linia("3,3.,", T(TEKST_SILY));
-
         const float N = S[0];
         const int slowo_N = std::fabs(N) < 0.01f ? 2 : N < 0 ? 3 : 4;
-        y_ += 4;
-        linia("3,3.,", T(TEKST_SILA_PODLUZNA));
-        symbol("N", "Ed");
-        linia("3,41.,", F(N, "#####0.0") + " kN" + "  " + T(slowo_N));
-
-        y_ += 4;
-        k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.3,3.2,1.,0.,0,0,0,400,5"}, T(TEKST_MOMENTY));
-        symbol("M", "y,Ed");
-        linia("3,41.,", F(S[1], "####0.0") + " kNm");
-        if (element()) Pisz_wartosc_b("M", "y,Ed", 6);
-
-        y_ += 4;
-        symbol("M", "z,Ed");
-        linia("3,41.,", F(S[2], "####0.0") + " kNm");
-        if (element()) Pisz_wartosc_b("M", "z,Ed", 7);
-
-        y_ += 4;
-        symbol("M", "x,Ed");
-        linia("3,41.,", F(S[5], "####0.0") + " kNm");
-
-        y_ += 4;
-        linia("3,3.,", T(TEKST_SILY_POPRZECZNE));
-        symbol("V", "y,Ed");
-        linia("3,41.,", F(S[3], "####0.0") + " kN");
-        if (element()) Pisz_wartosc_b("V", "y,Ed", 8);
-
-        y_ += 4;
-        symbol("V", "z,Ed");
-        linia("3,41.,", F(S[4], "####0.0") + " kN");
+        // One row a force, 4 mm apart: the label of its group, the symbol
+        // with its index, the value at end a (and at end b in a member
+        // check; the shear Vz of end b follows the brackets).
+        struct Wiersz {
+            int etykieta;  // language text of the group, 0 none
+            const char* litera;
+            const char* indeks;
+            int sila, sila_b;  // force numbers of end a and end b (-1 none)
+            const char* maska;
+            const char* jednostka;
+        };
+        const Wiersz wiersze[] = {
+            {TEKST_SILA_PODLUZNA, "N", "Ed", 0, -1, "#####0.0", " kN"},
+            {TEKST_MOMENTY, "M", "y,Ed", 1, 6, "####0.0", " kNm"},
+            {0, "M", "z,Ed", 2, 7, "####0.0", " kNm"},
+            {0, "M", "x,Ed", 5, -1, "####0.0", " kNm"},
+            {TEKST_SILY_POPRZECZNE, "V", "y,Ed", 3, 8, "####0.0", " kN"},
+            {0, "V", "z,Ed", 4, -1, "####0.0", " kN"},
+        };
+        for (const Wiersz& w : wiersze) {
+            y_ += 4;
+            if (w.etykieta == TEKST_MOMENTY)
+                k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.3,3.2,1.,0.,0,0,0,400,5"}, T(w.etykieta));
+            else if (w.etykieta != 0)
+                linia("3,3.,", T(w.etykieta));
+            symbol(w.litera, w.indeks);
+            std::string wartosc = F(S[w.sila], w.maska) + w.jednostka;
+            if (w.sila == 0) wartosc += "  " + T(slowo_N);
+            linia("3,41.,", wartosc);
+            if (element() && w.sila_b >= 0) Pisz_wartosc_b(w.litera, w.indeks, w.sila_b);
+        }
 
         k_.Pozycja_y_schematow = y_ + 2;
         if (element()) {

@@ -16,7 +16,6 @@
 
 namespace report {
 
-using report_format::Liczba;
 using report_format::OGON_LINII;
 
 std::string F(double v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
@@ -59,12 +58,28 @@ Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
       aVz(magnituda(sila(m, l, 4, 9))) {}
 
 void Blok_nosnosci::linia(std::string_view prefiks, float y_linii, std::string_view tresc) {
-    tekst({prefiks, Liczba(y_linii, "###0.0"), OGON_LINII}, tresc);
+    tekst({prefiks, Y(y_linii), OGON_LINII}, tresc);
 }
 
 void Blok_nosnosci::kreska(std::string_view x1, std::string_view x2, float h) {
-    k.plik.linia({x1, Liczba(h, "###0.0"), ",0,1"});
-    k.plik.linia({x2, Liczba(h, "###0.0"), ",1,1"});
+    k.plik.linia({x1, Y(h), ",0,1"});
+    k.plik.linia({x2, Y(h), ",1,1"});
+}
+
+void Blok_nosnosci::ulamek(report_format::Rekord licznik, std::string_view litera,
+                           report_format::Rekord rek_indeksu_l, std::string_view indeks_l, std::string_view x1,
+                           std::string_view x2, float h, report_format::Rekord mianownik,
+                           report_format::Rekord rek_indeksu_m, std::string_view indeks_m) {
+    tekst(licznik, litera);
+    tekst(rek_indeksu_l, indeks_l);
+    kreska(x1, x2, h);
+    tekst(mianownik, litera);
+    tekst(rek_indeksu_m, indeks_m);
+}
+
+void Blok_nosnosci::indeks(std::string_view idx, std::string_view dalej) {
+    tekst({INDEKS}, idx);
+    tekst({report_format::POWROT_DO_LINII}, dalej);
 }
 
 void Blok_nosnosci::ustaw_oczekujacy(float y_linii) {
@@ -116,11 +131,6 @@ void Blok_nosnosci::uwaga_o_nieobliczonych(float przed, float po) {
 
 namespace {
 
-using report_format::POWROT_DO_LINII;
-
-constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
-constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
-
 // The line under a check line whose ratio could not be evaluated; the
 // block then ends on it.
 void uwaga_pod_linia(Blok_nosnosci& b) { b.uwaga_o_nieobliczonych(5, 0); }
@@ -130,17 +140,13 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     float& y = b.y;
     const std::string k = b.N > 0 ? "t" : "c";
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  N");
-    b.tekst({INDEKS}, k + ",Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + " kN");
+    b.indeks(k + ",Rd", " = " + F(b.s[0], "#####0.0") + " kN");
     y += 6.3f;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.tekst({"3,50.,@-2.6"}, "N");
-    b.tekst({INDEKS_MALY}, "Ed");
-    b.kreska("1,49.,", "1,57.,", y - 1.1f);
-    b.tekst({"3,50.,", Liczba(y + 1.6f, "###0.0"), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS_MALY}, "Rd");
+    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "1,49.,", "1,57.,", y - 1.1f,
+             {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
     const auto r = b.zapisany(b.s[1], b.s[0]);
-    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
     b.werdykt(r);
     uwaga_pod_linia(b);
 }
@@ -154,17 +160,13 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
     const std::string litera = scinanie ? "V" : "M";
     const std::string_view indeks = scinanie ? INDEKS : INDEKS_MALY;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  " + litera);
-    b.tekst({INDEKS}, a + "Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + (scinanie ? " kN" : " kNm"));
+    b.indeks(a + "Rd", " = " + F(b.s[0], "#####0.0") + (scinanie ? " kN" : " kNm"));
     y += 6.3f;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.tekst({"3,50.,@-2.6"}, litera);
-    b.tekst({indeks}, a + "Ed");
-    b.kreska("1,49.,", "1,58.,", y - 1.1f);
-    b.tekst({"3,50.,", Liczba(y + (scinanie ? 1.9f : 1.6f), "###0.0"), ",1,1.5,3.2"}, litera);
-    b.tekst({indeks}, a + "Rd");
+    b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "1,49.,", "1,58.,", y - 1.1f,
+             {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
     const auto r = b.zapisany(b.s[1], b.s[0]);
-    b.tekst({"3,,", Liczba(y - 0.3f, "###0.0"), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
     b.werdykt(r);
     uwaga_pod_linia(b);
 }
@@ -189,27 +191,19 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     }
     y += 5;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
-    b.tekst({INDEKS}, v + ",Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[0], "#####0.0") + " kN" + "     M ");
-    b.tekst({INDEKS}, mm + ",V,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(b.s[1], "#####0.0") + " kNm");
+    b.indeks(v + ",Rd", " = " + F(b.s[0], "#####0.0") + " kN" + "     M ");
+    b.indeks(mm + ",V,Rd", " = " + F(b.s[1], "#####0.0") + " kNm");
     y += 6;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.tekst({"3,50.,@-2.7"}, "V");
-    b.tekst({"3,,@1.,1,,2.5"}, v + ",Ed");
-    b.kreska("1,49.,", "1,58.,", y - 1.1f);
-    b.tekst({"3,50.,", Liczba(y + 1.7f, "###0.0"), ",1,1.5,3.2"}, "V");
-    b.tekst({INDEKS}, v + ",Rd");
+    b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "1,49.,", "1,58.,", y - 1.1f,
+             {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
     const auto rv = b.zapisany(b.s[2], b.s[0]);
-    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
     b.werdykt(rv);
-    b.tekst({"3,90.,@-2.6"}, "M");
-    b.tekst({"3,93,@1.,1,1.3,2.6"}, mm + ",Ed");
-    b.kreska("1,89.,", "1,98.,", y - 1.1f);
-    b.tekst({"3,90.,", Liczba(y + 1.6f, "###0.0"), ",1,1.5,3.2"}, "M");
-    b.tekst({"3,93,@1.,1,,2.5"}, mm + ",Rd");
+    b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "1,89.,", "1,98.,", y - 1.1f,
+             {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
     const auto rm = b.zapisany(b.s[3], b.s[1]);
-    b.tekst({"3,,", Liczba(y - 0.1f, "###0.0"), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
     b.werdykt(rm);
     uwaga_pod_linia(b);
 }

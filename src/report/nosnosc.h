@@ -26,6 +26,15 @@ inline constexpr int TEKST_PRZERWANE_KONIEC = 82;
 inline constexpr int TEKST_NIEOBLICZONE = 83;    // a ratio with a zero resistance
 inline constexpr int TEKST_WYPADKOWA = 84;       // resultant shear of a circular tube
 
+// The usual subscript of the block ("3,,@1.,1,1.3,2.6") and its smaller
+// form ("3,,@1.,1,1.25,2.5").
+inline constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
+inline constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
+inline constexpr std::string_view INDEKS_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
+
+// A computed x or y field: one decimal and a decimal point ("31.0").
+inline report_format::Liczba Y(float v) { return report_format::Liczba(v, "###0.0"); }
+
 // A number inside a payload with the system's decimal separator.
 std::string F(double v, std::string_view maska);
 std::string F(float v, std::string_view maska);
@@ -54,6 +63,16 @@ public:
     // A fraction bar: the move to (x1, h) and the draw to (x2, h); the
     // prefixes carry the command and x ("1,49.,").
     void kreska(std::string_view x1, std::string_view x2, float h);
+    // A fraction of one letter over the same letter: the numerator's
+    // record, the letter and its index; the bar; the denominator's record,
+    // the letter and its index.
+    void ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
+                std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
+                report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m,
+                std::string_view indeks_m);
+    // An index on the current line, then back to the line with what follows
+    // it (" = 470.0 kN").
+    void indeks(std::string_view idx, std::string_view dalej);
 
     // The second opening record waits for the first payload of the form.
     void ustaw_oczekujacy(float y_linii);

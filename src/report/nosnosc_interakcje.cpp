@@ -10,33 +10,22 @@
 
 namespace report::Vq_Wyniki {
 
-using report_format::Liczba;
 using report_format::OGON_LINII;
-
-namespace {
-constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
-}
 
 void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy,
                           float aMz) {
     const float y = b.y;
     // The two fractions in large parentheses, the exponents in the Greek face.
-    b.tekst({"3,45. ,", Liczba(y, "###0.0"), ",1,3,6.4,1.,0.,0,0,0,400,5"}, "(");
-    b.tekst({"3,49.,@-2.7,1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " y,Ed");
-    b.kreska("1,47.,", "1,60.,", y - 1.1f);
-    b.tekst({"3,48.,", Liczba(y + 1.9f, "###0.0"), ",1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " y,N,Rd");
-    b.tekst({"3,61.0,", Liczba(y, "###0.0"), ",1,3.,6.4,1.,0.,0,0,0,400"}, ")");
+    b.tekst({"3,45. ,", Y(y), ",1,3,6.4,1.,0.,0,0,0,400,5"}, "(");
+    b.ulamek({"3,49.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,47.,", "1,60.,", y - 1.1f,
+             {"3,48.,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " y,N,Rd");
+    b.tekst({"3,61.0,", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400"}, ")");
     b.tekst({"3,63.0,@-4.3,1,1.55,3.0,1.,0,0,0,0,400,2"}, "a");
-    b.tekst({"3,64.5,", Liczba(y, "###0.0"), OGON_LINII}, "+");
-    b.tekst({"3,67.,", Liczba(y, "###0.0"), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, "(");
-    b.tekst({"3,71.,@-2.7", ",1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " z,Ed");
-    b.kreska("1,69.0,", "1,82.0,", y - 1.1f);
-    b.tekst({"3,70.0,", Liczba(y + 1.9f, "###0.0"), ",1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " z,N,Rd");
-    b.tekst({"3,83.5, ", Liczba(y, "###0.0"), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, ")");
+    b.tekst({"3,64.5,", Y(y), OGON_LINII}, "+");
+    b.tekst({"3,67.,", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, "(");
+    b.ulamek({"3,71.,@-2.7", ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,69.0,", "1,82.0,", y - 1.1f,
+             {"3,70.0,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " z,N,Rd");
+    b.tekst({"3,83.5, ", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, ")");
     b.tekst({"3,85.5,@-4.0,1,1.55,3.0,1.,0,0,0,0,400,2"}, "b");
 
     // The printed quotients are single values; the criterion is summed from
@@ -49,14 +38,14 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
     if (ry && rz && a && be) {
         const double c = std::pow(double(aMy) / double(MNy), double(*a)) +
                          std::pow(double(aMz) / double(MNz), double(*be));
-        b.tekst({"3,85.5,", Liczba(y, "###0.0"), OGON_LINII}, " =  (" + F(*ry, "#0.000") + ")");
+        b.tekst({"3,85.5,", Y(y), OGON_LINII}, " =  (" + F(*ry, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*a, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " + (" + F(*rz, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*be, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " = " + F(c, "#0.000"));
         b.werdykt(static_cast<float>(c));
     } else {
-        b.tekst({"3,85.5,", Liczba(y, "###0.0"), OGON_LINII}, " ");
+        b.tekst({"3,85.5,", Y(y), OGON_LINII}, " ");
     }
 }
 
@@ -64,24 +53,18 @@ void Pisz_interakcje_rury(Blok_nosnosci& b, float NRd, float MRd, float aMy, flo
     float& y = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     y += 9.5f;
-    b.tekst({"3,4.,", Liczba(y - 2.7f, "###0.0"), OGON_LINII}, "N");
-    b.tekst({"3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "Ed");
-    b.kreska("1,3.,", "1,10.,", y - 1.1f);
-    b.tekst({"3,4.,", Liczba(y + 1.9f, "###0.0"), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, "Rd");
-    b.tekst({"3,11.,", Liczba(y - 0.1f, "###0.0"), OGON_LINII}, "+");
-    b.tekst({"3,15.,@-2.7,1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, "yz,Ed");
-    b.kreska("1,14.,", "1,25.,", y - 1.1f);
-    b.tekst({"3,15.,", Liczba(y + 1.9f, "###0.0"), OGON_LINII}, "M");
-    b.tekst({"3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "y/z,Rd");
+    b.ulamek({"3,4.,", Y(y - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "1,3.,", "1,10.,", y - 1.1f,
+             {"3,4.,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
+    b.tekst({"3,11.,", Y(y - 0.1f), OGON_LINII}, "+");
+    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "yz,Ed", "1,14.,", "1,25.,", y - 1.1f,
+             {"3,15.,", Y(y + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y/z,Rd");
 
     // The resultant moment of a tube, rounded to a single value.
     const float Myz = static_cast<float>(std::sqrt(double(aMy) * aMy + double(aMz) * aMz));
     const auto rn = b.iloraz(b.aN, NRd);
     const auto rm = b.iloraz(Myz, MRd);
     const auto razem = Blok_nosnosci::suma(rn, rm);
-    b.tekst({"3,26.5,", Liczba(y - 0.1f, "###0.0"), OGON_LINII},
+    b.tekst({"3,26.5,", Y(y - 0.1f), OGON_LINII},
             razem ? " = " + F(*rn, "#0.000") + " + " + F(*rm, "#0.000") + " = " + G(*razem) : " ");
     b.werdykt(razem);
     y += 8.5f;

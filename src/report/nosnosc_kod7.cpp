@@ -6,21 +6,14 @@
 // the biaxial-bending criterion (form 1).
 #include <cmath>
 
+#include "core/numbers.h"
 #include "nosnosc.h"
 
 namespace report {
 
-using report_format::Liczba;
-using report_format::OGON_LINII;
-using report_format::POWROT_DO_LINII;
-
 namespace {
 
-constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
 constexpr std::string_view STYL_5 = ",1,1.5,3.2,,,,,,,5";
-
-// Liczba for a computed x or y field.
-Liczba Y(float v) { return Liczba(v, "###0.0"); }
 
 // The linear sum on its second line yB. With a class 4 section (d = 12) the
 // numerator of the middle fraction gains N_Ed * e_z and what follows it
@@ -33,11 +26,8 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     const bool klasa_4 = w.Wy_eff != 0;
     const float d = klasa_4 ? 12.0f : 0.0f;
 
-    b.tekst({"3,4.,", Y(yB - 2.7f), STYL_5}, "N");
-    b.tekst({INDEKS}, "Ed");
-    b.kreska("1,3.,", "1,10.,", yB - 1.1f);
-    b.tekst({"3,4.,", Y(yB + 1.9f), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, "Rd");
+    b.ulamek({"3,4.,", Y(yB - 2.7f), STYL_5}, "N", {INDEKS}, "Ed", "1,3.,", "1,10.,", yB - 1.1f,
+             {"3,4.,", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     b.tekst({"3,,", Y(yB - 0.1f), STYL_5}, "  +");
     b.tekst({"3,15.,@-2.7,1,1.5,3.2,,,,,,,5"}, " M");
     b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "y,Ed");
@@ -52,12 +42,10 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
     b.tekst({INDEKS}, "y,N,Rd");
     b.tekst({"3,", Y(28 + d), ",", Y(yB - 0.1f), STYL_5}, " +");
-    b.tekst({"3,", Y(32 + d), ",", Y(yB - 2.7f), STYL_5}, " M");
-    b.tekst({INDEKS}, "z,Ed");
-    b.k.plik.linia({"1,", Y(32 + d), ",", Y(yB - 1.1f), ",0,1"});
-    b.k.plik.linia({"1,", Y(43 + d), ",", Y(yB - 1.1f), ",1,1"});
-    b.tekst({"3,", Y(32 + d), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
-    b.tekst({INDEKS}, "z,N,Rd");
+    const std::string x32 = "1," + Hm11::Formatuj_kropka(32 + d, "###0.0") + ",";
+    const std::string x43 = "1," + Hm11::Formatuj_kropka(43 + d, "###0.0") + ",";
+    b.ulamek({"3,", Y(32 + d), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
+             {"3,", Y(32 + d), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,N,Rd");
 
     // The additional moment |N e_N| in kNm: N in kN, e_N in mm.
     const float dM = klasa_4 ? std::fabs(b.N * w.Przesun_eNy) / 1000 : 0.0f;
@@ -82,30 +70,22 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     const auto& s = b.s;
 
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + " N");
-    b.tekst({INDEKS}, " Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[0], "#####0.0") + " kN" + "     M");
-    b.tekst({INDEKS}, " y,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[1], "#####0.0") + " kNm" + "     M");
-    b.tekst({INDEKS}, " z,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[2], "#####0.0") + " kNm");
+    b.indeks(" Rd", " = " + F(s[0], "#####0.0") + " kN" + "     M");
+    b.indeks(" y,Rd", " = " + F(s[1], "#####0.0") + " kNm" + "     M");
+    b.indeks(" z,Rd", " = " + F(s[2], "#####0.0") + " kNm");
     y += 5;
     if (forma == 1) {
         b.linia("3,56.,", y, "M");
-        b.tekst({INDEKS}, " y,N,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[3], "#####0.0") + " kNm" + "     M");
-        b.tekst({INDEKS}, " z,N,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[4], "#####0.0") + " kNm");
+        b.indeks(" y,N,Rd", " = " + F(s[3], "#####0.0") + " kNm" + "     M");
+        b.indeks(" z,N,Rd", " = " + F(s[4], "#####0.0") + " kNm");
     }
 
     // First check line: N_Ed / N_Rd, for the linear sum also the two
     // moment ratios.
     const float yA = y + 9.5f;
     b.linia("3,3.,", yA, b.tekst_jezyka(TEKST_WARUNEK));
-    b.tekst({"3,50.,@-2.7"}, "N");
-    b.tekst({INDEKS}, "Ed");
-    b.kreska("1,49.,", "1,56.,", yA - 1.1f);
-    b.tekst({"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, "Rd");
+    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "1,49.,", "1,56.,", yA - 1.1f,
+             {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     const auto rn = b.iloraz(b.aN, s[0]);
     b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rn ? " = " + F(*rn, "#0.000") : " ");
 
@@ -113,18 +93,12 @@ void Pisz_kod_7(Blok_nosnosci& b) {
         y = yA + 9.5f;
         Vq_Wyniki::Pisz_zginanie_ukosne(b, s[3], s[4], s[5], s[6], b.aMy, b.aMz);
     } else if (forma == 0) {
-        b.tekst({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M");
-        b.tekst({INDEKS}, "y,Ed");
-        b.kreska("1,74.,", "1,81.,", yA - 1.1f);
-        b.tekst({"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, "M");
-        b.tekst({INDEKS}, "y,N,Rd");
+        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,81.,", yA - 1.1f,
+                 {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,N,Rd");
         const auto rmy = b.iloraz(b.aMy, s[1]);
         b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rmy ? " = " + F(*rmy, "#0.000") : " ");
-        b.tekst({"3,115.,@-2.7"}, "M");
-        b.tekst({INDEKS}, "z,Ed");
-        b.kreska("1,114.,", "1,121.,", yA - 1.1f);
-        b.tekst({"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, "M");
-        b.tekst({INDEKS}, "z,N,Rd");
+        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,121.,", yA - 1.1f,
+                 {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,N,Rd");
         const auto rmz = b.iloraz(b.aMz, s[2]);
         b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");
         y = yA + 9.5f;

@@ -9,16 +9,10 @@
 
 namespace report {
 
-using report_format::Liczba;
 using report_format::OGON_LINII;
-using report_format::POWROT_DO_LINII;
 
 namespace {
 
-constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
-constexpr std::string_view INDEKS_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
-
-Liczba Y(float v) { return Liczba(v, "###0.0"); }
 
 bool rura_okragla(const Blok_nosnosci& b) { return b.m.Kod_przekroju == "RURA"; }
 
@@ -31,11 +25,8 @@ void Pisz_scinanie_wypadkowe(Blok_nosnosci& b, std::string_view x_licznika, floa
                              float y_mianownika, report_format::Rekord rekord_wartosci,
                              std::string_view przed_wartoscia) {
     const float yC = b.y;
-    b.tekst({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V");
-    b.tekst({INDEKS}, " Ed");
-    b.kreska(kreska_od, kreska_do, yC + 1.1f);
-    b.tekst({x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, "V");
-    b.tekst({INDEKS}, " pl,Rd");
+    b.ulamek({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V", {INDEKS}, " Ed", kreska_od, kreska_do, yC + 1.1f,
+             {x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, {INDEKS}, " pl,Rd");
     const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[4]);
     b.tekst(rekord_wartosci,
             v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
@@ -47,23 +38,14 @@ void Forma_0(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yE = b.y + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK) + "  ");
-    b.tekst({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N");
-    b.tekst({INDEKS_STYL}, "Ed");
-    b.kreska("1,3.,", "1,10.,", yE - 1.1f);
-    b.tekst({"3,4.,", Y(yE + 1.9f), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, "Rd");
+    b.ulamek({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "1,3.,", "1,10.,", yE - 1.1f,
+             {"3,4.,", Y(yE + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     b.tekst({"3,11.,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.tekst({"3,15.,@-2.7,1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, "y,Ed");
-    b.kreska("1,14.,", "1,25.,", yE - 1.1f);
-    b.tekst({"3,15.,", Y(yE + 1.9f), OGON_LINII}, "M");
-    b.tekst({INDEKS_STYL}, "y,Rd");
+    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,14.,", "1,25.,", yE - 1.1f,
+             {"3,15.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y,Rd");
     b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.tekst({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M");
-    b.tekst({INDEKS}, "z,Ed");
-    b.kreska("1,30.,", "1,42.,", yE - 1.1f);
-    b.tekst({"3,31.,", Y(yE + 1.9f), OGON_LINII}, "M");
-    b.tekst({INDEKS_STYL}, "z,Rd");
+    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "1,30.,", "1,42.,",
+             yE - 1.1f, {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
     const auto rn = b.iloraz(b.aN, s[0]);
     const auto rmy = b.iloraz(b.aMy, s[1]);
     const auto rmz = b.iloraz(b.aMz, s[2]);
@@ -85,29 +67,20 @@ void Forma_1(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yC = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
-    b.tekst({"3,50.,@-1.3,1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, " Ed");
-    b.kreska("1,49.,", "1,56.,", yC);
-    b.tekst({"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, " Rd");
+    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "1,49.,", "1,56.,", yC,
+             {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, {INDEKS}, " Rd");
     const auto rn = b.iloraz(b.aN, s[0]);
     b.tekst({"3,,", Y(yC + 1.6f), ",1,1.5,3.2"}, rn ? "  = " + F(*rn, "#0.000") : " ");
     if (rura_okragla(b)) {
         Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "1,81.,", "1,91.,", yC + 4,
                                 {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, "   = ");
     } else {
-        b.tekst({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " y,Ed");
-        b.kreska("1,81.,", "1,90.,", yC + 1.1f);
-        b.tekst({"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " y,Rd");
+        b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,81.,", "1,90.,", yC + 1.1f,
+                 {"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[3]);
         b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvy ? "   = " + F(*rvy, "#0.000") : " ");
-        b.tekst({"3,111.,@-2.9,1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " z,Ed");
-        b.kreska("1,111.,", "1,119.,", yC + 1.1f);
-        b.tekst({"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " z,Rd");
+        b.ulamek({"3,111.,@-2.9,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,111.,", "1,119.,", yC + 1.1f,
+                 {"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[4]);
         b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvz ? "   = " + F(*rvz, "#0.000") : " ");
     }
@@ -129,40 +102,25 @@ void Forma_2(Blok_nosnosci& b) {
         Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "1,49.,", "1,59.,", yC + 3.8f,
                                 {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, "  = ");
     } else {
-        b.tekst({"3,50.,@-1.3,1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " y,Ed");
-        b.kreska("1,49.,", "1,58.,", yC + 1.1f);
-        b.tekst({"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " y,Rd");
+        b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,49.,", "1,58.,", yC + 1.1f,
+                 {"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[3]);
         b.tekst({"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, rvy ? "  = " + F(*rvy, "#0.000") : " ");
-        b.tekst({"3,81.,@-3.1,1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " z,Ed");
-        b.kreska("1,80.,", "1,89.,", yC + 1.1f);
-        b.tekst({"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, "V");
-        b.tekst({INDEKS}, " z,Rd");
+        b.ulamek({"3,81.,@-3.1,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,80.,", "1,89.,", yC + 1.1f,
+                 {"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[4]);
         b.tekst({"3,91.,", Y(yC + 2.5f), ",1,,3.2"}, rvz ? "  = " + F(*rvz, "#0.000") : " ");
     }
 
     b.y = yD;
-    b.tekst({"3,50.,@6.5,1,,3.2"}, "N");
-    b.tekst({INDEKS}, " Ed");
-    b.kreska("1,49.,", "1,58.,", yD + 1.1f);
-    b.tekst({"3,50.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "N");
-    b.tekst({INDEKS}, " V,Rd");
+    b.ulamek({"3,50.,@6.5,1,,3.2"}, "N", {INDEKS}, " Ed", "1,49.,", "1,58.,", yD + 1.1f,
+             {"3,50.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " V,Rd");
     b.tekst({"3,61.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "+");
-    b.tekst({"3,66.,@-3.0,1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " y,Ed");
-    b.kreska("1,65.,", "1,77.,", yD + 1.1f);
-    b.tekst({"3,66.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " y,V,Rd");
+    b.ulamek({"3,66.,@-3.0,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,65.,", "1,77.,", yD + 1.1f,
+             {"3,66.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " y,V,Rd");
     b.tekst({"3,80.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " + ");
-    b.tekst({"3,86.,@-3.1,1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " z,Ed");
-    b.kreska("1,85.,", "1,96.,", yD + 1.1f);
-    b.tekst({"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, "M");
-    b.tekst({INDEKS}, " z,V,Rd");
+    b.ulamek({"3,86.,@-3.1,1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,85.,", "1,96.,", yD + 1.1f,
+             {"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " z,V,Rd");
     const auto rn = b.iloraz(b.aN, s[7]);
     const auto rmy = b.iloraz(b.aMy, s[10]);
     const auto rmz = b.iloraz(b.aMz, s[11]);
@@ -186,40 +144,32 @@ void Pisz_kod_8(Blok_nosnosci& b) {
     const int lok = b.lok;
 
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + " N");
-    b.tekst({INDEKS}, "Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[0], "####0.0") + " kN" + "    M");
-    b.tekst({INDEKS}, "y,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[1], "####0.0") + " kNm" + "    M");
-    b.tekst({INDEKS}, "z,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[2], "####0.0") + " kNm");
+    b.indeks("Rd", " = " + F(s[0], "####0.0") + " kN" + "    M");
+    b.indeks("y,Rd", " = " + F(s[1], "####0.0") + " kNm" + "    M");
+    b.indeks("z,Rd", " = " + F(s[2], "####0.0") + " kNm");
     y += 4;
-    b.tekst({"3,29.,", Y(y)}, "V");
-    b.tekst({INDEKS}, "y,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[3], "####0.0") + " kN" + "    V");
-    b.tekst({INDEKS}, "z,Rd");
-    b.tekst({POWROT_DO_LINII}, " = " + F(s[4], "####0.0") + " kN");
+    // The further lines at x 29 keep the size and face of the text before.
+    auto linia_29 = [&](std::string_view litera) { b.tekst({"3,29.,", Y(y)}, litera); };
+    linia_29("V");
+    b.indeks("y,Rd", " = " + F(s[3], "####0.0") + " kN" + "    V");
+    b.indeks("z,Rd", " = " + F(s[4], "####0.0") + " kN");
     y += 4;
     // The reduced resistances that this location's own check formed.
     if (b.m.M_N_Rd[lok] != 0) {
-        b.tekst({"3,29.,", Y(y)}, "M");
-        b.tekst({INDEKS}, "y,N,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[8], "####0.0") + " kNm" + "    M");
-        b.tekst({INDEKS}, "z,N,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[9], "####0.0") + " kNm");
+        linia_29("M");
+        b.indeks("y,N,Rd", " = " + F(s[8], "####0.0") + " kNm" + "    M");
+        b.indeks("z,N,Rd", " = " + F(s[9], "####0.0") + " kNm");
         y += 4;
     }
     if (b.m.N_V_Rd[lok] != 0) {
-        b.tekst({"3,29.,", Y(y)}, "N");
-        b.tekst({INDEKS}, "V,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[7], "####0.0") + " kN");
+        linia_29("N");
+        b.indeks("V,Rd", " = " + F(s[7], "####0.0") + " kN");
         y += 4;
     }
     if (b.m.M_V_Rd[lok] != 0) {
-        b.tekst({"3,29.,", Y(y)}, "M");
-        b.tekst({INDEKS}, "y,V,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[10], "###0.0") + " kNm" + "     M");
-        b.tekst({INDEKS}, "z,V,Rd");
-        b.tekst({POWROT_DO_LINII}, " = " + F(s[11], "###0.0") + " kNm");
+        linia_29("M");
+        b.indeks("y,V,Rd", " = " + F(s[10], "###0.0") + " kNm" + "     M");
+        b.indeks("z,V,Rd", " = " + F(s[11], "###0.0") + " kNm");
         y += 4;
     }
     y += 4;

@@ -54,8 +54,8 @@ bool ciemny(const QImage& o, double x_mm, double y_od_gory_mm) {
 // The bitmap: 600 dpi makes it 71 x 425 pixels; the stroke covers the
 // hook ends, the spine and the point; the corners right of the hooks and
 // left of the point stay white. The build writes the same picture into the
-// program folder. (The test program's Qt application is set up with the
-// end-to-end tests.)
+// program folder. (The test program's Qt application comes from
+// tests/drawing/qt_env.cpp.)
 TEST(Nawias, Bitmapa) {
     const auto plik = std::filesystem::temp_directory_path() / "Nawias_test.bmp";
     ASSERT_TRUE(drawing::Zapisz_nawias(plik, 600));

@@ -1,11 +1,11 @@
 // End to end: a cross-section check of each main section kind under each
 // force state a user can reach, run through the section library as the
 // compute command runs it, ends in a composed report whose numbers are the
-// model's, with the verdicts in place; one report is rendered to PDF.
+// model's, with the verdicts in place; one report is rendered to PDF. (The
+// test program's Qt application, for the renderer's fonts, comes from
+// tests/drawing/qt_env.cpp.)
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -27,23 +27,6 @@ namespace fs = std::filesystem;
 using przebieg::Wejscie;
 
 const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
-
-class Srodowisko_qt : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char nazwa[] = "report_block_tests";
-        static char* argv[] = {nazwa, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] ::testing::Environment* const srodowisko =
-    ::testing::AddGlobalTestEnvironment(new Srodowisko_qt);
 
 // A program folder of the test's own with the installed data.
 struct Folder {
