@@ -276,11 +276,13 @@ TEST(Przebieg, WartosciRecznePrzekrojuIPE300) {
     }
 }
 
-int strony_pdf(const fs::path& pdf) {
+// A PDF file and the page count of its page tree.
+std::string pdf_stron(const fs::path& pdf) {
     std::ifstream f(pdf, std::ios::binary);
     std::string s((std::istreambuf_iterator<char>(f)), {});
-    std::regex strona("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), strona), std::sregex_iterator()));
+    if (s.rfind("%PDF-", 0) != 0) return "no PDF";
+    std::smatch m;
+    return std::regex_search(s, m, std::regex("/Count (\\d+)")) ? m[1].str() : "no page tree";
 }
 
 // Reports of each kind, in English and Polish in turn (among them a rolled
@@ -317,7 +319,7 @@ TEST(Przebieg, RaportRenderowanyDoPdf) {
         EXPECT_EQ(u.uklad.strony.size(), 1u);
         auto zapis = ostrik::Zapisz_pdf_i_svg(u.uklad, par, f.d / report::PLIK_RAPORTU);
         ASSERT_TRUE(zapis.ok) << zapis.blad;
-        EXPECT_EQ(strony_pdf(f.d / "Quorzel.pdf"), 1);
+        EXPECT_EQ(pdf_stron(f.d / "Quorzel.pdf"), "1");
         EXPECT_TRUE(fs::exists(f.d / "Quorzel_1.svg"));
         if (do_obejrzenia) {
             fs::create_directories(do_obejrzenia);
