@@ -101,11 +101,17 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     testing_support::ScriptedPort port;
     port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
+    // The input-data block leaves the body at y 100, then (a longer report)
+    // at 300, where the comment goes onto a second page.
+    float y_po_danych = 100;
+    auto poprzednie = Vq_Wyniki::bloki;
+    Vq_Wyniki::bloki.dane = [&](report::Kontekst& k) { k.Pozycja_y = y_po_danych; };
     Vq_Wyniki w(m, port);
     w.show();
     auto* sb = dziecko<QScrollBar>(&w, "VScroll1");
     const int przed = sb->maximum();
-    w.zmienne().Pozycja_y = 300;  // where the blocks above would have left the body
+    EXPECT_EQ(w.liczba_stron(), 1);
+    y_po_danych = 300;
     w.tlbWyniki_ButtonClick("Koment2");
     EXPECT_EQ(w.liczba_stron(), 2);
     EXPECT_GT(sb->maximum(), przed + 1000);
@@ -116,6 +122,7 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     w.tlbWyniki_ButtonClick("Komentarz");
     EXPECT_NE(f.czytaj("Quorzel1.wyd").find("Nowy tytuł"), std::string::npos);
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
+    Vq_Wyniki::bloki = poprzednie;
 }
 
 // Both print buttons print through QPrinter (into a file here).

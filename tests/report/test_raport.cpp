@@ -20,9 +20,21 @@ std::string tresc_po_naglowku(const std::string& plik) {
     return plik.substr(plik.find(koniec) + koniec.size());
 }
 
+// Blocks that write a marker line each, so the order of the composition
+// shows in the file whatever the real blocks write.
+Bloki_raportu bloki_znacznikow() {
+    Bloki_raportu b;
+    b.dane = [](Kontekst& k) { k.plik.tekst({"3,3.,31."}, "DANE"); };
+    b.statecznosc = [](Kontekst& k) { k.plik.tekst({"3"}, "STATECZNOSC"); };
+    b.nosnosc_przekroju = [](Kontekst& k, core::int16 kod, core::int16 lok) {
+        k.plik.tekst({"3"}, "NOSNOSC " + std::to_string(kod) + " " + std::to_string(lok));
+    };
+    return b;
+}
+
 class Raport_pod_separatorem : public ::testing::TestWithParam<char> {};
 
-// The closing lines of a member check, with the body blocks still empty,
+// The blocks in their order, then the closing lines of a member check,
 // from a running y of 100 mm:
 //   class-4 note at 100 + 5 = 105; the effective values continue its line
 //   (A_eff 45.3 < 50 with "###.00"; Wy_eff 38.25 likewise);
@@ -41,15 +53,17 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
     m.Wlasciwosci.Wy_eff = 38.25f;
     m.Zadanie = 1;
     m.Charobcy = 1;
+    m.Stan_sil_a = 2;
     m.Stan_sil_b = 3;
     m.Tekst_komentarza = "Styk\r\nmontażowy";
     testing_support::ScriptedPort port;
     Zmienne_okna z;
     z.Pozycja_y = 100;
-    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, bloki_znacznikow()));
     const std::string s(1, GetParam());
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
-              "15, 28\r\n"
+              "3,3.,31.\r\nDANE\r\n3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 2 1\r\n"
+              "15, 28\r\n3\r\nNOSNOSC 3 2\r\n"
               "3,3.,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKlasa 4\r\n"
               "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n A\r\n"
               "3,,@1.,1,1.25,2.5\r\neff\r\n"
@@ -74,8 +88,9 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
 
 INSTANTIATE_TEST_SUITE_P(Separatory, Raport_pod_separatorem, ::testing::Values('.', ','));
 
-// A cross-section check without class 4 and without a comment: only the
-// final move and "15, 19" (from a running y of 0: move at 0 + 4 + 15).
+// A cross-section check without class 4 and without a comment: its block,
+// then only the final move and "15, 19" (from a running y of 0: move at
+// 0 + 4 + 15).
 // A member check whose end b is flagged empty gets no "15, 28".
 TEST(Raport, PustyKomentarzTylkoRuchKoncowy) {
     Folder_testowy f("raport_pusty");
@@ -85,8 +100,11 @@ TEST(Raport, PustyKomentarzTylkoRuchKoncowy) {
     m.Koniec_b_pusty = -1;
     testing_support::ScriptedPort port;
     Zmienne_okna z;
-    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
-    EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)), "1,5.,19.0,0,1\r\n15, 19\r\n");
+    Bloki_raportu b = bloki_znacznikow();
+    b.dane = [](Kontekst&) {};
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+    EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 1 0\r\n1,5.,19.0,0,1\r\n15, 19\r\n");
 }
 
 TEST(Raport, NieudanyZapisZglaszany) {
