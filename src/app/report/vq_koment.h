@@ -1,0 +1,25 @@
+// The comment dialog: the one-line comment printed at the end of the report.
+#pragma once
+
+#include "ikony_raportu.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace core {
+struct Model;
+}
+
+class Vq_Koment : public Okno_bez_anulowania {
+    Q_OBJECT
+public:
+    explicit Vq_Koment(core::Model& model, QWidget* parent = nullptr);
+
+public slots:
+    void cmdOK_Click();
+
+private:
+    core::Model& m_;
+    QLineEdit* Text1_;
+    QPushButton* cmdOK_[2];
+};

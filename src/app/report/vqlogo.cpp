@@ -1,0 +1,144 @@
+#include "vqlogo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/port.h"
+#include "ikony_raportu.h"
+#include "registry.h"
+#include "report_format/czytnik.h"
+#include "report_format/tlogo.h"
+
+Vqlogo::Vqlogo(core::Port& port, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), port_(port) {
+    setObjectName("Vqlogo");
+    setWindowTitle("Zmiana logo");
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xff, 0xe1));
+    setPalette(pal);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(18, 16, 18, 14);
+    uklad->setSpacing(4);
+    const char* instrukcje[] = {
+        "1. Nowe logo musi być w formacie *.bmp",
+        "2. Umieść plik z nowym logo w katalogu, programu Quorzel",
+        "3. W pole poniżej wpisz nazwę logo np. \"Superfirma.bmp\"",
+        "4. W pola obok wpisz  poziomy",
+        " i pionowy wymiar nowego logo ",
+        "Można je określić np. we właściwościach obrazu",
+        "w dowolnym programie graficznym",
+        "W arkuszu wyników logo zostanie automatycznie przeskalowane",
+        "do wymiaru pola 2 x 2 cm",
+    };
+    int nr = 0;
+    for (const char* t : instrukcje) {
+        auto* l = new QLabel(t, this);
+        l->setObjectName(QString("Label%1").arg(++nr));
+        uklad->addWidget(l);
+        if (nr == 4 || nr == 7) uklad->addSpacing(2);
+    }
+    uklad->addSpacing(10);
+
+    auto* pola = new QHBoxLayout;
+    pola->setSpacing(8);
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName("Text1");
+    Text1_->setMinimumWidth(200);
+    pola->addWidget(Text1_, 1);
+    pola->addSpacing(10);
+    auto wymiar = [&](const char* etykieta, const char* nazwa) {
+        pola->addWidget(new QLabel(etykieta, this));
+        auto* t = new QLineEdit(this);
+        t->setObjectName(nazwa);
+        t->setFixedWidth(60);
+        t->setAlignment(Qt::AlignRight);
+        pola->addWidget(t);
+        pola->addWidget(new QLabel("cm", this));
+        return t;
+    };
+    Text2_ = wymiar("H =", "Text2");
+    Text3_ = wymiar("V =", "Text3");
+    uklad->addLayout(pola);
+    uklad->addSpacing(12);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    cmdOK_ = new QPushButton(ikony::Zatwierdz(), "OK", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setToolTip("Kontynuacja..");
+    cmdCancel_ = new QPushButton(ikony::Anuluj(), "Anuluj", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    for (QPushButton* b : {cmdOK_, cmdCancel_}) {
+        b->setIconSize(QSize(18, 18));
+        b->setMinimumWidth(100);
+        przyciski->addWidget(b);
+    }
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &Vqlogo::cmdOK_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &Vqlogo::cmdCancel_Click);
+    uklad->addLayout(przyciski);
+    adjustSize();
+}
+
+void Vqlogo::cmdOK_Click() {
+    namespace fs = std::filesystem;
+    const std::string nazwa = Text1_->text().toStdString();
+    const fs::path folder = core::folder_programu();
+    const fs::path sciezka = folder / nazwa;
+    std::error_code ec;
+    // A name that names no file (also an empty name, which names the folder)
+    // is refused with the same message.
+    fs::path znaleziony = report_format::znajdz_zapisana_sciezke(sciezka.string());
+    if (nazwa.empty() || !fs::is_regular_file(znaleziony, ec)) {
+        port_.komunikat("Nie ma takiego pliku " + sciezka.string(), "Logo", core::Ikona::Krytyczna);
+        return;
+    }
+    if (!QImageReader(QString::fromStdString(znaleziony.string())).canRead()) {
+        port_.komunikat("Plik " + sciezka.string() + " nie jest obrazem", "Logo", core::Ikona::Krytyczna);
+        return;
+    }
+    std::string t2 = Text2_->text().toStdString(), t3 = Text3_->text().toStdString();
+    float H = Hm11::Na_liczbe(t2, port_);
+    if (H < 0.2f) {
+        port_.komunikat("Za mały wymiar poziomy", "Logo", core::Ikona::Krytyczna);
+        return;
+    }
+    float V = Hm11::Na_liczbe(t3, port_);
+    if (V < 0.2f) {
+        port_.komunikat("Za mały wymiar pionowy", "Logo", core::Ikona::Krytyczna);
+        return;
+    }
+    // The logo keeps its proportions and just fits a field of 2.4 by 1.9 cm.
+    double k = std::max(H / 2.4, V / 1.9);
+    H = static_cast<float>(H / k);
+    V = static_cast<float>(V / k);
+    std::string powod;
+    if (!core::zapisz_atomowo(core::plik_programu(report_format::PLIK_LOGO),
+                              report_format::Tekst_tlogo({nazwa, H * 10, V * 10}), &powod)) {
+        port_.komunikat("Nie można zapisać pliku Tlogo.cfg\n" + powod, "Logo", core::Ikona::Krytyczna);
+        return;
+    }
+    port_.komunikat("Wybrane logo zostanie umieszczone na wynikach", "Logo", core::Ikona::Informacja);
+    accept();
+}
+
+void Vqlogo::cmdCancel_Click() { QDialog::reject(); }
+
+QUORZEL_OKNO(Vqlogo) {
+    Vqlogo w(port, parent);
+    w.exec();
+}

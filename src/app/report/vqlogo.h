@@ -1,0 +1,34 @@
+// The logo dialog: the picture of the report header and its size, kept
+// in Tlogo.cfg.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace core {
+struct Model;
+class Port;
+}
+
+class Vqlogo : public QDialog {
+    Q_OBJECT
+public:
+    Vqlogo(core::Port& port, QWidget* parent = nullptr);
+
+public slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    void reject() override { cmdCancel_Click(); }
+
+private:
+    core::Port& port_;
+    QLineEdit* Text1_;
+    QLineEdit* Text2_;
+    QLineEdit* Text3_;
+    QPushButton* cmdOK_;
+    QPushButton* cmdCancel_;
+};

@@ -1,0 +1,259 @@
+#include "rysowanie.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <system_error>
+
+#include "report_format/czytnik.h"
+
+namespace ostrik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double JEDNOSTEK_NA_MM = 100;  // painter units: 0.01 mm of the report
+
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+const QFont& czcionka_z_pamieci(const Styl& s) {
+    using Klucz = std::tuple<long, int, bool, bool, bool, bool>;
+    static std::map<Klucz, QFont> pamiec;
+    Klucz k{std::lround(s.ch * JEDNOSTEK_NA_MM), s.waga, s.kursywa, s.podkreslenie, s.przekreslenie, s.grecki()};
+    auto it = pamiec.find(k);
+    if (it == pamiec.end()) it = pamiec.emplace(k, Czcionka(s)).first;
+    return it->second;
+}
+
+void rysuj_element(QPainter& p, const Element& e) {
+    const double u = JEDNOSTEK_NA_MM;
+    switch (e.rodzaj) {
+        case Element::Rodzaj::Tekst: {
+            if (e.tresc.empty()) return;
+            p.save();
+            p.translate(e.x * u, e.y * u);
+            if (e.styl.kat != 0) p.rotate(-e.styl.kat);
+            if (e.styl.sx != 1) p.scale(e.styl.sx, 1);
+            p.setFont(czcionka_z_pamieci(e.styl));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(0, 0), q(e.tresc));
+            p.restore();
+            break;
+        }
+        case Element::Rodzaj::Odcinek: {
+            QPen pen(Qt::black, (e.naglowek ? 0.25 : 0.2) * u, Qt::SolidLine, Qt::SquareCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(e.x * u, e.y * u), QPointF(e.x2 * u, e.y2 * u));
+            break;
+        }
+        case Element::Rodzaj::Obraz: {
+            QRectF pole(e.x * u, e.y * u, e.x2 * u, e.y2 * u);
+            QImage obraz(q(report_format::znajdz_zapisana_sciezke(e.tresc).string()));
+            if (obraz.isNull()) {
+                // A missing picture leaves a thin empty frame; the page still renders.
+                p.setPen(QPen(Qt::gray, 0.1 * u));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(pole);
+                break;
+            }
+            // Scaled into its box, keeping its proportions, centred.
+            QSizeF rozmiar = QSizeF(obraz.size()).scaled(pole.size(), Qt::KeepAspectRatio);
+            QRectF cel(pole.center().x() - rozmiar.width() / 2, pole.center().y() - rozmiar.height() / 2,
+                       rozmiar.width(), rozmiar.height());
+            p.drawImage(cel, obraz);
+            break;
+        }
+        case Element::Rodzaj::Ramka: {
+            p.setPen(QPen(Qt::black, 0.25 * u));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(e.x * u, e.y * u, e.x2 * u, e.y2 * u));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+QFont Czcionka(const Styl& s) {
+    QFont f;
+    // The text face; DejaVu Sans where Liberation Sans is missing. Both
+    // carry the Greek letters the symbol face stands for.
+    f.setFamilies(s.grecki() ? QStringList{"DejaVu Sans", "Liberation Sans"}
+                             : QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(s.ch * JEDNOSTEK_NA_MM))));
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(s.waga, 1, 1000)));
+    f.setItalic(s.kursywa);
+    f.setUnderline(s.podkreslenie);
+    f.setStrikeOut(s.przekreslenie);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
+
+double Miernik_qt::szerokosc(const std::string& tekst, const Styl& s) {
+    return QFontMetricsF(czcionka_z_pamieci(s)).horizontalAdvance(q(tekst)) / JEDNOSTEK_NA_MM;
+}
+double Miernik_qt::wysokosc_wersalikow(const Styl& s) {
+    return QFontMetricsF(czcionka_z_pamieci(s)).capHeight() / JEDNOSTEK_NA_MM;
+}
+
+void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
+    const double k = par.skala * px_na_mm / JEDNOSTEK_NA_MM;
+    p.scale(k, k);
+    for (const Element& e : s.elementy) rysuj_element(p, e);
+    p.restore();
+}
+
+QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi) {
+    const double px_na_mm = dpi / 25.4;
+    QImage img(static_cast<int>(std::lround(par.szer_arkusza * px_na_mm)),
+               static_cast<int>(std::lround(par.wys_arkusza * px_na_mm)), QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(std::lround(px_na_mm * 1000)));
+    img.setDotsPerMeterY(static_cast<int>(std::lround(px_na_mm * 1000)));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Rysuj_strone(p, s, par, px_na_mm);
+    return img;
+}
+
+namespace {
+
+void usun_dalsze(const fs::path& folder, int od, const std::function<std::string(int)>& nazwa) {
+    std::error_code ec;
+    for (int k = od; fs::exists(folder / nazwa(k), ec); ++k) fs::remove(folder / nazwa(k), ec);
+}
+
+}  // namespace
+
+Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path& folder) {
+    for (std::size_t i = 0; i < u.strony.size(); ++i) {
+        fs::path plik = folder / report_format::Nazwa_podgladu(static_cast<int>(i) + 1);
+        if (!Obraz_strony(u.strony[i], par, 96).save(q(plik.string()), "PNG"))
+            return {false, "nie można zapisać podglądu " + plik.string()};
+    }
+    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, report_format::Nazwa_podgladu);
+    return {};
+}
+
+Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::path& raport) {
+    const fs::path folder = raport.parent_path();
+    const std::string baza = raport.stem().string();
+    const fs::path pdf = folder / (baza + ".pdf");
+    {
+        QPdfWriter w(q(pdf.string()));
+        w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        w.setResolution(1200);
+        w.setTitle(q(baza));
+        w.setCreator("Quorzel");
+        QPainter p;
+        if (!p.begin(&w)) return {false, "nie można zapisać pliku " + pdf.string()};
+        for (std::size_t i = 0; i < u.strony.size(); ++i) {
+            if (i > 0) w.newPage();
+            Rysuj_strone(p, u.strony[i], par, 1200 / 25.4);
+        }
+        p.end();
+    }
+    auto nazwa_svg = [&](int k) { return baza + "_" + std::to_string(k) + ".svg"; };
+    for (std::size_t i = 0; i < u.strony.size(); ++i) {
+        fs::path svg = folder / nazwa_svg(static_cast<int>(i) + 1);
+        QSvgGenerator g;
+        g.setFileName(q(svg.string()));
+        const double px_na_mm = 96 / 25.4;
+        g.setResolution(96);
+        g.setSize(QSize(static_cast<int>(std::lround(par.szer_arkusza * px_na_mm)),
+                        static_cast<int>(std::lround(par.wys_arkusza * px_na_mm))));
+        g.setViewBox(QRectF(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm));
+        g.setTitle(q(baza) + QString(" %1").arg(i + 1));
+        QPainter p;
+        if (!p.begin(&g)) return {false, "nie można zapisać pliku " + svg.string()};
+        p.fillRect(QRectF(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm), Qt::white);
+        Rysuj_strone(p, u.strony[i], par, px_na_mm);
+        p.end();
+    }
+    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, nazwa_svg);
+    std::error_code ec;
+    if (!fs::exists(pdf, ec)) return {false, "nie powstał plik " + pdf.string()};
+    return {};
+}
+
+Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!do_pliku.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(do_pliku);
+    } else if (!z_wyborem && QPrinterInfo::defaultPrinter().isNull()) {
+        // The print dialog can still print into a file; the default printer cannot.
+        return {false, "w systemie nie ustawiono drukarki domyślnej"};
+    }
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setDocName("Quorzel");
+    if (z_wyborem && do_pliku.isEmpty()) {
+        printer.setFromTo(1, static_cast<int>(u.strony.size()));
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle("Drukowanie");
+        if (dialog.exec() != QDialog::Accepted) return {};  // the user chose not to print
+    }
+    QPainter p;
+    if (!p.begin(&printer)) return {false, "nie można rozpocząć drukowania na drukarce " + printer.printerName().toStdString()};
+    int od = 1, do_ = static_cast<int>(u.strony.size());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        od = std::max(1, printer.fromPage());
+        do_ = std::min(do_, printer.toPage() > 0 ? printer.toPage() : do_);
+    }
+    const double px_na_mm = printer.resolution() / 25.4;
+    for (int k = od; k <= do_; ++k) {
+        if (k > od) printer.newPage();
+        Rysuj_strone(p, u.strony[k - 1], par, px_na_mm);
+    }
+    if (!p.end()) return {false, "drukowanie nie powiodło się"};
+    return {};
+}
+
+Wynik_trybu Wykonaj_zlecenie(const fs::path& plik_zlecenia, const QString& do_pliku) {
+    auto z = report_format::Czytaj_zlecenie(plik_zlecenia);
+    if (!z.zlecenie) return {false, z.blad};
+    const report_format::Zlecenie& zl = *z.zlecenie;
+    auto czytaj = [](const fs::path& plik, std::vector<report_format::Polecenie>& out) -> std::string {
+        auto w = report_format::Czytaj_plik_raportu(plik);
+        if (!w.ok()) {
+            if (w.blad->wiersz == 0) return w.blad->opis;
+            return plik.filename().string() + ", wiersz " + std::to_string(w.blad->wiersz) + ": " + w.blad->opis;
+        }
+        out = std::move(w.polecenia);
+        return {};
+    };
+    std::vector<report_format::Polecenie> naglowek, raport;
+    if (std::string b = czytaj(zl.naglowek, naglowek); !b.empty()) return {false, b};
+    if (std::string b = czytaj(zl.raport, raport); !b.empty()) return {false, b};
+    Parametry par;
+    par.skala = zl.skala;
+    par.margines_lewy = zl.margines_lewy;
+    par.margines_pionowy = zl.margines_pionowy;
+    Miernik_qt m;
+    Wynik_ukladu u = Rozloz(naglowek, raport, par, m);
+    if (!u.ok()) return {false, u.blad};
+    switch (zl.tryb) {
+        case report_format::PODGLAD:
+        case report_format::PODGLAD_PLIK: return Zapisz_podglad(u.uklad, par, plik_zlecenia.parent_path());
+        case report_format::ZAPISZ: return Zapisz_pdf_i_svg(u.uklad, par, zl.raport);
+        case report_format::DRUKUJ: return Drukuj(u.uklad, par, false, do_pliku);
+        case report_format::DRUKUJ_Z_WYBOREM: return Drukuj(u.uklad, par, true, do_pliku);
+    }
+    return {false, "nieznany tryb zlecenia"};
+}
+
+}  // namespace ostrik

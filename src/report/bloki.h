@@ -1,0 +1,25 @@
+// The block writers of the member report. The composer calls them in the
+// order of the report; each appends its records to k.plik through the
+// report_format writer and advances k.Pozycja_y. A block that is not
+// built yet has an empty body in a stubs_*.cpp file, which the owner of
+// the block deletes when adding the real one.
+#pragma once
+
+#include "core/model.h"
+#include "raport.h"
+
+namespace report::Vq_Wyniki {
+
+// The input-data block, right after the page header. Sets Pozycja_y and
+// Pozycja_y_schematow for the blocks that follow.
+void Pisz_dane(Kontekst& k);
+
+// The stability section of a member check; writes nothing when the member
+// loading scheme is 0 (a cross-section check).
+void Pisz_statecznosc(Kontekst& k);
+
+// The cross-section check block of one location (0 the cross-section,
+// 1 end a, 2 end b) with that location's force-state code.
+void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok);
+
+}  // namespace report::Vq_Wyniki

@@ -1,0 +1,119 @@
+// The page header: logo box, titles, date and time, page frame and the
+// footer with the standards applied, repeated by the renderer on every page.
+#include <QDateTime>
+#include <QLocale>
+
+#include "core/model.h"
+#include "core/port.h"
+#include "raport.h"
+#include "report_format/tlogo.h"
+
+namespace report {
+
+namespace {
+
+std::string dwie_cyfry(int v) {
+    v = ((v % 100) + 100) % 100;
+    return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+}
+
+// The first character of a date or time pattern that is no field letter.
+char separator_wzorca(const QString& wzorzec, char domyslny) {
+    for (QChar c : wzorzec) {
+        if (c.isLetter() || c == '\'' || c.isSpace()) continue;
+        if (c.unicode() < 0x80) return static_cast<char>(c.unicode());
+    }
+    return domyslny;
+}
+
+}  // namespace
+
+Chwila Chwila_teraz() {
+    QDateTime t = QDateTime::currentDateTime();
+    QLocale loc;
+    Chwila c;
+    c.dzien = t.date().day();
+    c.miesiac = t.date().month();
+    c.rok = t.date().year();
+    c.godzina = t.time().hour();
+    c.minuta = t.time().minute();
+    c.sep_daty = separator_wzorca(loc.dateFormat(QLocale::ShortFormat), '/');
+    c.sep_czasu = separator_wzorca(loc.timeFormat(QLocale::ShortFormat), ':');
+    return c;
+}
+
+std::string Tekst_chwili(const Chwila& c) {
+    return dwie_cyfry(c.dzien) + c.sep_daty + dwie_cyfry(c.miesiac) + c.sep_daty + dwie_cyfry(c.rok) +
+           "  " + dwie_cyfry(c.godzina) + c.sep_czasu + dwie_cyfry(c.minuta);
+}
+
+void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
+    using report_format::Liczba;
+    const bool belka = d.rodzaj == Dane_naglowka::Rodzaj::Belka;
+    // Extent marks at x 178, top and bottom of the drawing area.
+    p.linia_strony({"14,178.,0.,0,1"});
+    p.linia_strony({"14,178.,0.1,1"});
+    p.linia_strony({"14,178.,$0,0"});
+    p.linia_strony({"14,178.,$-0.1,1"});
+    // Header box with its dividers.
+    p.linia_strony({"14,0.,0.,0"});
+    p.linia_strony({"14,177.,0.,1"});
+    p.linia_strony({"14,177.,20.5,1"});
+    p.linia_strony({"14,0.,20.5,1"});
+    p.linia_strony({"14,0.,0.,1"});
+    p.linia_strony({"14,143.,20.5,0"});
+    p.linia_strony({"14,143.,0.,1"});
+    p.linia_strony({"14,24.,0.,0"});
+    p.linia_strony({"14,24.,20.5,1"});
+    p.linia_strony({"14,24.,11.,0"});
+    p.linia_strony({"14,143.,11.,1"});
+    p.tekst({belka ? "3,145.,8.5,1,,3.5,1.,0.,0,0,0,400,5" : "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5"},
+            Tekst_chwili(d.chwila));
+    // The logo, centred on (13, 10), only when its settings and picture are there.
+    if (auto logo = report_format::Logo_naglowka(d.folder)) {
+        float x = 13 - logo->H / 2, y = 10 - logo->V / 2;
+        p.obraz({"5,", Liczba(x, "##0.0"), ",", Liczba(y, "##0.0"), ",", Liczba(logo->H, "##0.0"), ",",
+                 Liczba(logo->V, "##0.0")},
+                d.folder / logo->nazwa);
+    }
+    // Page frame and footer rule.
+    p.linia_strony({"14,0.,15.,0"});
+    p.linia_strony({"14,0.,$-1.,1"});
+    p.linia_strony({"14,177.,$-1,1"});
+    p.linia_strony({"14,177.,15.,1"});
+    p.linia_strony({"14,0.,$-9.,0"});
+    p.linia_strony({"14,177.,$-9.,1,1"});
+    p.tekst({belka ? "3,26.,5.4,1,,5.,1.,0.,0,0,0,700,5" : "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5"}, d.tytul_1);
+    p.tekst({belka ? "3,26.,10.,1,,3.8," : "3,26.,10.,1,1.9,3.8,"}, d.tytul_2);
+    p.tekst({belka ? "3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5" : "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5"},
+            d.stopka);
+    p.koniec_naglowka();
+    p.tekst({"3,5.,28."}, " ");
+}
+
+}  // namespace report
+
+namespace report::Vq_Wyniki {
+
+bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder,
+                   const Chwila& chwila, report_format::Pisarz& plik) {
+    Dane_naglowka d;
+    d.tytul_1 = m.Tytul_1;
+    d.tytul_2 = m.Tytul_2;
+    d.stopka = m.Teksty[68] + m.Teksty[69];
+    if (m.Wlasciwosci.Przyczyna_kl4 > 0) d.stopka += " & PN-EN 1993-1-5: 2008/AC 2009";
+    d.chwila = chwila;
+    d.folder = folder;
+    report_format::Pisarz sam_naglowek(folder / PLIK_NAGLOWKA);
+    Rekordy_naglowka(sam_naglowek, d);
+    std::string powod;
+    if (!sam_naglowek.zamknij(&powod)) {
+        port.komunikat("Nie można zapisać pliku raportu " + sam_naglowek.plik().string() + "\n" + powod,
+                       "Quorzel ", core::Ikona::Krytyczna);
+        return false;
+    }
+    Rekordy_naglowka(plik, d);
+    return true;
+}
+
+}  // namespace report::Vq_Wyniki

@@ -1,0 +1,104 @@
+// The member report: composition of the report pair Quorzel1.wyd (page
+// header alone) and Quorzel.wyd (page header and body).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/model.h"
+#include "report_format/pisarz.h"
+
+namespace core {
+class Port;
+}
+
+namespace report {
+
+inline constexpr const char* PLIK_RAPORTU = "Quorzel.wyd";
+inline constexpr const char* PLIK_NAGLOWKA = "Quorzel1.wyd";
+
+// The moment printed in the page header, with the separators of the
+// system's date and time.
+struct Chwila {
+    int dzien = 1, miesiac = 1, rok = 2000, godzina = 0, minuta = 0;
+    char sep_daty = '/';
+    char sep_czasu = ':';
+};
+
+// Now, with the separators of the user's locale.
+Chwila Chwila_teraz();
+
+// "dd/mm/yy  hh:mm" with the moment's separators.
+std::string Tekst_chwili(const Chwila& c);
+
+// The results window's own variables, kept between compositions.
+struct Zmienne_okna {
+    float Pozycja_y = 0;            // running y of the body, mm
+    float Pozycja_y_schematow = 0;  // y of the two buckling-scheme pictures, mm
+};
+
+// One composition in progress: what every block writer gets.
+struct Kontekst {
+    core::Model& m;
+    core::Port& port;
+    report_format::Pisarz& plik;  // Quorzel.wyd, open for appending
+    float& Pozycja_y;
+    float& Pozycja_y_schematow;
+    std::filesystem::path folder;  // the program folder, for picture paths
+
+    // The full path of a picture in the program folder, as written in a
+    // picture record.
+    std::filesystem::path obraz(const std::string& nazwa) const { return folder / nazwa; }
+};
+
+// The block writers a composition calls (see bloki.h): the real ones,
+// unless a test puts others in.
+struct Bloki_raportu {
+    std::function<void(Kontekst&)> dane;
+    std::function<void(Kontekst&)> statecznosc;
+    std::function<void(Kontekst&, core::int16 kod, core::int16 lok)> nosnosc_przekroju;
+    static Bloki_raportu wlasciwe();
+};
+
+// What a page header shows. The member report and the beam report write
+// the same header with small differences of style.
+struct Dane_naglowka {
+    enum class Rodzaj { Pret, Belka };
+    Rodzaj rodzaj = Rodzaj::Pret;
+    std::string tytul_1, tytul_2;
+    std::string stopka;  // the standards applied
+    Chwila chwila;
+    std::filesystem::path folder;  // the program folder (logo settings and picture)
+};
+
+// The page-header records, in their fixed order, into one file.
+void Rekordy_naglowka(report_format::Pisarz& plik, const Dane_naglowka& d);
+
+}  // namespace report
+
+namespace report::Vq_Wyniki {
+
+// Writes the page header into the header-alone file (written and closed)
+// and into `plik`, which stays open for the body. False after a message
+// when the header-alone file cannot be written.
+bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder,
+                   const Chwila& chwila, report_format::Pisarz& plik);
+
+// Composes the whole report pair in the program folder. False after a
+// message when a report file cannot be written.
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
+                 const Bloki_raportu& bloki);
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila);
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z);
+
+// The verdict on a utilisation ratio, continuing the current line: the
+// bare record "3" and " < 1", " <= 1", " > 1" or " > 1!". A ratio that is
+// not a finite number gets no verdict.
+void Jedynka(Kontekst& k, float r);
+std::string Tekst_werdyktu(float r);
+
+// Returns the value unchanged, as a tagged single.
+core::Tagged Wartosc_do_druku(float v);
+
+}  // namespace report::Vq_Wyniki

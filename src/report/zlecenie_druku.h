@@ -1,0 +1,31 @@
+// Running a print job: the job file W_Rb.txt in the program folder and
+// the renderer Ostrik started on it with an argument list (no shell) and
+// waited for. For every caller of the renderer: the results window and
+// the beam results window.
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace report {
+
+struct Wynik_zlecenia {
+    bool ok = true;
+    std::string powod;  // why the job was not done, to show to the user
+};
+
+// Writes W_Rb.txt into the program folder: the mode line and the two
+// report files (full paths).
+Wynik_zlecenia Zapisz_zlecenie_druku(std::string_view wiersz_trybu, const std::filesystem::path& raport,
+                                     const std::filesystem::path& naglowek);
+
+// Starts the renderer of the program folder on W_Rb.txt and waits for it
+// without a time limit. A renderer that cannot be started, crashes or
+// ends with a failure gives its reason (the renderer's own line of its
+// standard error). `dodatkowe` go after the job file.
+Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe = {});
+
+}  // namespace report

@@ -1,0 +1,224 @@
+#include "czytnik.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "core/files.h"
+#include "core/numbers.h"
+
+namespace report_format {
+
+namespace {
+
+std::string_view przytnij(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool pusty(std::string_view s) { return przytnij(s).empty(); }
+
+constexpr double MAKS = 1e6;
+
+// Reading one record; the first failure is kept with its line.
+class Rekord_wiersza {
+public:
+    Rekord_wiersza(std::vector<std::string> pola, int wiersz) : pola_(std::move(pola)), wiersz_(wiersz) {}
+
+    std::size_t liczba() const { return pola_.size(); }
+    const std::optional<Blad_odczytu>& blad() const { return blad_; }
+
+    // Field i (0 is the command number): a number or empty.
+    Opcja liczba_w(std::size_t i, const char* nazwa, double od, double do_) {
+        if (i >= pola_.size() || pola_[i].empty()) return std::nullopt;
+        auto v = liczba_pola(pola_[i]);
+        if (!v) {
+            zle(i, nazwa, "nie jest liczbą");
+            return std::nullopt;
+        }
+        if (*v < od || *v > do_) {
+            zle(i, nazwa, "jest poza zakresem");
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    Wsp_y y_w(std::size_t i) {
+        Wsp_y y;
+        if (i >= pola_.size() || pola_[i].empty()) return y;
+        std::string_view p = pola_[i];
+        if (p.front() == '@' || p.front() == '$') {
+            y.rodzaj = p.front() == '@' ? Wsp_y::Rodzaj::Od_poprzedniego : Wsp_y::Rodzaj::Od_dolu;
+            p.remove_prefix(1);
+        } else {
+            y.rodzaj = Wsp_y::Rodzaj::Bezwzgledna;
+        }
+        auto v = liczba_pola(p);
+        if (!v) {
+            zle(i, "y", "nie jest liczbą");
+            return Wsp_y{};
+        }
+        y.wartosc = *v;
+        return y;
+    }
+
+    // x and y in fields 1 and 2, the width and height from field `od_w`.
+    void pudelko_w(Pudelko& b, std::size_t od_w) {
+        b.x = liczba_w(1, "x", -MAKS, MAKS);
+        b.y = y_w(2);
+        b.w = liczba_w(od_w, "szerokość", 0, 2000);
+        b.h = liczba_w(od_w + 1, "wysokość", 0, 2000);
+    }
+
+private:
+    void zle(std::size_t i, const char* nazwa, const char* co) {
+        if (blad_) return;
+        blad_ = Blad_odczytu{wiersz_, "pole " + std::to_string(i + 1) + " (" + nazwa + ") \"" +
+                                          pola_[i] + "\" " + co};
+    }
+
+    std::vector<std::string> pola_;
+    int wiersz_;
+    std::optional<Blad_odczytu> blad_;
+};
+
+}  // namespace
+
+std::optional<double> liczba_pola(std::string_view pole) {
+    pole = przytnij(pole);
+    if (pole.empty()) return std::nullopt;
+    auto v = core::parsuj_liczbe(pole);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > MAKS) return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> pola_rekordu(std::string_view wiersz) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t k = wiersz.find(',', start);
+        std::string_view p = wiersz.substr(start, k == std::string_view::npos ? std::string_view::npos : k - start);
+        out.emplace_back(przytnij(p));
+        if (k == std::string_view::npos) break;
+        start = k + 1;
+    }
+    return out;
+}
+
+Wynik_odczytu Czytaj_raport(std::string_view tekst) {
+    Wynik_odczytu w;
+    std::vector<std::string> wiersze = core::podziel_wiersze(std::string(tekst));
+    auto blad = [&](int nr, std::string opis) {
+        w.blad = Blad_odczytu{nr, std::move(opis)};
+        return w;
+    };
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const int nr = static_cast<int>(i) + 1;
+        if (pusty(wiersze[i])) continue;  // a blank line between records carries nothing
+        std::vector<std::string> pola = pola_rekordu(wiersze[i]);
+        const std::string pierwsze = pola[0];
+        auto kod = liczba_pola(pierwsze);
+        Rekord_wiersza r(std::move(pola), nr);
+        if (!kod || *kod != std::floor(*kod))
+            return blad(nr, "rekord nie zaczyna się numerem polecenia: \"" + pierwsze + "\"");
+        Polecenie p;
+        p.wiersz = nr;
+        auto tresc_nastepna = [&](std::string& do_) -> bool {
+            if (i + 1 >= wiersze.size()) return false;
+            ++i;
+            do_ = wiersze[i];
+            return true;
+        };
+        switch (static_cast<int>(*kod)) {
+            case 1:
+            case 14: {
+                Odcinek o;
+                o.strony = *kod == 14;
+                o.x = r.liczba_w(1, "x", -MAKS, MAKS);
+                o.y = r.y_w(2);
+                o.pioro = r.liczba_w(3, "pióro", 0, 1);
+                if (o.pioro && *o.pioro != 0 && *o.pioro != 1) o.pioro = 1;
+                p.tresc = o;
+                break;
+            }
+            case 3: {
+                Tekst t;
+                t.x = r.liczba_w(1, "x", -MAKS, MAKS);
+                t.y = r.y_w(2);
+                static const char* nazwy[LICZBA_POL_STYLU] = {"a",  "cw", "ch", "skala x", "kąt",
+                                                              "kursywa", "podkreślenie",
+                                                              "przekreślenie", "grubość", "krój"};
+                static const double od[LICZBA_POL_STYLU] = {-MAKS, 0, 0.01, 0.01, -360, -MAKS, -MAKS, -MAKS, 0, 0};
+                static const double do_[LICZBA_POL_STYLU] = {MAKS, 200, 200, 20, 360, MAKS, MAKS, MAKS, 1000, 255};
+                for (int k = 0; k < LICZBA_POL_STYLU; ++k)
+                    t.styl[k] = r.liczba_w(3 + k, nazwy[k], od[k], do_[k]);
+                if (!tresc_nastepna(t.tresc))
+                    return blad(nr, "brak wiersza z tekstem po rekordzie tekstu");
+                p.tresc = std::move(t);
+                break;
+            }
+            case 5: {
+                Obraz o;
+                r.pudelko_w(o, 3);
+                if (!tresc_nastepna(o.sciezka))
+                    return blad(nr, "brak wiersza ze ścieżką obrazu po rekordzie obrazu");
+                o.sciezka = std::string(przytnij(o.sciezka));
+                p.tresc = std::move(o);
+                break;
+            }
+            case 6: {
+                Ramka f;
+                r.pudelko_w(f, 4);  // the fourth field is empty
+                p.tresc = f;
+                break;
+            }
+            case 9:
+                p.tresc = Koniec_naglowka{};
+                break;
+            case 15: {
+                Blok b;
+                b.n = r.liczba_w(1, "wysokość bloku", 0, MAKS);
+                p.tresc = b;
+                break;
+            }
+            default:
+                return blad(nr, "nieznane polecenie " + pierwsze);
+        }
+        if (r.blad()) {
+            w.blad = r.blad();
+            return w;
+        }
+        w.polecenia.push_back(std::move(p));
+    }
+    return w;
+}
+
+Wynik_odczytu Czytaj_plik_raportu(const std::filesystem::path& plik) {
+    auto bajty = core::czytaj_bajty(plik);
+    if (!bajty) {
+        Wynik_odczytu w;
+        w.blad = Blad_odczytu{0, "nie można odczytać pliku " + plik.string()};
+        return w;
+    }
+    return Czytaj_raport(core::tekst_z_bajtow(*bajty));
+}
+
+std::filesystem::path znajdz_zapisana_sciezke(const std::string& zapisana) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path wprost(zapisana);
+    if (fs::exists(wprost, ec)) return wprost;
+    std::string s = zapisana;
+    for (char& c : s)
+        if (c == '\\' || c == '/') c = static_cast<char>(fs::path::preferred_separator);
+    fs::path p(s);
+    if (fs::exists(p, ec)) return p;
+    if (p.has_filename()) {
+        fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+        fs::path z = core::znajdz_plik(folder, p.filename().string());
+        if (fs::exists(z, ec)) return z;
+    }
+    return p;
+}
+
+}  // namespace report_format

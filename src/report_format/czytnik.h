@@ -1,0 +1,105 @@
+// Reader of report files: every record form of the report command
+// language, decoded into typed commands. A file that does not follow the
+// language gives the number of the offending line and what is wrong; it
+// never gives made-up positions.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace report_format {
+
+using Opcja = std::optional<double>;  // empty or left-off field: nullopt
+
+// A y field: a plain number, "@d" (d mm from the y of the previous text),
+// "$d" (d mm from the bottom of the page's drawing area), or empty.
+struct Wsp_y {
+    enum class Rodzaj { Brak, Bezwzgledna, Od_poprzedniego, Od_dolu };
+    Rodzaj rodzaj = Rodzaj::Brak;
+    double wartosc = 0;
+    bool operator==(const Wsp_y&) const = default;
+};
+
+// Commands 1 and 14: a line segment; pen 0 moves, pen 1 draws.
+struct Odcinek {
+    bool strony = false;  // command 14 (page header) rather than 1 (body)
+    Opcja x;
+    Wsp_y y;
+    Opcja pioro;
+};
+
+// The style fields of a text record after x and y, in file order.
+enum Pole_stylu { A = 0, CW, CH, F7_SX, F8_KAT, F9_KURSYWA, F10_PODKRESL, F11_PRZEKRESL, WAGA, KROJ };
+inline constexpr int LICZBA_POL_STYLU = 10;
+
+// Command 3 and its payload.
+struct Tekst {
+    Opcja x;
+    Wsp_y y;
+    std::array<Opcja, LICZBA_POL_STYLU> styl{};
+    std::string tresc;
+};
+
+// A box: its place and its size in mm.
+struct Pudelko {
+    Opcja x;
+    Wsp_y y;
+    Opcja w, h;
+};
+
+// Command 5: a picture with its top-left corner at (x, y), w by h mm.
+struct Obraz : Pudelko {
+    std::string sciezka;  // as written
+};
+
+// Command 6: the comment frame, w by h mm about (x, y).
+struct Ramka : Pudelko {};
+
+struct Koniec_naglowka {};
+
+// Command 15: keep about n mm of what follows together.
+struct Blok {
+    Opcja n;
+};
+
+struct Polecenie {
+    int wiersz = 0;  // 1-based line of the record in the file
+    std::variant<Odcinek, Tekst, Obraz, Ramka, Koniec_naglowka, Blok> tresc;
+};
+
+struct Blad_odczytu {
+    int wiersz = 0;  // 0: the file as a whole
+    std::string opis;
+};
+
+struct Wynik_odczytu {
+    std::vector<Polecenie> polecenia;
+    std::optional<Blad_odczytu> blad;
+    bool ok() const { return !blad; }
+};
+
+// A number field: "15.", "0.", "54", ".5", "-1", "+2.5"; with a point only.
+// Blanks around it are allowed. Non-finite or beyond 1e6 is no number.
+std::optional<double> liczba_pola(std::string_view pole);
+
+// Splits a record line into fields at "," and trims blanks around each.
+std::vector<std::string> pola_rekordu(std::string_view wiersz);
+
+// Parses the text of a whole report file (UTF-8; LF or CR LF).
+Wynik_odczytu Czytaj_raport(std::string_view tekst);
+
+// Reads a report file (UTF-8 with the Windows-1250 fallback).
+Wynik_odczytu Czytaj_plik_raportu(const std::filesystem::path& plik);
+
+// A stored path as found on this machine: taken as written when it
+// exists, else with either separator read as this platform's, else with
+// the file name matched without regard to case. The plain path when none
+// of these exists.
+std::filesystem::path znajdz_zapisana_sciezke(const std::string& zapisana);
+
+}  // namespace report_format

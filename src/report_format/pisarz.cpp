@@ -1,0 +1,68 @@
+#include "pisarz.h"
+
+#include <stdexcept>
+
+#include "core/files.h"
+#include "core/numbers.h"
+
+namespace report_format {
+
+Kawalek::Kawalek(const Liczba& l)
+    : tekst_(std::visit([&](auto v) { return Hm11::Formatuj_kropka(v, l.maska); }, l.wartosc)) {}
+
+std::string oczyszczona_tresc(std::string_view tresc) {
+    std::string out(tresc);
+    for (char& c : out) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F) c = ' ';
+    }
+    return out;
+}
+
+std::string liczba_w_tekscie(float v, std::string_view maska) {
+    return core::formatuj_maska(v, maska, core::separator_dziesietny());
+}
+std::string liczba_w_tekscie(double v, std::string_view maska) {
+    return core::formatuj_maska(v, maska, core::separator_dziesietny());
+}
+
+void Pisarz::wiersz(std::string_view w) {
+    tekst_ += w;
+    tekst_ += "\r\n";
+}
+
+void Pisarz::rekord(int kod, Rekord r) {
+    std::string w;
+    for (const Kawalek& k : r) w += k.tekst();
+    // A record the composer builds wrongly is a programming error: it must
+    // show in the tests, never as a page the renderer cannot read.
+    const std::string numer = std::to_string(kod);
+    bool dobry_numer = w.compare(0, numer.size(), numer) == 0 &&
+                       (w.size() == numer.size() || w[numer.size()] == ',');
+    if (!dobry_numer) throw std::logic_error("report record of kind " + numer + ": " + w);
+    for (char c : w)
+        if (static_cast<unsigned char>(c) < 0x20)
+            throw std::logic_error("control character in report record: " + w);
+    wiersz(w);
+}
+
+void Pisarz::linia(Rekord r) { rekord(1, r); }
+
+void Pisarz::tekst(Rekord r, std::string_view tresc) {
+    rekord(3, r);
+    wiersz(oczyszczona_tresc(tresc));
+}
+
+void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
+    rekord(5, r);
+    wiersz(oczyszczona_tresc(plik.string()));
+}
+
+void Pisarz::ramka(Rekord r) { rekord(6, r); }
+void Pisarz::koniec_naglowka() { wiersz("9,10"); }
+void Pisarz::linia_strony(Rekord r) { rekord(14, r); }
+void Pisarz::blok(Rekord r) { rekord(15, r); }
+
+bool Pisarz::zamknij(std::string* powod) { return core::zapisz_atomowo(plik_, tekst_, powod); }
+
+}  // namespace report_format

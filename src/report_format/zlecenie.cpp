@@ -1,0 +1,92 @@
+#include "zlecenie.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/files.h"
+#include "czytnik.h"
+
+namespace report_format {
+
+std::string Nazwa_podgladu(int strona) { return "$a" + std::to_string(strona) + ".png"; }
+
+std::string Tekst_zlecenia(std::string_view wiersz_trybu, const std::filesystem::path& raport,
+                           const std::filesystem::path& naglowek) {
+    std::string t(wiersz_trybu);
+    t += "\r\n" + raport.string() + "\r\n" + naglowek.string() + "\r\n";
+    return t;
+}
+
+bool Zapisz_zlecenie(const std::filesystem::path& plik, std::string_view wiersz_trybu,
+                     const std::filesystem::path& raport, const std::filesystem::path& naglowek,
+                     std::string* powod) {
+    return core::zapisz_atomowo(plik, Tekst_zlecenia(wiersz_trybu, raport, naglowek), powod);
+}
+
+Wynik_zlecenia Czytaj_zlecenie_z_tekstu(std::string_view tekst, const std::filesystem::path& folder) {
+    Wynik_zlecenia w;
+    std::vector<std::string> wiersze = core::podziel_wiersze(std::string(tekst));
+    if (wiersze.size() < 3) {
+        w.blad = "plik zlecenia ma " + std::to_string(wiersze.size()) + " wierszy, a potrzeba 3";
+        return w;
+    }
+    std::vector<std::string> pola = pola_rekordu(wiersze[0]);
+    Zlecenie z;
+    auto tryb = liczba_pola(pola[0]);
+    const int t = tryb && *tryb == std::floor(*tryb) ? static_cast<int>(*tryb) : 0;
+    if (t != PODGLAD_PLIK && t != DRUKUJ && t != DRUKUJ_Z_WYBOREM && t != ZAPISZ && t != PODGLAD) {
+        w.blad = "nieznany tryb zlecenia \"" + pola[0] + "\"";
+        return w;
+    }
+    z.tryb = t;
+    struct Liczba_trybu {
+        double* cel;
+        double od, do_;
+        const char* nazwa;
+    } liczby[] = {{&z.skala, 0.1, 10, "skala"},
+                  {&z.margines_lewy, 0, 3, "margines lewy"},
+                  {&z.margines_pionowy, 0, 3, "margines pionowy"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k + 1 >= pola.size() || pola[k + 1].empty()) continue;  // left off: the default
+        auto v = liczba_pola(pola[k + 1]);
+        if (!v || *v < liczby[k].od || *v > liczby[k].do_) {
+            w.blad = std::string("wiersz trybu: ") + liczby[k].nazwa + " \"" + pola[k + 1] +
+                     "\" jest nieczytelna lub poza zakresem";
+            return w;
+        }
+        *liczby[k].cel = *v;
+    }
+    auto sciezka = [&](const std::string& zapisana) {
+        std::string s = zapisana;
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());
+        if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+        std::string jednolita = s;
+        for (char& c : jednolita)
+            if (c == '\\') c = '/';
+        if (std::filesystem::path(jednolita).is_relative())
+            return znajdz_zapisana_sciezke((folder / s).string());
+        return znajdz_zapisana_sciezke(s);
+    };
+    if (wiersze[1].find_first_not_of(" \t") == std::string::npos ||
+        wiersze[2].find_first_not_of(" \t") == std::string::npos) {
+        w.blad = "plik zlecenia nie podaje plików raportu";
+        return w;
+    }
+    z.raport = sciezka(wiersze[1]);
+    z.naglowek = sciezka(wiersze[2]);
+    w.zlecenie = z;
+    return w;
+}
+
+Wynik_zlecenia Czytaj_zlecenie(const std::filesystem::path& plik) {
+    auto bajty = core::czytaj_bajty(plik);
+    if (!bajty) {
+        Wynik_zlecenia w;
+        w.blad = "nie można odczytać pliku zlecenia " + plik.string();
+        return w;
+    }
+    return Czytaj_zlecenie_z_tekstu(core::tekst_z_bajtow(*bajty), plik.parent_path());
+}
+
+}  // namespace report_format

@@ -1,0 +1,95 @@
+#include <unistd.h>
+
+#include <QImage>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "aplikacja.h"
+#include "report_format/czytnik.h"
+#include "rysowanie.h"
+
+using namespace ostrik;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<report_format::Polecenie> czytaj(const std::string& t) {
+    auto w = report_format::Czytaj_raport(t);
+    EXPECT_TRUE(w.ok()) << (w.blad ? w.blad->opis : "");
+    return w.polecenia;
+}
+
+// The page at 150 dpi; sheet millimetres to pixels. The drawing area
+// starts 16 mm from the left ((210 - 178) / 2) and 12.7 mm from the top.
+constexpr double DPI = 150, PX = DPI / 25.4, LEWY = 16, GORA = 12.7;
+
+struct Strona_testowa {
+    QImage img;
+    explicit Strona_testowa(const std::string& tresc) {
+        zapewnij_aplikacje();
+        const std::string naglowek = "14,0.,0.,0\r\n14,177.,0.,1\r\n9,10\r\n";
+        Miernik_qt m;
+        auto u = Rozloz(czytaj(naglowek), czytaj(naglowek + tresc), Parametry{}, m);
+        EXPECT_TRUE(u.ok()) << u.blad;
+        img = Obraz_strony(u.uklad.strony.at(0), Parametry{}, DPI);
+    }
+    // Share of dark pixels in a box given in report millimetres.
+    double ciemne(double x0, double y0, double x1, double y1, int prog = 128) const {
+        int n = 0, c = 0;
+        for (int py = int((GORA + y0) * PX); py <= int((GORA + y1) * PX); ++py)
+            for (int px = int((LEWY + x0) * PX); px <= int((LEWY + x1) * PX); ++px, ++n)
+                if (qGray(img.pixel(px, py)) < prog) ++c;
+        return n ? double(c) / n : 0;
+    }
+    QRgb piksel(double x, double y) const { return img.pixel(int((LEWY + x) * PX), int((GORA + y) * PX)); }
+};
+
+// Text stands where its record puts it: baseline at y, capitals above it.
+TEST(Obraz_strony, TekstWOczekiwanymMiejscu) {
+    Strona_testowa s("3,50.,100.,1,2.5,5.,1.,0.,0,0,0,400,5\r\nHHHHHHHHHH\r\n");
+    EXPECT_EQ(s.img.width(), 1240);  // 210 mm at 150 dpi
+    EXPECT_EQ(s.img.height(), 1754);
+    // Capitals of a 5 mm face are about 3.6 mm high: ten H's are over 30 mm
+    // wide, with much ink between y 97 and 99.8.
+    EXPECT_GT(s.ciemne(50.5, 97.2, 78, 99.6), 0.25);
+    EXPECT_LT(s.ciemne(50.5, 100.6, 78, 110), 0.001);  // nothing below the baseline
+    EXPECT_LT(s.ciemne(50.5, 85, 78, 95.6), 0.001);    // nor above the capitals
+    EXPECT_LT(s.ciemne(0, 50, 45, 140), 0.001);        // nor left of x 50
+    // The header line along the top of the drawing area.
+    EXPECT_GT(s.ciemne(10, -0.05, 160, 0.05), 0.5);
+}
+
+// The Greek face draws real Greek letters: a lambda has far more ink than
+// the Latin l of the text face.
+TEST(Obraz_strony, LiteraGreckaToNieLiteraLacinska) {
+    Strona_testowa g("3,50.,100.,1,2.5,6.,1.,0.,0,0,0,400,2\r\nllll\r\n");
+    Strona_testowa l("3,50.,100.,1,2.5,6.,1.,0.,0,0,0,400,5\r\nllll\r\n");
+    double lambda = g.ciemne(49, 93, 80, 101), el = l.ciemne(49, 93, 80, 101);
+    EXPECT_GT(lambda, 1.5 * el);
+}
+
+// A picture is scaled into its box keeping its proportions; a missing one
+// leaves a thin empty frame.
+TEST(Obraz_strony, ObrazWPoluIBrakujacyObraz) {
+    fs::path d = fs::temp_directory_path() / ("obraz_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    QImage czerwony(20, 10, QImage::Format_RGB32);
+    czerwony.fill(Qt::red);
+    ASSERT_TRUE(czerwony.save(QString::fromStdString((d / "czerwony.bmp").string()), "BMP"));
+    // A 2:1 picture in a 40 x 40 box: 40 x 20 mm, from y 160 to 180.
+    Strona_testowa s("5,100.,150.,40.,40.\r\n" + (d / "czerwony.bmp").string() + "\r\n" +
+                     "5,20.,150.,30.,20.\r\n" + (d / "brak.bmp").string() + "\r\n");
+    QRgb srodek = s.piksel(120, 170);
+    EXPECT_GT(qRed(srodek), 200);
+    EXPECT_LT(qGreen(srodek), 60);
+    EXPECT_EQ(s.piksel(120, 155), qRgb(255, 255, 255));  // box above the scaled picture
+    EXPECT_EQ(s.piksel(120, 185), qRgb(255, 255, 255));
+    // The frame of the missing one: its edge is drawn, its inside is empty.
+    EXPECT_GT(s.ciemne(20, 149.9, 50, 150.1, 250), 0.3);
+    EXPECT_LT(s.ciemne(22, 152, 48, 168, 250), 0.001);
+    fs::remove_all(d);
+}
+
+}  // namespace

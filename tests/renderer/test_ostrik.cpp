@@ -1,0 +1,151 @@
+// The renderer program as its callers run it: an argument list, a job
+// file, and an exit code with a reason on failure.
+#include <unistd.h>
+
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "aplikacja.h"
+#include "core/process.h"
+#include "report_format/zlecenie.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string NAGLOWEK =
+    "14,0.,0.,0\r\n14,177.,0.,1\r\n14,177.,20.5,1\r\n14,0.,20.5,1\r\n14,0.,0.,1\r\n"
+    "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5\r\nTytuł\r\n"
+    "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5\r\nStopka\r\n9,10\r\n3,5.,28.\r\n \r\n";
+
+struct Folder {
+    fs::path d = fs::temp_directory_path() / ("ostrik_" + std::to_string(::getpid()));
+    Folder() {
+        zapewnij_aplikacje();
+        fs::remove_all(d);
+        fs::create_directories(d);
+    }
+    ~Folder() { fs::remove_all(d); }
+
+    void zapisz(const std::string& nazwa, const std::string& tresc) const {
+        std::ofstream(d / nazwa, std::ios::binary) << tresc;
+    }
+    // A report of `linie` body lines 4 mm apart (about 58 to a page).
+    void raport(int linie) const {
+        std::string t = NAGLOWEK;
+        for (int k = 0; k < linie; ++k)
+            t += "3,3.," + std::to_string(31 + 4 * k) + ".,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nLinia " +
+                 std::to_string(k) + "\r\n";
+        zapisz("Quorzel.wyd", t);
+        zapisz("Quorzel1.wyd", NAGLOWEK);
+    }
+    void zlecenie(std::string_view tryb) const {
+        ASSERT_TRUE(report_format::Zapisz_zlecenie(d / "W_Rb.txt", tryb, d / "Quorzel.wyd", d / "Quorzel1.wyd"));
+    }
+    struct Wynik {
+        int kod;
+        std::string blad;
+    };
+    Wynik uruchom(QStringList dodatkowe = {}) const {
+        QProcess p;
+        p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+        p.setArguments(QStringList{QString::fromStdString((d / "W_Rb.txt").string())} + dodatkowe);
+        p.start();
+        Hm11::Czekaj_na_proces(p, -1);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardError().toStdString()};
+    }
+    bool jest(const std::string& nazwa) const { return fs::exists(d / nazwa); }
+};
+
+// Pages of a PDF: its page objects.
+int strony_pdf(const fs::path& pdf) {
+    std::ifstream f(pdf, std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    std::regex strona("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), strona), std::sregex_iterator()));
+}
+
+// Save: a PDF of all pages and an SVG per page beside the report files,
+// named after the report file; SVGs of an earlier, longer report go.
+TEST(Ostrik, ZapisPdfISvgKazdejStrony) {
+    Folder f;
+    f.raport(100);  // 58 lines on page 1, 42 on page 2
+    f.zapisz("Quorzel_3.svg", "old");
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    auto w = f.uruchom();
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    ASSERT_TRUE(f.jest("Quorzel.pdf"));
+    EXPECT_EQ(strony_pdf(f.d / "Quorzel.pdf"), 2);
+    EXPECT_TRUE(f.jest("Quorzel_1.svg"));
+    EXPECT_TRUE(f.jest("Quorzel_2.svg"));
+    EXPECT_FALSE(f.jest("Quorzel_3.svg"));
+    std::ifstream svg(f.d / "Quorzel_2.svg");
+    std::string s((std::istreambuf_iterator<char>(svg)), {});
+    EXPECT_NE(s.find("Linia 99"), std::string::npos);
+}
+
+// Preview: one image per page beside the job file.
+TEST(Ostrik, PodgladStronJakoObrazy) {
+    Folder f;
+    f.raport(3);
+    f.zapisz("$a2.png", "old");
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    auto w = f.uruchom();
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    QImage img(QString::fromStdString((f.d / "$a1.png").string()));
+    EXPECT_EQ(img.width(), 794);  // A4 at 96 dpi
+    EXPECT_EQ(img.height(), 1123);
+    EXPECT_FALSE(f.jest("$a2.png"));
+}
+
+// Both print modes go through QPrinter; here into a PDF file.
+TEST(Ostrik, DrukowanieDoPliku) {
+    Folder f;
+    f.raport(130);
+    for (auto tryb : {report_format::wiersz_trybu::DRUKUJ, report_format::wiersz_trybu::DRUKUJ_Z_WYBOREM}) {
+        f.zlecenie(tryb);
+        fs::remove(f.d / "wydruk.pdf");
+        auto w = f.uruchom({"--plik-druku", QString::fromStdString((f.d / "wydruk.pdf").string())});
+        ASSERT_EQ(w.kod, 0) << w.blad;
+        EXPECT_EQ(strony_pdf(f.d / "wydruk.pdf"), 3);
+    }
+}
+
+// A job that cannot be done ends with exit code 1 and says why.
+TEST(Ostrik, BledneZlecenieKonczySiePowodem) {
+    Folder f;
+    struct P {
+        std::function<void(const Folder&)> przygotuj;
+        std::string fragment;
+    } tabela[] = {
+        {[](const Folder&) {}, "W_Rb.txt"},
+        {[](const Folder& f) { f.zapisz("W_Rb.txt", "9, 1, 1, 1\r\na\r\nb\r\n"); }, "nieznany tryb"},
+        {[](const Folder& f) {
+             f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+             f.zapisz("Quorzel1.wyd", NAGLOWEK);
+         },
+         "Quorzel.wyd"},
+        {[](const Folder& f) {
+             f.raport(2);
+             f.zapisz("Quorzel.wyd", NAGLOWEK + "3,3.,31.\r\nx\r\n3,abc,35.\r\ny\r\n");
+             f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+         },
+         "Quorzel.wyd, wiersz 15: pole 2 (x)"},
+    };
+    for (const auto& p : tabela) {
+        fs::remove_all(f.d);
+        fs::create_directories(f.d);
+        p.przygotuj(f);
+        auto w = f.uruchom();
+        EXPECT_EQ(w.kod, 1) << p.fragment;
+        EXPECT_NE(w.blad.find(p.fragment), std::string::npos) << w.blad;
+    }
+}
+
+}  // namespace

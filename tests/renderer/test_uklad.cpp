@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "miernik_staly.h"
+#include "report_format/czytnik.h"
+#include "uklad.h"
+
+using namespace ostrik;
+using E = Element::Rodzaj;
+
+namespace {
+
+// The header of the member report as its writer puts it (records 1-34,
+// the logo left out).
+const std::string NAGLOWEK =
+    "14,178.,0.,0,1\r\n14,178.,0.1,1\r\n14,178.,$0,0\r\n14,178.,$-0.1,1\r\n"
+    "14,0.,0.,0\r\n14,177.,0.,1\r\n14,177.,20.5,1\r\n14,0.,20.5,1\r\n14,0.,0.,1\r\n"
+    "14,143.,20.5,0\r\n14,143.,0.,1\r\n14,24.,0.,0\r\n14,24.,20.5,1\r\n14,24.,11.,0\r\n14,143.,11.,1\r\n"
+    "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5\r\n15/12/24  18:14\r\n"
+    "14,0.,15.,0\r\n14,0.,$-1.,1\r\n14,177.,$-1,1\r\n14,177.,15.,1\r\n"
+    "14,0.,$-9.,0\r\n14,177.,$-9.,1,1\r\n"
+    "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5\r\nTytul\r\n"
+    "3,26.,10.,1,1.9,3.8,\r\nPodtytul\r\n"
+    "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5\r\nStopka\r\n"
+    "9,10\r\n3,5.,28.\r\n \r\n";
+
+std::vector<report_format::Polecenie> czytaj(const std::string& t) {
+    auto w = report_format::Czytaj_raport(t);
+    EXPECT_TRUE(w.ok()) << (w.blad ? w.blad->opis : "");
+    return w.polecenia;
+}
+
+Uklad rozloz(const std::string& tresc) {
+    Miernik_staly m;
+    auto w = Rozloz(czytaj(NAGLOWEK), czytaj(NAGLOWEK + tresc), Parametry{}, m);
+    EXPECT_TRUE(w.ok()) << w.blad;
+    return w.uklad;
+}
+
+std::vector<const Element*> tresc_strony(const Strona& s) {
+    std::vector<const Element*> out;
+    for (const auto& e : s.elementy)
+        if (!e.naglowek) out.push_back(&e);
+    return out;
+}
+
+const Element* tekst(const Strona& s, const std::string& t) {
+    for (const auto& e : s.elementy)
+        if (e.rodzaj == E::Tekst && e.tresc == t) return &e;
+    return nullptr;
+}
+
+// The drawing area of A4 with 0.5 inch top and bottom margins at scale 1:
+// 297 - 2 x 12.7 = 271.6 mm high; the body ends 11 mm above its bottom.
+constexpr double H = 271.6;
+
+TEST(Rozloz, PolozenieTekstowKontynuowanych) {
+    // Widths with the fixed measurer: 0.5 ch per character.
+    Uklad u = rozloz(
+        "3,3.,31.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nN\r\n"  // x 3, width 1.6
+        "3,,@1.,1,1.3,2.7\r\nEd\r\n"                    // x 4.6, y 32, width 2.7
+        "3,,@-1.,1,1.5,3.2\r\n = 12\r\n"                // x 7.3, y 31, width 8
+        "3\r\n <= 1\r\n"                                // x 15.3, style kept
+        "3,29.,,1,2.,3.8,1.,0.,0,0,0,400,2\r\nlc\r\n"    // Greek at x 29, y of the previous text
+        "3,,@-1,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nx\r\n");  // "@-1" is "@-1."
+    ASSERT_EQ(u.strony.size(), 1u);
+    const Strona& s = u.strony[0];
+    struct P {
+        const char* t;
+        double x, y, ch;
+    } tabela[] = {{"N", 3, 31, 3.2},      {"Ed", 4.6, 32, 2.7},   {" = 12", 7.3, 31, 3.2},
+                  {" <= 1", 15.3, 31, 3.2}, {"λχ", 29, 31, 3.8}, {"x", 32.8, 30, 3.2}};
+    for (const auto& p : tabela) {
+        const Element* e = tekst(s, p.t);
+        ASSERT_TRUE(e) << p.t;
+        EXPECT_NEAR(e->x, p.x, 1e-9) << p.t;
+        EXPECT_NEAR(e->y, p.y, 1e-9) << p.t;
+        EXPECT_EQ(e->styl.ch, p.ch) << p.t;
+    }
+    EXPECT_EQ(tekst(s, "λχ")->styl.kroj, 2);
+    EXPECT_EQ(tekst(s, "x")->styl.kroj, 5);
+}
+
+// Header records in page coordinates; "$" counts from the bottom of the
+// drawing area; left-off style fields keep the previous text's values.
+TEST(Rozloz, NaglowekIPrzedrostekDolaStrony) {
+    Uklad u = rozloz("");
+    ASSERT_EQ(u.strony.size(), 1u);
+    EXPECT_DOUBLE_EQ(u.wys_obszaru, H);
+    const Strona& s = u.strony[0];
+    const Element* stopka = tekst(s, "Stopka");
+    ASSERT_TRUE(stopka);
+    EXPECT_NEAR(stopka->y, H - 3.3, 1e-9);
+    EXPECT_TRUE(stopka->naglowek);
+    const Element* pod = tekst(s, "Podtytul");
+    EXPECT_EQ(pod->styl.waga, 700);
+    EXPECT_EQ(pod->styl.ch, 3.8);
+    // Frame sides from y 15 to 1 mm above the bottom, the bottom edge, the
+    // footer rule 9 mm above it, and the extent mark of 0.1 mm at the bottom.
+    auto odcinek = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& e : s.elementy)
+            if (e.rodzaj == E::Odcinek && std::abs(e.x - x1) < 1e-9 && std::abs(e.y - y1) < 1e-9 &&
+                std::abs(e.x2 - x2) < 1e-9 && std::abs(e.y2 - y2) < 1e-9)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(odcinek(0, 15, 0, H - 1));
+    EXPECT_TRUE(odcinek(0, H - 1, 177, H - 1));
+    EXPECT_TRUE(odcinek(0, H - 9, 177, H - 9));
+    EXPECT_TRUE(odcinek(178, H, 178, H - 0.1));
+    EXPECT_TRUE(odcinek(0, 0, 177, 0));
+    EXPECT_FALSE(odcinek(178, 0.1, 178, H));  // a move draws nothing
+}
+
+std::string linie(int n, double y0, double krok) {
+    std::string t;
+    for (int k = 0; k < n; ++k) {
+        char y[32];
+        std::snprintf(y, sizeof y, "%.1f", y0 + krok * k);
+        t += std::string("3,3.,") + y + ",1,1.5,3.2,1.,0.,0,0,0,400,5\r\nL" + std::to_string(k) +
+             "\r\n3,,@1.,1,1.3,2.7\r\ni\r\n3,,@-1.,1,1.5,3.2\r\n = 1\r\n";
+    }
+    return t;
+}
+
+// A long body: lines 4 mm apart from y 31. The body of a page ends at
+// 271.6 - 11 = 260.6 mm, so the lines at 31 + 4k with k <= 57 (up to
+// 259.0) stay on page 1. Line 58 (263.0) opens page 2: its capitals
+// (0.7 x 3.2 = 2.24 mm) start at the body top of 24 mm, so its baseline
+// is at 26.24 and line k of page 2 at 26.24 + 4 (k - 58). 120 lines make
+// 3 pages: page 2 runs up to the line whose baseline is at most 260.6
+// (26.24 + 4 (k - 58) <= 260.6 gives k <= 116).
+TEST(Rozloz, StronicowanieDlugiejTresci) {
+    Uklad u = rozloz(linie(120, 31, 4));
+    ASSERT_EQ(u.strony.size(), 3u);
+    EXPECT_NEAR(tekst(u.strony[0], "L57")->y, 259, 1e-9);
+    EXPECT_FALSE(tekst(u.strony[0], "L58"));
+    EXPECT_NEAR(tekst(u.strony[1], "L58")->y, 26.24, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[1], "L116")->y, 26.24 + 4 * 58, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[2], "L117")->y, 26.24, 1e-9);
+    // The header on every page, the same on each.
+    for (const Strona& s : u.strony) {
+        ASSERT_TRUE(tekst(s, "Tytul"));
+        EXPECT_EQ(tekst(s, "Tytul")->y, 5.4);
+        EXPECT_NEAR(tekst(s, "Stopka")->y, H - 3.3, 1e-9);
+        EXPECT_EQ(s.elementy.size() - tresc_strony(s).size(), u.strony[0].elementy.size() - tresc_strony(u.strony[0]).size());
+    }
+    // A subscript stays on its line's page, 1 mm below it.
+    const Strona& s2 = u.strony[1];
+    for (std::size_t i = 0; i + 1 < s2.elementy.size(); ++i) {
+        if (s2.elementy[i].tresc == "L58") {
+            EXPECT_NEAR(s2.elementy[i + 1].y, 27.24, 1e-9);
+        }
+    }
+}
+
+// A heading (a lone text) that would end a page goes over with the lines
+// under it; command 15 keeps the block it announces together.
+TEST(Rozloz, NaglowekZLiniamiIBlokRazem) {
+    // Lines up to 255 (k = 56), then a heading at 259 and lines from 263.
+    std::string t = linie(57, 31, 4) + "3,3.,259.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nNaglowek\r\n" +
+                    "3,3.,263.0,1,1.5,3.2\r\nPod\r\n3,29.,263.0\r\n = 1\r\n";
+    Uklad u = rozloz(t);
+    ASSERT_EQ(u.strony.size(), 2u);
+    EXPECT_FALSE(tekst(u.strony[0], "Naglowek"));
+    EXPECT_NEAR(tekst(u.strony[1], "Naglowek")->y, 26.24, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[1], "Pod")->y, 30.24, 1e-9);
+
+    // "15, 28" before a block at 240: 240 - 2.24 + 28 > 260.6, so the block
+    // starts page 2 although its first line would fit on page 1.
+    std::string b = linie(50, 31, 4) + "15, 28\r\n3,3.,240.0,1,1.5,3.2\r\nBlok\r\n";
+    Uklad ub = rozloz(b);
+    ASSERT_EQ(ub.strony.size(), 2u);
+    EXPECT_NEAR(tekst(ub.strony[1], "Blok")->y, 26.24, 1e-9);
+    // The same block without the hint stays on page 1.
+    Uklad ua = rozloz(linie(50, 31, 4) + "3,3.,240.0,1,1.5,3.2\r\nBlok\r\n");
+    EXPECT_EQ(ua.strony.size(), 1u);
+}
+
+// A fraction (numerator "@-2.6", bar, denominator 1.6 lower) is never
+// parted from its line, and pictures, lines and the comment frame keep
+// their boxes.
+TEST(Rozloz, UlamekObrazIRamka) {
+    std::string t = linie(57, 31, 4) +
+                    "3,3.,261.3,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nWarunek\r\n"
+                    "3,50.,@-2.6\r\nN\r\n1,49.,260.2,0,1\r\n1,57.,260.2,1,1\r\n"
+                    "3,50.,262.9,1,1.5,3.2\r\nNRd\r\n"
+                    "5,131.,100.0,15.9,23.8\r\n/nonexistent/Vqrys3.bmp\r\n"
+                    "6,83.5,110.5,,155,6.,1\r\n";
+    Uklad u = rozloz(t);
+    ASSERT_EQ(u.strony.size(), 2u);
+    // The check line 6.3 mm below the last line: its numerator's capitals
+    // start at 261.3 - 2.6 - 2.24 = 256.46, the top of page 2's body.
+    const double o = 256.46 - 24;
+    EXPECT_NEAR(tekst(u.strony[1], "N")->y, 26.24, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[1], "NRd")->y, 262.9 - o, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[1], "Warunek")->y, 261.3 - o, 1e-9);
+    EXPECT_TRUE(tekst(u.strony[0], "L56"));
+    bool kreska = false;
+    for (const auto& e : u.strony[1].elementy)
+        if (e.rodzaj == E::Odcinek && !e.naglowek) {
+            kreska = true;
+            EXPECT_NEAR(e.y, 260.2 - o, 1e-9);
+            EXPECT_EQ(e.x, 49);
+            EXPECT_EQ(e.x2, 57);
+        }
+    EXPECT_TRUE(kreska);
+    for (const auto& e : u.strony[0].elementy) {
+        if (e.rodzaj == E::Obraz) {
+            EXPECT_EQ(e.x, 131);
+            EXPECT_EQ(e.y, 100);
+            EXPECT_EQ(e.x2, 15.9);
+            EXPECT_EQ(e.y2, 23.8);
+            EXPECT_EQ(e.tresc, "/nonexistent/Vqrys3.bmp");
+        }
+        if (e.rodzaj == E::Ramka) {  // centred on x 83.5, the line at 110.5 in its middle
+            EXPECT_NEAR(e.x, 6, 1e-9);
+            EXPECT_NEAR(e.y, 106.5, 1e-9);
+            EXPECT_EQ(e.x2, 155);
+            EXPECT_EQ(e.y2, 6);
+        }
+    }
+}
+
+TEST(Na_grecki, KluczeSymboluToLiteryGreckie) {
+    EXPECT_EQ(Na_grecki("lcFmegab"), "λχΦμεγαβ");
+    EXPECT_EQ(Na_grecki("     F"), "     Φ");
+    EXPECT_EQ(Na_grecki(" LT 1,2"), " ΛΤ 1,2");
+}
+
+// The drawing scale and margins of the mode line: 0.85 and 0.9 inch (the
+// beam print) give an area of (297 - 45.72) / 0.85 mm, centred on the sheet.
+TEST(Parametry, SkalaIMarginesy) {
+    Parametry p;
+    p.skala = 0.85;
+    p.margines_pionowy = 0.9;
+    EXPECT_NEAR(p.wys_obszaru(), (297 - 45.72) / 0.85, 1e-9);
+    EXPECT_NEAR(p.lewy_mm(), (210 - 178 * 0.85) / 2, 1e-9);
+    Parametry q;
+    EXPECT_NEAR(q.lewy_mm(), 16, 1e-9);  // (210 - 178) / 2 > 12.7
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The report windows offscreen: the results window with the real renderer
+// program, the headings, comment and logo dialogs.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "../renderer/aplikacja.h"
+#include "folder_testowy.h"
+#include "qt_port.h"
+#include "registry.h"
+#include "report/raport.h"
+#include "report/vq_koment.h"
+#include "report/vq_tytul.h"
+#include "report/vq_wyniki.h"
+#include "report/vqlogo.h"
+#include "report_format/tlogo.h"
+#include "scripted_port.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void klawisz(QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+
+// A program folder with the renderer and the default logo of the build.
+struct Folder_programu : Folder_testowy {
+    explicit Folder_programu(const std::string& nazwa, bool z_rendererem = true) : Folder_testowy(nazwa) {
+        zapewnij_aplikacje();
+        const fs::path bin = QUORZEL_PROGRAM_DIR;
+        if (z_rendererem) fs::create_symlink(bin / "Ostrik", d / "Ostrik");
+        fs::copy_file(bin / "Quorzel_logo.bmp", d / "Quorzel_logo.bmp");
+        fs::copy_file(QUORZEL_SOURCE_DIR "/data/Tlogo.cfg", d / "Tlogo.cfg");
+    }
+    std::string pierwszy_wiersz(const std::string& plik) const {
+        std::string t = czytaj(plik);
+        return t.substr(0, t.find("\r\n"));
+    }
+};
+
+
+template <class T>
+T* dziecko(QWidget* w, const char* nazwa) {
+    T* d = w->findChild<T*>(nazwa);
+    EXPECT_TRUE(d) << nazwa;
+    return d;
+}
+
+// Opening composes the report, runs the renderer and shows the page; the
+// scroll range is the pages' height less the viewport's.
+TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
+    Folder_programu f("wyniki_otwarcie");
+    QApplication::clipboard()->setText("schowek użytkownika");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    Vq_Wyniki w(m, port);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.liczba_stron(), 1);
+    auto* p1 = dziecko<QWidget>(&w, "Picture1");
+    auto* p2 = dziecko<QLabel>(&w, "Picture2");
+    auto* sb = dziecko<QScrollBar>(&w, "VScroll1");
+    ASSERT_FALSE(p2->pixmap().isNull());
+    EXPECT_GT(p2->height(), 1123);  // one A4 page at 96 dpi and its margins
+    EXPECT_TRUE(sb->isEnabled());
+    EXPECT_EQ(sb->maximum(), p2->height() - p1->height());
+    EXPECT_FALSE(fs::exists(f.d / "$a1.png"));  // loaded and deleted
+    EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
+    EXPECT_EQ(QApplication::clipboard()->text(), "schowek użytkownika");  // never touched
+    // The toolbar buttons in their order, found by their keys.
+    QStringList klucze;
+    for (QAction* a : dziecko<QToolBar>(&w, "tlbWyniki")->actions())
+        if (!a->isSeparator()) klucze << a->objectName();
+    EXPECT_EQ(klucze, (QStringList{"Drukuj", "Drukujw", "ZapiszEMF", "Powrot", "Komentarz", "Koment2", "Exit"}));
+    EXPECT_TRUE(w.findChild<QToolButton*>("Drukuj"));
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki.png").string()));
+    sb->setValue(200);
+    EXPECT_EQ(p2->y(), -200);
+}
+
+// After a comment edit the report is rendered again and the scroll range
+// follows the new pages: a comment far down adds a page.
+TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
+    Folder_programu f("wyniki_edycja");
+    core::Model m = model_z_naglowkiem();
+    m.jezyk = 1;
+    testing_support::ScriptedPort port;
+    port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
+    port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
+    // The input-data block leaves the body at y 100, then (a longer report)
+    // at 300, where the comment goes onto a second page.
+    float y_po_danych = 100;
+    auto poprzednie = Vq_Wyniki::bloki;
+    Vq_Wyniki::bloki.dane = [&](report::Kontekst& k) { k.Pozycja_y = y_po_danych; };
+    Vq_Wyniki w(m, port);
+    w.show();
+    auto* sb = dziecko<QScrollBar>(&w, "VScroll1");
+    const int przed = sb->maximum();
+    EXPECT_EQ(w.liczba_stron(), 1);
+    y_po_danych = 300;
+    w.tlbWyniki_ButtonClick("Koment2");
+    EXPECT_EQ(w.liczba_stron(), 2);
+    EXPECT_GT(sb->maximum(), przed + 1000);
+    EXPECT_EQ(sb->maximum(), dziecko<QLabel>(&w, "Picture2")->height() - dziecko<QWidget>(&w, "Picture1")->height());
+    EXPECT_NE(f.czytaj("Quorzel.wyd").find("Styk montażowy"), std::string::npos);
+    sb->setValue(1000);
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_2.png").string()));
+    w.tlbWyniki_ButtonClick("Komentarz");
+    EXPECT_NE(f.czytaj("Quorzel1.wyd").find("Nowy tytuł"), std::string::npos);
+    EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
+    Vq_Wyniki::bloki = poprzednie;
+}
+
+// Both print buttons print through QPrinter (into a file here).
+TEST(Vq_Wyniki, DrukowanieIZapis) {
+    Folder_programu f("wyniki_druk");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    Vq_Wyniki w(m, port);
+    const fs::path druk = f.d / "druk.pdf";
+    Vq_Wyniki::dodatkowe_argumenty = {"--plik-druku", QString::fromStdString(druk.string())};
+    w.tlbWyniki_ButtonClick("Drukuj");
+    EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "-1, 1.0, 0.5, 0.5");
+    EXPECT_TRUE(fs::exists(druk));
+    fs::remove(druk);
+    w.tlbWyniki_ButtonClick("Drukujw");
+    EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "1, 1.0, 0.5, 0.5");
+    EXPECT_TRUE(fs::exists(druk));
+    Vq_Wyniki::dodatkowe_argumenty.clear();
+
+    // Save: PDF and SVG where the user chose.
+    fs::create_directories(f.d / "moje");
+    QString proponowany;
+    auto poprzedni = Vq_Wyniki::pytaj_o_plik;
+    Vq_Wyniki::pytaj_o_plik = [&](QWidget*, const QString& p) {
+        proponowany = p;
+        return QString::fromStdString((f.d / "moje" / "raport").string());
+    };
+    port.oczekuj_komunikatu("Quorzel ", "raport.pdf");
+    w.tlbWyniki_ButtonClick("ZapiszEMF");
+    Vq_Wyniki::pytaj_o_plik = poprzedni;
+    EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "2, 1.0, 0.5, 0.5");
+    EXPECT_TRUE(proponowany.endsWith("/Quorzel.pdf"));
+    EXPECT_TRUE(fs::exists(f.d / "moje" / "raport.pdf"));
+    EXPECT_TRUE(fs::exists(f.d / "moje" / "raport_1.svg"));
+}
+
+// A renderer that cannot be started, or that fails, shows its reason and
+// the window stays usable.
+TEST(Vq_Wyniki, BladRendereraZglaszany) {
+    {
+        Folder_programu f("wyniki_brak", false);
+        core::Model m = model_z_naglowkiem();
+        testing_support::ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ", "Ostrik");
+        Vq_Wyniki w(m, port);
+        EXPECT_EQ(w.liczba_stron(), 0);
+        EXPECT_FALSE(dziecko<QScrollBar>(&w, "VScroll1")->isEnabled());
+    }
+    Folder_programu f("wyniki_blad", false);
+    f.zapisz("Ostrik", "#!/bin/sh\necho 'QStandardPaths: uwaga' >&2\necho 'Ostrik: brak papieru' >&2\nexit 1\n");
+    fs::permissions(f.d / "Ostrik", fs::perms::owner_all);
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
+    Vq_Wyniki w(m, port);
+    w.tlbWyniki_ButtonClick("Drukuj");
+    for (const std::string& s : port.pokazane) EXPECT_EQ(s.find("QStandardPaths"), std::string::npos) << s;
+    EXPECT_TRUE(w.isEnabled());
+}
+
+// "Powrot" and "Exit" write the settings and close; "Exit" ends the
+// program; the close button and Escape go back.
+TEST(Vq_Wyniki, PowrotIKoniec) {
+    Folder_programu f("wyniki_koniec");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    bool koniec = false;
+    auto poprzedni = Vq_Wyniki::zakoncz_program;
+    Vq_Wyniki::zakoncz_program = [&] { koniec = true; };
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        klawisz(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_TRUE(fs::exists(f.d / "Vqsys.cfg"));
+        EXPECT_FALSE(koniec);
+    }
+    fs::remove(f.d / "Vqsys.cfg");
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        w.tlbWyniki_ButtonClick("Exit");
+        EXPECT_TRUE(koniec);
+        EXPECT_TRUE(fs::exists(f.d / "Vqsys.cfg"));
+    }
+    Vq_Wyniki::zakoncz_program = poprzedni;
+}
+
+// Opened by name as the compute chain opens it; the window comes back
+// when "Powrot" is pressed.
+TEST(Vq_Wyniki, OtwieranyPrzezPort) {
+    Folder_programu f("wyniki_port");
+    core::Model m = model_z_naglowkiem();
+    app::QtPort port;
+    bool widziany = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<Vq_Wyniki*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        widziany = w->liczba_stron() == 1;
+        w->tlbWyniki_ButtonClick("Powrot");
+    });
+    port.okno_modalne("Vq_Wyniki", m);
+    EXPECT_TRUE(widziany);
+    for (const char* n : {"Vq_Wyniki", "Vq_Tytul", "Vq_Koment", "Vqlogo"}) EXPECT_TRUE(app::znajdz_okno(n)) << n;
+}
+
+TEST(Vq_Tytul, PolaPrzyciskiIJezyk) {
+    zapewnij_aplikacje();
+    for (int jezyk : {0, 1}) {
+        core::Model m;
+        m.jezyk = static_cast<core::int16>(jezyk);
+        m.Tytul_1 = "A";
+        m.Tytul_2 = "B";
+        Vq_Tytul w(m);
+        w.show();
+        EXPECT_EQ(w.windowTitle(), jezyk ? "Headings editor" : "Edycja nagłówków");
+        EXPECT_EQ(dziecko<QLineEdit>(&w, "Text1(0)")->text(), "A");
+        EXPECT_EQ(dziecko<QLineEdit>(&w, "Text1(1)")->text(), "B");
+        EXPECT_EQ(dziecko<QPushButton>(&w, "cmdDalej(0)")->isVisible(), jezyk == 0);
+        EXPECT_EQ(dziecko<QPushButton>(&w, "cmdDalej(1)")->isVisible(), jezyk == 1);
+        // Escape and the close button do nothing: there is no cancel.
+        klawisz(&w, Qt::Key_Escape);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        // Clearing both and continuing stores empty titles.
+        dziecko<QToolButton>(&w, "Command2")->click();
+        dziecko<QToolButton>(&w, "Command3")->click();
+        dziecko<QPushButton>(&w, jezyk ? "cmdDalej(1)" : "cmdDalej(0)")->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(m.Tytul_1, "");
+        EXPECT_EQ(m.Tytul_2, "");
+        if (jezyk == 0) w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Tytul.png").string()));
+    }
+}
+
+TEST(Vq_Koment, KomentarzZapisywany) {
+    zapewnij_aplikacje();
+    core::Model m;
+    m.Teksty[46] = "Komentarz do obliczeń";
+    m.Tekst_komentarza = "stary";
+    Vq_Koment w(m);
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Komentarz do obliczeń");
+    EXPECT_TRUE(dziecko<QPushButton>(&w, "cmdOK(0)")->isVisible());
+    EXPECT_FALSE(dziecko<QPushButton>(&w, "cmdOK(1)")->isVisible());
+    auto* t = dziecko<QLineEdit>(&w, "Text1");
+    EXPECT_EQ(t->text(), "stary");
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Koment.png").string()));
+    klawisz(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    t->setText("Styk montażowy");
+    dziecko<QPushButton>(&w, "cmdOK(0)")->click();
+    EXPECT_EQ(m.Tekst_komentarza, "Styk montażowy");
+}
+
+struct Logo_przypadek {
+    const char* h;
+    const char* v;
+    const char* tlogo;  // lines 2 and 3 written, or null when refused
+    const char* komunikat;
+};
+
+// H and V in cm scaled to just fit 2.4 by 1.9 cm, stored in mm:
+//   4.8 x 1.9: k = max(2, 1) = 2, 2.4 x 0.95 cm;
+//   1.2 x 0.95: k = 0.5, 2.4 x 1.9 cm; 3 x 3: k = 3 / 1.9, 1.9 x 1.9 cm;
+//   0.2 x 0.2: k = 0.2 / 1.9, 1.9 x 1.9 cm.
+TEST(Vqlogo, SkalowanieIOdmowy) {
+    Folder_programu f("vqlogo");
+    f.zapisz("Superfirma.bmp", f.czytaj("Quorzel_logo.bmp"));
+    const std::string pierwotny = f.czytaj("Tlogo.cfg");
+    Logo_przypadek tabela[] = {
+        {"4.8", "1.9", "24.00         Poz_skalowany\r\n9.50          Pio_skalowany\r\n", nullptr},
+        {"1,2", "0.95", "24.00         Poz_skalowany\r\n19.00         Pio_skalowany\r\n", nullptr},
+        {"3", "3", "19.00         Poz_skalowany\r\n19.00         Pio_skalowany\r\n", nullptr},
+        {"0.2", "0.2", "19.00         Poz_skalowany\r\n19.00         Pio_skalowany\r\n", nullptr},
+        {"0.19", "1", nullptr, "Za mały wymiar poziomy"},
+        {"1", "0.1", nullptr, "Za mały wymiar pionowy"},
+    };
+    for (char sep : {'.', ','}) {
+        core::Separator_zakresowy s(sep);
+        for (const auto& p : tabela) {
+            f.zapisz("Tlogo.cfg", pierwotny);
+            testing_support::ScriptedPort port;
+            port.oczekuj_komunikatu("Logo", p.komunikat ? p.komunikat : "Wybrane logo zostanie umieszczone");
+            Vqlogo w(port);
+            w.show();
+            dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
+            dziecko<QLineEdit>(&w, "Text2")->setText(p.h);
+            dziecko<QLineEdit>(&w, "Text3")->setText(p.v);
+            dziecko<QPushButton>(&w, "cmdOK")->click();
+            if (p.tlogo) {
+                EXPECT_EQ(f.czytaj("Tlogo.cfg"), std::string("Superfirma.bmp\r\n") + p.tlogo) << p.h << " " << p.v;
+                EXPECT_FALSE(w.isVisible());
+            } else {
+                EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+                EXPECT_TRUE(w.isVisible());
+            }
+        }
+    }
+}
+
+TEST(Vqlogo, BrakPlikuIAnuluj) {
+    Folder_programu f("vqlogo_brak");
+    const std::string pierwotny = f.czytaj("Tlogo.cfg");
+    testing_support::ScriptedPort port;
+    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku " + (f.d / "Brak.bmp").string());
+    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku ");
+    port.oczekuj_komunikatu("Logo", "nie jest obrazem");
+    port.oczekuj_komunikatu("UWAGA!", "nie tworzy liczby");
+    port.oczekuj_komunikatu("Logo", "Za mały wymiar poziomy");
+    Vqlogo w(port);
+    w.show();
+    EXPECT_EQ(dziecko<QLineEdit>(&w, "Text1")->text(), "");
+    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vqlogo.png").string()));
+    dziecko<QLineEdit>(&w, "Text1")->setText("Brak.bmp");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    dziecko<QLineEdit>(&w, "Text1")->setText("");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    f.zapisz("tekst.bmp", "to nie jest obraz");
+    dziecko<QLineEdit>(&w, "Text1")->setText("tekst.bmp");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    dziecko<QLineEdit>(&w, "Text1")->setText("Quorzel_logo.bmp");
+    dziecko<QLineEdit>(&w, "Text2")->setText("abc");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    EXPECT_TRUE(w.isVisible());
+    klawisz(&w, Qt::Key_Escape);  // Escape is the cancel button
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "report_format/czytnik.h"
+
+using namespace report_format;
+using R = Wsp_y::Rodzaj;
+
+namespace {
+
+template <class T>
+const T& jako(const Polecenie& p) {
+    return std::get<T>(p.tresc);
+}
+
+TEST(Liczba_pola, PostacieLiczbWPolach) {
+    struct Przypadek {
+        const char* pole;
+        std::optional<double> wynik;
+    } tabela[] = {{"15.", 15},  {"0.", 0},     {"54", 54},    {".5", 0.5},  {"-1", -1},
+                  {" 28", 28},  {"45. ", 45},  {"+2.5", 2.5}, {"", {}},     {"1,5", {}},
+                  {"abc", {}},  {"1e400", {}}, {"nan", {}},   {"inf", {}},  {"2e6", {}},
+                  {"1.2.3", {}}, {"-", {}},    {".", {}}};
+    for (const auto& p : tabela) EXPECT_EQ(liczba_pola(p.pole), p.wynik) << p.pole;
+}
+
+// Every form a writer produces, each in one record.
+TEST(Czytaj_raport, KazdaPostacRekordu) {
+    const char* plik =
+        "14,178.,0.,0,1\r\n"
+        "14,178.,$-0.1,1\r\n"
+        "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5\r\n"
+        "15/12/24  18:14\r\n"
+        "3,26.,10.,1,1.9,3.8,\r\n"
+        "\r\n"                       // empty payload (an empty title)
+        "5,1.0,5.3,24.0,9.5\r\n"
+        "C:\\Quorzel\\logo.bmp\r\n"
+        "9,10\r\n"
+        "3,5.,28.\r\n"
+        " \r\n"                      // a single blank
+        "3,,@1.,1,1.3,2.7\r\n"
+        "Ed\r\n"
+        "3,,@-1,1,1.5,3.2\r\n"
+        " = 12,5 kN\r\n"
+        "3\r\n"
+        " <= 1\r\n"
+        "3,45. ,$-3.3\r\n"
+        "x\r\n"
+        "1, 69.4,28.1, 0,1\r\n"
+        "1,5.,.5,0,1\n"              // LF alone
+        "6,83.5,110.5,,155,6.,1\r\n"
+        "15, 28\r\n"
+        "15,15.\r\n";
+    auto w = Czytaj_raport(plik);
+    ASSERT_TRUE(w.ok()) << w.blad->wiersz << ": " << w.blad->opis;
+    ASSERT_EQ(w.polecenia.size(), 16u);
+    const auto& p = w.polecenia;
+
+    auto o = jako<Odcinek>(p[0]);
+    EXPECT_TRUE(o.strony);
+    EXPECT_EQ(o.x, 178);
+    EXPECT_EQ(o.y, (Wsp_y{R::Bezwzgledna, 0}));
+    EXPECT_EQ(o.pioro, 0);
+    EXPECT_EQ(jako<Odcinek>(p[1]).y, (Wsp_y{R::Od_dolu, -0.1}));
+
+    auto data = jako<Tekst>(p[2]);
+    EXPECT_EQ(data.x, 144);
+    EXPECT_EQ(data.styl[CW], 1.7);
+    EXPECT_EQ(data.styl[KROJ], 5);
+    EXPECT_EQ(data.tresc, "15/12/24  18:14");
+
+    auto t2 = jako<Tekst>(p[3]);
+    EXPECT_EQ(t2.styl[CH], 3.8);
+    EXPECT_FALSE(t2.styl[F7_SX]);  // empty field
+    EXPECT_FALSE(t2.styl[WAGA]);   // left off
+    EXPECT_EQ(t2.tresc, "");
+
+    auto logo = jako<Obraz>(p[4]);
+    EXPECT_EQ(logo.w, 24);
+    EXPECT_EQ(logo.sciezka, "C:\\Quorzel\\logo.bmp");
+    EXPECT_EQ(p[4].wiersz, 7);
+
+    EXPECT_TRUE(std::holds_alternative<Koniec_naglowka>(p[5].tresc));
+    EXPECT_EQ(jako<Tekst>(p[6]).tresc, " ");
+    EXPECT_FALSE(jako<Tekst>(p[6]).styl[A]);
+
+    auto sub = jako<Tekst>(p[7]);
+    EXPECT_FALSE(sub.x);
+    EXPECT_EQ(sub.y, (Wsp_y{R::Od_poprzedniego, 1}));
+    EXPECT_EQ(jako<Tekst>(p[8]).y, (Wsp_y{R::Od_poprzedniego, -1}));
+    EXPECT_EQ(jako<Tekst>(p[8]).tresc, " = 12,5 kN");
+
+    auto bare = jako<Tekst>(p[9]);
+    EXPECT_FALSE(bare.x);
+    EXPECT_EQ(bare.y.rodzaj, R::Brak);
+    for (const auto& s : bare.styl) EXPECT_FALSE(s);
+    EXPECT_EQ(bare.tresc, " <= 1");
+
+    EXPECT_EQ(jako<Tekst>(p[10]).x, 45);
+    EXPECT_EQ(jako<Tekst>(p[10]).y, (Wsp_y{R::Od_dolu, -3.3}));
+
+    auto bar = jako<Odcinek>(p[11]);
+    EXPECT_FALSE(bar.strony);
+    EXPECT_EQ(bar.x, 69.4);
+    EXPECT_EQ(bar.pioro, 0);
+    EXPECT_EQ(jako<Odcinek>(p[12]).y, (Wsp_y{R::Bezwzgledna, 0.5}));
+
+    auto f = jako<Ramka>(p[13]);
+    EXPECT_EQ(f.x, 83.5);
+    EXPECT_EQ(f.w, 155);
+    EXPECT_EQ(f.h, 6);
+    EXPECT_EQ(jako<Blok>(p[14]).n, 28);
+    EXPECT_EQ(jako<Blok>(p[15]).n, 15);
+}
+
+// "@1" and "@1." are the same offset; "$-1" and "$-1." the same position.
+TEST(Czytaj_raport, PrzedrostkiZKropkaIBez) {
+    auto w = Czytaj_raport("3,,@1\na\n3,,@1.\nb\n14,0.,$-1,1\n14,0.,$-1.,1\n");
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(jako<Tekst>(w.polecenia[0]).y, jako<Tekst>(w.polecenia[1]).y);
+    EXPECT_EQ(jako<Odcinek>(w.polecenia[2]).y, jako<Odcinek>(w.polecenia[3]).y);
+}
+
+// A damaged file names its line and what is wrong.
+TEST(Czytaj_raport, ZlePlikiPodajaWierszIPrzyczyne) {
+    struct Przypadek {
+        const char* tekst;
+        int wiersz;
+        const char* fragment;
+    } tabela[] = {
+        {"9,10\n7,1,2\n", 2, "nieznane polecenie 7"},
+        {"3,5.,28.\n", 1, "brak wiersza z tekstem"},
+        {"9,10\n5,1,2,3,4\n", 2, "ścieżką obrazu"},
+        {"3,abc,28.\nx\n", 1, "pole 2 (x) \"abc\" nie jest liczbą"},
+        {"3,5.,@x\nx\n", 1, "pole 3 (y)"},
+        {"3,5.,5.,1,1.5,-3\nx\n", 1, "(ch) \"-3\" jest poza zakresem"},
+        {"x,1\n", 1, "numerem polecenia"},
+        {"3.5,1\n", 1, "numerem polecenia"},
+        {"14,1,2,0\n1,1e9,2,0,1\n", 2, "pole 2 (x)"},
+    };
+    for (const auto& p : tabela) {
+        auto w = Czytaj_raport(p.tekst);
+        ASSERT_FALSE(w.ok()) << p.tekst;
+        EXPECT_EQ(w.blad->wiersz, p.wiersz) << p.tekst;
+        EXPECT_NE(w.blad->opis.find(p.fragment), std::string::npos) << w.blad->opis;
+    }
+}
+
+TEST(Czytaj_plik_raportu, BrakPlikuIWindows1250) {
+    auto brak = Czytaj_plik_raportu("/nonexistent/Quorzel.wyd");
+    ASSERT_FALSE(brak.ok());
+    EXPECT_NE(brak.blad->opis.find("/nonexistent/Quorzel.wyd"), std::string::npos);
+
+    auto dir = std::filesystem::temp_directory_path() / ("czytnik_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream f(dir / "a.wyd", std::ios::binary);
+        f << "3,3.,31.\r\n\xA3\xF3\x64\x9F\r\n";  // "Łódź" in Windows-1250
+    }
+    auto w = Czytaj_plik_raportu(dir / "a.wyd");
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(jako<Tekst>(w.polecenia[0]).tresc, "Łódź");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Znajdz_zapisana_sciezke, ObaSeparatoryIWielkoscLiter) {
+    auto dir = std::filesystem::temp_directory_path() / ("sciezki_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "pod");
+    { std::ofstream(dir / "pod" / "Vqrys1.bmp") << "x"; }
+    const std::string d = dir.string();
+    EXPECT_EQ(znajdz_zapisana_sciezke(d + "/pod/Vqrys1.bmp"), dir / "pod" / "Vqrys1.bmp");
+    EXPECT_EQ(znajdz_zapisana_sciezke(d + "\\pod\\Vqrys1.bmp"), dir / "pod" / "Vqrys1.bmp");
+    EXPECT_EQ(znajdz_zapisana_sciezke(d + "\\pod\\VQRYS1.BMP"), dir / "pod" / "Vqrys1.bmp");
+    EXPECT_FALSE(std::filesystem::exists(znajdz_zapisana_sciezke(d + "/pod/brak.bmp")));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

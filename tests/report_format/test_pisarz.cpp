@@ -1,0 +1,85 @@
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "report_format/pisarz.h"
+
+using report_format::Liczba;
+using report_format::Pisarz;
+
+namespace {
+
+class Pisarz_pod_separatorem : public ::testing::TestWithParam<char> {};
+
+// Fields always carry a point; payload numbers follow the separator.
+TEST_P(Pisarz_pod_separatorem, PolaZKropkaTrescZSeparatoremSystemu) {
+    core::Separator_zakresowy s(GetParam());
+    Pisarz p("unused.wyd");
+    float y = 31;
+    p.tekst({"3,46.,", Liczba(y, "###0.0"), report_format::OGON_LINII_ZE_SPACJA},
+            "h = " + report_format::liczba_w_tekscie(300.0f, "####0.0") + " mm");
+    p.linia({"1, 69.4,", Liczba(28.1f, "###0.0"), ", 0,1"});
+    p.obraz({"5,", Liczba(1.0f, "##0.0"), ",", Liczba(5.25f, "##0.0"), ",24.0,9.5"}, "/p/logo.bmp");
+    p.ramka({"6,83.5,", Liczba(110.5f, "###.0"), ",,155,6.,1"});
+    p.koniec_naglowka();
+    p.linia_strony({"14,178.,$-0.1,1"});
+    p.blok({"15, 28"});
+    std::string sep(1, GetParam());
+    EXPECT_EQ(p.tresc_pliku(),
+              "3,46.,31.0, 1,1.5,3.2,1.,0.,0,0,0,400,5\r\n"
+              "h = 300" + sep + "0 mm\r\n"
+              "1, 69.4,28.1, 0,1\r\n"
+              "5,1.0,5.3,24.0,9.5\r\n/p/logo.bmp\r\n"
+              "6,83.5,110.5,,155,6.,1\r\n"
+              "9,10\r\n"
+              "14,178.,$-0.1,1\r\n"
+              "15, 28\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separatory, Pisarz_pod_separatorem, ::testing::Values('.', ','));
+
+// A float field is rounded on its own decimal form (31.05f is "31.05"),
+// as the composer's running y is single precision.
+TEST(Pisarz, LiczbaPojedynczaZaokraglanaJakPojedyncza) {
+    Pisarz p("unused.wyd");
+    p.linia({"1,5.,", Liczba(31.05f, "###0.0"), ",0,1"});
+    p.linia({"1,5.,", Liczba(0.5f, "###.0"), ",0,1"});
+    EXPECT_EQ(p.tresc_pliku(), "1,5.,31.1,0,1\r\n1,5.,.5,0,1\r\n");
+}
+
+// A pasted title with line breaks stays one payload line.
+TEST(Pisarz, ZnakiSterujaceWTresciZamienianeNaSpacje) {
+    Pisarz p("unused.wyd");
+    p.tekst({"3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5"}, "Hala A\r\nrama\t2\x7f");
+    p.tekst({"3"}, "");
+    EXPECT_EQ(p.tresc_pliku(), "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5\r\nHala A  rama 2 \r\n3\r\n\r\n");
+}
+
+// A record of the wrong kind is a programming error, not a silent page.
+TEST(Pisarz, RekordInnegoRodzajuToBlad) {
+    Pisarz p("unused.wyd");
+    EXPECT_THROW(p.tekst({"14,0.,0.,1"}, "x"), std::logic_error);
+    EXPECT_THROW(p.linia({"15,3"}), std::logic_error);
+    EXPECT_THROW(p.linia({"1,5.,\n3"}), std::logic_error);
+    EXPECT_NO_THROW(p.tekst({"3"}, "x"));
+}
+
+TEST(Pisarz, ZamknijZapisujePlikAtomowo) {
+    auto dir = std::filesystem::temp_directory_path() / ("pisarz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Pisarz p(dir / "Quorzel.wyd");
+    p.koniec_naglowka();
+    ASSERT_TRUE(p.zamknij());
+    std::ifstream f(dir / "Quorzel.wyd", std::ios::binary);
+    std::string s((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(s, "9,10\r\n");
+    Pisarz zly(dir / "brak" / "x.wyd");
+    std::string powod;
+    EXPECT_FALSE(zly.zamknij(&powod));
+    EXPECT_FALSE(powod.empty());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
