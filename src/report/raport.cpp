@@ -10,6 +10,14 @@
 #include "core/numbers.h"
 #include "core/port.h"
 
+namespace report {
+
+Bloki_raportu Bloki_raportu::wlasciwe() {
+    return {Vq_Wyniki::Pisz_dane, Vq_Wyniki::Pisz_statecznosc, Vq_Wyniki::Pisz_nosnosc_przekroju};
+}
+
+}  // namespace report
+
 namespace report::Vq_Wyniki {
 
 using report_format::Liczba;
@@ -20,18 +28,23 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z) {
 }
 
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila) {
+    return Pisz_raport(m, port, z, chwila, Bloki_raportu::wlasciwe());
+}
+
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
+                 const Bloki_raportu& bloki) {
     const std::filesystem::path folder = core::folder_programu();
     report_format::Pisarz plik(folder / PLIK_RAPORTU);
     if (!Pisz_naglowek(m, port, folder, chwila, plik)) return false;
     Kontekst k{m, port, plik, z.Pozycja_y, z.Pozycja_y_schematow, folder};
 
-    Pisz_dane(k);
-    Pisz_statecznosc(k);
-    if (m.Stan_sil_0 > 0) Pisz_nosnosc_przekroju(k, m.Stan_sil_0, core::LOK_0);
-    if (m.Stan_sil_a > 0) Pisz_nosnosc_przekroju(k, m.Stan_sil_a, core::LOK_A);
+    bloki.dane(k);
+    bloki.statecznosc(k);
+    if (m.Stan_sil_0 > 0) bloki.nosnosc_przekroju(k, m.Stan_sil_0, core::LOK_0);
+    if (m.Stan_sil_a > 0) bloki.nosnosc_przekroju(k, m.Stan_sil_a, core::LOK_A);
     if (m.Stan_sil_b > 0 && m.Koniec_b_pusty == 0) {
         plik.blok({"15, 28"});
-        Pisz_nosnosc_przekroju(k, m.Stan_sil_b, core::LOK_B);
+        bloki.nosnosc_przekroju(k, m.Stan_sil_b, core::LOK_B);
     }
 
     float& y = z.Pozycja_y;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/model.h"
@@ -51,6 +52,15 @@ struct Kontekst {
     std::filesystem::path obraz(const std::string& nazwa) const { return folder / nazwa; }
 };
 
+// The block writers a composition calls (see bloki.h): the real ones,
+// unless a test puts others in.
+struct Bloki_raportu {
+    std::function<void(Kontekst&)> dane;
+    std::function<void(Kontekst&)> statecznosc;
+    std::function<void(Kontekst&, core::int16 kod, core::int16 lok)> nosnosc_przekroju;
+    static Bloki_raportu wlasciwe();
+};
+
 // What a page header shows. The member report and the beam report write
 // the same header with small differences of style.
 struct Dane_naglowka {
@@ -77,6 +87,8 @@ bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem
 
 // Composes the whole report pair in the program folder. False after a
 // message when a report file cannot be written.
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
+                 const Bloki_raportu& bloki);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z);
 

@@ -93,27 +93,25 @@ TEST(Vq_Wyniki, OtwarciePokazujePodglad) {
 }
 
 // After a comment edit the report is rendered again and the scroll range
-// follows the new pages: here the recomposed report has three check blocks
-// (a member check's cross-section and both ends, each about 58 mm below
-// the input data at 102.5 mm) and runs onto a second page.
+// follows the new pages: a comment far down adds a page.
 TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
     core::Model m = model_z_naglowkiem();
     m.jezyk = 1;
     testing_support::ScriptedPort port;
-    port.oczekuj_okna("Vq_Koment", [](core::Model& m) {
-        m.Tekst_komentarza = "Styk montażowy";
-        m.Stan_sil_0 = m.Stan_sil_a = m.Stan_sil_b = 8;
-        m.Wariant_0 = m.Wariant_a = m.Wariant_b = 1;
-        m.Wyniki_0 = m.Wyniki_a = m.Wyniki_b = {1000, 100, 100, 300, 300, 2, 2, 1000, 100, 100, 0, 0};
-        m.M_N_Rd = {100, 100, 100};
-        m.N_V_Rd = {1000, 1000, 1000};
-    });
+    port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
+    // The input-data block leaves the body at y 100, then (a longer report)
+    // at 300, where the comment goes onto a second page.
+    float y_po_danych = 100;
+    auto poprzednie = Vq_Wyniki::bloki;
+    Vq_Wyniki::bloki.dane = [&](report::Kontekst& k) { k.Pozycja_y = y_po_danych; };
     Vq_Wyniki w(m, port);
     w.show();
     auto* sb = dziecko<QScrollBar>(&w, "VScroll1");
     const int przed = sb->maximum();
+    EXPECT_EQ(w.liczba_stron(), 1);
+    y_po_danych = 300;
     w.tlbWyniki_ButtonClick("Koment2");
     EXPECT_EQ(w.liczba_stron(), 2);
     EXPECT_GT(sb->maximum(), przed + 1000);
@@ -124,6 +122,7 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     w.tlbWyniki_ButtonClick("Komentarz");
     EXPECT_NE(f.czytaj("Quorzel1.wyd").find("Nowy tytuł"), std::string::npos);
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "3, 1.0, 0.5, 0.5");
+    Vq_Wyniki::bloki = poprzednie;
 }
 
 // Both print buttons print through QPrinter (into a file here).

@@ -20,17 +20,27 @@ std::string tresc_po_naglowku(const std::string& plik) {
     return plik.substr(plik.find(koniec) + koniec.size());
 }
 
+// Blocks that write a marker line each, so the order of the composition
+// shows in the file whatever the real blocks write.
+Bloki_raportu bloki_znacznikow() {
+    Bloki_raportu b;
+    b.dane = [](Kontekst& k) { k.plik.tekst({"3,3.,31."}, "DANE"); };
+    b.statecznosc = [](Kontekst& k) { k.plik.tekst({"3"}, "STATECZNOSC"); };
+    b.nosnosc_przekroju = [](Kontekst& k, core::int16 kod, core::int16 lok) {
+        k.plik.tekst({"3"}, "NOSNOSC " + std::to_string(kod) + " " + std::to_string(lok));
+    };
+    return b;
+}
+
 class Raport_pod_separatorem : public ::testing::TestWithParam<char> {};
 
-// The closing lines of a member check after the blocks: the input data end
-// at 102.5 mm and the end-b block (code 3, one check line) at
-// 102.5 + 11 + 4 + 6.3 = 123.8 mm; then
-//   class-4 note at 123.8 + 5 = 128.8; the effective values continue its
-//   line (A_eff 45.3 < 50 with "###.00"; Wy_eff 38.25 likewise);
-//   member-check note at 128.8 + 7 = 135.8; final move at
-//   135.8 + 4 + 15 = 154.8 and "15, 19"; comment heading at 139.8 + 4 =
-//   143.8, comment at 149.3 with its frame; end b carries forces, so
-//   "15, 28" comes before its block.
+// The blocks in their order, then the closing lines of a member check,
+// from a running y of 100 mm:
+//   class-4 note at 100 + 5 = 105; the effective values continue its line
+//   (A_eff 45.3 < 50 with "###.00"; Wy_eff 38.25 likewise);
+//   member-check note at 105 + 7 = 112; final move at 112 + 4 + 15 = 131
+//   and "15, 19"; comment heading at 116 + 4 = 120, comment at 125.5 with
+//   its frame; end b carries forces, so "15, 28" comes before its block.
 TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
     core::Separator_zakresowy sep(GetParam());
     Folder_testowy f("raport");
@@ -43,34 +53,33 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
     m.Wlasciwosci.Wy_eff = 38.25f;
     m.Zadanie = 1;
     m.Charobcy = 1;
+    m.Stan_sil_a = 2;
     m.Stan_sil_b = 3;
-    m.Wyniki_b = {35.5f, 0.5f};
     m.Tekst_komentarza = "Styk\r\nmontażowy";
     testing_support::ScriptedPort port;
     Zmienne_okna z;
-    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
+    z.Pozycja_y = 100;
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, bloki_znacznikow()));
     const std::string s(1, GetParam());
-    const std::string tresc = tresc_po_naglowku(f.czytaj(PLIK_RAPORTU));
-    EXPECT_NE(tresc.find("15, 28\r\n3,3.,113.5,"), std::string::npos);
-    const std::string koniec_bloku = "3\r\n < 1\r\n";
-    ASSERT_NE(tresc.find(koniec_bloku), std::string::npos);
-    EXPECT_EQ(tresc.substr(tresc.find(koniec_bloku) + koniec_bloku.size()),
-              "3,3.,128.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKlasa 4\r\n"
+    EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3,3.,31.\r\nDANE\r\n3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 2 1\r\n"
+              "15, 28\r\n3\r\nNOSNOSC 3 2\r\n"
+              "3,3.,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKlasa 4\r\n"
               "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n A\r\n"
               "3,,@1.,1,1.25,2.5\r\neff\r\n"
-              "3,,128.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 45" + s + "30 cm\r\n"
+              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 45" + s + "30 cm\r\n"
               "3,,@-1.,1,1.25,2.5\r\n2\r\n"
-              "3,,128.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  W\r\n"
+              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  W\r\n"
               "3,,@1.,1,1.25,2.5\r\ny,eff\r\n"
-              "3,,128.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 38" + s + "25 cm\r\n"
+              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 38" + s + "25 cm\r\n"
               "3,,@-1.,1,1.25,2.5\r\n3\r\n"
-              "3,3.,135.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nUwaga pręta\r\n"
-              "1,5.,154.8,0,1\r\n"
+              "3,3.,112.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nUwaga pręta\r\n"
+              "1,5.,131.0,0,1\r\n"
               "15, 19\r\n"
-              "3,5.,143.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
-              "3,8.,149.3,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
-              "6,83.5,149.3,,155,6.,1\r\n");
-    EXPECT_NEAR(z.Pozycja_y, 149.3f, 1e-4);
+              "3,5.,120.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
+              "3,8.,125.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
+              "6,83.5,125.5,,155,6.,1\r\n");
+    EXPECT_FLOAT_EQ(z.Pozycja_y, 125.5f);
     // The header-alone file holds the header and nothing after it.
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_NAGLOWKA)), "");
     // What the composer writes, the reader reads.
@@ -79,25 +88,23 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
 
 INSTANTIATE_TEST_SUITE_P(Separatory, Raport_pod_separatorem, ::testing::Values('.', ','));
 
-// A cross-section check without class 4 and without a comment: after the
-// block of location 0 (ending at 102.5 + 11 + 4 + 6.3 = 123.8 with its
-// verdict) only the final move and "15, 19" (move at 123.8 + 4 + 15 =
-// 142.8). A member check whose end b is flagged empty gets no "15, 28".
+// A cross-section check without class 4 and without a comment: its block,
+// then only the final move and "15, 19" (from a running y of 0: move at
+// 0 + 4 + 15).
+// A member check whose end b is flagged empty gets no "15, 28".
 TEST(Raport, PustyKomentarzTylkoRuchKoncowy) {
     Folder_testowy f("raport_pusty");
     core::Model m;
     m.Stan_sil_0 = 1;
-    m.Wyniki_0 = {100.0f, 0.5f};
     m.Stan_sil_b = 2;
     m.Koniec_b_pusty = -1;
     testing_support::ScriptedPort port;
     Zmienne_okna z;
-    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
-    const std::string tresc = tresc_po_naglowku(f.czytaj(PLIK_RAPORTU));
-    const std::string koniec = "3\r\n < 1\r\n1,5.,142.8,0,1\r\n15, 19\r\n";
-    ASSERT_GE(tresc.size(), koniec.size());
-    EXPECT_EQ(tresc.substr(tresc.size() - koniec.size()), koniec);
-    EXPECT_EQ(tresc.find("15, 28"), std::string::npos);
+    Bloki_raportu b = bloki_znacznikow();
+    b.dane = [](Kontekst&) {};
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+    EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 1 0\r\n1,5.,19.0,0,1\r\n15, 19\r\n");
 }
 
 TEST(Raport, NieudanyZapisZglaszany) {

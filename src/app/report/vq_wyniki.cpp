@@ -47,6 +47,7 @@ std::function<QString(QWidget*, const QString&)> Vq_Wyniki::pytaj_o_plik = [](QW
 };
 
 QStringList Vq_Wyniki::dodatkowe_argumenty;
+report::Bloki_raportu Vq_Wyniki::bloki = report::Bloki_raportu::wlasciwe();
 
 namespace {
 
@@ -137,7 +138,7 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     Centruj_na_ekranie(this);
 
     Picture2_->clear();
-    if (report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) Renderuj_podglad();
+    if (Pisz_raport()) Renderuj_podglad();
     Uloz();
 }
 
@@ -146,6 +147,10 @@ void Vq_Wyniki::Blad(const std::string& tekst) {
     port_.komunikat((gb ? "The renderer Ostrik did not complete the job.\n"
                         : "Program Ostrik nie wykonał zadania.\n") + tekst,
                     "Quorzel ", core::Ikona::Krytyczna);
+}
+
+bool Vq_Wyniki::Pisz_raport() {
+    return report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki);
 }
 
 bool Vq_Wyniki::Pisz_zlecenie(std::string_view tryb) {
@@ -250,7 +255,7 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     auto wydruk = [&](std::string_view tryb) {
         // The job is written first, then the report composed again.
         if (!Pisz_zlecenie(tryb)) return false;
-        if (!report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) return false;
+        if (!Pisz_raport()) return false;
         return Uruchom_renderer();
     };
     auto edycja = [&](const char* okno) {
@@ -259,7 +264,7 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
         Picture2_->clear();
         Picture2_->resize(0, 0);
         strony_ = 0;
-        if (report::Vq_Wyniki::Pisz_raport(m_, port_, z_)) Renderuj_podglad();
+        if (Pisz_raport()) Renderuj_podglad();
         Uloz();
     };
     if (klucz == "Drukuj") wydruk(DRUKUJ);

@@ -33,9 +33,9 @@ public:
     static std::function<QString(QWidget*, const QString&)> pytaj_o_plik;
     // Arguments added after the job file when the renderer is started.
     static QStringList dodatkowe_argumenty;
+    // The block writers of the compositions (tests put their own in).
+    static report::Bloki_raportu bloki;
 
-    // The window's own variables of the composition (running y).
-    report::Zmienne_okna& zmienne() { return z_; }
     int liczba_stron() const { return strony_; }
 
 public slots:
@@ -50,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    bool Pisz_raport();
     bool Pisz_zlecenie(std::string_view tryb);
     bool Uruchom_renderer();
     void Renderuj_podglad();
