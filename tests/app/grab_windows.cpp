@@ -6,6 +6,7 @@
 #include "core/model.h"
 #include "core/controls.h"
 #include "core/gm8instal.h"
+#include "core/pictures.h"
 #include "qt_port.h"
 #include "vqconfig.h"
 #include "window_support.h"
@@ -47,5 +48,8 @@ int main(int argc, char** argv) {
     d.show();
     QApplication::processEvents();
     d.grab().save(cel + "/gm8instal.png");
+    for (int k = 1; k <= 3; ++k) app::obrazy::Znaki(k).save(QString("%1/znaki%2.png").arg(cel).arg(k));
+    for (int k = 1; k <= 4; ++k)
+        app::obrazy::Szkic_wymiarow(k, 3).save(QString("%1/szkic%2.png").arg(cel).arg(k));
     return 0;
 }

@@ -263,3 +263,23 @@ TEST(MainWindow, SignPictureCyclesThroughThree) {
     o.okno->Picture4_Click();
     EXPECT_EQ(o.model.nr_obrazka_znakow, 2);
 }
+
+TEST(MainWindow, ButtonsOpenTheirWindowsByName) {
+    Okno o("okna", {{33, " 6            300           300"}, {34, "St3SX"}},
+           [](ScriptedPort& p) { p.oczekuj_okna("GM8InStal"); });
+    VqConfig& w = *o.okno;
+    // The beam tool takes the titles from their fields first.
+    w.Text2->setText("Belka B1");
+    w.Text6->setText("poz. 3");
+    o.port.oczekuj_okna("Belkac_dane", [](core::Model& m) {
+        EXPECT_EQ(m.Tytul_1, "Belka B1");
+        EXPECT_EQ(m.Tytul_2, "poz. 3");
+    });
+    w.mnubelkac->trigger();
+    o.port.oczekuj_okna("Vqlogo");
+    w.cmdTlogo->click();
+    // With the user grade, the properties button opens the user-steel
+    // dialog before the properties window.
+    o.port.oczekuj_okna("GM8InStal").oczekuj_okna("Vq_Hm4");
+    w.cmdWlasciwosci->click();
+}

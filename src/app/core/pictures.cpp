@@ -194,19 +194,19 @@ void ceownik_spawany(QPainter& g, QRectF r, qreal tf, qreal tw, qreal spoiny) {
     spoina(g, {r.left() + tw, r.bottom() - tf}, spoiny, -spoiny);
 }
 
-// A moment drawn as a circular arc with an arrowhead: clockwise when
-// `zgodnie` (on the screen).
-void moment(QPainter& g, QPointF c, qreal R, bool zgodnie, QColor kolor) {
+// A moment drawn as a circular arc with an arrowhead, open towards the
+// member on the side `otwarte` (0 right, 180 left): clockwise on the
+// screen when `zgodnie`.
+void moment(QPainter& g, QPointF c, qreal R, qreal otwarte, bool zgodnie, QColor kolor) {
     g.setPen(QPen(kolor, 1.6, Qt::SolidLine, Qt::RoundCap));
     g.setBrush(Qt::NoBrush);
     QRectF box(c.x() - R, c.y() - R, 2 * R, 2 * R);
-    // Arc over 250 degrees, open towards the member.
-    const qreal start = 55, span = 250;
+    const qreal start = otwarte + 55, span = 250;
     g.drawArc(box, qRound(start * 16), qRound(span * 16));
-    // Arrowhead at the end reached when turning the right way.
-    qreal a = qDegreesToRadians(zgodnie ? start : start + span);
+    // The arrowhead at the end the turn runs to.
+    const qreal a = qDegreesToRadians(zgodnie ? start : start + span);
     QPointF p(c.x() + R * std::cos(a), c.y() - R * std::sin(a));
-    // Tangent of the screen-clockwise motion at angle a.
+    // Screen-clockwise tangent at angle a (y grows downwards).
     QPointF styczna = zgodnie ? QPointF(std::sin(a), std::cos(a)) : QPointF(-std::sin(a), -std::cos(a));
     g.setBrush(kolor);
     grot(g, p + styczna * 2, styczna, 8, 3.2);
@@ -252,7 +252,8 @@ void wlokna(QPainter& g, QPointF a, QPointF b) {
 // A member seen from the side, end a on the left and end b on the right,
 // with the dashed fibre below it; moments of the sign > 0 stretch it.
 QPixmap znaki_w_plaszczyznie(const QString& os_poprzeczna, const QString& os_prostopadla_nazwa,
-                             bool os_prostopadla_ku_patrzacemu, const QString& M, const QString& V) {
+                             bool os_prostopadla_ku_patrzacemu, const QString& os_momentu,
+                             const QString& os_sily) {
     const int W = 300, H = 190;
     QPixmap p = plotno(W, H, 1, Qt::white);
     QPainter g(&p);
@@ -281,23 +282,26 @@ QPixmap znaki_w_plaszczyznie(const QString& os_poprzeczna, const QString& os_pro
     symbol(g, {pret.left() - 30, yc - 11}, "N", {}, kSila, 14);
     symbol(g, {pret.right() + 30, yc - 11}, "N", {}, kSila, 14);
 
-    // End moments of the same sign bend the member the same way (the
-    // dashed fibre stretched at both ends).
-    moment(g, {pret.left() + 12, yc - 42}, 13, true, kWymiar);
-    moment(g, {pret.right() - 12, yc - 42}, 13, false, kWymiar);
-    symbol(g, {pret.left() + 40, yc - 44}, M, "a", kWymiar, 14);
-    symbol(g, {pret.right() - 40, yc - 44}, M, "b", kWymiar, 14);
+    // End moments of the same sign bend the member the same way: both
+    // stretch the dashed fibre.
+    moment(g, {pret.left() + 14, yc - 40}, 13, 0, true, kWymiar);
+    moment(g, {pret.right() - 14, yc - 40}, 13, 180, false, kWymiar);
+    symbol(g, {pret.left() + 44, yc - 42}, "M", os_momentu + "a", kWymiar, 14);
+    symbol(g, {pret.right() - 44, yc - 42}, "M", os_momentu + "b", kWymiar, 14);
 
     // Shear forces turning the member clockwise.
     strzalka(g, {pret.left() + 6, pret.bottom() + 44}, {pret.left() + 6, pret.bottom() + 12}, kSila);
     strzalka(g, {pret.right() - 6, pret.bottom() + 12}, {pret.right() - 6, pret.bottom() + 44}, kSila);
-    symbol(g, {pret.left() + 26, pret.bottom() + 38}, V, "a", kSila, 14);
-    symbol(g, {pret.right() - 26, pret.bottom() + 38}, V, "b", kSila, 14);
+    symbol(g, {pret.left() + 28, pret.bottom() + 38}, "V", os_sily + "a", kSila, 14);
+    symbol(g, {pret.right() - 28, pret.bottom() + 38}, "V", os_sily + "b", kSila, 14);
 
-    // The sign rule of the axial force.
-    symbol(g, {W - 52, H - 14}, "N < 0 :", {}, kKontur, 12);
-    g.setPen(QPen(kSila, 1.4));
-    strzalka(g, {W - 10, H - 14}, {W - 24, H - 14}, kSila, 1.3);
+    // Compression is negative: two arrows pushing a short bar.
+    const QPointF z(W - 30, H - 16);
+    symbol(g, z + QPointF(-44, 0), "N < 0", {}, kSila, 12);
+    g.setPen(QPen(kKontur, 3));
+    g.drawLine(z + QPointF(-7, 0), z + QPointF(7, 0));
+    strzalka(g, z + QPointF(-22, 0), z + QPointF(-9, 0), kSila, 1.3);
+    strzalka(g, z + QPointF(22, 0), z + QPointF(9, 0), kSila, 1.3);
     return p;
 }
 
@@ -458,8 +462,8 @@ QPixmap Szkic_wymiarow(int k, qreal skala) {
 }
 
 QPixmap Znaki(int k) {
-    if (k == 2) return znaki_w_plaszczyznie("z", "y", true, "M", "V");
-    if (k == 3) return znaki_w_plaszczyznie("y", "z", false, "M", "V");
+    if (k == 2) return znaki_w_plaszczyznie("z", "y", true, "y", "z");
+    if (k == 3) return znaki_w_plaszczyznie("y", "z", false, "z", "y");
     // The section with its axes and the fibres stretched by My > 0 and
     // Mz > 0.
     const int W = 300, H = 190;
