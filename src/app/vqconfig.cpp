@@ -101,6 +101,9 @@ VqConfig::VqConfig(core::Model& model, core::Port& port, QWidget* parent)
     : QMainWindow(parent), model_(model), port_(port) {
     setObjectName("VqConfig");
     setWindowTitle("Quorzel");
+    // Fixed size, no minimise or maximise button; the close button quits.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     zbuduj();
 }
 
@@ -857,56 +860,35 @@ void VqConfig::cmbDTWA_Click() {
     odswiez_panele();
 }
 
-namespace {
-void pokaz_listy(QWidget* a, QWidget* b, QWidget* c, QWidget* d, bool tak) {
-    for (QWidget* w : {a, b, c, d}) w->setVisible(tak);
-}
-}  // namespace
-
-void VqConfig::cmbDTSS_Click() {
-    model_.Kod_przekroju = "DTSS";
-    cmbDTSS->setChecked(true);
-    pokaz_listy(lblTypI, cmbTypI, lblSize, cmbSize, false);
-    pokaz_wiersze_wymiarow({0, 1, 2, 3});
-    Label2[0]->setText("h");
-    pokaz_szkic(1);
+// The section tab of a welded section or a tube: its dimension rows, the
+// subscripts it leaves out, the letter of the first row and its sketch.
+void VqConfig::uloz_wymiary(const char* kod, Przycisk_obrazkowy* przycisk,
+                            std::initializer_list<int> wiersze, std::initializer_list<int> bez_indeksu,
+                            const char* litera, int szkic) {
+    model_.Kod_przekroju = kod;
+    przycisk->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(lblTypI), static_cast<QWidget*>(cmbTypI),
+                       static_cast<QWidget*>(lblSize), static_cast<QWidget*>(cmbSize)})
+        w->hide();
+    pokaz_wiersze_wymiarow(wiersze);
+    for (int i : bez_indeksu) Label4[i]->hide();
+    Label2[0]->setText(litera);
+    pokaz_szkic(szkic);
     odswiez_panele();
 }
 
-void VqConfig::cmbCSPA_Click() {
-    model_.Kod_przekroju = "CSPA";
-    cmbCSPA->setChecked(true);
-    pokaz_listy(lblTypI, cmbTypI, lblSize, cmbSize, false);
-    pokaz_wiersze_wymiarow({0, 1, 2, 3});
-    Label2[0]->setText("h");
-    pokaz_szkic(4);
-    odswiez_panele();
-}
+void VqConfig::cmbDTSS_Click() { uloz_wymiary("DTSS", cmbDTSS, {0, 1, 2, 3}, {}, "h", 1); }
+
+void VqConfig::cmbCSPA_Click() { uloz_wymiary("CSPA", cmbCSPA, {0, 1, 2, 3}, {}, "h", 4); }
 
 void VqConfig::cmbRURP_Click() {
-    model_.Kod_przekroju = "RURP";
-    cmbRURP->setChecked(true);
-    pokaz_listy(lblTypI, cmbTypI, lblSize, cmbSize, false);
-    pokaz_wiersze_wymiarow({0, 1, 2, 4});
-    Label4[0]->hide();
-    Label4[2]->hide();
-    Label2[0]->setText("h");
-    pokaz_szkic(2);
+    uloz_wymiary("RURP", cmbRURP, {0, 1, 2, 4}, {0, 2}, "h", 2);
     frmMetoda_wyk->show();
-    odswiez_panele();
 }
 
 void VqConfig::cmbRURA_Click() {
-    model_.Kod_przekroju = "RURA";
-    cmbRURA->setChecked(true);
-    pokaz_listy(lblTypI, cmbTypI, lblSize, cmbSize, false);
-    pokaz_wiersze_wymiarow({0, 3});
-    Label4[0]->hide();
-    Label4[3]->hide();
-    Label2[0]->setText("D");
-    pokaz_szkic(3);
+    uloz_wymiary("RURA", cmbRURA, {0, 3}, {0, 3}, "D", 3);
     frmMetoda_wyk->show();
-    odswiez_panele();
 }
 
 void VqConfig::Ustaw_rodzine() {

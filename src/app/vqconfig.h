@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <initializer_list>
 
 #include "core/chain.h"
 
@@ -140,6 +141,8 @@ private:
     void uloz_przekroj();
     void wypelnij_rodziny();
     void pokaz_szkic(int k);
+    void uloz_wymiary(const char* kod, app::Przycisk_obrazkowy* przycisk, std::initializer_list<int> wiersze,
+                      std::initializer_list<int> bez_indeksu, const char* litera, int szkic);
     void odswiez_panele();
     void pokaz_fy();
     void przelacz_element(bool czynny);

@@ -390,22 +390,19 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
         if (k.Sprawdz_element) k.Sprawdz_element(m, port);
         if (!dalej()) return stop(11);
 
-        kod_stanu(m.Stan_sil_a, podkod_a, LOK_A);
-        m.Kontynuacja = -1;
-        klasa(m.Stan_sil_a, podkod_a, LOK_A);
-        if (!dalej()) return stop(11);
-        m.Kontynuacja = -1;
-        nosnosc(LOK_A, m.Stan_sil_a, m.Klasa_a, podkod_a);
-        if (!dalej()) return stop(11);
-
-        kod_stanu(m.Stan_sil_b, podkod_b, LOK_B);
-        m.Kontynuacja = -1;
-        m.Koniec_b_pusty = 0;
-        klasa(m.Stan_sil_b, podkod_b, LOK_B);
-        if (!dalej()) return stop(11);
-        m.Kontynuacja = -1;
-        nosnosc(LOK_B, m.Stan_sil_b, m.Klasa_b, podkod_b);
-        if (!dalej()) return stop(11);
+        // The force-state, class and resistance steps of one end.
+        auto koniec = [&](int lok, int16& kod, int16& podkod) {
+            kod_stanu(kod, podkod, lok);
+            m.Kontynuacja = -1;
+            if (lok == LOK_B) m.Koniec_b_pusty = 0;
+            klasa(kod, podkod, lok);
+            if (!dalej()) return false;
+            m.Kontynuacja = -1;
+            nosnosc(lok, kod, Klasa(m, lok), podkod);
+            return dalej();
+        };
+        if (!koniec(LOK_A, m.Stan_sil_a, podkod_a)) return stop(11);
+        if (!koniec(LOK_B, m.Stan_sil_b, podkod_b)) return stop(11);
     }
 
     // 12., 13. Pictures for the report.
