@@ -955,19 +955,19 @@ void VqConfig::cmdOK_Click() {
 }
 
 void VqConfig::cmdKoniec_Click() {
-    Hm11::Zapisz_ustawienia(model_, port_);
-    zamykanie_ = true;
-    hide();
+    // Closing a shown window ends the program (the last window closed).
     close();
+    if (!isHidden()) hide();
 }
 
 void VqConfig::closeEvent(QCloseEvent* e) {
-    if (zamykanie_) {
-        e->accept();
-        return;
+    // The quit button, the menu item and the window manager's close all
+    // come here: the settings are written once, then the window goes.
+    if (!zamykanie_) {
+        Hm11::Zapisz_ustawienia(model_, port_);
+        zamykanie_ = true;
     }
-    e->ignore();
-    cmdKoniec_Click();
+    e->accept();
 }
 
 void VqConfig::keyPressEvent(QKeyEvent* e) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <memory>
 
 #include "core/controls.h"
@@ -282,4 +283,25 @@ TEST(MainWindow, ButtonsOpenTheirWindowsByName) {
     // dialog before the properties window.
     o.port.oczekuj_okna("GM8InStal").oczekuj_okna("Vq_Hm4");
     w.cmdWlasciwosci->click();
+}
+
+TEST(MainWindow, QuitButtonEndsTheProgram) {
+    Okno o("koniec");
+    VqConfig& w = *o.okno;
+    w.show();
+    // The event loop of the program ends when the quit button closes the
+    // window; the guard only ends a loop that would otherwise never end.
+    bool zakonczona_przez_okno = true;
+    QTimer::singleShot(0, &w, [&] { w.cmdKoniec[0]->click(); });
+    QTimer straz;
+    straz.setSingleShot(true);
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+        zakonczona_przez_okno = false;
+        QApplication::exit(1);
+    });
+    straz.start(20000);
+    QApplication::exec();
+    EXPECT_TRUE(zakonczona_przez_okno);
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_EQ(o.folder.wiersze("Vqsys.cfg").size(), 37u);
 }
