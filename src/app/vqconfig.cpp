@@ -163,7 +163,8 @@ void VqConfig::zbuduj() {
     connect(mnubelkac, &QAction::triggered, this, &VqConfig::mnubelkac_Click);
     connect(mnuKoniec, &QAction::triggered, this, &VqConfig::mnuKoniec_Click);
 
-    setFixedSize(sizeHint().expandedTo(QSize(700, 500)));
+    // Room for the captions of both languages and every section kind.
+    setFixedSize(sizeHint().expandedTo(QSize(780, 520)));
 }
 
 QWidget* VqConfig::zakladka_konfiguracji() {
@@ -377,8 +378,8 @@ QWidget* VqConfig::zakladka_przekroju() {
     lewa->addWidget(cmdWlasciwosci);
     glowny->addLayout(lewa);
 
-    // The rolled section lists and the dimension rows share one place:
-    // a kind shows either the lists or its rows.
+    // The rolled section lists and the dimension rows: a kind shows
+    // either the lists or its rows.
     panel_list_ = new QWidget(w);
     auto* listy = new QGridLayout(panel_list_);
     listy->setContentsMargins(0, 0, 0, 0);
@@ -392,14 +393,14 @@ QWidget* VqConfig::zakladka_przekroju() {
     cmbSize = new QComboBox(panel_list_);
     cmbSize->setObjectName("cmbSize");
     cmbSize->setMaxVisibleItems(20);
-    for (auto* c : {cmbTypI, cmbSize}) c->setMinimumWidth(160);
+    for (auto* c : {cmbTypI, cmbSize}) c->setFixedWidth(190);
     connect(cmbTypI, &QComboBox::activated, this, [this](int) { cmbTypI_Click(); });
     connect(cmbSize, &QComboBox::activated, this, [this](int) { cmbSize_Click(); });
     listy->addWidget(lblTypI, 0, 0);
     listy->addWidget(cmbTypI, 0, 1);
     listy->addWidget(lblSize, 1, 0);
     listy->addWidget(cmbSize, 1, 1);
-    listy->setRowStretch(2, 1);
+    listy->setColumnStretch(2, 1);
 
     panel_wym_ = new QWidget(w);
     auto* dane = new QGridLayout(panel_wym_);
@@ -423,12 +424,14 @@ QWidget* VqConfig::zakladka_przekroju() {
     dane->setColumnMinimumWidth(0, 20);
     dane->setColumnMinimumWidth(1, 34);
     dane->setColumnMinimumWidth(3, 30);
-    dane->setRowStretch(5, 1);
-    auto* miejsce = new QGridLayout;
+    dane->setColumnStretch(4, 1);
+    // Only one of the two panels is shown at a time, so the one shown
+    // takes the top of the column.
+    auto* miejsce = new QVBoxLayout;
     miejsce->setContentsMargins(0, 8, 0, 0);
-    miejsce->addWidget(panel_list_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    miejsce->addWidget(panel_wym_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    miejsce->setRowStretch(1, 1);
+    miejsce->addWidget(panel_list_);
+    miejsce->addWidget(panel_wym_);
+    miejsce->addStretch(1);
     glowny->addLayout(miejsce, 1);
 
     Picture2 = new Obrazek("Picture2", w);

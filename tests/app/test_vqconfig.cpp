@@ -305,3 +305,23 @@ TEST(MainWindow, QuitButtonEndsTheProgram) {
     EXPECT_TRUE(w.isHidden());
     EXPECT_EQ(o.folder.wiersze("Vqsys.cfg").size(), 37u);
 }
+
+TEST(MainWindow, EveryTabFitsInBothLanguagesAndEveryKind) {
+    // A page narrower than its layout needs would squeeze its controls.
+    for (const char* kod : {"DTWA", "DTSS", "RURP", "RURA"}) {
+        for (int jezyk : {0, 1}) {
+            SCOPED_TRACE(std::string(kod) + (jezyk ? " en" : " pl"));
+            Okno o(std::string("miejsce_") + kod + std::to_string(jezyk),
+                   {{29, kod}, {1, jezyk ? " 1            jezyk" : " 0            jezyk"}, {32, " 1 "}});
+            VqConfig& w = *o.okno;
+            w.show();
+            for (int t = 0; t < 6; ++t) {
+                w.SSTab1->setCurrentIndex(t);
+                QApplication::processEvents();
+                QWidget* strona = w.SSTab1->widget(t);
+                EXPECT_LE(strona->minimumSizeHint().width(), strona->width()) << "tab " << t;
+                EXPECT_LE(strona->minimumSizeHint().height(), strona->height()) << "tab " << t;
+            }
+        }
+    }
+}
