@@ -361,7 +361,7 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     m.Dopisek_scin_1 = m.Dopisek_scin_2 = "/-";
 
     auto kod_stanu = [&](int16& kod, int16& podkod, int lok) {
-        if (k.Kod_stanu_sil) k.Kod_stanu_sil(m, kod, podkod, lok);
+        if (k.Kod_stanu_sil) k.Kod_stanu_sil(m, port, kod, podkod, lok);
     };
     auto klasa = [&](int16 kod, int16 podkod, int lok) {
         if (k.Klasa_przekroju) k.Klasa_przekroju(m, port, kod, podkod, lok);

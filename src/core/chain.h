@@ -54,7 +54,7 @@ struct Kroki_obliczen {
     std::function<bool(Model&, Port&)> Czytaj_profil_walcowany;
     std::function<bool(Model&, Port&)> Charakterystyki_przekroju;
     std::function<void(Model&, Port&)> Sprawdz_smuklosc_srodnika;
-    std::function<void(Model&, int16&, int16&, int)> Kod_stanu_sil;
+    std::function<void(Model&, Port&, int16&, int16&, int)> Kod_stanu_sil;
     std::function<void(Model&, int16&, int16&, int)> Koryguj_kod_ceownika;
     std::function<void(Model&, Port&, int16, int16, int)> Klasa_przekroju;
     std::function<void(Model&, Port&, int, int16, Klasa_przypadku&, int16)> Nosnosc_przekroju;

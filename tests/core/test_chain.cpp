@@ -72,7 +72,7 @@ struct Zapis_krokow {
             return true;
         };
         k.Sprawdz_smuklosc_srodnika = [zapisz](Model& m, core::Port&) { zapisz(m, "Smuklosc"); };
-        k.Kod_stanu_sil = [zapisz](Model& m, core::int16& kod, core::int16& podkod, int lok) {
+        k.Kod_stanu_sil = [zapisz](Model& m, core::Port&, core::int16& kod, core::int16& podkod, int lok) {
             kod = static_cast<core::int16>(10 + lok);
             podkod = static_cast<core::int16>(20 + lok);
             zapisz(m, "Kod" + std::to_string(lok));
