@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
 
 #include "core/files.h"
@@ -11,13 +10,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     core::ustaw_folder_programu(QCoreApplication::applicationDirPath().toStdString());
-    QString dp = QLocale().decimalPoint();
+    const QString dp = QLocale().decimalPoint();
     core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
 
     core::Model model;
     app::QtPort port;
     VqConfig okno(model, port);
     port.ustaw_rodzica(&okno);
+    okno.Form_Load();
     okno.show();
     return app.exec();
 }

@@ -109,6 +109,7 @@ struct Model {
     // Steel
     int16 Nr_stali = 0;
     std::string Nazwa_stali;
+    std::string Nazwa_stali_uzytkownika;  // last name typed in the user-steel dialog; not saved
     float Granica_plast = 0;
     float Granica_plast_40 = 0;
     float gamaM = 0;

@@ -284,9 +284,26 @@ std::vector<LineReader> czytniki() {
         Czytnik c(s);
         int16 nr;
         float fy, fy40;
-        if (!do_int16(c.liczba(), nr) || nr < 0 || nr > 6 || !do_float(c.liczba(), fy) ||
-            !do_float(c.liczba(), fy40))
-            return false;
+        if (do_int16(c.liczba(), nr) && do_float(c.liczba(), fy) && do_float(c.liczba(), fy40)) {
+        } else {
+            // The strengths are written with the mask "####", which writes
+            // nothing for 0: read the items by their print zones, an empty
+            // zone being 0.
+            auto zona = [&s](size_t k) {
+                std::string z = k * kZone < s.size() ? s.substr(k * kZone, kZone) : std::string();
+                size_t a = z.find_first_not_of(' ');
+                return a == std::string::npos ? std::string() : z.substr(a, z.find_last_not_of(' ') - a + 1);
+            };
+            auto liczba_zony = [&](size_t k) -> std::optional<double> {
+                std::string z = zona(k);
+                if (z.empty()) return 0.0;
+                return core::parsuj_liczbe(z);
+            };
+            if (!do_int16(liczba_zony(0), nr) || !do_float(liczba_zony(1), fy) ||
+                !do_float(liczba_zony(2), fy40) || !zona(3).empty())
+                return false;
+        }
+        if (nr < 0 || nr > 6) return false;
         m.Nr_stali = nr, m.Granica_plast = fy, m.Granica_plast_40 = fy40;
         return true;
     };

@@ -26,7 +26,9 @@ std::optional<float> rozmiar(const std::string& wiersz) {
     for (char& c : t)
         if (c == ',') c = '.';
     auto v = liczba_pola(t);
-    if (!v || *v <= 0 || *v > 1000) return std::nullopt;
+    // Sizes are kept to two decimals: anything below 0.01 would be written
+    // as 0.00 and could not be read back.
+    if (!v || !(*v >= 0.01) || *v > 1000) return std::nullopt;
     return static_cast<float>(*v);
 }
 

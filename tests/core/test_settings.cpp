@@ -128,6 +128,21 @@ TEST_P(SettingsTest, RoundTripKeepsEveryValue) {
     EXPECT_EQ(L[27].substr(0, 3), " 1 ");
 }
 
+TEST_P(SettingsTest, ZeroStrengthWrittenEmptyReadsBackAsZero) {
+    // The mask "####" writes nothing for 0, so line 33 carries empty zones.
+    Model m;
+    Hm11::Ustawienia_domyslne(m);
+    m.Nr_stali = 6;
+    m.Granica_plast = 0;
+    m.Granica_plast_40 = 275;
+    auto L = lines_of(m);
+    EXPECT_EQ(L[32], " 6                          275");
+    Model r = read_back(m);
+    EXPECT_EQ(r.Nr_stali, 6);
+    EXPECT_FLOAT_EQ(r.Granica_plast, 0);
+    EXPECT_FLOAT_EQ(r.Granica_plast_40, 275);
+}
+
 TEST_P(SettingsTest, RectangularTubeDimensionsSurviveARestart) {
     Model m;
     Hm11::Ustawienia_domyslne(m);

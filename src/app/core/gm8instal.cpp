@@ -1,0 +1,160 @@
+#include "core/gm8instal.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "belka_mod.h"
+#include "core/controls.h"
+#include "core/model.h"
+#include "core/numbers.h"
+#include "core/pictures.h"
+#include "core/port.h"
+#include "registry.h"
+
+namespace {
+
+// The yield strength as typed: either decimal separator, blanks around
+// the number allowed; empty when it is not a number.
+std::optional<double> czytaj_fy(std::string t) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    size_t a = t.find_first_not_of(' ');
+    size_t b = t.find_last_not_of(' ');
+    if (a == std::string::npos) return std::nullopt;
+    auto v = core::parsuj_liczbe(t.substr(a, b - a + 1));
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      model_(model),
+      port_(port) {
+    setObjectName("GM8InStal");
+    setWindowTitle("Stal uzytkownika");
+
+    auto* nazwa = new QLabel("Nazwa materiału", this);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setMinimumWidth(220);
+    nazwa->setBuddy(Text1);
+
+    auto* siatka = new QGridLayout;
+    const char* etykiety[3] = {"fd=", "fy=", "Rm="};
+    for (int i = 0; i < 3; ++i) {
+        Text2[i] = new QLineEdit(this);
+        Text2[i]->setObjectName(QString("Text2(%1)").arg(i));
+        Text2[i]->setAlignment(Qt::AlignRight);
+        Text2[i]->setMaximumWidth(90);
+        Text2[i]->installEventFilter(this);
+        auto* l = new QLabel(etykiety[i], this);
+        auto* j = new QLabel("N/mm2", this);
+        siatka->addWidget(l, i, 0);
+        siatka->addWidget(Text2[i], i, 1);
+        siatka->addWidget(j, i, 2);
+        if (i != 1) {
+            // fd and Rm are kept by the dialog but never shown.
+            l->hide();
+            Text2[i]->hide();
+            j->hide();
+        }
+    }
+    siatka->setColumnStretch(3, 1);
+
+    using app::obrazy::Ikona;
+    cmdOK = new app::Przycisk_obrazkowy("cmdOK", app::obrazy::Ikona_przycisku(Ikona::OK), "OK", this,
+                                        Qt::ToolButtonTextBesideIcon);
+    cmdCancel = new app::Przycisk_obrazkowy("cmdCancel", app::obrazy::Ikona_przycisku(Ikona::Anuluj),
+                                            "Anuluj", this, Qt::ToolButtonTextBesideIcon);
+    for (auto* b : {cmdOK, cmdCancel}) b->setMinimumWidth(100);
+    connect(cmdOK, &QToolButton::clicked, this, &GM8InStal::cmdOK_Click);
+    connect(cmdCancel, &QToolButton::clicked, this, &GM8InStal::cmdCancel_Click);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(cmdOK);
+    przyciski->addWidget(cmdCancel);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(16, 14, 16, 14);
+    uklad->setSpacing(8);
+    uklad->addWidget(nazwa);
+    uklad->addWidget(Text1);
+    uklad->addSpacing(4);
+    uklad->addLayout(siatka);
+    uklad->addSpacing(6);
+    uklad->addLayout(przyciski);
+    setFixedSize(sizeHint());
+
+    Form_Load();
+}
+
+void GM8InStal::Form_Load() {
+    Belka_mod::Centruj_forme(*this);
+    Text1->setText(QString::fromStdString(model_.Nazwa_stali_uzytkownika));
+    Text2[1]->setText(QString::fromStdString(core::liczba_krotka(model_.Granica_plast)));
+}
+
+void GM8InStal::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Form_Activate: the focus goes to the name.
+    Text1->setFocus();
+}
+
+bool GM8InStal::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        // Keys that type a character: digits, signs, separators and
+        // Backspace pass; any other is dropped with a beep. Keys that
+        // type nothing (arrows, Tab, Delete, Enter) keep their work.
+        if (!t.isEmpty() && t.at(0).isPrint() && k->key() != Qt::Key_Backspace &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QChar c = t.at(0);
+            if (!(c.isDigit() && c.unicode() < 128) && c != '-' && c != '+' && c != '.' && c != ',') {
+                port_.sygnal();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void GM8InStal::cmdOK_Click() {
+    auto fy = czytaj_fy(Text2[1]->text().toStdString());
+    if (!fy) {
+        port_.komunikat(model_.Komunikat_bledu, "Quorzel", core::Ikona::Wykrzyknik);
+        Text2[1]->setFocus();
+        return;
+    }
+    if (!(*fy > 0)) {
+        port_.komunikat("Granica plastyczności fy musi być większa od zera.", "Quorzel",
+                        core::Ikona::Wykrzyknik);
+        Text2[1]->setFocus();
+        return;
+    }
+    model_.Granica_plast = static_cast<float>(*fy);
+    model_.Granica_plast_40 = static_cast<float>(*fy);
+    model_.Nazwa_stali = Text1->text().toStdString();
+    model_.Nazwa_stali_uzytkownika = model_.Nazwa_stali;
+    accept();
+}
+
+void GM8InStal::cmdCancel_Click() { QDialog::reject(); }
+
+void GM8InStal::reject() { cmdCancel_Click(); }
+
+QUORZEL_OKNO(GM8InStal) {
+    GM8InStal okno(model, port, parent);
+    okno.exec();
+}
