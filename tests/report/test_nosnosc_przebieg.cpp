@@ -7,18 +7,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 
+#include "core/controls.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "report/nosnosc.h"
 #include "report/raport.h"
+#include "report/vq_wyniki.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
+#include "vqconfig.h"
 #include "test_nosnosc_przebieg.h"
 
 namespace {
@@ -142,99 +149,102 @@ protected:
     core::Separator_zakresowy sep_{GetParam()};
 };
 
-// Every case: the force-state code and the form the check chose, and the
-// report's resistances, ratios and verdicts as the model holds them.
+// The force-state code and the form the check chose, and the report's
+// resistances, ratios and verdicts as the model holds them.
+void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<std::string>& t) {
+    const auto& s = m.Wyniki_0;
+    ASSERT_EQ(m.Stan_sil_0, p.stan);
+    if (p.forma >= 0) {
+        EXPECT_EQ(m.Wariant_0, p.forma);
+    }
+    EXPECT_EQ(t.at(1), m.Teksty[131]);  // after the blank where the body begins
+
+    const float aN = std::fabs(m.Sily[0]), aMy = std::fabs(m.Sily[1]), aMz = std::fabs(m.Sily[2]);
+    if (p.przerwane) {
+        const auto& pr = m.Przerwanie[0];
+        ASSERT_NE(pr.Przerwane, 0);
+        EXPECT_TRUE(jest(t, m.Teksty[81] + pr.Etykieta + F(pr.Wspolczynnik, "##0.000")));
+        EXPECT_TRUE(jest(t, m.Teksty[82]));
+        EXPECT_EQ(werdykty(t), 1);
+        return;
+    }
+    switch (p.stan) {
+        case 1:
+        case 2:
+            EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + " kN"));
+            EXPECT_TRUE(jest(t, "   = " + F(s[1], "###0.00")));
+            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+            EXPECT_EQ(werdykty(t), 1);
+            break;
+        case 3:
+        case 4:
+            EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
+            EXPECT_TRUE(jest(t, "   = " + F(s[1], "##0.00")));
+            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+            EXPECT_EQ(werdykty(t), 1);
+            break;
+        case 6:
+            EXPECT_TRUE(jest(t, " = " + F(s[1], "#####0.0") + " kNm"));
+            EXPECT_TRUE(jest(t, "   = " + F(s[2], "##0.00")));
+            EXPECT_TRUE(jest(t, "    = " + F(s[3], "##0.00")));
+            EXPECT_EQ(werdykty(t), 2);
+            if (m.Wartosci_lok[0].Granica_plast_zred != 0) {
+                EXPECT_TRUE(jest(t, m.Teksty[134] + " " + F(m.Wartosci_lok[0].Granica_plast_zred, "###0") + " N/mm"));
+            }
+            break;
+        case 7:
+        case 8: {
+            EXPECT_TRUE(jest(t, " = " + F(s[0], p.stan == 7 ? "#####0.0" : "####0.0") + " kN" +
+                                    (p.stan == 7 ? "     M" : "    M")));
+            const core::int16 forma = m.Wariant_0;
+            if (forma == 1) {
+                const float MNy = p.stan == 7 ? s[3] : s[8], MNz = p.stan == 7 ? s[4] : s[9];
+                const double c = std::pow(double(aMy) / MNy, double(s[5])) + std::pow(double(aMz) / MNz, double(s[6]));
+                EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
+                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(static_cast<float>(c))));
+            } else if (forma == 0 && p.stan == 7) {
+                const auto& wl = m.Wartosci_lok[0];
+                const float dM = wl.Wy_eff != 0 ? std::fabs(m.Sily[0] * wl.Przesun_eNy) / 1000 : 0.0f;
+                const float suma = aN / s[0] + (dM + aMy) / s[1] + aMz / s[2];
+                EXPECT_TRUE(jest(t, F(suma, "#0.000")));
+                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+            } else if (forma == 0) {
+                const float suma = aN / s[0] + aMy / s[1] + aMz / s[2];
+                EXPECT_TRUE(jest(t, " + " + F(aMz / s[2], "#0.000") + " = " + F(suma, "#0.000")));
+            } else if (forma == 2) {
+                const float suma = aN / s[7] + aMy / s[10] + aMz / s[11];
+                EXPECT_TRUE(jest(t, " + " + F(aMz / s[11], "#0.000") + " = " + F(suma, "#0.000")));
+                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+            } else if (forma == 3) {
+                const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
+                const float rn = aN / s[0], rm = Myz / s[1];
+                EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + report::G(rn + rm)));
+            }
+            EXPECT_EQ(werdykty(t), 1);
+            if (p.stan == 8 && m.Kod_przekroju == "RURA" && (forma == 1 || forma == 2)) {
+                const std::string v = F(m.Wartosci_lok[0].Scinanie_wypadkowe, "#0.000") + "  " + m.Teksty[84];
+                EXPECT_NE(std::find_if(t.begin(), t.end(),
+                                       [&](const std::string& x) { return x.find(v) != std::string::npos; }),
+                          t.end());
+            }
+            break;
+        }
+        default:
+            EXPECT_EQ(werdykty(t), 0);
+            break;
+    }
+    // No ratio of the report was left unevaluated.
+    for (const std::string& x : t) EXPECT_EQ(x.find(m.Teksty[83]), std::string::npos) << x;
+}
+
+// Every case, run through the section library in process.
 TEST_P(Przebieg, KazdyRodzajIKazdyStanSil) {
     Folder f;
     for (const Przypadek& p : Przypadki()) {
         SCOPED_TRACE(p.nazwa);
         testing_support::ScriptedPort port;
         Wynik w = Uruchom(p, port);
-        const core::Model& m = w.m;
-        const auto& s = m.Wyniki_0;
-        const auto& t = w.tresci;
-        ASSERT_EQ(m.Stan_sil_0, p.stan);
-        if (p.forma >= 0) {
-            EXPECT_EQ(m.Wariant_0, p.forma);
-        }
-        EXPECT_EQ(t.at(1), m.Teksty[131]);  // after the blank where the body begins
-
-        const float aN = std::fabs(m.Sily[0]), aMy = std::fabs(m.Sily[1]), aMz = std::fabs(m.Sily[2]);
-        if (p.przerwane) {
-            const auto& pr = m.Przerwanie[0];
-            ASSERT_NE(pr.Przerwane, 0);
-            EXPECT_TRUE(jest(t, m.Teksty[81] + pr.Etykieta + F(pr.Wspolczynnik, "##0.000")));
-            EXPECT_TRUE(jest(t, m.Teksty[82]));
-            EXPECT_EQ(werdykty(t), 1);
-            continue;
-        }
-        switch (p.stan) {
-            case 1:
-            case 2:
-                EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + " kN"));
-                EXPECT_TRUE(jest(t, "   = " + F(s[1], "###0.00")));
-                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
-                EXPECT_EQ(werdykty(t), 1);
-                break;
-            case 3:
-            case 4:
-                EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
-                EXPECT_TRUE(jest(t, "   = " + F(s[1], "##0.00")));
-                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
-                EXPECT_EQ(werdykty(t), 1);
-                break;
-            case 6:
-                EXPECT_TRUE(jest(t, " = " + F(s[1], "#####0.0") + " kNm"));
-                EXPECT_TRUE(jest(t, "   = " + F(s[2], "##0.00")));
-                EXPECT_TRUE(jest(t, "    = " + F(s[3], "##0.00")));
-                EXPECT_EQ(werdykty(t), 2);
-                if (m.Wartosci_lok[0].Granica_plast_zred != 0) {
-                    EXPECT_TRUE(jest(t, m.Teksty[134] + " " + F(m.Wartosci_lok[0].Granica_plast_zred, "###0") + " N/mm"));
-                }
-                break;
-            case 7:
-            case 8: {
-                EXPECT_TRUE(jest(t, " = " + F(s[0], p.stan == 7 ? "#####0.0" : "####0.0") + " kN" +
-                                        (p.stan == 7 ? "     M" : "    M")));
-                const core::int16 forma = m.Wariant_0;
-                if (forma == 1) {
-                    const float MNy = p.stan == 7 ? s[3] : s[8], MNz = p.stan == 7 ? s[4] : s[9];
-                    const double c = std::pow(double(aMy) / MNy, double(s[5])) + std::pow(double(aMz) / MNz, double(s[6]));
-                    EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
-                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(static_cast<float>(c))));
-                } else if (forma == 0 && p.stan == 7) {
-                    const auto& wl = m.Wartosci_lok[0];
-                    const float dM = wl.Wy_eff != 0 ? std::fabs(m.Sily[0] * wl.Przesun_eNy) / 1000 : 0.0f;
-                    const float suma = aN / s[0] + (dM + aMy) / s[1] + aMz / s[2];
-                    EXPECT_TRUE(jest(t, F(suma, "#0.000")));
-                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
-                } else if (forma == 0) {
-                    const float suma = aN / s[0] + aMy / s[1] + aMz / s[2];
-                    EXPECT_TRUE(jest(t, " + " + F(aMz / s[2], "#0.000") + " = " + F(suma, "#0.000")));
-                } else if (forma == 2) {
-                    const float suma = aN / s[7] + aMy / s[10] + aMz / s[11];
-                    EXPECT_TRUE(jest(t, " + " + F(aMz / s[11], "#0.000") + " = " + F(suma, "#0.000")));
-                    EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
-                } else if (forma == 3) {
-                    const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
-                    const float rn = aN / s[0], rm = Myz / s[1];
-                    EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + report::G(rn + rm)));
-                }
-                EXPECT_EQ(werdykty(t), 1);
-                if (p.stan == 8 && m.Kod_przekroju == "RURA" && (forma == 1 || forma == 2)) {
-                    const std::string v = F(m.Wartosci_lok[0].Scinanie_wypadkowe, "#0.000") + "  " + m.Teksty[84];
-                    EXPECT_NE(std::find_if(t.begin(), t.end(),
-                                           [&](const std::string& x) { return x.find(v) != std::string::npos; }),
-                              t.end());
-                }
-                break;
-            }
-            default:
-                EXPECT_EQ(werdykty(t), 0);
-                break;
-        }
-        // No number the report prints is a placeholder of a failed division.
-        for (const std::string& x : t) EXPECT_EQ(x.find(m.Teksty[83]), std::string::npos) << x;
+        Sprawdz_raport(p, w.m, w.tresci);
     }
 }
 
@@ -328,6 +338,122 @@ TEST(Przebieg, RaportRenderowanyDoPdf) {
                     .save(QString::fromStdString((fs::path(do_obejrzenia) / (std::string(r.nazwa) + ".png")).string()));
             fs::copy_file(f.d / "Quorzel.pdf", fs::path(do_obejrzenia) / (std::string(r.nazwa) + ".pdf"),
                           fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+namespace okno_glowne {
+
+// A program folder as the program has it: the installed data, the pictures
+// of the build and the renderer program.
+struct Folder_programu {
+    fs::path d = fs::temp_directory_path() / ("okno_glowne_" + std::to_string(::getpid()));
+    fs::path poprzedni = core::folder_programu();
+    Folder_programu() {
+        przebieg::Przygotuj_folder(d, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR);
+        fs::create_symlink(fs::path(QUORZEL_PROGRAM_DIR) / "Ostrik", d / "Ostrik");
+    }
+    ~Folder_programu() {
+        core::ustaw_folder_programu(poprzedni);
+        fs::remove_all(d);
+    }
+};
+
+// Types the input of a case into the main window as a user would: the
+// language, the task, the steel S235, the section kind with its dimensions
+// or its catalogue family and size, and the forces at end a.
+void Wpisz(VqConfig& w, const Wejscie& we) {
+    (we.jezyk == 1 ? w.optGB : w.optPL)->click();
+    w.optZadanie[0]->click();
+    w.optStal[0]->click();
+    auto tekst = [](float v) { return QString::number(double(v), 'g', 7); };
+    if (we.kod == "DTWA") {
+        w.cmbDTWA->click();
+        w.cmbTypI->setCurrentIndex(we.Typ_profilu - 1);
+        w.cmbTypI_Click();
+        w.cmbSize->setCurrentIndex(we.Rozmiar_profilu - 1);
+        w.cmbSize_Click();
+    } else {
+        const auto& d = we.wymiary;
+        if (we.kod == "DTSS") {
+            w.cmbDTSS->click();
+            w.Text3[0]->setText(tekst(d.Wym_h));
+            w.Text3[1]->setText(tekst(d.Wym_b));
+            w.Text3[2]->setText(tekst(d.Wym_tf));
+            w.Text3[3]->setText(tekst(d.Wym_tw));
+        } else if (we.kod == "RURP") {
+            w.cmbRURP->click();
+            w.Text3[0]->setText(tekst(d.Wym_h));
+            w.Text3[1]->setText(tekst(d.Wym_b));
+            w.Text3[2]->setText(tekst(d.Wym_tf));
+            w.Text3[4]->setText(tekst(d.Wym_r));
+        } else {
+            w.cmbRURA->click();
+            w.Text3[0]->setText(tekst(d.Wym_h));
+            w.Text3[3]->setText(tekst(d.Wym_tw));
+        }
+        w.optWykon[we.goraco_zimno == 0 ? 0 : 1]->click();
+    }
+    for (int i = 0; i < 10; ++i) w.Text5[i]->setText(i < 6 ? tekst(we.sily[i]) : "0");
+}
+
+}  // namespace okno_glowne
+
+// From the main window: each main section kind under the force states of a
+// cross-section check, computed with the compute button; the results window
+// composes the report and has the renderer draw its preview, and its print
+// command prints the report through the renderer into a PDF file. The
+// report's numbers are the model's, with the verdicts in place.
+TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
+    okno_glowne::Folder_programu f;
+    const char* do_obejrzenia = std::getenv("QUORZEL_STRONY");
+    const Przypadek przypadki[] = {
+        {"okno_ipe_n_my_vz", IPE300({-300, 60, 0, 0, 50, 0}), 8, 1},
+        {"okno_ipe_zginanie", IPE300({0, 100, 0, 0, 0, 0}), 3, -1},
+        {"okno_i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0},
+        {"okno_i400_duze_scinanie", I400({-100, 100, 0, 0, 420, 0}), 8, 2},
+        {"okno_rhs_mz_vy", RHS({0, 0, 10, 40, 0, 0}), 6, -1},
+        {"okno_rhs_sciskanie", RHS({-400, 0, 0, 0, 0, 0}), 2, -1},
+        {"okno_chs_n_m_v", CHS({-200, 10, 5, 40, 30, 0}), 8, 1},
+        {"okno_chs3_n_m_v", CHS3({-500, 50, 40, 20, 30, 0}), 8, 3},
+        {"okno_ipe_przerwane", IPE300({0, 150, 0, 0, 100, 0}), 6, -1, false, true},
+    };
+    int nr = 0;
+    for (Przypadek p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        p.wejscie.jezyk = nr++ % 2;
+        core::Model model;
+        testing_support::ScriptedPort port;
+        VqConfig w(model, port);
+        w.Form_Load();
+        okno_glowne::Wpisz(w, p.wejscie);
+        if (p.przerwane) port.oczekuj_komunikatu("", " > 1.0 !");
+        const fs::path pdf = f.d / (std::string(p.nazwa) + ".pdf");
+        int strony = 0;
+        port.oczekuj_okna("Vq_Wyniki", [&](core::Model& m) {
+            Vq_Wyniki wyniki(m, port);
+            strony = wyniki.liczba_stron();
+            Vq_Wyniki::dodatkowe_argumenty = {"--plik-druku", QString::fromStdString(pdf.string())};
+            wyniki.tlbWyniki_ButtonClick("Drukuj");
+            Vq_Wyniki::dodatkowe_argumenty.clear();
+        });
+        w.cmdOK_Click();
+        EXPECT_EQ(strony, 1);
+        EXPECT_EQ(pdf_stron(pdf), "1");
+        if (p.wejscie.kod != "DTWA") {
+            EXPECT_TRUE(fs::exists(f.d / "Vqrys2.bmp"));  // the dimension sketch beside the dimensions
+        }
+        auto r = report_format::Czytaj_plik_raportu(f.d / report::PLIK_RAPORTU);
+        ASSERT_TRUE(r.ok());
+        Sprawdz_raport(p, model, przebieg::Tresci_tresci(r.polecenia));
+        if (do_obejrzenia) {
+            auto naglowek = report_format::Czytaj_plik_raportu(f.d / report::PLIK_NAGLOWKA);
+            ostrik::Parametry par;
+            ostrik::Miernik_qt miernik;
+            auto u = ostrik::Rozloz(naglowek.polecenia, r.polecenia, par, miernik);
+            fs::create_directories(do_obejrzenia);
+            ostrik::Obraz_strony(u.uklad.strony.at(0), par, 150)
+                .save(QString::fromStdString((fs::path(do_obejrzenia) / (std::string(p.nazwa) + ".png")).string()));
         }
     }
 }
