@@ -1,5 +1,7 @@
 #include "vqconfig.h"
 
+#include "drawing/report_pictures.h"
+
 #include <QAction>
 #include <algorithm>
 #include <QCloseEvent>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -1044,10 +1045,7 @@ void VqConfig::zapisz_szkic(core::Model& m) {
     const int nr = k == "DTSS" ? 1 : k == "RURP" ? 2 : k == "RURA" ? 3 : 4;
     // Drawn again at a size fit for the printed report.
     QPixmap szkic = obrazy::Szkic_wymiarow(nr, 3);
-    QSaveFile plik(QString::fromStdString(core::plik_programu("Vqrys2.bmp").string()));
-    if (!plik.open(QIODevice::WriteOnly) || !szkic.save(&plik, "BMP") || !plik.commit())
-        port_.komunikat("Nie można zapisać pliku Vqrys2.bmp w folderze programu.", "UWAGA",
-                        core::Ikona::Wykrzyknik);
+    app::Zapisz_szkic_wymiarow(szkic, port_);
 }
 
 core::Kroki_obliczen VqConfig::Kroki() {
@@ -1078,11 +1076,9 @@ core::Kroki_obliczen VqConfig::Kroki() {
     // The member check (loading scheme and stability) is not part of this
     // build: Schemat_elementu and Sprawdz_element stay empty.
     //
-    // The report picture: the hidden drawing window Vq_ukr draws the
-    // section and saves Vqrys1.bmp when it is part of the build.
-    k.Rysuj_przekroj = [this](core::Model& m, core::Port& p) {
-        if (const app::Otwieracz* o = app::znajdz_okno("Vq_ukr")) (*o)(m, p, this);
-    };
+    // The report picture: the section drawn on the hidden surface Vq_ukr
+    // and saved as Vqrys1.bmp.
+    k.Rysuj_przekroj = [](core::Model& m, core::Port& p) { app::Zapisz_rysunek_przekroju(m, p); };
     k.Zapisz_szkic_wymiarow = [this](core::Model& m) { zapisz_szkic(m); };
     return k;
 }

@@ -600,9 +600,11 @@ void przygotuj_folder(const fs::path& zrodlo, const fs::path& cel) {
             continue;
         }
         if (!e.is_regular_file()) continue;
-        // Data only: no program of the build.
-        if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
+        // Data, and of the programs only the renderer the windows start.
+        const bool program = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (program && e.path().filename() != "Ostrik") continue;
         fs::copy_file(e.path(), cel / wzgl);
+        if (program) fs::permissions(cel / wzgl, e.status().permissions());
     }
 }
 
