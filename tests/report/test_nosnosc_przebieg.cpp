@@ -440,6 +440,7 @@ TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
         w.cmdOK_Click();
         EXPECT_EQ(strony, 1);
         EXPECT_EQ(pdf_stron(pdf), "1");
+        EXPECT_TRUE(fs::exists(f.d / "Vqrys1.bmp"));  // the section drawn to scale
         if (p.wejscie.kod != "DTWA") {
             EXPECT_TRUE(fs::exists(f.d / "Vqrys2.bmp"));  // the dimension sketch beside the dimensions
         }
