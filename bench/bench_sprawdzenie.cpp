@@ -1,6 +1,7 @@
 // What a cross-section check costs: the whole check in process, from the
-// input in the model to the composed report pair, and the rendering of the
-// report's pages (layout, PDF and SVG, a preview image).
+// collection of the main window's fields to the composed report pair, and
+// the rendering of the report's pages (layout, PDF and SVG, a preview
+// image).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A port for a run that must show nothing: any message or window is a
-// fault of the benchmark's input.
+const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
+
+// A port for a run that must show nothing but the results window, which
+// composes the report pair as the real one does on opening.
 class Port_cichy : public core::Port {
 public:
     core::Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, core::Ikona,
@@ -31,12 +34,12 @@ public:
         throw std::runtime_error("unexpected message [" + tytul + "] " + tekst);
     }
     void sygnal() override {}
-    void okno_modalne(const std::string& nazwa, core::Model&) override {
-        throw std::runtime_error("unexpected window " + nazwa);
+    void okno_modalne(const std::string& nazwa, core::Model& m) override {
+        if (nazwa != "Vq_Wyniki") throw std::runtime_error("unexpected window " + nazwa);
+        report::Zmienne_okna z;
+        if (!report::Vq_Wyniki::Pisz_raport(m, *this, z, CHWILA)) throw std::runtime_error("no report");
     }
 };
-
-const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
 
 fs::path Folder() {
     static const fs::path d = [] {
@@ -61,15 +64,13 @@ przebieg::Wejscie Wejscie_nr(int i) {
 void Sprawdz_i_zloz(int i) {
     core::Model m;
     Port_cichy port;
-    przebieg::Ustaw_wejscie(m, Wejscie_nr(i));
-    if (!przebieg::Sprawdz_przekroj(m, port)) throw std::runtime_error("the check stopped");
-    if (!przebieg::Zapisz_rysunek(m)) throw std::runtime_error("Vqrys1.bmp not written");
-    report::Zmienne_okna z;
-    if (!report::Vq_Wyniki::Pisz_raport(m, port, z, CHWILA)) throw std::runtime_error("no report");
+    if (przebieg::Oblicz(m, port, Wejscie_nr(i)).koniec != core::Koniec_obliczen::Wyniki)
+        throw std::runtime_error("the check stopped");
 }
 
-// Input, section properties, force state, class, resistance, the section
-// picture and the composed report pair.
+// The compute command: the fields collected, the settings saved, the
+// texts loaded, section properties, force state, class, resistance, the
+// section picture, and the report pair composed by the results window.
 void BM_Sprawdzenie_przekroju(benchmark::State& st) {
     Folder();
     for (auto _ : st) Sprawdz_i_zloz(static_cast<int>(st.range(0)));
@@ -81,8 +82,7 @@ void BM_Skladanie_raportu(benchmark::State& st) {
     Folder();
     core::Model m;
     Port_cichy port;
-    przebieg::Ustaw_wejscie(m, Wejscie_nr(static_cast<int>(st.range(0))));
-    przebieg::Sprawdz_przekroj(m, port);
+    przebieg::Oblicz(m, port, Wejscie_nr(static_cast<int>(st.range(0))));
     for (auto _ : st) {
         report::Zmienne_okna z;
         report::Vq_Wyniki::Pisz_raport(m, port, z, CHWILA);

@@ -128,15 +128,18 @@ struct Wynik {
     std::vector<report_format::Polecenie> polecenia;
 };
 
+// The compute command's run; the results window it opens composes the
+// report pair.
 Wynik Uruchom(const Przypadek& p, testing_support::ScriptedPort& port) {
     Wynik w;
-    przebieg::Ustaw_wejscie(w.m, p.wejscie);
     if (p.skrecanie) port.oczekuj_komunikatu("UWAGA", "Skręcanie!" + std::to_string(p.stan));
     if (p.przerwane) port.oczekuj_komunikatu("", " > 1.0 !");
-    EXPECT_TRUE(przebieg::Sprawdz_przekroj(w.m, port)) << p.nazwa;
-    EXPECT_TRUE(przebieg::Zapisz_rysunek(w.m));
-    report::Zmienne_okna z;
-    EXPECT_TRUE(report::Vq_Wyniki::Pisz_raport(w.m, port, z, CHWILA));
+    port.oczekuj_okna("Vq_Wyniki", [&port](core::Model& m) {
+        report::Zmienne_okna z;
+        EXPECT_TRUE(report::Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
+    });
+    EXPECT_EQ(przebieg::Oblicz(w.m, port, p.wejscie).koniec, core::Koniec_obliczen::Wyniki) << p.nazwa;
+    EXPECT_TRUE(fs::exists(core::folder_programu() / "Vqrys1.bmp"));
     auto r = report_format::Czytaj_plik_raportu(core::folder_programu() / report::PLIK_RAPORTU);
     EXPECT_TRUE(r.ok()) << (r.blad ? r.blad->opis : "");
     w.polecenia = r.polecenia;

@@ -1,8 +1,9 @@
 // A cross-section check run in process as the compute command runs it:
-// the installed data in a program folder of the test's own, the input in
-// the model, the section library's steps, the report pictures and the
-// composition of the report pair. Shared by the end-to-end tests of the
-// report blocks and the benchmarks.
+// the installed data in a program folder of the test's own, the fields as
+// the main window holds them, the compute chain with the section library's
+// steps and the report picture, up to the results window, which composes
+// the report pair. Shared by the end-to-end tests of the report blocks and
+// the benchmarks.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chain.h"
 #include "core/model.h"
 #include "core/port.h"
 #include "report/raport.h"
@@ -36,15 +38,16 @@ struct Wejscie {
     std::string stal = "S235";
 };
 
+// What the main window's handlers leave in the model before a compute
+// (language, task, steel grade S235, section kind, catalogue family and
+// size) and its fields as typed.
 void Ustaw_wejscie(core::Model& m, const Wejscie& w);
+core::Dane_okna Pola(const Wejscie& w);
 
-// The compute chain of a cross-section check from the reset to the
-// resistance check: false when a step stopped the run.
-bool Sprawdz_przekroj(core::Model& m, core::Port& port);
-
-// The section drawn to scale and saved as Vqrys1.bmp, as the compute
-// command does before it opens the results window.
-bool Zapisz_rysunek(core::Model& m);
+// The compute command's run: the chain of the compute button with the
+// section library's steps and the report picture; it ends by opening the
+// results window "Vq_Wyniki" through the port, which composes the report.
+core::Wynik_obliczen Oblicz(core::Model& m, core::Port& port, const Wejscie& w);
 
 // The body of a report file: its payload texts after the page header, in
 // order.

@@ -1,7 +1,7 @@
 #include <system_error>
 
 #include "core/files.h"
-#include "core/texts.h"
+#include "core/numbers.h"
 #include "drawing/image_canvas.h"
 #include "drawing/section_drawing.h"
 #include "section/catalogue.h"
@@ -28,59 +28,53 @@ void Przygotuj_folder(const fs::path& folder, const fs::path& zrodlo_danych, con
 void Ustaw_wejscie(core::Model& m, const Wejscie& w) {
     m.jezyk = w.jezyk;
     m.Zadanie = 0;
-    m.Tytul_1 = "Hala magazynowa";
-    m.Tytul_2 = "Słup S-1";
     m.Kod_przekroju = w.kod;
     m.Goraco_zimno = w.goraco_zimno;
-    m.Nazwa_stali = w.stal;
-    m.Granica_plast = w.fy;
-    m.Granica_plast_40 = w.fy_40;
-    m.gamaM = w.gamaM;
-    m.Sily = {};
-    for (int i = 0; i < 6; ++i) m.Sily[i] = w.sily[i];
+    m.Nr_stali = 0;  // S235
     if (w.kod == "DTWA") {
         m.Typ_profilu = w.Typ_profilu;
         m.Rozmiar_profilu = w.Rozmiar_profilu;
-    } else {
-        m.Wymiary = w.wymiary;
-        m.Nazwa_profilu.clear();
+        section::Czytaj_indeks_katalogu(m);
     }
 }
 
-bool Sprawdz_przekroj(core::Model& m, core::Port& port) {
-    // The reset of every run.
-    m.Klasa_0.Tekst.clear();
-    m.Kontynuacja = -1;
-    m.Schemat_preta = 0;
-    auto& w = m.Wlasciwosci;
-    w.A_eff = w.Wy_eff = w.Wz_eff = 0;
-    w.Przesun_eNy = w.Przesun_eNz = 0;
-    w.Przyczyna_kl4 = 0;
-    m.Stan_sil_0 = m.Stan_sil_a = m.Stan_sil_b = 0;
-    m.Dopisek_scin_1 = m.Dopisek_scin_2 = "/-";
-    m.M_N_Rd = {};
-    m.N_V_Rd = {};
-    m.M_V_Rd = {};
-    m.Granica_plast_zred = 0;
-    m.Tekst_komentarza.clear();
-
-    // The catalogue row of a rolled section, as the input collection reads it.
-    if (m.Kod_przekroju == "DTWA") {
-        if (!section::Czytaj_indeks_katalogu(m)) return false;
-        if (!section::Czytaj_profil_walcowany(m, port)) return false;
-    }
-    if (!Hm11::Wczytaj_teksty(m, port)) return false;
-    if (!section::Charakterystyki_przekroju(m, port)) return false;
-    section::Sprawdz_smuklosc_srodnika(m, port);
-    if (m.Kontynuacja == 0) return false;
-    m.Dopisek_scin_1 = m.Dopisek_scin_2 = "/-";
-    return section::Sprawdz_lokalizacje(m, port, core::LOK_0, m.Podstan_sil_0);
+core::Dane_okna Pola(const Wejscie& w) {
+    auto tekst = [](float v) { return core::formatuj_maska(v, "#####0.0##", core::separator_dziesietny()); };
+    core::Dane_okna p;
+    p.Text2 = "Hala magazynowa";
+    p.Text6 = "Słup S-1";
+    const auto& d = w.wymiary;
+    p.Text3 = {tekst(d.Wym_h), tekst(d.Wym_b), tekst(d.Wym_tf), tekst(d.Wym_tw), tekst(d.Wym_r)};
+    for (int i = 0; i < 10; ++i) p.Text5[i] = tekst(i < 6 ? w.sily[i] : 0.0f);
+    p.Text4 = tekst(w.gamaM);
+    p.Zadanie = 0;
+    return p;
 }
 
-bool Zapisz_rysunek(core::Model& m) {
-    drawing::Powierzchnia_obrazu ukr(2800, 3500, 5);
-    Hm11::Rysuj_przekroj(m, ukr, 2800, 3500);
-    return drawing::zapisz_bmp(ukr.obraz(), core::plik_programu("Vqrys1.bmp"));
+core::Wynik_obliczen Oblicz(core::Model& m, core::Port& port, const Wejscie& w) {
+    Ustaw_wejscie(m, w);
+    const core::Dane_okna pola = Pola(w);
+    core::Kroki_obliczen k;
+    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) { return section::Czytaj_profil_walcowany(m, p); };
+    k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) { return section::Charakterystyki_przekroju(m, p); };
+    k.Zbierz_dane = [&pola, &k](core::Model& m, core::Port& p) { return core::Zbierz_dane(m, p, pola, k); };
+    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
+    k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
+        section::Kod_stanu_sil(m, p, kod, podkod, lok);
+    };
+    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
+        section::Klasa_przekroju(m, p, kod, podkod, lok);
+    };
+    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod, core::Klasa_przypadku& kl,
+                             core::int16 podkod) { section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod); };
+    // The section drawn to scale on a surface of the hidden drawing
+    // window's size, saved as Vqrys1.bmp.
+    k.Rysuj_przekroj = [](core::Model& m, core::Port&) {
+        drawing::Powierzchnia_obrazu ukr(2800, 3500, 5);
+        Hm11::Rysuj_przekroj(m, ukr, 2800, 3500);
+        drawing::zapisz_bmp(ukr.obraz(), core::plik_programu("Vqrys1.bmp"));
+    };
+    return core::Oblicz(m, port, k);
 }
 
 std::vector<std::string> Tresci_tresci(const std::vector<report_format::Polecenie>& p) {
