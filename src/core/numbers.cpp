@@ -149,14 +149,10 @@ char separator_dziesietny() { return g_separator; }
 void ustaw_separator_dziesietny(char sep) { g_separator = sep; }
 
 std::string liczba_krotka(float value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == 0) return "0";
-    return shortest_fixed(value);
+    return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0";
 }
 std::string liczba_krotka(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == 0) return "0";
-    return shortest_fixed(value);
+    return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0";
 }
 
 std::string formatuj_maska(double value, std::string_view mask, char sep) {
@@ -172,14 +168,12 @@ std::optional<double> parsuj_liczbe(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     size_t digits = 0, dots = 0;
-    size_t start = i;
     while (i < t.size() && ((t[i] >= '0' && t[i] <= '9') || t[i] == '.')) {
         if (t[i] == '.') ++dots;
         else ++digits;
         ++i;
     }
     if (digits == 0 || dots > 1) return std::nullopt;
-    size_t mant_end = i;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -191,8 +185,6 @@ std::optional<double> parsuj_liczbe(std::string_view t) {
         if (ed == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    (void)mant_end;
-    (void)start;
     std::string_view body = t;
     if (!body.empty() && body[0] == '+') body.remove_prefix(1);
     double v = 0;
@@ -244,17 +236,19 @@ float Na_liczbe(std::string& text, core::Port& port, char sep) {
     return static_cast<float>(*v);
 }
 
-std::string Formatuj_kropka(double value, std::string_view mask) {
-    std::string s = core::formatuj_maska(value, mask, '.');
+namespace {
+std::string bez_przecinkow(std::string s) {
     for (char& c : s)
         if (c == ',') c = '.';
     return s;
 }
+}  // namespace
+
+std::string Formatuj_kropka(double value, std::string_view mask) {
+    return bez_przecinkow(core::formatuj_maska(value, mask, '.'));
+}
 std::string Formatuj_kropka(float value, std::string_view mask) {
-    std::string s = core::formatuj_maska(value, mask, '.');
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return s;
+    return bez_przecinkow(core::formatuj_maska(value, mask, '.'));
 }
 
 std::string_view Maska_wg_wielkosci(float v) {

@@ -22,12 +22,10 @@ constexpr int kLines = 37;
 // Builds one line of print zones.
 class Linia {
 public:
-    Linia& liczba(double v) {
-        std::string s = core::liczba_krotka(v);
-        if (s[0] != '-') s.insert(s.begin(), ' ');
-        return pole(s + " ");
-    }
-    Linia& liczba(float v) {
+    // A number written as a number: a sign place (blank or "-") in front
+    // and one blank after.
+    template <typename T>
+    Linia& liczba(T v) {
         std::string s = core::liczba_krotka(v);
         if (s[0] != '-') s.insert(s.begin(), ' ');
         return pole(s + " ");
@@ -357,15 +355,14 @@ Wynik_odczytu Czytaj_ustawienia_z_wierszy(Model& m, const std::vector<std::strin
     Wynik_odczytu wynik;
     Model def;
     Ustawienia_domyslne(def);
+    // A line that does not read takes the same line of the default file.
+    const std::vector<std::string> domyslne = core::podziel_wiersze(Tekst_ustawien(def));
     auto readers = czytniki();
     for (int i = 0; i < kLines; ++i) {
         bool ok = i < static_cast<int>(lines.size()) && readers[i](m, lines[i]);
         if (!ok) {
             wynik.zle_wiersze.push_back(i + 1);
-            // Take the default of this line: read the default file's line.
-            Model tmp = def;
-            std::vector<std::string> dl = core::podziel_wiersze(Tekst_ustawien(tmp));
-            readers[i](m, dl[i]);
+            readers[i](m, domyslne[i]);
         }
     }
     m.Msy = 0;
