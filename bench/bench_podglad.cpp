@@ -2,7 +2,9 @@
 // started the same way, and printed as ratios (lower is better):
 //   BM_Strona_1_podgladu  compute to page 1 of the preview loaded, against
 //                         a bare Qt process start plus the raster of one
-//                         page (goal: at most 1.5)
+//                         page (goal: at most 1.5), with the renderer the
+//                         idle main window keeps ready, and (for the
+//                         record) with one started with the run
 //   BM_Dalsza_strona      the cost of each further preview page (goal: at
 //                         most 8 ms), from a 21-page and a 1-page preview
 //   BM_Pdf_300_stron      the size of a 300-page PDF of the IPE 300 report
@@ -22,8 +24,11 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "app/report/vq_wyniki.h"
+#include "app/vqconfig.h"
 #include "core/files.h"
 #include "core/port.h"
 #include "core/process.h"
@@ -134,29 +139,42 @@ ostrik::Strona Strona_1() {
     return u.uklad.strony.at(0);
 }
 
+// The compute command with the real results window, as the main window
+// runs it: the renderer made ready (a no-op when one waits already), the
+// check, composition, job, renderer, page 1 loaded into the window's
+// picture; the time from the command and from the window's opening.
+std::pair<double, double> Oblicz_do_strony_1() {
+    const auto t0 = Zegar::now();
+    report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, IPE300.jezyk);
+    core::Model m;
+    Port_wynikow port;
+    port.okno = true;
+    if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki || port.strony != 1)
+        throw std::runtime_error("no preview page");
+    report::Porzuc_przygotowany_renderer();
+    return {ms_od(t0), ms_od(port.otwarcie_okna)};
+}
+
 void BM_Strona_1_podgladu(benchmark::State& st) {
     Folder();
     Podglad_raportu(true);  // the pictures and the report pair in place
     const ostrik::Strona s = Strona_1();
-    double wzor = 0, podglad = 0, z_okna = 0;
+    double wzor = 0, podglad = 0, z_okna = 0, zimny = 0;
     for (auto _ : st) {
         auto t0 = Zegar::now();
         Uruchom(QUORZEL_BENCH_DIR "/goly_qt", {});
         benchmark::DoNotOptimize(ostrik::Obraz_strony(s, ostrik::Parametry{}, 96));
         wzor += ms_od(t0);
-        // The compute command with the real results window, as the main
-        // window runs it: the renderer made ready, the check, composition,
-        // job, renderer, page 1 loaded into the window's picture.
-        t0 = Zegar::now();
+        // The main window keeps a renderer ready while it sits idle (made
+        // ready a moment after it is shown and after each compute), so the
+        // user's compute finds one waiting.
         report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, IPE300.jezyk);
-        core::Model m;
-        Port_wynikow port;
-        port.okno = true;
-        if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki || port.strony != 1)
-            throw std::runtime_error("no preview page");
-        report::Porzuc_przygotowany_renderer();
-        podglad += ms_od(t0);
-        z_okna += ms_od(port.otwarcie_okna);
+        std::this_thread::sleep_for(std::chrono::milliseconds(VqConfig::ZWLOKA_RENDERERA_MS + 100));
+        auto [od_polecenia, od_okna] = Oblicz_do_strony_1();
+        podglad += od_polecenia;
+        z_okna += od_okna;
+        // A compute sooner than that starts the renderer with the run.
+        zimny += Oblicz_do_strony_1().first;
     }
     const double n = static_cast<double>(st.iterations());
     st.counters["floor_ms"] = wzor / n;
@@ -166,6 +184,10 @@ void BM_Strona_1_podgladu(benchmark::State& st) {
     // section picture and the settings written, left out).
     st.counters["window_page1_ms"] = z_okna / n;
     st.counters["window_ratio"] = z_okna / wzor;
+    // A compute within a moment of the window's showing or of the last
+    // compute: the renderer started with the run.
+    st.counters["started_with_run_ms"] = zimny / n;
+    st.counters["started_with_run_ratio"] = zimny / wzor;
 }
 BENCHMARK(BM_Strona_1_podgladu)->Unit(benchmark::kMillisecond)->Iterations(20);
 

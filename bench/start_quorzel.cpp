@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     VqConfig okno(model, port);
     czas("window built");
     port.ustaw_rodzica(&okno);
+    okno.Trzymaj_renderer_w_gotowosci(true);
     okno.Form_Load();
     czas("Form_Load");
     okno.show();

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     app::QtPort port;
     VqConfig okno(model, port);
     port.ustaw_rodzica(&okno);
+    okno.Trzymaj_renderer_w_gotowosci(true);
     okno.Form_Load();
     okno.show();
     return app.exec();

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
@@ -58,6 +61,20 @@ QLabel* etykieta(QWidget* rodzic, const QString& obj, const QString& tekst = {})
     auto* l = tekst.startsWith("<i>") ? new app::Etykieta_wzoru(tekst, rodzic) : new QLabel(tekst, rodzic);
     if (!obj.isEmpty()) l->setObjectName(obj);
     return l;
+}
+
+// A button's picture, drawn when the button is first shown.
+std::function<QPixmap()> ikona(obrazy::Ikona i, int rozmiar) {
+    return [i, rozmiar] { return obrazy::Ikona_przycisku(i, rozmiar); };
+}
+
+// A picture's white ground, by the palette (a style sheet would give the
+// widget a style of its own, costly to build).
+void bialy_podklad(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
 
 // The letter of a quantity (italic serif) and its subscript.
@@ -141,6 +158,7 @@ void VqConfig::zbuduj() {
 
     SSTab1 = new app::Zakladki(srodek);
     SSTab1->setObjectName("SSTab1");
+    SSTab1->ustaw_rozmiar_z_okna();
     SSTab1->addTab(zakladka_konfiguracji(), "Konfiguracja");
     SSTab1->addTab(zakladka_danych(), "Dane Ogólne");
     SSTab1->addTab(zakladka_stali(), "Stal");
@@ -154,16 +172,16 @@ void VqConfig::zbuduj() {
     const char* oblicz[2] = {"Oblicz", "Compute"};
     const char* koniec[2] = {"Koniec", "Quit"};
     for (int i = 0; i < 2; ++i) {
-        cmdOK[i] = new Przycisk_obrazkowy(nazwa("cmdOK", i), obrazy::Ikona_przycisku(obrazy::Ikona::Oblicz),
+        cmdOK[i] = new Przycisk_obrazkowy(nazwa("cmdOK", i), QSize(24, 24), ikona(obrazy::Ikona::Oblicz, 24),
                                           oblicz[i], srodek, Qt::ToolButtonTextBesideIcon);
         cmdOK[i]->setMinimumSize(120, 36);
         connect(cmdOK[i], &QToolButton::clicked, this, &VqConfig::cmdOK_Click);
         dol->addWidget(cmdOK[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        cmdKoniec[i] = new Przycisk_obrazkowy(nazwa("cmdKoniec", i),
-                                              obrazy::Ikona_przycisku(obrazy::Ikona::Koniec), koniec[i],
-                                              srodek, Qt::ToolButtonTextBesideIcon);
+        cmdKoniec[i] = new Przycisk_obrazkowy(nazwa("cmdKoniec", i), QSize(24, 24),
+                                              ikona(obrazy::Ikona::Koniec, 24), koniec[i], srodek,
+                                              Qt::ToolButtonTextBesideIcon);
         cmdKoniec[i]->setMinimumSize(120, 36);
         connect(cmdKoniec[i], &QToolButton::clicked, this, &VqConfig::cmdKoniec_Click);
         dol->addWidget(cmdKoniec[i]);
@@ -180,7 +198,9 @@ void VqConfig::zbuduj() {
     connect(mnubelkac, &QAction::triggered, this, &VqConfig::mnubelkac_Click);
     connect(mnuKoniec, &QAction::triggered, this, &VqConfig::mnuKoniec_Click);
 
-    // Room for the captions of both languages and every section kind.
+    // Room for the captions of both languages and every section kind (the
+    // window's tests lay out every page in both languages and see that it
+    // fits); the pages are laid out as they are shown.
     setFixedSize(sizeHint().expandedTo(QSize(780, 520)));
 }
 
@@ -239,7 +259,7 @@ QWidget* VqConfig::zakladka_konfiguracji() {
     druk->addWidget(Text1, 2, 1);
     Frame4->hide();
 
-    cmdTlogo = new Przycisk_obrazkowy("cmdTlogo", obrazy::Ikona_przycisku(obrazy::Ikona::Logo, 32),
+    cmdTlogo = new Przycisk_obrazkowy("cmdTlogo", QSize(32, 32), ikona(obrazy::Ikona::Logo, 32),
                                       "Zmień logo w wynikach", w, Qt::ToolButtonTextBesideIcon);
     cmdTlogo->setMinimumHeight(44);
     connect(cmdTlogo, &QToolButton::clicked, this, &VqConfig::cmdTlogo_Click);
@@ -388,9 +408,9 @@ QWidget* VqConfig::zakladka_przekroju() {
     zachowaj_miejsce(frmMetoda_wyk);
     lewa->addWidget(frmMetoda_wyk);
     lewa->addStretch(1);
-    cmdWlasciwosci = new Przycisk_obrazkowy(
-        "cmdWlasciwosci", obrazy::Ikona_przycisku(obrazy::Ikona::Wlasciwosci, 32), {}, w,
-        Qt::ToolButtonTextBesideIcon);
+    cmdWlasciwosci = new Przycisk_obrazkowy("cmdWlasciwosci", QSize(32, 32),
+                                            ikona(obrazy::Ikona::Wlasciwosci, 32), {}, w,
+                                            Qt::ToolButtonTextBesideIcon);
     cmdWlasciwosci->setMinimumSize(196, 48);
     connect(cmdWlasciwosci, &QToolButton::clicked, this, &VqConfig::cmdWlasciwosci_Click);
     lewa->addWidget(cmdWlasciwosci);
@@ -458,7 +478,7 @@ QWidget* VqConfig::zakladka_przekroju() {
 
     Picture2 = new Obrazek("Picture2", w);
     Picture2->setFrameShape(QFrame::StyledPanel);
-    Picture2->setStyleSheet("background: white;");
+    bialy_podklad(Picture2);
     Picture2->ustaw(*imlWymiary, 1);
     Picture2->setFixedSize(imlWymiary->rozmiar(1) + QSize(4, 4));
     zachowaj_miejsce(Picture2);
@@ -520,7 +540,7 @@ QWidget* VqConfig::zakladka_sil() {
 
     Picture4 = new Obrazek("Picture4", w);
     Picture4->setFrameShape(QFrame::StyledPanel);
-    Picture4->setStyleSheet("background: white;");
+    bialy_podklad(Picture4);
     Picture4->setCursor(Qt::PointingHandCursor);
     Picture4->ustaw(*imlZnaki, 1);
     Picture4->setFixedSize(imlZnaki->rozmiar(1) + QSize(4, 4));
@@ -762,11 +782,14 @@ void VqConfig::Ustaw_napisy() {
 void VqConfig::optPL_Click() {
     model_.jezyk = 0;
     Ustaw_napisy();
+    // The renderer kept ready words its reasons in the language of the run.
+    if (gotowosc_renderera_) gotowosc_renderera_->start();
 }
 
 void VqConfig::optGB_Click() {
     model_.jezyk = 1;
     Ustaw_napisy();
+    if (gotowosc_renderera_) gotowosc_renderera_->start();
 }
 
 void VqConfig::Picture1_Click(int index) {
@@ -985,13 +1008,44 @@ void VqConfig::mnubelkac_Click() {
     port_.okno_modalne("Belkac_dane", model_);
 }
 
+void VqConfig::Trzymaj_renderer_w_gotowosci(bool tak) {
+    if (tak && !gotowosc_renderera_) {
+        gotowosc_renderera_ = new QTimer(this);
+        gotowosc_renderera_->setSingleShot(true);
+        gotowosc_renderera_->setInterval(ZWLOKA_RENDERERA_MS);
+        connect(gotowosc_renderera_, &QTimer::timeout, this, [this] {
+            // One of the same language already waiting is kept.
+            if (isVisible() && !zamykanie_) report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, model_.jezyk);
+        });
+        if (isVisible()) gotowosc_renderera_->start();
+    } else if (!tak && gotowosc_renderera_) {
+        delete gotowosc_renderera_;
+        gotowosc_renderera_ = nullptr;
+        report::Porzuc_przygotowany_renderer();
+    }
+}
+
+VqConfig::~VqConfig() {
+    if (gotowosc_renderera_) report::Porzuc_przygotowany_renderer();
+}
+
+void VqConfig::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (gotowosc_renderera_) gotowosc_renderera_->start();
+}
+
 void VqConfig::cmdOK_Click() {
-    // The preview's renderer starts with the run; the results window gives
-    // it its job, and a run that stops before the results ends it.
+    // The preview's renderer starts with the run, unless one is ready
+    // already; the results window gives it its job. A run that stops
+    // before the results ends it, or keeps it for the next run.
     report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, model_.jezyk);
-    struct Porzuc {
-        ~Porzuc() { report::Porzuc_przygotowany_renderer(); }
-    } porzuc;
+    struct Po_obliczeniu {
+        QTimer* gotowosc;
+        ~Po_obliczeniu() {
+            if (gotowosc) gotowosc->start();
+            else report::Porzuc_przygotowany_renderer();
+        }
+    } po{gotowosc_renderera_};
     core::Oblicz(model_, port_, Kroki());
     // The steel of the run may have come through the user-steel dialog.
     pokaz_fy();
@@ -1009,6 +1063,10 @@ void VqConfig::closeEvent(QCloseEvent* e) {
     if (!zamykanie_) {
         Hm11::Zapisz_ustawienia(model_, port_);
         zamykanie_ = true;
+    }
+    if (gotowosc_renderera_) {
+        gotowosc_renderera_->stop();
+        report::Porzuc_przygotowany_renderer();
     }
     e->accept();
 }

@@ -27,13 +27,23 @@ class Obrazek;
 class Lista_obrazow;
 }
 
+class QTimer;
+
 class VqConfig : public QMainWindow {
     Q_OBJECT
 public:
     VqConfig(core::Model& model, core::Port& port, QWidget* parent = nullptr);
+    ~VqConfig() override;
 
     // The load handler: brings the window into the state it was left in.
     void Form_Load();
+
+    // The program's own window keeps a renderer ready for the next preview:
+    // started a moment after the window is shown and after each compute,
+    // while the window sits idle, and ended with the window. Off unless
+    // set (windows made by tests start no renderer of their own).
+    void Trzymaj_renderer_w_gotowosci(bool tak);
+    static constexpr int ZWLOKA_RENDERERA_MS = 200;
 
     // Handlers.
     void cmdOK_Click();
@@ -127,6 +137,7 @@ protected:
     // The window manager's close button and Escape quit, as the quit button.
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void zbuduj();
@@ -156,6 +167,7 @@ private:
     core::Model& model_;
     core::Port& port_;
     bool zamykanie_ = false;
+    QTimer* gotowosc_renderera_ = nullptr;  // null: no renderer kept ready
     // Set while the load handler lays out the stored section (the stored
     // size that the catalogue no longer holds is named then).
     bool ladowanie_ = false;

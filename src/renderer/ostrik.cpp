@@ -8,10 +8,13 @@
 // "--czekaj": started ahead of its job, the renderer sets up its painting
 // and its faces, then waits for a line on standard input before it reads
 // the job file (a preview, a save or a print into a file); standard input
-// closed without a line ends it at once, having done nothing.
+// closed without a line ends it at once, having done nothing. While it
+// waits, it goes through the folder's last job in memory (see
+// Przecwicz_zlecenie).
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -61,6 +64,14 @@ int main(int argc, char** argv) {
         // Everything a job needs before its file: the painting and the faces.
         app = std::make_unique<QGuiApplication>(argc, argv);
         ostrik::Przygotuj_czcionki();
+        // Started with a compute, the job comes in a moment; started to
+        // wait while the program sits idle, it goes through the last job
+        // meanwhile, and the job's line (or the input closed) ends that.
+        auto linia = [](int ms) {
+            pollfd p{STDIN_FILENO, POLLIN, 0};
+            return ::poll(&p, 1, ms) != 0;
+        };
+        if (!linia(20)) ostrik::Przecwicz_zlecenie(plik_zlecenia, [&linia] { return linia(0); });
         char wiersz[16];
         if (!std::fgets(wiersz, sizeof wiersz, stdin)) ::_exit(0);
     }

@@ -11,6 +11,10 @@
 #include <QPrinterInfo>
 #include <QSvgGenerator>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -95,22 +99,39 @@ QImage czytaj_obraz(const fs::path& plik) {
 }
 
 // A picture is read once per job: a PDF then embeds it once however many
-// pages show it (the PDF writer shares images it has seen before).
-// A file rewritten since (same path, another time or size) is read anew.
+// pages show it (the PDF writer shares images it has seen before). The
+// renderer made ready ahead has read the pictures of the last job: a file
+// written since (another time, size or file at the path, as a write
+// through a temporary file and a rename gives) is read anew.
+struct Znak_pliku {
+    fs::file_time_type czas;
+    std::uintmax_t rozmiar = 0;
+    std::uint64_t wezel = 0;
+    bool operator==(const Znak_pliku&) const = default;
+};
+Znak_pliku znak_pliku(const fs::path& plik) {
+    Znak_pliku z;
+    std::error_code ec;
+    z.czas = fs::last_write_time(plik, ec);
+    z.rozmiar = ec ? 0 : fs::file_size(plik, ec);
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(plik.c_str(), &st) == 0) z.wezel = static_cast<std::uint64_t>(st.st_ino);
+#endif
+    return z;
+}
+
 const QImage& obraz_z_pamieci(const std::string& sciezka) {
     struct Wpis {
-        fs::file_time_type czas;
-        std::uintmax_t rozmiar = 0;
+        Znak_pliku znak;
         QImage obraz;
     };
     static std::map<std::string, Wpis> pamiec;
     const fs::path plik = report_format::znajdz_zapisana_sciezke(sciezka);
-    std::error_code ec;
-    const fs::file_time_type czas = fs::last_write_time(plik, ec);
-    const std::uintmax_t rozmiar = ec ? 0 : fs::file_size(plik, ec);
+    const Znak_pliku znak = znak_pliku(plik);
     auto it = pamiec.find(sciezka);
-    if (it == pamiec.end() || it->second.czas != czas || it->second.rozmiar != rozmiar)
-        it = pamiec.insert_or_assign(sciezka, Wpis{czas, rozmiar, czytaj_obraz(plik)}).first;
+    if (it == pamiec.end() || !(it->second.znak == znak))
+        it = pamiec.insert_or_assign(sciezka, Wpis{znak, czytaj_obraz(plik)}).first;
     return it->second.obraz;
 }
 
@@ -235,10 +256,21 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
     p.restore();
 }
 
+namespace {
+// A sheet's image made while the renderer waited, for its first page.
+QImage& zapasowy_arkusz() {
+    static QImage a;
+    return a;
+}
+}  // namespace
+
 QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi) {
     const double px_na_mm = dpi / 25.4;
-    QImage img(static_cast<int>(std::lround(par.szer_arkusza * px_na_mm)),
-               static_cast<int>(std::lround(par.wys_arkusza * px_na_mm)), QImage::Format_RGB32);
+    const QSize rozmiar(static_cast<int>(std::lround(par.szer_arkusza * px_na_mm)),
+                        static_cast<int>(std::lround(par.wys_arkusza * px_na_mm)));
+    QImage img;
+    if (zapasowy_arkusz().size() == rozmiar) std::swap(img, zapasowy_arkusz());
+    else img = QImage(rozmiar, QImage::Format_RGB32);
     img.setDotsPerMeterX(static_cast<int>(std::lround(px_na_mm * 1000)));
     img.setDotsPerMeterY(static_cast<int>(std::lround(px_na_mm * 1000)));
     img.fill(Qt::white);
@@ -390,6 +422,26 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const fs::path&
     auto z = report_format::Czytaj_zlecenie(plik_zlecenia, jezyk);
     if (!z.zlecenie) blad = z.blad;
     return z.zlecenie;
+}
+
+void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool()>& przerwij) {
+    // Everything read and drawn here is only kept in memory: the faces,
+    // the glyphs at the preview's size, the pictures (each read anew if
+    // its file has changed by the job) and the sheet's image.
+    std::string blad;
+    auto zl = Czytaj_zlecenie_renderera(plik_zlecenia, 0, blad);
+    if (!zl || przerwij()) return;
+    auto naglowek = report_format::Czytaj_plik_raportu(zl->naglowek);
+    auto raport = report_format::Czytaj_plik_raportu(zl->raport);
+    if (!naglowek.ok() || !raport.ok() || przerwij()) return;
+    Parametry par;
+    par.skala = zl->skala;
+    par.margines_lewy = zl->margines_lewy;
+    par.margines_pionowy = zl->margines_pionowy;
+    Miernik_qt m;
+    Wynik_ukladu u = Rozloz(naglowek.polecenia, raport.polecenia, par, m);
+    if (!u.ok() || u.uklad.strony.empty() || przerwij()) return;
+    zapasowy_arkusz() = Obraz_strony(u.uklad.strony[0], par, 96);
 }
 
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia,

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,12 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const std::fi
 // With a file name, prints into that PDF file without asking (tests and
 // printing to a file).
 Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku);
+
+// A renderer started ahead of its job goes through the last job of the
+// folder (if there is one) as far as page 1 drawn in memory, so that the
+// next one, much like it, finds its faces, glyphs and pictures ready. It
+// writes nothing, and stops as soon as `przerwij` says the job has come.
+void Przecwicz_zlecenie(const std::filesystem::path& plik_zlecenia, const std::function<bool()>& przerwij);
 
 // The job file read; empty with the reason in `blad` when it cannot be.
 std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::filesystem::path& plik_zlecenia,

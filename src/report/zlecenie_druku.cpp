@@ -47,10 +47,15 @@ std::unique_ptr<QProcess>& przygotowany() {
 }  // namespace
 
 void Przygotuj_renderer(const QStringList& dodatkowe, int jezyk) {
+    const QString program = QString::fromStdString(program_renderera().string());
+    const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk) + QStringList{"--czekaj"};
+    if (const auto& p = przygotowany(); p && p->state() != QProcess::NotRunning && !p->waitForFinished(0) &&
+                                        p->program() == program && p->arguments() == argumenty)
+        return;  // the same one waits already
     Porzuc_przygotowany_renderer();
     auto p = std::make_unique<QProcess>();
-    p->setProgram(QString::fromStdString(program_renderera().string()));
-    p->setArguments(argumenty_renderera(dodatkowe, jezyk) + QStringList{"--czekaj"});
+    p->setProgram(program);
+    p->setArguments(argumenty);
     p->setProcessChannelMode(QProcess::SeparateChannels);
     p->start();
     // Not waited for: it starts while the compute goes on.
@@ -67,15 +72,25 @@ void Porzuc_przygotowany_renderer() {
 
 bool Jest_przygotowany_renderer() { return przygotowany() != nullptr; }
 
+std::int64_t Pid_przygotowanego_renderera() { return przygotowany() ? przygotowany()->processId() : 0; }
+
 Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
     const fs::path program = program_renderera();
     const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk);
-    std::unique_ptr<QProcess> gotowy = std::move(przygotowany());
-    if (gotowy && (!z_wyprzedzeniem || gotowy->program() != QString::fromStdString(program.string()) ||
-                   gotowy->arguments() != argumenty + QStringList{"--czekaj"} ||
-                   gotowy->state() == QProcess::NotRunning)) {
-        przygotowany() = std::move(gotowy);
-        Porzuc_przygotowany_renderer();
+    // A job of another kind leaves the renderer made ready waiting for
+    // its preview; one made ready for another language, or ended, is not
+    // used.
+    std::unique_ptr<QProcess> gotowy;
+    if (z_wyprzedzeniem) {
+        gotowy = std::move(przygotowany());
+        // One that ended while it waited (ended from outside, say) has not
+        // read the job: a renderer of its own takes it.
+        if (gotowy && (gotowy->program() != QString::fromStdString(program.string()) ||
+                       gotowy->arguments() != argumenty + QStringList{"--czekaj"} ||
+                       gotowy->state() == QProcess::NotRunning || gotowy->waitForFinished(0))) {
+            przygotowany() = std::move(gotowy);
+            Porzuc_przygotowany_renderer();
+        }
     }
     std::unique_ptr<QProcess> wlasny;
     QProcess* wsk = gotowy.get();

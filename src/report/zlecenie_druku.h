@@ -4,6 +4,8 @@
 // the beam results window.
 #pragma once
 
+#include <cstdint>
+
 #include <QStringList>
 
 #include <filesystem>
@@ -30,17 +32,22 @@ Wynik_zlecenia Zapisz_zlecenie_druku(std::string_view wiersz_trybu, const std::f
 // its reasons in the language `jezyk` too ("--jezyk 1").
 // `z_wyprzedzeniem`: a renderer made ready ahead (below) with the same
 // arguments takes the job, if there is one; otherwise one is started.
+// Without it, a renderer of its own is started and the one made ready
+// goes on waiting.
 Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe = {}, int jezyk = 0, bool z_wyprzedzeniem = false);
 
 // Starts the renderer ahead of a job it will be given ("--czekaj"): its
 // own start-up, the painting and the faces set up, runs while the compute
 // does, and the preview that follows waits only for the pages. One at a
-// time; a renderer made ready before and not used is ended first.
+// time: one made ready before with the same arguments and still waiting
+// is kept; another is ended first.
 void Przygotuj_renderer(const QStringList& dodatkowe = {}, int jezyk = 0);
 // Ends the renderer made ready and not used (a run that stopped before its
 // results); it has written nothing.
 void Porzuc_przygotowany_renderer();
 // Whether a renderer made ready waits for its job.
 bool Jest_przygotowany_renderer();
+// Its process id; 0 when none is ready.
+std::int64_t Pid_przygotowanego_renderera();
 
 }  // namespace report

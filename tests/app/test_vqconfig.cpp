@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTest>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,9 +13,12 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/core/controls.h"
+#include "report/zlecenie_druku.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "scripted_port.h"
@@ -307,8 +312,10 @@ TEST(MainWindow, QuitButtonEndsTheProgram) {
 }
 
 TEST(MainWindow, EveryTabFitsInBothLanguagesAndEveryKind) {
-    // A page narrower than its layout needs would squeeze its controls.
-    for (const char* kod : {"DTWA", "DTSS", "RURP", "RURA"}) {
+    // A page narrower than its layout needs would squeeze its controls. The
+    // window's size is fixed, and its pages are laid out only when shown:
+    // this is what keeps room for the captions.
+    for (const char* kod : {"DTWA", "DTSS", "RURP", "RURA", "CSPA", "CWAL"}) {
         for (int jezyk : {0, 1}) {
             SCOPED_TRACE(std::string(kod) + (jezyk ? " en" : " pl"));
             Okno o(std::string("miejsce_") + kod + std::to_string(jezyk),
@@ -350,4 +357,37 @@ TEST(MainWindow, AStoredSizeTheCatalogueNoLongerHoldsIsNamedAndNotReplaced) {
     w.cmbTypI_Click();
     EXPECT_EQ(w.cmbSize->currentIndex(), -1);
     EXPECT_EQ(o.port.pokazane.size(), pokazanych);
+}
+
+// The program's own window keeps a renderer waiting for the next preview:
+// made ready a moment after the window shows, made again after a language
+// switch (it words its reasons in the run's language), ended with the
+// window. A window that is not asked to starts none.
+TEST(MainWindow, KeepsARendererReadyWhileShownAndEndsItWithTheWindow) {
+    auto czekaj = [](const std::function<bool()>& warunek) {
+        QElapsedTimer t;
+        t.start();
+        while (!warunek() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return warunek();
+    };
+    {
+        Okno o("renderer_bez");
+        o.okno->show();
+        QTest::qWait(3 * VqConfig::ZWLOKA_RENDERERA_MS);
+        EXPECT_FALSE(report::Jest_przygotowany_renderer());
+        o.okno->hide();
+    }
+    Okno o("renderer_gotowy");
+    std::filesystem::create_symlink(QUORZEL_PROGRAM_DIR "/Ostrik", o.folder.sciezka() / "Ostrik");
+    VqConfig& w = *o.okno;
+    w.Trzymaj_renderer_w_gotowosci(true);
+    EXPECT_FALSE(report::Jest_przygotowany_renderer());
+    w.show();
+    ASSERT_TRUE(czekaj([] { return report::Jest_przygotowany_renderer(); }));
+    const std::int64_t pid = report::Pid_przygotowanego_renderera();
+    w.optGB->click();
+    EXPECT_TRUE(czekaj([&] { return report::Pid_przygotowanego_renderera() != pid; }));
+    EXPECT_TRUE(report::Jest_przygotowany_renderer());
+    w.close();
+    EXPECT_FALSE(report::Jest_przygotowany_renderer());
 }

@@ -2,6 +2,7 @@
 // file, and an exit code with a reason on failure.
 #include <unistd.h>
 
+#include <QImage>
 #include <QProcess>
 
 #include <filesystem>
@@ -271,4 +272,58 @@ TEST(Ostrik, UruchomionyZWyprzedzeniemCzekaNaWiersz) {
     EXPECT_EQ(w.kod, 1);
     EXPECT_NE(w.blad.find("Ostrik: a renderer started ahead cannot show the print dialog"), std::string::npos)
         << w.blad;
+}
+
+// Started ahead in a folder that holds the last job, the renderer goes
+// through it while it waits, writing nothing; the job given afterwards is
+// done from its own files: its pages, and a picture written anew at the
+// same path (through a temporary file, as the program writes pictures).
+TEST(Ostrik, PrzecwiczoneOstatnieZlecenieNieZastepujeNowego) {
+    Folder f;
+    auto bmp = [&](Qt::GlobalColor kolor) {
+        QImage o(40, 40, QImage::Format_RGB32);
+        o.fill(kolor);
+        const fs::path tymczasowy = f.d / "rys.bmp.tmp";
+        ASSERT_TRUE(o.save(QString::fromStdString(tymczasowy.string()), "BMP"));
+        fs::rename(tymczasowy, f.d / "rys.bmp");
+    };
+    // The last job: two pages, a red picture 40 mm square at (100, 150).
+    auto raport = [&](int linie) {
+        std::string t = NAGLOWEK + "5,100.,150.,40.,40.\r\n" + (f.d / "rys.bmp").string() + "\r\n";
+        for (int k = 0; k < linie; ++k)
+            t += "3,3.," + std::to_string(31 + 4 * k) + ".,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nLinia\r\n";
+        f.zapisz("Quorzel.wyd", t);
+        f.zapisz("Quorzel1.wyd", NAGLOWEK);
+    };
+    bmp(Qt::red);
+    raport(70);
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+
+    QProcess p;
+    p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+    p.setArguments({QString::fromStdString((f.d / "W_Rb.txt").string()), "--czekaj"});
+    p.start();
+    ASSERT_TRUE(p.waitForStarted(-1));
+    // Time enough to go through the last job (it takes a few ms).
+    EXPECT_FALSE(p.waitForFinished(1500));
+    for (const auto& e : fs::directory_iterator(f.d))
+        EXPECT_NE(e.path().extension(), ".pgm") << "written while waiting: " << e.path();
+
+    // The new job: one page, the picture blue.
+    bmp(Qt::blue);
+    raport(10);
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    p.write("\n");
+    p.closeWriteChannel();
+    Hm11::Czekaj_na_proces(p, -1);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(f.jest("$a1.pgm"));
+    EXPECT_FALSE(f.jest("$a2.pgm"));
+    // The picture's middle, (120, 170) mm on the report; the drawing area
+    // starts 16 mm from the sheet's left and 12.7 mm from its top. Grey
+    // of blue is 255 * 5 / 32 = 39, of red 255 * 11 / 32 = 87.
+    QImage strona;
+    ASSERT_TRUE(strona.load(QString::fromStdString((f.d / "$a1.pgm").string()), "PGM"));
+    const double px = 96 / 25.4;
+    EXPECT_NEAR(qGray(strona.pixel(int((16 + 120) * px), int((12.7 + 170) * px))), 39, 6);
 }

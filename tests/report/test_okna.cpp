@@ -1,5 +1,8 @@
 // The report windows offscreen: the results window with the real renderer
 // program, the headings, comment and logo dialogs.
+#include <csignal>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -124,6 +127,35 @@ TEST(Vq_Wyniki, PodgladPrzezPrzygotowanyRenderer) {
     report::Porzuc_przygotowany_renderer();
     EXPECT_FALSE(report::Jest_przygotowany_renderer());
     EXPECT_FALSE(fs::exists(f.d / report_format::Nazwa_podgladu(1)));
+}
+
+// The renderer the idle main window keeps ready: made ready again with the
+// same arguments it is the same process; a job of another kind (a save)
+// leaves it waiting for its preview; one ended from outside while it
+// waited is not used, and the preview comes all the same.
+TEST(Vq_Wyniki, PrzygotowanyRendererCzekaNaSwojPodglad) {
+    Folder_programu f("wyniki_czekajacy");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    { Vq_Wyniki w(m, port); }  // the report pair in place
+    report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk);
+    const std::int64_t pid = report::Pid_przygotowanego_renderera();
+    ASSERT_GT(pid, 0);
+    report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk);
+    EXPECT_EQ(report::Pid_przygotowanego_renderera(), pid);
+    ASSERT_TRUE(report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::ZAPISZ, f.d / report::PLIK_RAPORTU,
+                                              f.d / report::PLIK_NAGLOWKA, m.jezyk)
+                    .ok);
+    EXPECT_TRUE(report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk).ok);
+    EXPECT_TRUE(fs::exists(f.d / "Quorzel.pdf"));
+    EXPECT_EQ(report::Pid_przygotowanego_renderera(), pid);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ::usleep(100000);
+    {
+        Vq_Wyniki w(m, port);
+        EXPECT_EQ(w.liczba_stron(), 1);
+    }
+    EXPECT_FALSE(report::Jest_przygotowany_renderer());
 }
 
 // A preview page is read from the renderer's grey PGM as it is; bytes that

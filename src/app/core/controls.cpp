@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QTabBar>
 
 #include <cmath>
 #include <cstring>
@@ -68,6 +70,27 @@ Zakladki::Zakladki(QWidget* parent) : QTabWidget(parent) {
     setDocumentMode(false);
     setUsesScrollButtons(false);
 }
+
+void Zakladki::ustaw_rozmiar_z_okna() {
+    z_okna_ = true;
+    // The page stack would otherwise take the smallest size of every page
+    // as its least size, and, shown before it is placed, size itself to
+    // the largest.
+    if (auto* stos = findChild<QStackedWidget*>()) {
+        stos->setMinimumSize(1, 1);
+        stos->resize(1, 1);
+    }
+}
+
+QSize Zakladki::sizeHint() const { return z_okna_ ? minimumSizeHint() : QTabWidget::sizeHint(); }
+
+QSize Zakladki::minimumSizeHint() const {
+    if (!z_okna_) return QTabWidget::minimumSizeHint();
+    // The tab row and the frame only; the pages fill what the window gives.
+    return tabBar()->minimumSizeHint() + QSize(4, 4);
+}
+
+bool Zakladki::hasHeightForWidth() const { return z_okna_ ? false : QTabWidget::hasHeightForWidth(); }
 
 Przycisk_obrazkowy::Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obraz,
                                        const QString& tekst, QWidget* parent,

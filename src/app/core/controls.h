@@ -32,6 +32,17 @@ public:
     explicit Zakladki(QWidget* parent = nullptr);
     void ustaw_czynna(int zakladka, bool czynna) { setTabEnabled(zakladka, czynna); }
     bool czynna(int zakladka) const { return isTabEnabled(zakladka); }
+
+    // A control of a size given by its window: each page is laid out when
+    // it is first shown, not every page at once to find the largest.
+    // Whether every page fits is for the window's tests to show.
+    void ustaw_rozmiar_z_okna();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+
+private:
+    bool z_okna_ = false;
 };
 
 // A command button whose face is a picture with its caption below or
