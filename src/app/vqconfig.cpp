@@ -159,8 +159,11 @@ void VqConfig::zbuduj() {
     SSTab1 = new app::Zakladki(srodek);
     SSTab1->setObjectName("SSTab1");
     SSTab1->ustaw_rozmiar_z_okna();
-    SSTab1->addTab(zakladka_konfiguracji(), "Konfiguracja");
+    // The general data come first to the eye (the load handler selects
+    // them): added first, they are the page laid out before the window
+    // shows, and the configuration goes in before them.
     SSTab1->addTab(zakladka_danych(), "Dane Ogólne");
+    SSTab1->insertTab(0, zakladka_konfiguracji(), "Konfiguracja");
     SSTab1->addTab(zakladka_stali(), "Stal");
     SSTab1->addTab(zakladka_przekroju(), "Przekrój");
     SSTab1->addTab(zakladka_sil(), "Siły");
@@ -219,9 +222,13 @@ QWidget* VqConfig::zakladka_konfiguracji() {
     optPL->setObjectName("optPL");
     optGB = new QRadioButton("English", Frame2);
     optGB->setObjectName("optGB");
+    auto* flagi = new Lista_obrazow("imlFlagi",
+                                    {{QSize(44, 26), [] { return obrazy::Flaga(0); }},
+                                     {QSize(44, 26), [] { return obrazy::Flaga(1); }}},
+                                    this);
     for (int i = 0; i < 2; ++i) {
         Picture1[i] = new Obrazek(nazwa("Picture1", i), Frame2);
-        Picture1[i]->ustaw(obrazy::Flaga(i));
+        Picture1[i]->ustaw(*flagi, i + 1);
         Picture1[i]->setCursor(Qt::PointingHandCursor);
         connect(Picture1[i], &Obrazek::klikniety, this, [this, i] { Picture1_Click(i); });
     }

@@ -62,6 +62,22 @@ TEST(Przycisk_obrazkowy, TwarzRysowanaGdyPokazany) {
     EXPECT_EQ(narysowane, 1);
 }
 
+// Laid out before its face is drawn, a button with a caption beside its
+// picture is as wide as it is after: its caption is not cut short when
+// its page is first shown.
+TEST(Przycisk_obrazkowy, RozmiarJakPoNarysowaniu) {
+    window_support::aplikacja();
+    QWidget okno;
+    auto* b = new app::Przycisk_obrazkowy("cmdTlogo", QSize(32, 32), [] {
+        QPixmap p(32, 32);
+        p.fill(Qt::blue);
+        return p;
+    }, "Zmień logo w wynikach", &okno, Qt::ToolButtonTextBesideIcon);
+    const QSize przed = b->sizeHint();
+    okno.show();
+    EXPECT_EQ(b->sizeHint(), przed);
+}
+
 // A quantity label keeps its markup as its text, is as wide as its letters
 // and subscript, and draws them: dark pixels where a plain label of the
 // markup would show the tags.

@@ -12,6 +12,8 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <cstring>
 
 #include "core/port.h"
@@ -109,6 +111,15 @@ Przycisk_obrazkowy::Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obra
 Przycisk_obrazkowy::Przycisk_obrazkowy(const QString& nazwa, QSize rozmiar, std::function<QPixmap()> rysunek,
                                        const QString& tekst, QWidget* parent, Qt::ToolButtonStyle styl)
     : Przycisk_obrazkowy(nazwa, QPixmap(), tekst, parent, styl) {
+    // Until it is drawn, a clear picture of its size holds its place, so
+    // that the button is laid out as it will look.
+    static std::map<std::pair<int, int>, QPixmap> puste;
+    QPixmap& pusty = puste[{rozmiar.width(), rozmiar.height()}];
+    if (pusty.isNull()) {
+        pusty = QPixmap(rozmiar);
+        pusty.fill(Qt::transparent);
+    }
+    setIcon(QIcon(pusty));
     setIconSize(rozmiar);
     rysunek_ = std::move(rysunek);
 }
