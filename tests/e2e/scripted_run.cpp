@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -38,6 +39,8 @@
 #include "app/qt_port.h"
 #include "app/registry.h"
 #include "app/vqconfig.h"
+#include "app/report/vq_wyniki.h"
+#include "report/zlecenie_druku.h"
 
 namespace fs = std::filesystem;
 
@@ -275,6 +278,16 @@ private:
             zakoncz();
             return;
         }
+        if (rozkaz == "idle") {
+            // idle MS: the user does nothing for MS ms; the ticks go on in
+            // the event loop, and the program's timers fire meanwhile.
+            if (!liczba_argumentow(*k, 2)) return;
+            if (!bezczynnosc_.isValid()) bezczynnosc_.start();
+            if (bezczynnosc_.elapsed() < std::stoi(k->arg[1])) return;
+            bezczynnosc_.invalidate();
+            ++nr_;
+            return;
+        }
         if (rozkaz == "message" || rozkaz == "window" || rozkaz == "closed" || rozkaz == "ended") {
             if (rozkaz == "closed") {
                 if (!liczba_argumentow(*k, 2)) return;
@@ -372,6 +385,8 @@ private:
             if (glowne_) return porazka("already started");
             glowne_ = std::make_unique<VqConfig>(model_, port_);
             port_.ustaw_rodzica(glowne_.get());
+            // As the program starts it: a renderer kept ready for the preview.
+            glowne_->Trzymaj_renderer_w_gotowosci(true);
             glowne_->Form_Load();
             glowne_->show();
         } else if (r == "click" || r == "dblclick") {
@@ -545,6 +560,19 @@ private:
             if (!liczba_argumentow(k, 2)) return;
             const bool jest = fs::exists(core::znajdz_plik(folder_, arg(1)));
             if (jest != (r == "exists")) porazka(arg(1) + (jest ? " exists" : " does not exist"));
+        } else if (r == "renderer") {
+            // renderer ready|none: a renderer waits for the next preview, or none.
+            if (!liczba_argumentow(k, 2)) return;
+            if (arg(1) != "ready" && arg(1) != "none") return porazka("renderer ready or none");
+            if (report::Jest_przygotowany_renderer() != (arg(1) == "ready"))
+                porazka(report::Jest_przygotowany_renderer() ? "a renderer waits" : "no renderer waits");
+        } else if (r == "pages") {
+            // pages N: the results window the user works in shows N preview pages.
+            if (!liczba_argumentow(k, 2)) return;
+            auto* w = qobject_cast<Vq_Wyniki*>(okno_aktywne());
+            if (!w) return porazka("the results window is not the one in front");
+            if (w->liczba_stron() != std::stoi(arg(1)))
+                porazka("the preview has " + std::to_string(w->liczba_stron()) + " pages");
         } else if (r == "beeps") {
             if (!liczba_argumentow(k, 2)) return;
             if (port_.sygnaly != std::stoi(arg(1))) porazka(std::to_string(port_.sygnaly) + " beeps so far");
@@ -642,6 +670,7 @@ private:
     core::Model model_;
     Port_przebiegu port_;
     std::unique_ptr<VqConfig> glowne_;
+    QElapsedTimer bezczynnosc_;  // an idle step under way
 };
 
 // A program folder of the run: the data of the built program folder.
