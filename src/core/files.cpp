@@ -122,12 +122,28 @@ std::vector<std::string> podziel_wiersze(const std::string& text) {
 }
 
 std::optional<std::string> czytaj_bajty(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Straight from the descriptor: the start-up reads a handful of small
+    // files, and a stream's locale set-up costs more than the reading.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;  // a folder, or a read error
+        }
+    }
+    ::close(fd);
+    return out;
 }
 
 std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path) {

@@ -40,6 +40,24 @@ TEST(Files, MatchesNamesWithoutCase) {
     fs::remove_all(d);
 }
 
+// A file is read whole, bytes as they are (CR, NUL and cp1250 bytes
+// included, longer than one read); a missing file and a folder give
+// nothing.
+TEST(Files, ReadsTheWholeFileAndNothingOfAFolder) {
+    fs::path d = temp_dir("czytaj");
+    std::string tresc;
+    for (int k = 0; k < 5000; ++k) tresc += std::string("wiersz\r\n\0\xB9", 11) + std::to_string(k);
+    std::ofstream(d / "duzy.txt", std::ios::binary) << tresc;
+    ASSERT_TRUE(core::czytaj_bajty(d / "duzy.txt"));
+    EXPECT_EQ(*core::czytaj_bajty(d / "duzy.txt"), tresc);
+    std::ofstream(d / "pusty.txt", std::ios::binary);
+    EXPECT_EQ(core::czytaj_bajty(d / "pusty.txt"), std::string());
+    EXPECT_FALSE(core::czytaj_bajty(d / "brak.txt"));
+    fs::create_directories(d / "folder.cfg");
+    EXPECT_FALSE(core::czytaj_bajty(d / "folder.cfg"));
+    fs::remove_all(d);
+}
+
 TEST(Files, AtomicWriteKeepsTheOldFileOnFailure) {
     fs::path d = temp_dir("atomic");
     fs::path f = d / "Vqsys.cfg";
