@@ -424,28 +424,13 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const fs::path&
     return z.zlecenie;
 }
 
-void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool()>& przerwij) {
-    // Everything read and drawn here is only kept in memory: the faces,
-    // the glyphs at the preview's size, the pictures (each read anew if
-    // its file has changed by the job) and the sheet's image.
-    std::string blad;
-    auto zl = Czytaj_zlecenie_renderera(plik_zlecenia, 0, blad);
-    if (!zl || przerwij()) return;
-    auto naglowek = report_format::Czytaj_plik_raportu(zl->naglowek);
-    auto raport = report_format::Czytaj_plik_raportu(zl->raport);
-    if (!naglowek.ok() || !raport.ok() || przerwij()) return;
-    Parametry par;
-    par.skala = zl->skala;
-    par.margines_lewy = zl->margines_lewy;
-    par.margines_pionowy = zl->margines_pionowy;
-    Miernik_qt m;
-    Wynik_ukladu u = Rozloz(naglowek.polecenia, raport.polecenia, par, m);
-    if (!u.ok() || u.uklad.strony.empty() || przerwij()) return;
-    zapasowy_arkusz() = Obraz_strony(u.uklad.strony[0], par, 96);
-}
+namespace {
 
-Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia,
-                             const QString& do_pliku, int jezyk) {
+// The job's report pair read and laid out with the job's page settings;
+// a file that cannot be read gives its reason (file and line). Between
+// the steps `przerwij` may cut it short (an empty reason, no pages).
+Wynik_ukladu Rozloz_zlecenie(const report_format::Zlecenie& zl, int jezyk, Parametry& par,
+                             const std::function<bool()>& przerwij = [] { return false; }) {
     using report_format::slowo;
     auto czytaj = [jezyk](const fs::path& plik, std::vector<report_format::Polecenie>& out) -> std::string {
         auto w = report_format::Czytaj_plik_raportu(plik, jezyk);
@@ -458,15 +443,37 @@ Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& 
         return {};
     };
     std::vector<report_format::Polecenie> naglowek, raport;
-    if (std::string b = czytaj(zl.naglowek, naglowek); !b.empty()) return {false, b};
-    if (std::string b = czytaj(zl.raport, raport); !b.empty()) return {false, b};
-    Parametry par;
+    if (std::string b = czytaj(zl.naglowek, naglowek); !b.empty()) return {{}, b};
+    if (std::string b = czytaj(zl.raport, raport); !b.empty()) return {{}, b};
+    if (przerwij()) return {};
     par.skala = zl.skala;
     par.margines_lewy = zl.margines_lewy;
     par.margines_pionowy = zl.margines_pionowy;
     par.jezyk = jezyk;
     Miernik_qt m;
-    Wynik_ukladu u = Rozloz(naglowek, raport, par, m);
+    return Rozloz(naglowek, raport, par, m);
+}
+
+}  // namespace
+
+void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool()>& przerwij) {
+    // Everything read and drawn here is only kept in memory: the faces,
+    // the glyphs at the preview's size, the pictures (each read anew if
+    // its file has changed by the job) and the sheet's image.
+    std::string blad;
+    auto zl = Czytaj_zlecenie_renderera(plik_zlecenia, 0, blad);
+    if (!zl || przerwij()) return;
+    Parametry par;
+    Wynik_ukladu u = Rozloz_zlecenie(*zl, 0, par, przerwij);
+    if (!u.ok() || u.uklad.strony.empty() || przerwij()) return;
+    zapasowy_arkusz() = Obraz_strony(u.uklad.strony[0], par, 96);
+}
+
+Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia,
+                             const QString& do_pliku, int jezyk) {
+    using report_format::slowo;
+    Parametry par;
+    Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);
     if (!u.ok()) return {false, u.blad};
     switch (zl.tryb) {
         case report_format::PODGLAD:
