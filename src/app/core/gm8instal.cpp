@@ -39,7 +39,7 @@ std::optional<double> czytaj_fy(std::string t) {
 constexpr double FY_MIN = 100, FY_MAKS = 1000;
 
 GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(model),
       port_(port) {
     setObjectName("GM8InStal");
