@@ -1068,9 +1068,18 @@ void VqConfig::cmdOK_Click() {
             else report::Porzuc_przygotowany_renderer();
         }
     } po{gotowosc_renderera_};
-    core::Oblicz(model_, port_, Kroki());
+    const QString tytul_1 = Text2->text();
+    const core::Wynik_obliczen w = core::Oblicz(model_, port_, Kroki());
     // The steel of the run may have come through the user-steel dialog.
     pokaz_fy();
+    // The titles edited in the results window come back to their fields,
+    // so the next compute keeps them (an empty first title stays empty
+    // rather than taking the placeholder the report used).
+    if (w.koniec == core::Koniec_obliczen::Wyniki) {
+        const QString t1 = QString::fromStdString(model_.Tytul_1);
+        if (!(tytul_1.isEmpty() && (t1 == "Obliczenia testowe" || t1 == "Test calculations"))) Text2->setText(t1);
+        Text6->setText(QString::fromStdString(model_.Tytul_2));
+    }
 }
 
 void VqConfig::cmdKoniec_Click() {

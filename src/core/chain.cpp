@@ -172,7 +172,7 @@ void Zeruj_wyniki(Model& m) {
     m.N_V_Rd = {};
     m.M_V_Rd = {};
     m.Granica_plast_zred = 0;
-    m.Tekst_komentarza.clear();
+    // The comment typed in the results window stays for the next run.
 }
 
 double Zaokraglij_do_parzystej(double v) {
@@ -418,7 +418,7 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     if (k.Tekst_numeru_strony) m.Numer_strony_do_druku = Numer_strony(m, port, k.Tekst_numeru_strony());
     // 4. Every input into the model.
     const bool przyjete = !k.Zbierz_dane || k.Zbierz_dane(m, port);
-    if (m.Tytul_1.empty()) m.Tytul_1 = "Obliczenia testowe";
+    if (m.Tytul_1.empty()) m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
     // 5. The settings are saved before any check can stop the run, and
     //    also when the input was refused, so nothing typed is lost.
     Hm11::Zapisz_ustawienia(m, port);
