@@ -181,7 +181,7 @@ TEST(MainWindow, CaptionsFollowTheLanguage) {
     };
     const std::vector<Napis> napisy = {
         {[&] { return w.SSTab1->tabText(1); }, "Dane Ogólne", "General Data"},
-        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Profil"},
+        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Section"},
         {[&] { return w.optWykon[1]->text(); }, "- na zimno", "- cold formed"},
         {[&] { return w.cmdWlasciwosci->text(); }, "Właściwości\nprzekroju", "Section\nproperties"},
         {[&] { return w.Label9[1]->text(); }, "Płaszczyzna xy", "Plane xy"},
