@@ -186,6 +186,9 @@ struct Model {
     int16 Sa_stezenia_1_nie_ma_0 = 0;
     int16 Charobcs = 0;
     float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
+    // The end moments Mya, Myb that the segment dialog last took from the
+    // main window (it takes them again once they have changed).
+    float Segment_Mya = 0, Segment_Myb = 0;
     float Msy = 0;
     int16 Schemat_preta = 0;
     bool Zginanie_xz = false, Zginanie_xy = false;

@@ -162,8 +162,13 @@ core::int16 Domyslne_stezenie(const core::Model& m) {
 }
 
 void Momenty_na_otwarcie(core::Model& m) {
-    if (std::fabs(m.Moment_A) < 0.01f) m.Moment_A = m.Sily[1];
-    if (std::fabs(m.Moment_B) < 0.01f) m.Moment_B = m.Sily[6];
+    // The main window's end moments, when none is kept or they have
+    // changed since the dialog last took them.
+    const float Mya = m.Sily[1], Myb = m.Sily[6];
+    if (std::fabs(m.Moment_A) < 0.01f || Mya != m.Segment_Mya) m.Moment_A = Mya;
+    if (std::fabs(m.Moment_B) < 0.01f || Myb != m.Segment_Myb) m.Moment_B = Myb;
+    m.Segment_Mya = Mya;
+    m.Segment_Myb = Myb;
     if (std::fabs(m.Msy) < 0.01f) m.Msy = (m.Moment_A + m.Moment_B) / 2;
 }
 

@@ -222,10 +222,15 @@ TEST(Domyslne_stezenie, RestrainedWhenNineTenthsOfLyExceedLz) {
     EXPECT_EQ(stability::Domyslne_stezenie(m), 0);
 }
 
-TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
+// The segment dialog keeps the end moments of the previous check while the
+// main window's Mya, Myb stay as they were, and takes them again once they
+// have changed (the moments of an earlier load case would go into C_mLT).
+TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesWhenEmptyOrChanged) {
     core::Model m;
     m.Sily[1] = 20;   // Mya
     m.Sily[6] = -8;   // Myb
+    m.Segment_Mya = 20;
+    m.Segment_Myb = -8;  // as the last check took them
     m.Moment_A = 0.005f;
     m.Moment_B = 12;
     stability::Momenty_na_otwarcie(m);
@@ -235,6 +240,15 @@ TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
     m.Msy = 3;
     stability::Momenty_na_otwarcie(m);
     EXPECT_FLOAT_EQ(m.Msy, 3);
+    EXPECT_FLOAT_EQ(m.Moment_B, 12);
+    // The main window's moments change: the next opening takes them.
+    m.Sily[1] = 35;
+    m.Sily[6] = -15;
+    stability::Momenty_na_otwarcie(m);
+    EXPECT_FLOAT_EQ(m.Moment_A, 35);
+    EXPECT_FLOAT_EQ(m.Moment_B, -15);
+    EXPECT_FLOAT_EQ(m.Segment_Mya, 35);
+    EXPECT_FLOAT_EQ(m.Segment_Myb, -15);
 }
 
 }  // namespace
