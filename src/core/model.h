@@ -211,6 +211,9 @@ struct Model {
     std::array<int16, 2> Slup2_L{};
     std::array<float, 2> Slup2_J{};
     std::array<float, 2> Slup2_N{};
+    // The upper segment's factor before the limit of 3 (0: not a member
+    // that is the upper segment).
+    std::array<float, 2> Slup2_mi_gorny{};
     int16 Plaszczyzna_wyboczenia = 0;
     std::array<int16, 6> Warunki_koncow{};  // elements 1..5 used
     int16 Rygle_do_wpisania = 0;

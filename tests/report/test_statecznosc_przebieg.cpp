@@ -373,14 +373,14 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             // fixed) or 0.5 (pinned) in a sway frame.
             //   two girders at each end: eta = 20.890 / (20.890 + 20.890) = 0.5
             //     at both ends, mu = sqrt((1 - 0.2 - 0.03) / (1 - 0.8 + 0.15)) = 1.4832
-            //   one fixed girder at end 1, end 2 without girders (0.1 K_c):
-            //     eta1 = 20.890 / 34.817 = 0.6000, eta2 = 1 / 1.1 = 0.90909,
-            //     mu = sqrt((1 - 0.30182 - 0.06545) / (1 - 1.20727 + 0.32727)) = 2.2962
+            //   one fixed girder at end 1 on a pinned base (eta2 = 1):
+            //     eta1 = 20.890 / 34.817 = 0.6000, s = 1.6, q = 0.6,
+            //     mu = sqrt((1 - 0.32 - 0.072) / (1 - 1.28 + 0.36)) = sqrt(7.6) = 2.7568
             if (std::string(e.nazwa) == "s1_rama_rygle_2_2") {
                 EXPECT_NEAR(Wb.Mi[0], 1.4832f, 1e-3);
             }
             if (std::string(e.nazwa) == "s3_rama_rygiel_1_0") {
-                EXPECT_NEAR(Wb.Mi[0], 2.2962f, 1e-3);
+                EXPECT_NEAR(Wb.Mi[0], 2.7568f, 1e-3);
             }
             // The interaction ratios of the members worked out by hand.
             if (std::string(e.nazwa) == "s3_ipe_stezenia_reczny") {

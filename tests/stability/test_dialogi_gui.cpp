@@ -435,6 +435,31 @@ TEST(Vq_Hm8A, CancelInTheFrameDialogComesBackToThisOne) {
     EXPECT_EQ(m.Kontynuacja, 0);
 }
 
+// A sway column on a pinned base whose girder restrains nothing is a
+// mechanism: the message says so and what to change, and the dialog stays.
+TEST(Vq_Hm8A, SwayColumnThatIsAMechanismIsToldSo) {
+    for (int jezyk : {0, 1}) {
+        Folder f("hm8a_mechanizm");
+        core::Model m = model_Hm8A(jezyk);
+        m.Domysl_przyp_y = 5;
+        ScriptedPort port;
+        Vq_Hm8A okno(m, port);
+        okno.show();
+        port.oczekuj_okna("Vq_GL1A", [](core::Model& mm) {
+            mm.Wyboczenie.Podparcie_konca2[0] = 1;
+            mm.Wyboczenie.Rygle_konca1[0] = 1;
+            mm.Wyboczenie.Dlugosc_rygla[0][0] = 6000;
+            mm.Wyboczenie.J_rygla[0][0] = 0;
+            mm.Wyboczenie.Koniec_rygla[0][0] = 2;
+            mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
+        });
+        port.oczekuj_komunikatu("Błąd", jezyk == 1 ? "is a mechanism" : "jest mechanizmem");
+        kliknij(okno, jezyk == 1 ? "cmdOK(1)" : "cmdOK(0)");
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(m.Kontynuacja, 0);
+    }
+}
+
 TEST(Vq_Hm8A, LengthFieldsPassOnlyNumberKeys) {
     Folder f("hm8a_klawisze");
     core::Model m = model_Hm8A(0);
