@@ -73,7 +73,7 @@ public:
         else if (s == 2) Belka();
         else if (s == 3 || s == 4) Dane_3_4();
         // Block B, every scheme.
-        if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_);
+        if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
         if (s == 1) Warunki_sciskania();
         else if (s == 2) Warunek_zwichrzenia();
@@ -90,6 +90,7 @@ public:
     // One line when a ratio of the section could not be formed.
     void Uwaga_o_nieobliczonych() {
         if (!nieobliczone_) return;
+        k_.nieobliczony();
         y_ += 5;
         tekst({"3,3.,", Y(y_), S1}, T(TEKST_NIEOBLICZONE));
         nieobliczone_ = false;
@@ -239,10 +240,10 @@ private:
             }
             tekst({SUB}, "Ed");
             tekst({BACK}, "| / N");
-            tekst({SUB}, p == 0 ? "y,Rd" : "z,Rd");
+            tekst({SUB}, p == 0 ? "b,y,Rd" : "b,z,Rd");
             const auto r = sprawdzony(iloraz(aN, double(NRd) * chi));
             tekst({BACK}, " = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r, "#0.00"));
-            if (r) Jedynka(k_, std::fabs(*r));
+            if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
         }
     }
 
@@ -257,14 +258,14 @@ private:
         tekst({SUB}, m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max");
         tekst({BACK}, " / (M");
         tekst({SUB}, "Rd");
-        tekst({BACK}, " * ");
+        tekst({BACK}, " · ");
         tekst({"3,,,1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
         tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " * " +
+        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " +
                                           F(W[2], "#0.00") + ") ");
         const auto r = sprawdzony(iloraz(W[1], double(W[0]) * W[2]));
         tekst({"3"}, " = " + wartosc(r, "##0.00"));
-        if (r) Jedynka(k_, *r);
+        if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
     }
 
     // Block C of schemes 3 and 4.
@@ -301,27 +302,27 @@ private:
         if (p == 0) {
             tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.1,4.2,1.,0.,0,0,0,400,2"}, "c");
             tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-            tekst({"3,,@-0.8,1,1.5,3.2"}, "* N");
+            tekst({"3,,@-0.8,1,1.5,3.2"}, "· N");
             tekst({SUB}, "Rd");
             tekst({"3,54,", Y(y_), S1}, " + ");
         } else {
             tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
             tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
-            tekst({"3,,@-0.8,1,1.5,3.2"}, " * N");
+            tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
             tekst({SUB}, "Rd");
             tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
             tekst({"3,55,", Y(y_), S1}, " + ");
         }
         tekst({"3,60.,", Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
-        tekst({SUB}, p == 0 ? " yy" : " z y");
-        tekst({BACK}, " * |M");
+        tekst({SUB}, p == 0 ? " yy" : " zy");
+        tekst({BACK}, " · |M");
         tekst({SUB}, " max,y,Ed");
         tekst({BACK}, "|");
         linia({"1,60.,", Y(y_ - 1.1f), ",0,1"});
         linia({"1,84.,", Y(y_ - 1.1f), ",1,1"});
         tekst({"3,63.,", Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
         tekst({SUB}, " y,Rd");
-        tekst({"3,,@-0.7,1,1.5,3.2"}, " * ");
+        tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
         tekst({p == 0 ? "3,,@-0.5,,2.1,4.2,,,,,,400,2" : "3,,@-0.5,,2.,4.2,,,,,,400,2"}, "c");
@@ -329,7 +330,7 @@ private:
         tekst({"3,85.,", Y(y_), ",1,1.5,3.2"}, " + ");
         tekst({"3,91.,", Y(y_ - NAD_KRESKA)}, "k");
         tekst({SUB}, p == 0 ? " yz" : " zz");
-        tekst({BACK}, " * |M");
+        tekst({BACK}, " · |M");
         tekst({SUB}, " max,z,Ed");
         tekst({BACK}, "|");
         linia({"1,90., ", Y(y_ - 1.1f), ",0,1"});
@@ -344,13 +345,13 @@ private:
             tekst({"3,115.,@-2.1,1,,3.2"}, " = ");
         }
         y_ += 7.5f;
-        if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " * ");
-        else tekst({"3,29.,", Y(y_)}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " * ");
-        tekst({"3"}, F(NRd, "####0.0") + ") + " + F(k1, "#0.00") + " * " + F(m_.Max_My, "####0.0"));
-        tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " * " + F(MyRd, "####0.0") + ") + ");
-        tekst({"3"}, F(k2, "#0.00") + " * " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
+        if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · ");
+        else tekst({"3,29.,", Y(y_)}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · ");
+        tekst({"3"}, F(NRd, "####0.0") + ") + " + F(k1, "#0.00") + " · " + F(m_.Max_My, "####0.0"));
+        tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
+        tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         tekst({"3"}, " = " + wartosc(u, "#0.00"));
-        if (u) Jedynka(k_, *u);
+        if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
     }
 
     // The interaction of a circular tube in one bending plane (0 xz, 1 xy).
@@ -381,13 +382,13 @@ private:
         linia({"1,32.,", Y(y_), ",1,1"});
         tekst({"3,20.,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, "c");
         tekst({"3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5"}, std::string(" ") + o1);
-        tekst({"3,,", Y(y_ + 3.3f), S1}, " * N");
+        tekst({"3,,", Y(y_ + 3.3f), S1}, " · N");
         tekst({SUB}, "Rd");
         tekst({"3, 34.,", Y(y_ + 1), S1}, "+ ");
         tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, "((");
         tekst({"3,,", Y(y_ + 1), S1}, " k");
         tekst({SUB}, std::string(o1) + o1 + " ");
-        tekst({"3,,", Y(y_ + 1), S1}, "* ");
+        tekst({"3,,", Y(y_ + 1), S1}, "· ");
         linia({"1,50.,", Y(y_), ",0,1"});
         linia({"1,68.,", Y(y_), ",1,1"});
         tekst({"3,51.,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
@@ -395,7 +396,7 @@ private:
         tekst({"3,,", Y(y_ - NAD_KRESKA_RURY), S1}, "|");
         tekst({"3,51.,", Y(y_ + 3.3f), S1}, "M");
         tekst({SUB_STYL}, std::string(" ") + o1 + ",Rd");
-        tekst({"3,,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, " * c");
+        tekst({"3,,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, " · c");
         tekst({SUB_STYL}, " LT");
         tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, " )");
         tekst({"3,,@-3.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
@@ -403,7 +404,7 @@ private:
         tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, "(");
         tekst({"3,80.,", Y(y_ + 1), S1}, "C");
         tekst({SUB}, std::string("m,") + o2 + " ");
-        tekst({"3,,", Y(y_ + 1), S1}, "* ");
+        tekst({"3,,", Y(y_ + 1), S1}, "· ");
         linia({"1,89.,", Y(y_), ",0,1"});
         linia({"1,102.,", Y(y_), ",1,1"});
         tekst({"3,90,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
@@ -417,16 +418,17 @@ private:
         tekst({"3,,@-3.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
         tekst({"3,,", Y(y_ + 1), S1}, " =");
         y_ += 9;
-        tekst({"3,5.,", Y(y_), S1}, "= " + F(aN, "###0.00") + " / (" + F(chi, "####0.00") + " * " + F(NRd, "#0.00") +
-                                        ") + [(" + F(kk, "#0.00") + " * " + F(M1, "####0.00") + " / (" +
-                                        F(MRd1, "###0.00") + " * " + F(m_.Chi_LT, "###0.00") + "))");
+        tekst({"3,5.,", Y(y_), S1}, "= " + F(aN, "###0.00") + " / (" + F(chi, "####0.00") + " · " + F(NRd, "#0.00") +
+                                        ") + [(" + F(kk, "#0.00") + " · " + F(M1, "####0.00") + " / (" +
+                                        F(MRd1, "###0.00") + " · " + F(m_.Chi_LT, "###0.00") + "))");
         tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3,,", Y(y_), S1}, "  + (" + F(Cm, "##0.00") + " * " + F(M2, "####0.00") + " / " + F(MRd2, "###0.00") + ")");
+        tekst({"3,,", Y(y_), S1}, "  + (" + F(Cm, "##0.00") + " · " + F(M2, "####0.00") + " / " + F(MRd2, "###0.00") + ")");
         tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
         tekst({"3,,", Y(y_), S1}, " ]");
         tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
         tekst({"3,,", Y(y_), S1}, " = " + wartosc(u, "#0.00"));
-        if (u) Jedynka(k_, *u);
+        if (u) Jedynka(k_, *u, {{(m_.jezyk == 1 ? "interaction in the plane " : "interakcja w płaszczyźnie ") +
+                                     std::string(p == 0 ? "xz" : "xy"), ""}});
     }
 };
 
