@@ -235,6 +235,9 @@ struct Model {
     // Member results
     float Fi_y = 0, Fi_z = 0, Chi_y = 0, Chi_z = 0, Chi_LT = 0;
     float Smuklosc_y = 0, Smuklosc_z = 0, Smuklosc_f = 0, Smuklosc_LT = 0;
+    // The equivalent compression flange behind Smuklosc_f: its radius of
+    // gyration i_f,z [cm] and the slenderness correction factor k_c.
+    float Promien_ifz = 0, Wsp_kc = 0;
     float Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
     float Max_My = 0, Max_Mz = 0;
     std::array<float, 3> Wsp_Cm{};
