@@ -128,6 +128,7 @@ struct Model {
     int16 Nr_stali = 0;
     std::string Nazwa_stali;
     std::string Nazwa_stali_uzytkownika;  // last name typed in the user-steel dialog; not saved
+    int16 Stal_uzytkownika_przyjeta = 0;  // -1 once the user-steel dialog was confirmed for the grade chosen; not saved
     float Granica_plast = 0;
     float Granica_plast_40 = 0;
     float gamaM = 0;
@@ -200,6 +201,9 @@ struct Model {
     std::array<int16, 2> Mi_reczne{};
     int16 Uklad_rygli = 0;
     float Domysl_Ly = 0, Domysl_Lz = 0;
+    // The member tab's bending lengths when the buckling-length dialog last
+    // offered its lengths; not saved.
+    std::array<float, 2> Dlugosci_zakladki_oferowane{};
     int16 Domysl_przyp_y = 0, Domysl_przyp_z = 0;
     float Domysl_LT = 0;
     int16 Domysl_miT_1000 = 0;
@@ -221,6 +225,7 @@ struct Model {
     std::array<int16, 2> Ostatnie_rygle_konca{};
     float Slup2_pamiec_L = 0, Slup2_pamiec_J = 0, Slup2_pamiec_N = 0;
     int16 Slup2_powrot = 0;
+    int16 B3stez_wstecz = 0;  // -1 when the segment-moment dialog was left by Back
     // How the frame end-conditions dialog Vq_GL1A ended.
     int16 Wynik_ramy = 0;  // WYNIK_RAMY_*
 

@@ -316,11 +316,16 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     const int16 klasaMz = m.Klasa_0.Klasa;
 
     if (dwuteownik(m)) {
-        port.okno_modalne("Vq_Hm9", m);
-        if (m.Kontynuacja == 0) return;
-        if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-            port.okno_modalne("Vq_B3stez", m);
+        // Back in the segment-moment dialog returns to the restraint dialog.
+        for (;;) {
+            m.Kontynuacja = -1;
+            port.okno_modalne("Vq_Hm9", m);
             if (m.Kontynuacja == 0) return;
+            if (m.Sa_stezenia_1_nie_ma_0 != -1) break;
+            m.B3stez_wstecz = 0;
+            port.okno_modalne("Vq_B3stez", m);
+            if (m.Kontynuacja != 0) break;
+            if (m.B3stez_wstecz != -1) return;
         }
     } else if (s == 3 && rura(m)) {
         m.Lscr = m.Wyboczenie.Dlugosc_wybocz[1];

@@ -208,16 +208,17 @@ TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
 
 TEST(Odmowy, LengthsAboveZeroAndFactorsNotNegative) {
     EXPECT_FALSE(stability::Odmowa_dlugosci(3000, 0, 0));
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość wyboczeniową pręta Lx");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Określ długość wyboczeniową pręta Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera: Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero: Lx");
+    // The rows are named by their axes: y for the upper row, z for the lower.
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość pręta (y)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Give the member length (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero (y)");
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(0, 0, 0)) << "0: held along the whole length";
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(2.5f, 1, 0));
     EXPECT_NE(stability::Odmowa_wspolczynnika(-0.5f, 1, 0)->find("ujemny"), std::string::npos);
     EXPECT_FALSE(stability::Odmowa_Lscr(1500, true, 0));
     EXPECT_EQ(*stability::Odmowa_Lscr(0, true, 0), "Rozstaw stężeń musi być większy od zera");
-    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral buckling length must be greater than zero");
+    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral-torsional buckling length must be greater than zero");
 }
 
 TEST(Vq_bel1_linia_3, KeepsLines1And2AndCompletesAShortFile) {
