@@ -118,16 +118,6 @@ QString z_indeksem(const QString& glowna, const QString& ind) {
     return QString("<i>%1</i><sub><i>%2</i></sub> =").arg(glowna, ind);
 }
 
-// The force-state step, with the port (through which it shows the
-// torsion notice) where the section library takes one.
-template <typename M, typename P>
-void kod_stanu_sil(M& m, P& p, core::int16& kod, core::int16& podkod, int lok) {
-    if constexpr (requires { section::Kod_stanu_sil(m, p, kod, podkod, lok); })
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    else
-        section::Kod_stanu_sil(m, kod, podkod, lok);
-}
-
 }  // namespace
 
 VqConfig::VqConfig(core::Model& model, core::Port& port, QWidget* parent)
@@ -1185,7 +1175,7 @@ core::Kroki_obliczen VqConfig::Kroki() {
     };
     k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
     k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        kod_stanu_sil(m, p, kod, podkod, lok);
+        section::Kod_stanu_sil(m, p, kod, podkod, lok);
     };
     k.Koryguj_kod_ceownika = [](core::Model& m, core::int16& kod, core::int16& podkod, int lok) {
         section::Koryguj_kod_ceownika(m, kod, podkod, lok);

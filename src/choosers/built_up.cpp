@@ -387,6 +387,18 @@ Momenty Momenty_krzyza(const Dwuteownik_z_katalogu& d) {
     double S = Moment_statyczny_polowy(d);
     double jy = d.Iy + d.Iz;
     double jz = d.Iz + d.Iy + 2 * S * d.tw + d.A * d.tw * d.tw / 4;
+    // A lying half's flange stands from y0 = tw/2 + h/2 - tf to tw/2 + h/2,
+    // its height b across z; the upright flanges lie at h/2 - tf <= |z| <=
+    // h/2, their width b across y. When b > h - 2 tf + tw (wide flanges, as
+    // of HE sections) the flanges run into each other at four corners,
+    // y0 .. min(b/2, tw/2 + h/2) by h/2 - tf .. min(b/2, h/2): the steel
+    // there is counted once, so each corner is taken off once.
+    const double y0 = d.tw / 2 + d.h / 2 - d.tf, y1 = std::min(d.b / 2, d.tw / 2 + d.h / 2);
+    const double z0 = d.h / 2 - d.tf, z1 = std::min(d.b / 2, d.h / 2);
+    if (y1 > y0 && z1 > z0) {
+        jy -= 4 * (y1 - y0) * (z1 * z1 * z1 - z0 * z0 * z0) / 3;
+        jz -= 4 * (z1 - z0) * (y1 * y1 * y1 - y0 * y0 * y0) / 3;
+    }
     return {jy, jz};
 }
 

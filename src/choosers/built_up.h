@@ -131,6 +131,8 @@ struct Dwuteownik_z_katalogu {
 Momenty Momenty_skrzynki(const Ceownik_z_katalogu& c);
 // An upright I-section with the two halves of a second one (cut along the
 // middle of its web) welded on its web faces, their webs lying along y.
+// Where wide flanges (b > h - 2 tf + tw) run into each other, the steel of
+// the union is counted once.
 Momenty Momenty_krzyza(const Dwuteownik_z_katalogu& d);
 // First moment [cm3] of one half of an I-section (a flange, half the web
 // and two root fillets) about the section's strong axis.

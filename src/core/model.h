@@ -187,6 +187,9 @@ struct Model {
     int16 Sa_stezenia_1_nie_ma_0 = 0;
     int16 Charobcs = 0;
     float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
+    // The end moments Mya, Myb that the segment dialog last took from the
+    // main window (it takes them again once they have changed).
+    float Segment_Mya = 0, Segment_Myb = 0;
     float Msy = 0;
     int16 Schemat_preta = 0;
     bool Zginanie_xz = false, Zginanie_xy = false;
@@ -212,6 +215,9 @@ struct Model {
     std::array<int16, 2> Slup2_L{};
     std::array<float, 2> Slup2_J{};
     std::array<float, 2> Slup2_N{};
+    // The upper segment's factor before the limit of 3 (0: not a member
+    // that is the upper segment).
+    std::array<float, 2> Slup2_mi_gorny{};
     int16 Plaszczyzna_wyboczenia = 0;
     std::array<int16, 6> Warunki_koncow{};  // elements 1..5 used
     int16 Rygle_do_wpisania = 0;
@@ -234,6 +240,9 @@ struct Model {
     // Member results
     float Fi_y = 0, Fi_z = 0, Chi_y = 0, Chi_z = 0, Chi_LT = 0;
     float Smuklosc_y = 0, Smuklosc_z = 0, Smuklosc_f = 0, Smuklosc_LT = 0;
+    // The equivalent compression flange behind Smuklosc_f: its radius of
+    // gyration i_f,z [cm] and the slenderness correction factor k_c.
+    float Promien_ifz = 0, Wsp_kc = 0;
     float Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
     float Max_My = 0, Max_Mz = 0;
     std::array<float, 3> Wsp_Cm{};

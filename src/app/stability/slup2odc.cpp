@@ -117,6 +117,11 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
     siatka->addWidget(Label2_, 1, 3);
     siatka->addWidget(Label4_, 2, 3);
     siatka->addWidget(Label7_, 3, 3);
+    // The lower segment's force is its total force, not the load at the step.
+    Label8_ = etykieta("Label8");
+    Label8_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label8_->setStyleSheet("color: #4a5563;");
+    siatka->addWidget(Label8_, 4, 1, 1, 2);
 
     Picture2_ = new app::Obrazek("Picture2", this);
     Picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -177,13 +182,16 @@ void Slup2odc::Form_Load() {
         Label3_->setText("Moment of inertia");
         Label5[0]->setText("Upper segment");
         Label5[1]->setText("Bottom segment");
+        Label8_->setText("Bottom segment: total axial force of the lower segment");
     } else {
         Label6_->setText(QString::fromUtf8("Siła osiowa"));
         Label1_->setText(QString::fromUtf8("Długość"));
         Label3_->setText(QString::fromUtf8("Moment bezwładności"));
         Label5[0]->setText(QString::fromUtf8("Odcinek górny"));
         Label5[1]->setText(QString::fromUtf8("Odcinek dolny"));
+        Label8_->setText(QString::fromUtf8("Odcinek dolny: całkowita siła osiowa dolnego odcinka"));
     }
+    Text3[1]->setToolTip(Label8_->text());
     // The limits, one picture per language.
     const QColor tlo = palette().color(QPalette::Window);
     imlOgran_ = new app::Lista_obrazow(

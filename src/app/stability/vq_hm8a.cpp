@@ -252,7 +252,15 @@ void Vq_Hm8A::wybierz(int p, int przypadek) {
 void Vq_Hm8A::cmdMi_Click(int index) { wybierz(0, index); }
 void Vq_Hm8A::cmdMiy_Click(int index) { wybierz(1, index); }
 
-bool Vq_Hm8A::Mi_slupa_ramy() { return stability::Mi_slupa_ramy(model_); }
+bool Vq_Hm8A::Mi_slupa_ramy() {
+    stability::Blad_ramy blad = stability::Blad_ramy::Brak;
+    if (stability::Mi_slupa_ramy(model_, &blad)) return true;
+    if (blad == stability::Blad_ramy::Mechanizm)
+        blad(stability::Komunikat_mechanizmu(model_.Plaszczyzna_wyboczenia, model_.jezyk));
+    else
+        blad("Inny błąd");
+    return false;
+}
 
 void Vq_Hm8A::blad(const std::string& tekst) {
     port_.komunikat(tekst, "Błąd", core::Ikona::Wykrzyknik);
@@ -366,11 +374,7 @@ bool Vq_Hm8A::plaszczyzna_po_OK(int p) {
     port_.okno_modalne("Vq_GL1A", model_);
     switch (model_.Wynik_ramy) {
         case core::WYNIK_RAMY_RYGLE:
-            if (!Mi_slupa_ramy()) {
-                blad("Inny błąd");
-                return false;
-            }
-            return true;
+            return Mi_slupa_ramy();
         case core::WYNIK_RAMY_SLUP2:
             return true;  // the two-segment dialog stored the factor
         default:
