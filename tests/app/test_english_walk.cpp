@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 
+#include "app/core/controls.h"
 #include "app/core/jezyk.h"
 #include "app/qt_port.h"
 #include "app/registry.h"
