@@ -284,8 +284,8 @@ TEST(MainWindow, ButtonsOpenTheirWindowsByName) {
     w.mnubelkac->trigger();
     o.port.oczekuj_okna("Vqlogo");
     w.cmdTlogo->click();
-    // With the user grade, the properties button opens the user-steel
-    // dialog before the properties window.
+    // With the user grade not yet confirmed, the properties button opens
+    // the user-steel dialog before the properties window.
     o.port.oczekuj_okna("GM8InStal").oczekuj_okna("Vq_Hm4");
     w.cmdWlasciwosci->click();
 }
