@@ -351,7 +351,7 @@ private:
         tekst({BACK}, " * |M");
         tekst({SUB}, " max,z,Ed");
         tekst({BACK}, "|");
-        linia({X("1,", 90), Y(y_ - 1.1f), ",0,1"});
+        linia({zN ? std::string("1,90., ") : X("1,", 90), Y(y_ - 1.1f), ",0,1"});
         linia({X("1,", p == 0 ? 115 : 114), Y(y_ - 1.1f), ",1,1"});
         if (p == 0) {
             tekst({X("3,", 98), Y(y_ + 1.9f), ",1,,3.2"}, "M");
@@ -363,11 +363,11 @@ private:
             tekst({X("3,", 115) + "@-2.1,1,,3.2"}, " = ");
         }
         y_ += 7.5f;
-        const std::string czlon_N =
-            zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " * " + F(NRd, "####0.0") + ") + " : std::string();
+        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " * " : std::string();
         if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
-        tekst({"3"}, F(k1, "#0.00") + " * " + F(m_.Max_My, "####0.0"));
+        tekst({"3"}, (zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " * " +
+                         F(m_.Max_My, "####0.0"));
         tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " * " + F(MyRd, "####0.0") + ") + ");
         tekst({"3"}, F(k2, "#0.00") + " * " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         tekst({"3"}, " = " + wartosc(u, "#0.00"));
