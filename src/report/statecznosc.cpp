@@ -288,10 +288,12 @@ private:
         Warunek_liniowy(1, zN);
         if (!zN) {
             y_ += 5;
+            const bool rozciaganie = m_.Sily[0] >= 0.01f;
             tekst({"3,3.,", Y(y_), S1},
-                  m_.jezyk == 1 ? "(6.61), (6.62) without the axial force term: a tension is left out, on the safe side."
-                                : "(6.61), (6.62) bez członu siły podłużnej: rozciąganie pominięto, "
-                                  "po stronie bezpiecznej.");
+                  m_.jezyk == 1 ? std::string("(6.61), (6.62) without the axial force term") +
+                                      (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
+                                : std::string("(6.61), (6.62) bez członu siły podłużnej") +
+                                      (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
         }
     }
 
