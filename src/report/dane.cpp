@@ -206,8 +206,8 @@ private:
         tekst({INDEKS}, "M1");
         tekst({POWROT}, " = " + F(m_.gamaM, "0.00"));
         if (!m_.Klasa_0.Tekst.empty()) {
-            const std::string klasa =
-                T(TEKST_KLASA) + " (x/y/z): " + m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2;
+            const std::string klasa = T(TEKST_KLASA) + " (x/y/z): " +
+                                      Z_nierownoscia(m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);
             // The line starts at x 105 and ends inside the frame (x 177): a
             // long class text (shear class notes after an ended check or
             // under torsion) starts further left, where the line is free

@@ -84,7 +84,7 @@ public:
         else if (s == 2) Belka();
         else if (s == 3 || s == 4) Dane_3_4();
         // Block B, every scheme.
-        if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_);
+        if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
         if (s == 1) Warunki_sciskania();
         else if (s == 2 && m_.Kod_przekroju == "RURA") Warunki_3_4();
@@ -96,6 +96,7 @@ public:
     // One line when a ratio of the section could not be formed.
     void Uwaga_o_nieobliczonych() {
         if (!nieobliczone_) return;
+        k_.nieobliczony();
         y_ += 5;
         tekst({"3,3.,", Y(y_), S1}, T(TEKST_NIEOBLICZONE));
         nieobliczone_ = false;
@@ -247,10 +248,10 @@ private:
             }
             tekst({SUB}, "Ed");
             tekst({BACK}, "| / N");
-            tekst({SUB}, p == 0 ? "y,Rd" : "z,Rd");
+            tekst({SUB}, p == 0 ? "b,y,Rd" : "b,z,Rd");
             const auto r = sprawdzony(iloraz(aN, double(NRd) * chi));
             tekst({BACK}, " = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r, "#0.00"));
-            if (r) Jedynka(k_, std::fabs(*r));
+            if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
         }
     }
 
@@ -265,14 +266,14 @@ private:
         tekst({SUB}, m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max");
         tekst({BACK}, " / (M");
         tekst({SUB}, "Rd");
-        tekst({BACK}, " * ");
+        tekst({BACK}, " · ");
         tekst({"3,,,1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
         tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " * " +
+        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " +
                                           F(W[2], "#0.00") + ") ");
         const auto r = sprawdzony(iloraz(W[1], double(W[0]) * W[2]));
         tekst({"3"}, " = " + wartosc(r, "##0.00"));
-        if (r) Jedynka(k_, *r);
+        if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
     }
 
     // Block C of schemes 3 and 4, and of a circular tube in bending alone:
@@ -321,28 +322,28 @@ private:
             if (p == 0) {
                 tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.1,4.2,1.,0.,0,0,0,400,2"}, "c");
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, "* N");
+                tekst({"3,,@-0.8,1,1.5,3.2"}, "· N");
                 tekst({SUB}, "Rd");
                 tekst({"3,54,", Y(y_), S1}, " + ");
             } else {
                 tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, " * N");
+                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
                 tekst({SUB}, "Rd");
                 tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
                 tekst({"3,55,", Y(y_), S1}, " + ");
             }
         }
         tekst({X("3,", 60), Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
-        tekst({SUB}, p == 0 ? " yy" : " z y");
-        tekst({BACK}, " * |M");
+        tekst({SUB}, p == 0 ? " yy" : " zy");
+        tekst({BACK}, " · |M");
         tekst({SUB}, " max,y,Ed");
         tekst({BACK}, "|");
         linia({X("1,", 60), Y(y_ - 1.1f), ",0,1"});
         linia({X("1,", 84), Y(y_ - 1.1f), ",1,1"});
         tekst({X("3,", 63), Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
         tekst({SUB}, " y,Rd");
-        tekst({"3,,@-0.7,1,1.5,3.2"}, " * ");
+        tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
         tekst({p == 0 ? "3,,@-0.5,,2.1,4.2,,,,,,400,2" : "3,,@-0.5,,2.,4.2,,,,,,400,2"}, "c");
@@ -350,7 +351,7 @@ private:
         tekst({X("3,", 85), Y(y_), ",1,1.5,3.2"}, " + ");
         tekst({X("3,", 91), Y(y_ - NAD_KRESKA)}, "k");
         tekst({SUB}, p == 0 ? " yz" : " zz");
-        tekst({BACK}, " * |M");
+        tekst({BACK}, " · |M");
         tekst({SUB}, " max,z,Ed");
         tekst({BACK}, "|");
         linia({zN ? std::string("1,90., ") : X("1,", 90), Y(y_ - 1.1f), ",0,1"});
@@ -365,15 +366,15 @@ private:
             tekst({X("3,", 115) + "@-2.1,1,,3.2"}, " = ");
         }
         y_ += 7.5f;
-        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " * " : std::string();
+        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
         if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
-        tekst({"3"}, (zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " * " +
+        tekst({"3"}, (zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
                          F(m_.Max_My, "####0.0"));
-        tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " * " + F(MyRd, "####0.0") + ") + ");
-        tekst({"3"}, F(k2, "#0.00") + " * " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
+        tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
+        tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         tekst({"3"}, " = " + wartosc(u, "#0.00"));
-        if (u) Jedynka(k_, *u);
+        if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
     }
 };
 

@@ -19,8 +19,11 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int plaszczyzna);
 // The curve and relative slenderness line of a plane; nothing without a
 // curve text.
 void Pisz_smuklosc(Kontekst& k, int plaszczyzna);
-// The lateral-torsional slenderness line.
-void Pisz_smuklosc_LT(Kontekst& k);
+// The lateral-torsional line of the equivalent-flange method: i_f,z, k_c,
+// lambda_c0 and lambda_f, after the method's name when asked.
+void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody = false);
+// The buckling length mu L of a plane, mm.
+float Dlugosc_krytyczna(const core::Model& m, int plaszczyzna);
 // The equivalent moment factors line ("Tab. B.3: ...").
 void Pisz_Cm(Kontekst& k);
 // The verdict of the member as a whole: the largest utilisation of the

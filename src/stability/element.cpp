@@ -161,11 +161,13 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tabli
     const float lf = static_cast<float>(Lc * kc / (eps * 939.0 * ifz));
     if (!std::isfinite(lf)) return Zatrzymaj(m, port, "smukłość pasa ściskanego", "the slenderness of the compression flange");
     m.Smuklosc_f = lf;
-    const bool plateau = schemat == 2 ? lf < 0.4f : lf <= 0.4f;
+    m.Promien_ifz = static_cast<float>(ifz);
+    m.Wsp_kc = static_cast<float>(kc);
+    const bool plateau = schemat == 2 ? lf < LAMBDA_C0 : lf <= LAMBDA_C0;
     if (plateau) {
-        m.Smuklosc_f = 0.4f;
+        m.Smuklosc_f = LAMBDA_C0;
         m.Chi_LT = 1.0f;
-        m.Smuklosc_LT = 0.4f;
+        m.Smuklosc_LT = LAMBDA_C0;
         return true;
     }
     const bool spawany_krepy = m.Kod_przekroju == "DTSS" && d.Wym_h / d.Wym_tf <= 44.0 * eps;
@@ -314,11 +316,16 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     const int16 klasaMz = m.Klasa_0.Klasa;
 
     if (dwuteownik(m)) {
-        port.okno_modalne("Vq_Hm9", m);
-        if (m.Kontynuacja == 0) return;
-        if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-            port.okno_modalne("Vq_B3stez", m);
+        // Back in the segment-moment dialog returns to the restraint dialog.
+        for (;;) {
+            m.Kontynuacja = -1;
+            port.okno_modalne("Vq_Hm9", m);
             if (m.Kontynuacja == 0) return;
+            if (m.Sa_stezenia_1_nie_ma_0 != -1) break;
+            m.B3stez_wstecz = 0;
+            port.okno_modalne("Vq_B3stez", m);
+            if (m.Kontynuacja != 0) break;
+            if (m.B3stez_wstecz != -1) return;
         }
     } else if (s == 3 && rura(m)) {
         m.Lscr = m.Wyboczenie.Dlugosc_wybocz[1];

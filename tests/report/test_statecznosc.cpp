@@ -146,9 +146,10 @@ TEST(Schemat_wyboczenia, KopieZFolderuProgramu) {
 //   heading at 54; plane y: length line at 59, mu line at 63 with Phi and
 //   chi, slenderness at 67.2 (overbar 64.3, move 74.5); plane z (+4 =
 //   71.2): a frame member with one girder at end 1 (pinned far end):
-//   length line 71.2, girder lines 75.2, 79.2, 83.2, the frame line at
-//   87.2 with mu, Phi and chi; no curve text for z; mu of plane y typed
-//   by the user adds its note and 4 mm.
+//   length line 71.2, girder lines 75.2, 79.2, 83.2, all 4 mm lower for
+//   the note of mu typed in plane y; then the two lines that only the
+//   girders count (91.2, 95.2) and the frame line at 99.2 with mu, Phi and
+//   chi; no curve text for z.
 TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
     Stanowisko s;
     Teksty(s.m);
@@ -195,7 +196,9 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,29.,79.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygli na koncu 1: 1",
         "3,29.,83.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygiel 1:   J=8 356 cm4    L=6 000 mm",
         "3,29.,87.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "przegubowy",
-        "3,20.,91.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
+        "3,29.,91.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+        "3,29.,95.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "dla takiego słupa wpisz współczynnik ręcznie.",
+        "3,20.,99.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
         "3,,,,,,,,,,,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2", " = 1~48",
@@ -233,6 +236,47 @@ TEST_P(Statecznosc, SlupDwuodcinkowy) {
                               "3,29.,17.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
               std::string::npos)
         << z;
+}
+
+// The upper segment's factor from the table above 3: mu stays 3 and the
+// segment's data are followed by a line with the table's factor and the
+// limit, in the report's language; the mu line moves 4 mm lower. A lower
+// segment, or a factor within the limit, gets no such line.
+TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
+    for (int jezyk : {0, 1}) {
+        Stanowisko s;
+        Teksty(s.m);
+        s.m.jezyk = static_cast<core::int16>(jezyk);
+        s.m.Wyboczenie.Przyp_mi = {5, 1};
+        s.m.Wyboczenie.Dlugosc_wybocz = {4000, 3000};
+        s.m.Wyboczenie.Mi = {3.0f, 1};
+        s.m.Slup2_przypadek[0] = 18;
+        s.m.Slup2_L[0] = 30000;
+        s.m.Slup2_J[0] = 250000;
+        s.m.Slup2_N[0] = -900;
+        s.m.Slup2_mi_gorny[0] = 4.4194f;
+        W::Pisz_wyboczenie(s.k);
+        const std::string z = s.zapis();
+        EXPECT_NE(z.find(Rekordy({"3,,@1.,1,1.5,3.2", ",  N = -900~0 kN)",
+                                  "3,29.,17.0,1,1.5,3.2,1.,0.,0,0,0,400,5",
+                                  jezyk == 1 ? "Upper segment factor from the table 4~42 > 3: the limit of 3 applied"
+                                             : "Współczynnik odcinka górnego z tablicy 4~42 > 3: przyjęto "
+                                               "ograniczenie do 3",
+                                  "3,29.,21.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
+                  std::string::npos)
+            << z;
+        EXPECT_NE(z.find(" = 3~00"), std::string::npos) << z;
+    }
+    for (core::int16 przypadek : {core::int16(0), core::int16(19)}) {
+        Stanowisko s;
+        Teksty(s.m);
+        s.m.Wyboczenie.Przyp_mi = {5, 1};
+        s.m.Wyboczenie.Mi = {przypadek == 0 ? 2.9f : 3.0f, 1};
+        s.m.Slup2_przypadek[0] = przypadek;
+        s.m.Slup2_mi_gorny[0] = przypadek == 0 ? 2.9f : 0.0f;
+        W::Pisz_wyboczenie(s.k);
+        EXPECT_EQ(s.zapis().find("tablicy"), std::string::npos) << przypadek;
+    }
 }
 
 // Scheme 1: the two compression checks, the first on the heading's line.

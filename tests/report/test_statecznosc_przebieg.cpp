@@ -320,6 +320,50 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat != 2) {
                 for (float l : {m.Smuklosc_y, m.Smuklosc_z}) EXPECT_TRUE(ma(t, " = " + F(l, "###0.00"))) << l;
             }
+            // The buckling length of each plane, mu L, is the length over
+            // which the member check formed the slenderness of a flexural
+            // buckling block: lambda = L_cr / (i lambda_1), L_cr in mm, i in
+            // cm, lambda_1 = 93.9 eps (6.3.1.3); for example IPE 300, 4 m,
+            // mu 1: L_cr = 4 000 mm and lambda_y = 4000 / (12.46 * 939) = 0.342.
+            if (e.schemat == 1 || (e.schemat == 3 && m.Sily[0] < 0)) {
+                for (int p = 0; p < 2; ++p) {
+                    const float Lcr = Wb.Mi[p] * Wb.Dlugosc_wybocz[p];
+                    EXPECT_TRUE(ma(t, " · L = " + F(Wb.Mi[p], "0.00") + " · " + F(Wb.Dlugosc_wybocz[p], "## ##0") +
+                                          " = " + F(Lcr, "## ##0") + " mm"))
+                        << p;
+                    const bool klasa4 = m.Wlasciwosci.Przyczyna_kl4 > 0 && m.Wlasciwosci.A_eff > 0;
+                    const float i = p == 0 ? m.Wlasciwosci.Promien_iy : m.Wlasciwosci.Promien_iz;
+                    const double skala = klasa4 ? std::sqrt(m.Wlasciwosci.A_eff / m.Wlasciwosci.A) : 1.0;
+                    if (e.schemat == 1 || p == 0)
+                        EXPECT_NEAR(Lcr * skala / (939.0 * i * m.Eps), p == 0 ? m.Smuklosc_y : m.Smuklosc_z, 2e-3) << p;
+                }
+                if (std::string(e.nazwa) == "s1_slup_ipe_reczny") {
+                    EXPECT_TRUE(ma(t, " = " + F(1.0f, "0.00") + " · " + F(4000.0f, "## ##0") + " = " +
+                                          F(4000.0f, "## ##0") + " mm"));
+                }
+            }
+            // The equivalent compression flange (6.3.2.4): i_f,z of the flange
+            // with a third of the compressed web, k_c = sqrt(C_m,LT), the
+            // limit lambda_c0 and lambda_f, as the member check formed them:
+            // i_f,z = sqrt(I_z / (A - 2 A_vz / 3)) [cm] for b / t_f <= 30 eps,
+            // lambda_f = L_c k_c / (939 eps i_f,z). IPE 300: I_z 603.8 cm4,
+            // A 53.81 cm2 and the web's A_vz give i_f,z about 3.9 cm.
+            if (m.Smuklosc_LT > 0.01f && dwuteownik) {
+                const auto& w = m.Wlasciwosci;
+                const double ifz = std::sqrt(w.Jz / (w.A - 2.0 * w.Avz / 3.0));
+                EXPECT_NEAR(m.Promien_ifz, ifz, 1e-3);
+                EXPECT_NEAR(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]), 1e-3);
+                EXPECT_TRUE(ma(t, " = " + F(m.Promien_ifz, "#0.00") + " cm"));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wsp_kc, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(0.4f, "#0.00")));  // lambda_c0
+                if (m.Smuklosc_f > 0.4f) {
+                    const double Lc = e.schemat == 2 ? m.Lycr : m.Lscr;
+                    EXPECT_NEAR(Lc * m.Wsp_kc / (939.0 * m.Eps * m.Promien_ifz), m.Smuklosc_f, 2e-3);
+                }
+                if (std::string(e.nazwa) == "s2_belka_ipe_reczna") {
+                    EXPECT_NEAR(m.Promien_ifz, 3.90f, 0.02f);
+                }
+            }
             if (m.Smuklosc_LT > 0.01f) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_LT, "#0.00")));
             }
@@ -374,14 +418,14 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             // fixed) or 0.5 (pinned) in a sway frame.
             //   two girders at each end: eta = 20.890 / (20.890 + 20.890) = 0.5
             //     at both ends, mu = sqrt((1 - 0.2 - 0.03) / (1 - 0.8 + 0.15)) = 1.4832
-            //   one fixed girder at end 1, end 2 without girders (0.1 K_c):
-            //     eta1 = 20.890 / 34.817 = 0.6000, eta2 = 1 / 1.1 = 0.90909,
-            //     mu = sqrt((1 - 0.30182 - 0.06545) / (1 - 1.20727 + 0.32727)) = 2.2962
+            //   one fixed girder at end 1 on a pinned base (eta2 = 1):
+            //     eta1 = 20.890 / 34.817 = 0.6000, s = 1.6, q = 0.6,
+            //     mu = sqrt((1 - 0.32 - 0.072) / (1 - 1.28 + 0.36)) = sqrt(7.6) = 2.7568
             if (std::string(e.nazwa) == "s1_rama_rygle_2_2") {
                 EXPECT_NEAR(Wb.Mi[0], 1.4832f, 1e-3);
             }
             if (std::string(e.nazwa) == "s3_rama_rygiel_1_0") {
-                EXPECT_NEAR(Wb.Mi[0], 2.2962f, 1e-3);
+                EXPECT_NEAR(Wb.Mi[0], 2.7568f, 1e-3);
             }
             // The interaction ratios of the members worked out by hand.
             if (std::string(e.nazwa) == "s3_ipe_stezenia_reczny") {
@@ -436,6 +480,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                         ++schematy;
                 });
             EXPECT_EQ(schematy, e.schemat == 1 || (e.schemat == 3 && m.Sily[0] < 0) ? 2 : 0);
+            // Numbered pages, no check parted from its line, no orphan.
+            sklad::Sprawdz_raport(u.uklad, m);
             if (do_obejrzenia) {
                 fs::create_directories(do_obejrzenia);
                 for (std::size_t i = 0; i < u.uklad.strony.size(); ++i)
