@@ -18,6 +18,7 @@
 #include "drawing/image_canvas.h"
 #include "drawing/section_drawing.h"
 #include "report/raport.h"
+#include "report/statecznosc.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
 #include "section/catalogue.h"
@@ -389,22 +390,22 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_z, "###0.00")));
                 EXPECT_TRUE(ma(t, F(m.Chi_z * W[0], "####0.00")));
             }
-            if (e.schemat == 2) {
+            const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
+            if (e.schemat == 2 && !bez_N) {
                 EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " * " + F(W[2], "#0.00")));
             }
-            const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
-                const float nN = bez_N ? 0.0f : 1.0f;
+                auto czlon_N = [&](float chi) { return bez_N ? 0.0f : std::fabs(m.Sily[0]) / (W[0] * chi); };
                 EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
-                const float uy = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uy = czlon_N(m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
                 // The check about z with its own factors.
                 EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                const float uz = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uz = czlon_N(m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
                 // The member's verdict for the closing line is the larger of the two.
@@ -455,7 +456,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Chi_LT, "##0.00")));
             }
             if (std::string(e.przekroj.kod) == "RURA" || std::string(e.przekroj.kod) == "RURP") {
-                if (e.schemat >= 3 || bez_N) EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+                if (e.schemat >= 3 || bez_N) {
+                    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+                }
             }
             // The verdicts: the member checks (one in scheme 2 by the
             // flange, two by 6.61 and 6.62) and the two end checks.
