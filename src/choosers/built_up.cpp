@@ -296,6 +296,17 @@ Regula_wiersza Regula(Gz5 okno, const std::string& k, const std::string& rodzina
     return r;
 }
 
+std::string Oznaczenie_rodziny(const std::string& kod, bool en) {
+    // The families whose list entries carry no designation of their own.
+    if (kod == "cnor") return "UPN";
+    if (kod == "crow") return "UPE";
+    if (kod == "cnop") return en ? "thin-walled channel" : "ceownik pocieniony";
+    if (kod == "ceko") return en ? "economic channel" : "ceownik ekonomiczny";
+    if (kod == "dnor") return "I";
+    if (kod == "dnop") return en ? "thin-walled I" : "dwuteownik pocieniony";
+    return "";
+}
+
 Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
     if (indeks < 0 || indeks >= static_cast<int>(w.lista.size())) {
         port.komunikat("Musisz wybrać profil!", TYTUL, core::Ikona::Wykrzyknik);
@@ -317,10 +328,18 @@ Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
             }
         }
         m.WSKr[4] = static_cast<core::int16>(indeks + 1);
-        std::string nazwa = m.Kod_rygla == "sksc" ? "Skrzynka z "
-                            : m.Kod_rygla == "krtw" ? "Krzyżak z "
+        // The result line names the built-up shape, its two profiles with
+        // their family and the second moment: "Skrzynka z 2 × UPN 200, J = 3822 cm4".
+        const bool en = m.jezyk == 1;
+        std::string nazwa = m.Kod_rygla == "sksc" ? (en ? "Box of 2 × " : "Skrzynka z 2 × ")
+                            : m.Kod_rygla == "krtw" ? (en ? "Cross of 2 × " : "Krzyżak z 2 × ")
                                                     : "";
-        m.Vq_GL3_Label4 = nazwa + pozycja;
+        std::string profil = pozycja;
+        profil.erase(0, std::min(profil.find_first_not_of(' '), profil.size()));
+        const std::string rodzina = Oznaczenie_rodziny(w.rodzina_listy, en);
+        if (!rodzina.empty()) profil = rodzina + " " + profil;
+        m.Vq_GL3_Label4 = nazwa + profil;
+        if (j) m.Vq_GL3_Label4 += ", J = " + std::to_string(std::lround(j->Jy)) + " cm4";
         if (j) {
             m.Jy_rygla = static_cast<float>(j->Jy);
             m.Jz_rygla = static_cast<float>(j->Jz);

@@ -98,6 +98,10 @@ enum class Wynik_ok { Brak_wyboru, Blad_katalogu, Zamknij };
 // the listed family does not make the girder's shape). Member mode: the catalogue row
 // (with the block offset the member's code calls for) in its element of
 // WSKw, the entry in Opis_przekroju. Both end girder mode.
+// The designation a family's list entries leave out ("UPN" for the
+// standard channels), empty for the families whose entries carry it.
+std::string Oznaczenie_rodziny(const std::string& kod, bool en);
+
 Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port);
 
 // The row rule of the member-mode OK: the element of WSKw that gets the

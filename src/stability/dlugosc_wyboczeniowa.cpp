@@ -140,11 +140,12 @@ std::optional<float> Czytaj_pole(const std::string& tekst) {
 
 std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk) {
     if (L > 0 && std::isfinite(L)) return std::nullopt;
-    // The member length of plane y is named Lx in this message, of plane z Ly.
-    const char* nazwa = p == 0 ? " Lx" : " Ly";
-    if (L == 0) return std::string("Określ długość wyboczeniową pręta") + nazwa;
-    return jezyk == 1 ? std::string("The member length must be greater than zero:") + nazwa
-                      : std::string("Długość pręta musi być większa od zera:") + nazwa;
+    // The rows are named by their axes, as the dialog captions them.
+    const char* nazwa = p == 0 ? " (y)" : " (z)";
+    if (L == 0)
+        return (jezyk == 1 ? std::string("Give the member length") : std::string("Określ długość pręta")) + nazwa;
+    return jezyk == 1 ? std::string("The member length must be greater than zero") + nazwa
+                      : std::string("Długość pręta musi być większa od zera") + nazwa;
 }
 
 std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
@@ -157,8 +158,8 @@ std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
 std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk) {
     if (L > 0 && std::isfinite(L)) return std::nullopt;
     if (jezyk == 1)
-        return stezona ? "The bracer spacing must be greater than zero"
-                       : "The lateral buckling length must be greater than zero";
+        return stezona ? "The restraint spacing must be greater than zero"
+                       : "The lateral-torsional buckling length must be greater than zero";
     return stezona ? "Rozstaw stężeń musi być większy od zera"
                    : "Długość zwichrzenia musi być większa od zera";
 }
@@ -192,8 +193,13 @@ core::int16 Domyslne_stezenie(const core::Model& m) {
 }
 
 void Momenty_na_otwarcie(core::Model& m) {
-    if (std::fabs(m.Moment_A) < 0.01f) m.Moment_A = m.Sily[1];
-    if (std::fabs(m.Moment_B) < 0.01f) m.Moment_B = m.Sily[6];
+    // The main window's end moments, when none is kept or they have
+    // changed since the dialog last took them.
+    const float Mya = m.Sily[1], Myb = m.Sily[6];
+    if (std::fabs(m.Moment_A) < 0.01f || Mya != m.Segment_Mya) m.Moment_A = Mya;
+    if (std::fabs(m.Moment_B) < 0.01f || Myb != m.Segment_Myb) m.Moment_B = Myb;
+    m.Segment_Mya = Mya;
+    m.Segment_Myb = Myb;
     if (std::fabs(m.Msy) < 0.01f) m.Msy = (m.Moment_A + m.Moment_B) / 2;
 }
 

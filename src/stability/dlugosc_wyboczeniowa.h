@@ -78,7 +78,8 @@ bool Zapisz_dlugosci_dla_belki(const core::Model& m, float Ly, float Lz, std::st
 core::int16 Domyslne_stezenie(const core::Model& m);
 
 // Vq_B3stez on opening: the end moments take Mya and Myb when they are
-// still below 0.01 in magnitude, and Msy the mean of the two when it is.
+// still below 0.01 in magnitude or Mya, Myb have changed since the dialog
+// last took them, and Msy the mean of the two when it is below 0.01.
 void Momenty_na_otwarcie(core::Model& m);
 
 }  // namespace stability

@@ -70,7 +70,7 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
 
     m.Slup2_powrot = 0;
     Wypelnienie_slupa2 w;
-    w.tytul = "Słup dwuodcinkowy";
+    w.tytul = gb ? "Stepped column" : "Słup dwuodcinkowy";
     if (przypadek.czlon_gorny) {
         w.tytul += gb ? " - Slenderness of an UPPER segment" : " - Smukłość odcinka GÓRNEGO";
         w.wlasny = 0;

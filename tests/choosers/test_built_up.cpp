@@ -219,7 +219,8 @@ TEST(Gz5c, KrzyzakZDwuteownikowHeb) {
     EXPECT_EQ(m.Kod_rygla, "krtw");
     ASSERT_EQ(choosers::Zatwierdz(w, m, 2, port), choosers::Wynik_ok::Zamknij);
     EXPECT_EQ(el(m.WSKr, 4), 3);
-    EXPECT_EQ(m.Vq_GL3_Label4, "Krzyżak z  HEB 200");
+    // The result line names the shape, the two profiles and J.
+    EXPECT_EQ(m.Vq_GL3_Label4.rfind("Krzyżak z 2 × HEB 200, J = ", 0), 0u) << m.Vq_GL3_Label4;
     EXPECT_EQ(m.Tryb_rygla, 0);
     EXPECT_NEAR(m.Jy_rygla, 2085.4, 0.01);
     EXPECT_NEAR(m.Jz_rygla, 2211.19, 0.01);
@@ -254,7 +255,7 @@ TEST(Gz5c, SkrzynkaZCeownikowAstmCzytaWierszZaPrzesunieciemBloku) {
     EXPECT_EQ(w.Label1, "Wybierz:");
     ASSERT_EQ(choosers::Zatwierdz(w, m, 0, port), choosers::Wynik_ok::Zamknij);
     EXPECT_EQ(el(m.WSKr, 4), 1);
-    EXPECT_EQ(m.Vq_GL3_Label4, "Skrzynka z C" + CEOWNIK.substr(CEOWNIK.size() - 17));
+    EXPECT_EQ(m.Vq_GL3_Label4, "Skrzynka z 2 × C" + CEOWNIK.substr(CEOWNIK.size() - 17) + ", J = 4000 cm4");
     EXPECT_FLOAT_EQ(m.Jy_rygla, 4000);
     EXPECT_FLOAT_EQ(m.Jz_rygla, 1800);
 }

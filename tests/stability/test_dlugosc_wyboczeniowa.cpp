@@ -208,16 +208,17 @@ TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
 
 TEST(Odmowy, LengthsAboveZeroAndFactorsNotNegative) {
     EXPECT_FALSE(stability::Odmowa_dlugosci(3000, 0, 0));
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość wyboczeniową pręta Lx");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Określ długość wyboczeniową pręta Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera: Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero: Lx");
+    // The rows are named by their axes: y for the upper row, z for the lower.
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość pręta (y)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Give the member length (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero (y)");
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(0, 0, 0)) << "0: held along the whole length";
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(2.5f, 1, 0));
     EXPECT_NE(stability::Odmowa_wspolczynnika(-0.5f, 1, 0)->find("ujemny"), std::string::npos);
     EXPECT_FALSE(stability::Odmowa_Lscr(1500, true, 0));
     EXPECT_EQ(*stability::Odmowa_Lscr(0, true, 0), "Rozstaw stężeń musi być większy od zera");
-    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral buckling length must be greater than zero");
+    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral-torsional buckling length must be greater than zero");
 }
 
 TEST(Vq_bel1_linia_3, KeepsLines1And2AndCompletesAShortFile) {
@@ -261,10 +262,15 @@ TEST(Domyslne_stezenie, RestrainedWhenNineTenthsOfLyExceedLz) {
     EXPECT_EQ(stability::Domyslne_stezenie(m), 0);
 }
 
-TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
+// The segment dialog keeps the end moments of the previous check while the
+// main window's Mya, Myb stay as they were, and takes them again once they
+// have changed (the moments of an earlier load case would go into C_mLT).
+TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesWhenEmptyOrChanged) {
     core::Model m;
     m.Sily[1] = 20;   // Mya
     m.Sily[6] = -8;   // Myb
+    m.Segment_Mya = 20;
+    m.Segment_Myb = -8;  // as the last check took them
     m.Moment_A = 0.005f;
     m.Moment_B = 12;
     stability::Momenty_na_otwarcie(m);
@@ -274,6 +280,15 @@ TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
     m.Msy = 3;
     stability::Momenty_na_otwarcie(m);
     EXPECT_FLOAT_EQ(m.Msy, 3);
+    EXPECT_FLOAT_EQ(m.Moment_B, 12);
+    // The main window's moments change: the next opening takes them.
+    m.Sily[1] = 35;
+    m.Sily[6] = -15;
+    stability::Momenty_na_otwarcie(m);
+    EXPECT_FLOAT_EQ(m.Moment_A, 35);
+    EXPECT_FLOAT_EQ(m.Moment_B, -15);
+    EXPECT_FLOAT_EQ(m.Segment_Mya, 35);
+    EXPECT_FLOAT_EQ(m.Segment_Myb, -15);
 }
 
 }  // namespace

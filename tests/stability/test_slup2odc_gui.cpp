@@ -93,7 +93,7 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
     ScriptedPort port;
     Slup2odc d(m, port);
     EXPECT_EQ(d.objectName(), "Slup2odc");
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO"));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO - płaszczyzna xy (wyboczenie względem osi z)"));
     EXPECT_EQ(m.Slup2_powrot, 0);
     EXPECT_EQ(d.Text1[1]->text(), " 6000");
     EXPECT_EQ(d.Text2[1]->text(), "20 000");
@@ -227,7 +227,7 @@ TEST_F(Slup2odc_okno, PoAngielskuDlaOdcinkaGornegoBezRysunku) {
     m.Sily[0] = -120;
     ScriptedPort port;
     Slup2odc d(m, port);
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Slenderness of an UPPER segment"));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Stepped column - Slenderness of an UPPER segment - plane xz (buckling about y)"));
     EXPECT_EQ(d.Label5[0]->text(), "UPPER SEGMENT");
     EXPECT_EQ(d.Label5[1]->text(), "Bottom segment");
     EXPECT_TRUE(d.findChild<QLabel*>("Label8")->text().contains("total axial force of the lower segment"));

@@ -352,7 +352,7 @@ TEST_F(Slup2, Wypelnienie) {
     m.Wlasciwosci.Jz = 6000;
     m.Slup2_pamiec_N = -300;
     w = stability::Wypelnij_slup2(m);
-    EXPECT_EQ(w.tytul, "Słup dwuodcinkowy - Slenderness of a BOTTOM segment");
+    EXPECT_EQ(w.tytul, "Stepped column - Slenderness of a BOTTOM segment");
     EXPECT_EQ(w.wlasny, 1);
     EXPECT_EQ(w.napis_wlasny, "BOTTOM SEGMENT");
     EXPECT_EQ(w.pola.L[1], " 3600");

@@ -10,6 +10,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/stability/wspolne.h"
 #include "app/core/pictures.h"
 #include "app/registry.h"
 #include "core/files.h"
@@ -67,7 +68,7 @@ QPixmap Obraz_ograniczen(int jezyk, qreal dpr, QColor tlo) {
 }  // namespace
 
 Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model), port_(port) {
     setObjectName("Slup2odc");
     auto nazwa = [](const char* n, int i) { return QString("%1(%2)").arg(n).arg(i); };
     auto etykieta = [this](const char* n) {
@@ -162,13 +163,19 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
     Belka_mod::Centruj_forme(*this);
 }
 
+// The title names the plane of buckling, as the report does.
+void Slup2odc::tytul(const QString& t) {
+    setWindowTitle(t + " - " + app::statecznosc::Plaszczyzna_wyboczenia(model_.Plaszczyzna_wyboczenia == 1 ? 1 : 0,
+                                                                          model_.jezyk));
+}
+
 void Slup2odc::Form_Load() {
     const int j = model_.jezyk == 1 ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
         cmdOblicz_mi[i]->setVisible(i == j);
         cmdWroc[i]->setVisible(i == j);
     }
-    setWindowTitle(QString::fromUtf8("Słup dwuodcinkowy"));
+    tytul(j == 1 ? "Stepped column" : QString::fromUtf8("Słup dwuodcinkowy"));
     if (j == 1) {
         Label6_->setText("Axial force");
         Label1_->setText("Length");
@@ -195,7 +202,7 @@ void Slup2odc::Form_Load() {
 
 void Slup2odc::Wypelnij() {
     const stability::Wypelnienie_slupa2 w = stability::Wypelnij_slup2(model_);
-    setWindowTitle(q(w.tytul));
+    tytul(q(w.tytul));
     QLineEdit** pola[3] = {Text1, Text2, Text3};
     const std::array<std::string, 2>* teksty[3] = {&w.pola.L, &w.pola.J, &w.pola.N};
     for (int k = 0; k < 3; ++k)

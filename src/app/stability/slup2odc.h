@@ -48,6 +48,7 @@ protected:
     void reject() override;
 
 private:
+    void tytul(const QString& t);
     void Form_Load();
     void Wypelnij();
 
