@@ -265,7 +265,7 @@ TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
                                   "3,29.,21.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
                   std::string::npos)
             << z;
-        EXPECT_NE(z.find(" = 3~00"), std::string::npos) << z;
+        EXPECT_NE(z.find(std::string(" = 3") + core::separator_dziesietny() + "00"), std::string::npos) << z;
     }
     for (core::int16 przypadek : {core::int16(0), core::int16(19)}) {
         Stanowisko s;

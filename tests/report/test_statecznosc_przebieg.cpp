@@ -130,7 +130,8 @@ auto Rama_z_ryglami(float Ly, float Lz, int b, int n1, int n2) {
 // The buckling-length dialog with plane z the upper segment of a stepped
 // column (end-conditions picture 6: top pinned sideways; 7: top clamped),
 // the lower segment 3 m long, I 1500 cm4, N -500 kN; plane y pinned.
-auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek) {
+auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek, const char* L_l = "3000", const char* I_l = "1500",
+                       const char* N_l = "-500") {
     return [=](core::Model& m) {
         Dlugosci(Ly, Lz)(m);
         m.Wyboczenie.Przyp_mi[1] = 5;
@@ -138,9 +139,9 @@ auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek) {
         m.Plaszczyzna_wyboczenia = 1;
         m.Warunki_koncow[1] = static_cast<core::int16>(obrazek);
         auto pola = stability::Wypelnij_slup2(m).pola;
-        pola.L[1] = "3000";
-        pola.J[1] = "1500";
-        pola.N[1] = "-500";
+        pola.L[1] = L_l;
+        pola.J[1] = I_l;
+        pola.N[1] = N_l;
         Port_cichy p;
         EXPECT_TRUE(stability::Oblicz_mi_slupa2(m, p, pola));
     };
@@ -269,6 +270,11 @@ std::vector<Element> Elementy() {
          {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 6)}}},
         {"s3_slup_dwuodcinkowy_B", IPE300(), {-300, 30}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 7)}, P{"Vq_Hm9", Stezenia(0, 4000)}}},
+        // An upper segment on a lower one ten times as long and as stiff,
+        // most of the load added at the step: the table's factor is far
+        // above the limit of 3, which the segment's lines say.
+        {"s1_slup_dwuodcinkowy_ograniczenie", IPE300(), {-300}, 4000, 4000, {0, 0}, {0, 0}, 1,
+         {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 6, "30000", "604", "-1200")}}},
     };
 }
 
@@ -423,6 +429,19 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             //     mu = sqrt((1 - 0.32 - 0.072) / (1 - 1.28 + 0.36)) = sqrt(7.6) = 2.7568
             if (std::string(e.nazwa) == "s1_rama_rygle_2_2") {
                 EXPECT_NEAR(Wb.Mi[0], 1.4832f, 1e-3);
+            }
+            // The upper segment on the long lower one: g = 4000 / 30000 =
+            // 0.1333, r = 1, A = -1200 / -300 = 4, alpha = 0.1333 x
+            // sqrt(1 / 4) = 0.0667: mu_u = mu_l / 0.0667 lies far above 3,
+            // so 3 is taken and the line says so.
+            if (std::string(e.nazwa) == "s1_slup_dwuodcinkowy_ograniczenie") {
+                EXPECT_FLOAT_EQ(Wb.Mi[1], 3.0f);
+                EXPECT_GT(m.Slup2_mi_gorny[1], 3.0f);
+                const std::string mi = F(m.Slup2_mi_gorny[1], "0.00");
+                EXPECT_TRUE(ma(t, jezyk == 1 ? "Upper segment factor from the table " + mi +
+                                                   " > 3: the limit of 3 applied"
+                                             : "Współczynnik odcinka górnego z tablicy " + mi +
+                                                   " > 3: przyjęto ograniczenie do 3"));
             }
             if (std::string(e.nazwa) == "s3_rama_rygiel_1_0") {
                 EXPECT_NEAR(Wb.Mi[0], 2.7568f, 1e-3);
