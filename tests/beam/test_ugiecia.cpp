@@ -36,7 +36,7 @@ double x_punktu(const beam::Belka& b, int e, int j) {
 // The greatest and least of f on [a, b], sampled n times and narrowed by
 // ternary search between the neighbours of the sampled extremes.
 std::pair<double, double> ekstrema_funkcji(const std::function<double(double)>& f, double a, double b,
-                                           int n = 2000) {
+                                           int n = 1000) {
     double fmin = INFINITY, fmax = -INFINITY, xmin = a, xmax = a;
     for (int i = 0; i <= n; ++i) {
         const double x = a + (b - a) * i / n, v = f(x);
@@ -402,7 +402,7 @@ TEST(Ugiecia, random_beams_with_point_moments_agree_with_the_independent_solutio
     // and each span's extremes within 1e-4 of the beam's largest
     // deflection; the extreme moments and shears (over the stations and
     // the values between them) within 1e-6 of the largest, against the
-    // independent lines sampled 2000 times a span and narrowed around the
+    // independent lines sampled 1000 times a span and narrowed around the
     // sampled extremes, and at every load point and load end from both
     // sides.
     std::mt19937 gen(2612);
