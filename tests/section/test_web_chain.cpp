@@ -1,9 +1,15 @@
 // The section steps of the compute chain, headless: the web shear test,
 // then force state, class and resistance of each location, with the
-// continue flag between them. The notice windows are played by the
-// scripted port, which answers as the windows do.
+// continue flag between them, run by the chain with the program's steps.
+// The notice windows are played by the scripted port, which answers as the
+// windows do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "compute/kroki.h"
+#include "core/chain.h"
+#include "folder_katalogu.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
@@ -12,13 +18,47 @@ using testing_support::ScriptedPort;
 
 namespace {
 
-// Steps 8 to 10 of a section check (after the section properties).
-bool Sprawdzenie_przekroju(core::Model& m, core::Port& port) {
-    m.Kontynuacja = -1;
-    section::Sprawdz_smuklosc_srodnika(m, port);
-    if (m.Kontynuacja == 0) return false;
-    m.Dopisek_scin_1 = m.Dopisek_scin_2 = "/-";
-    return section::Sprawdz_lokalizacje(m, port, 0, m.Podstan_sil_0);
+// The scripted port, with the results window that ends a run recorded
+// instead of scripted.
+class Port_do_wynikow : public core::Port {
+public:
+    explicit Port_do_wynikow(ScriptedPort& p) : p_(p) {}
+    core::Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, core::Ikona ikona,
+                              core::Przyciski przyciski) override {
+        return p_.komunikat(tekst, tytul, ikona, przyciski);
+    }
+    void sygnal() override { p_.sygnal(); }
+    void okno_modalne(const std::string& nazwa, core::Model& model) override {
+        if (nazwa == "Vq_Wyniki") wyniki = true;
+        else p_.okno_modalne(nazwa, model);
+    }
+    bool wyniki = false;
+
+private:
+    ScriptedPort& p_;
+};
+
+// A run of the compute chain with the program's steps from the section
+// properties on: the fixture's model stands for the collected input and its
+// properties; the member check (a test of its own) and the report picture
+// are left out. True when the run reached the results window.
+bool Sprawdzenie_przekroju(core::Model& m, ScriptedPort& port) {
+    folder_katalogu::Folder folder;
+    for (const char* f : {"HmPL.txt", "HmGB.txt"})
+        std::filesystem::copy_file(std::filesystem::path(QUORZEL_SOURCE_DIR) / "data" / f, folder.sciezka() / f);
+    core::Kroki_obliczen k = compute::Kroki_programu();
+    k.Opcja_czarno_biala = [] { return true; };
+    k.Tekst_numeru_strony = [] { return std::string(); };
+    k.Zbierz_dane = [](core::Model&, core::Port&) { return true; };
+    k.Charakterystyki_przekroju = [](core::Model&, core::Port&) { return true; };
+    k.Schemat_elementu = [](core::Model&, core::Port&) {};
+    k.Sprawdz_element = [](core::Model&, core::Port&) {};
+    k.Rysuj_przekroj = [](core::Model&, core::Port&) {};
+    k.Zapisz_szkic_wymiarow = [](core::Model&) {};
+    Port_do_wynikow p(port);
+    const auto w = core::Oblicz(m, p, k);
+    EXPECT_EQ(w.koniec == core::Koniec_obliczen::Wyniki, p.wyniki);
+    return p.wyniki;
 }
 
 void Okno_klasy_4(ScriptedPort& port) {
@@ -107,9 +147,7 @@ TEST(LancuchPrzekroju, MemberEndWithARatioAboveOneDoesNotStopEndB) {
     m.Zadanie = 1;
     ScriptedPort port;
     port.oczekuj_komunikatu("", "m = 1.200 > 1.0 !");
-    core::int16 podkod_a = 0, podkod_b = 0;
-    EXPECT_TRUE(section::Sprawdz_lokalizacje(m, port, 1, podkod_a));
-    EXPECT_TRUE(section::Sprawdz_lokalizacje(m, port, 2, podkod_b));
+    EXPECT_TRUE(Sprawdzenie_przekroju(m, port));
     EXPECT_EQ(m.Przerwanie[1].Przerwane, -1);
     EXPECT_EQ(m.Wyniki_a[0], 0);
     EXPECT_EQ(m.Przerwanie[2].Przerwane, 0);
@@ -140,11 +178,10 @@ TEST(LancuchPrzekroju, WeldedChannelAxialForceIsCheckedAsBending) {
     EXPECT_FALSE(Sprawdzenie_przekroju(m, port));
     EXPECT_EQ(m.Stan_sil_0, 3);
     // at a member end the code stays
-    core::int16 podkod = 0;
-    m.Kontynuacja = -1;
+    m.Zadanie = 1;
     ScriptedPort port_b;
     port_b.oczekuj_komunikatu("Quorzel ", "klasa przekroju");
-    section::Sprawdz_lokalizacje(m, port_b, 1, podkod);
+    EXPECT_FALSE(Sprawdzenie_przekroju(m, port_b));
     EXPECT_EQ(m.Stan_sil_a, 2);
 }
 
