@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 
 namespace fs = std::filesystem;
@@ -281,7 +282,7 @@ TEST(Chain, ResetClearsTheListAndNothingElse) {
     m.M_N_Rd = {1, 2, 3}, m.N_V_Rd = {1, 2, 3}, m.M_V_Rd = {1, 2, 3};
     m.Granica_plast_zred = 200;
     m.Tekst_komentarza = "uwaga";
-    m.Wyniki_0[0] = 9;
+    m.Wyniki_0[core::sloty::NOSNOSC] = 9;
     m.Wariant_a = 2;
     core::Zeruj_wyniki(m);
     EXPECT_EQ(m.Klasa_0.Tekst, "");
@@ -303,7 +304,7 @@ TEST(Chain, ResetClearsTheListAndNothingElse) {
     EXPECT_EQ(m.Tekst_komentarza, "");
     // Results of earlier runs survive.
     EXPECT_EQ(m.Klasa_a.Tekst, "3");
-    EXPECT_EQ(m.Wyniki_0[0], 9);
+    EXPECT_EQ(m.Wyniki_0[core::sloty::NOSNOSC], 9);
     EXPECT_EQ(m.Wariant_a, 2);
 }
 

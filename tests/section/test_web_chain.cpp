@@ -9,12 +9,14 @@
 
 #include "compute/kroki.h"
 #include "core/chain.h"
+#include "core/sloty_wynikow.h"
 #include "folder_katalogu.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
 
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -74,20 +76,21 @@ TEST(LancuchPrzekroju, EachSectionKindRunsToTheResults) {
         przekroje::Dane d;
         std::array<float, 5> sily;
         core::int16 kod, klasa;
-        float s0;  // slot 0 as hand-worked
+        float s0;   // slot 0, the first resistance, as hand-worked
+        int drugi;  // a second slot the check fills with a positive value
     } przypadki[] = {
         // I300, N = -117.5, My = 50: code 7 sub-code 1, class 1, N_Rd = 1175
-        {"welded I, N with My", przekroje::I300(), {-117.5f, 50}, 7, 1, 1175},
+        {"welded I, N with My", przekroje::I300(), {-117.5f, 50}, 7, 1, 1175, S::kod7::M_y_Rd},
         // RHS 200 x 100 x 4 in compression: h-walls 48 > 42: class 4 (cause
         // 42); A_eff = Avz rho_w + Avy with rho_w for c/t 48: lambda_p = 48 /
         // 56.8 = 0.84507, rho = (0.84507 - 0.22) / 0.71414 = 0.87527:
         // A_eff = 16 x 0.87527 + 8 = 22.004, N_c,Rd = 517.10 kN
         {"rectangular tube in compression", przekroje::RURP200x100x4(), {-100}, 2, 4,
-         22.0043f * 23.5f},
+         22.0043f * 23.5f, S::kod1_2::n},
         // CHS 200 x 5 bent about y (My = 10 > 0.1): class 1, M_pl = 47 kNm
-        {"circular tube in bending", przekroje::RURA200x5(), {0, 10}, 3, 1, 47},
+        {"circular tube in bending", przekroje::RURA200x5(), {0, 10}, 3, 1, 47, S::kod3::m},
         // I300 with My and Vz: code 6, V_pl,z = 271.355
-        {"welded I, bending with shear", przekroje::I300(), {0, 50, 0, 0, 30}, 6, 1, 271.355f},
+        {"welded I, bending with shear", przekroje::I300(), {0, 50, 0, 0, 30}, 6, 1, 271.355f, S::kod6::M_V_Rd},
     };
     for (const auto& p : przypadki) {
         core::Model m = przekroje::Model_z(p.d);
@@ -97,8 +100,8 @@ TEST(LancuchPrzekroju, EachSectionKindRunsToTheResults) {
         EXPECT_EQ(m.Stan_sil_0, p.kod) << p.opis;
         EXPECT_EQ(m.Klasa_0.Klasa, p.klasa) << p.opis;
         EXPECT_EQ(m.Klasa_0.Tekst, std::to_string(p.klasa)) << p.opis;
-        EXPECT_NEAR(m.Wyniki_0[0], p.s0, 1e-2) << p.opis;
-        EXPECT_GT(m.Wyniki_0[1], 0) << p.opis;
+        EXPECT_NEAR(m.Wyniki_0[S::NOSNOSC], p.s0, 1e-2) << p.opis;
+        EXPECT_GT(m.Wyniki_0[p.drugi], 0) << p.opis;
         EXPECT_EQ(m.Przerwanie[0].Przerwane, 0) << p.opis;
     }
 }
@@ -117,7 +120,7 @@ TEST(LancuchPrzekroju, SlenderWebNoticeStopsBeforeTheForceState) {
     EXPECT_EQ(m.Kontynuacja, 0);
     EXPECT_EQ(m.Stan_sil_0, 0);
     EXPECT_EQ(m.Klasa_0.Klasa, 9);
-    EXPECT_EQ(m.Wyniki_0[0], 7);
+    EXPECT_EQ(m.Wyniki_0[S::NOSNOSC], 7);
 }
 
 TEST(LancuchPrzekroju, Class4NoticeStopsTheRun) {
@@ -134,7 +137,7 @@ TEST(LancuchPrzekroju, Class4NoticeStopsTheRun) {
     EXPECT_EQ(m.Stan_sil_0, 3);
     EXPECT_EQ(m.Klasa_0.Klasa, 4);
     EXPECT_EQ(m.Klasa4_odp, 0);
-    EXPECT_EQ(m.Wyniki_0[0], 7);  // nothing stored
+    EXPECT_EQ(m.Wyniki_0[S::NOSNOSC], 7);  // nothing stored
     EXPECT_EQ(port.pokazane.back(), "window Lumex_Pytan");
 }
 
@@ -149,9 +152,9 @@ TEST(LancuchPrzekroju, MemberEndWithARatioAboveOneDoesNotStopEndB) {
     port.oczekuj_komunikatu("", "m = 1.200 > 1.0 !");
     EXPECT_TRUE(Sprawdzenie_przekroju(m, port));
     EXPECT_EQ(m.Przerwanie[1].Przerwane, -1);
-    EXPECT_EQ(m.Wyniki_a[0], 0);
+    EXPECT_EQ(m.Wyniki_a[S::kod6::V_pl_Rd], 0);
     EXPECT_EQ(m.Przerwanie[2].Przerwane, 0);
-    EXPECT_NEAR(m.Wyniki_b[3], 50 / 131.6, 1e-6);
+    EXPECT_NEAR(m.Wyniki_b[S::kod6::m], 50 / 131.6, 1e-6);
     EXPECT_EQ(m.Koniec_b_pusty, 0);
 }
 
@@ -163,7 +166,11 @@ TEST(LancuchPrzekroju, TorsionWithOtherForcesGoesOnWithAnEmptyBlock) {
     EXPECT_TRUE(Sprawdzenie_przekroju(m, port));
     EXPECT_EQ(m.Stan_sil_0, 98);
     EXPECT_EQ(m.Klasa_0.Klasa, 0);
-    EXPECT_EQ(m.Wyniki_0[1], 0);
+    for (int k = 0; k < 12; ++k) {
+        if (k != S::NOSNOSC && k != S::V_pl_y_Rd && k != S::V_pl_z_Rd) {
+            EXPECT_EQ(m.Wyniki_0[k], 0) << k;
+        }
+    }
 }
 
 TEST(LancuchPrzekroju, WeldedChannelAxialForceIsCheckedAsBending) {
