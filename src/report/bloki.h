@@ -8,6 +8,9 @@
 
 namespace report::Vq_Wyniki {
 
+// A class text as printed: "<=" as the sign "≤".
+std::string Z_nierownoscia(std::string t);
+
 // The input-data block, right after the page header. Sets Pozycja_y and
 // Pozycja_y_schematow for the blocks that follow.
 void Pisz_dane(Kontekst& k);
