@@ -15,15 +15,11 @@
 #include "app/core/pictures.h"
 #include "core/files.h"
 #include "core/numbers.h"
-#include "drawing/image_canvas.h"
-#include "drawing/section_drawing.h"
 #include "report/raport.h"
 #include "report/statecznosc.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
 #include "section/catalogue.h"
-#include "section/check.h"
-#include "section/properties.h"
 #include "sklad_strony.h"
 #include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/element.h"
@@ -165,26 +161,7 @@ std::vector<report_format::Polecenie> Uruchom(const Element& e, core::int16 jezy
     pola.Charobc = e.obciazenie;
     pola.Text8 = {tekst(e.M3[0]), tekst(e.M3[1])};
     pola.Moment_widoczny = {e.obciazenie[0] > 0, e.obciazenie[1] > 0};
-    core::Kroki_obliczen k;
-    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) { return section::Czytaj_profil_walcowany(m, p); };
-    k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) { return section::Charakterystyki_przekroju(m, p); };
-    k.Zbierz_dane = [&pola, &k](core::Model& m, core::Port& p) { return core::Zbierz_dane(m, p, pola, k); };
-    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
-    k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    };
-    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
-        section::Klasa_przekroju(m, p, kod, podkod, lok);
-    };
-    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod, core::Klasa_przypadku& kl,
-                             core::int16 podkod) { section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod); };
-    k.Schemat_elementu = [](core::Model& m, core::Port& p) { stability::Schemat_elementu(m, p); };
-    k.Sprawdz_element = [](core::Model& m, core::Port& p) { stability::Sprawdz_element(m, p); };
-    k.Rysuj_przekroj = [](core::Model& m, core::Port&) {
-        drawing::Powierzchnia_obrazu ukr(2800, 3500, 5);
-        Hm11::Rysuj_przekroj(m, ukr, 2800, 3500);
-        drawing::zapisz_bmp(ukr.obraz(), core::plik_programu("Vqrys1.bmp"));
-    };
+    const core::Kroki_obliczen k = przebieg::Kroki_z_polami(pola);
     for (const auto& [nazwa, d] : e.okna) port.oczekuj_okna(nazwa, d);
     port.oczekuj_okna("Vq_Wyniki", [&port](core::Model& mm) {
         report::Zmienne_okna z;
