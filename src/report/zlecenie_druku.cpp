@@ -74,7 +74,8 @@ bool Jest_przygotowany_renderer() { return przygotowany() != nullptr; }
 
 std::int64_t Pid_przygotowanego_renderera() { return przygotowany() ? przygotowany()->processId() : 0; }
 
-Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk,
+                                                        bool z_wyprzedzeniem) {
     const fs::path program = program_renderera();
     const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk);
     // A job of another kind leaves the renderer made ready waiting for
@@ -92,29 +93,29 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_
             Porzuc_przygotowany_renderer();
         }
     }
-    std::unique_ptr<QProcess> wlasny;
-    QProcess* wsk = gotowy.get();
-    if (wsk) {
+    if (gotowy) {
         // The job file is in place: the line lets it read it.
-        wsk->waitForStarted(-1);
-        wsk->write("\n");
-        wsk->closeWriteChannel();
-    } else {
-        wlasny = std::make_unique<QProcess>();
-        wsk = wlasny.get();
-        wsk->setProgram(QString::fromStdString(program.string()));
-        wsk->setArguments(argumenty);
-        wsk->setProcessChannelMode(QProcess::SeparateChannels);
-        wsk->start();
-        wsk->waitForStarted(-1);
+        gotowy->waitForStarted(-1);
+        gotowy->write("\n");
+        gotowy->closeWriteChannel();
+        return gotowy;
     }
-    QProcess& p = *wsk;
-    Hm11::Czekaj_na_proces(p, -1);
+    auto wlasny = std::make_unique<QProcess>();
+    wlasny->setProgram(QString::fromStdString(program.string()));
+    wlasny->setArguments(argumenty);
+    wlasny->setProcessChannelMode(QProcess::SeparateChannels);
+    wlasny->start();
+    wlasny->waitForStarted(-1);
+    return wlasny;
+}
+
+Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk) {
+    const std::string program = p.program().toStdString();
     if (p.error() == QProcess::FailedToStart)
-        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program.string() + ": " +
+        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program + ": " +
                            p.errorString().toStdString()};
     if (p.exitStatus() != QProcess::NormalExit)
-        return {false, slowo(jezyk, "Program ", "The program ") + program.string() +
+        return {false, slowo(jezyk, "Program ", "The program ") + program +
                            slowo(jezyk, " zakończył się awaryjnie.", " ended abnormally.")};
     if (p.exitCode() != 0) {
         // The reason is the renderer's own line; Qt may have written others.
@@ -127,6 +128,12 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_
                                        : powod.toStdString()};
     }
     return {};
+}
+
+Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
+    std::unique_ptr<QProcess> p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, z_wyprzedzeniem);
+    Hm11::Czekaj_na_proces(*p, -1);
+    return Wynik_renderera(*p, jezyk);
 }
 
 }  // namespace report
