@@ -44,6 +44,27 @@ std::unique_ptr<QProcess>& przygotowany() {
     return p;
 }
 
+// What an ended renderer did: its own reason when it failed.
+Wynik_zlecenia wynik_renderera(QProcess& p, const fs::path& program, int jezyk) {
+    if (p.error() == QProcess::FailedToStart)
+        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program.string() + ": " +
+                           p.errorString().toStdString()};
+    if (p.exitStatus() != QProcess::NormalExit)
+        return {false, slowo(jezyk, "Program ", "The program ") + program.string() +
+                           slowo(jezyk, " zakończył się awaryjnie.", " ended abnormally.")};
+    if (p.exitCode() != 0) {
+        // The reason is the renderer's own line; Qt may have written others.
+        QString powod;
+        for (const QString& w : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
+            if (w.startsWith("Ostrik: ")) powod = w.mid(8).trimmed();
+            else if (powod.isEmpty()) powod = w.trimmed();
+        }
+        return {false, powod.isEmpty() ? slowo(jezyk, "kod wyjścia ", "exit code ") + std::to_string(p.exitCode())
+                                       : powod.toStdString()};
+    }
+    return {};
+}
+
 }  // namespace
 
 void Przygotuj_renderer(const QStringList& dodatkowe, int jezyk) {
@@ -109,30 +130,25 @@ std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodat
     return wlasny;
 }
 
+bool Nie_wzial_zlecenia(const QProcess& p) {
+    // One ended from outside while it waited, but seen ended only after its
+    // line (on a loaded machine the end comes late), took no job.
+    return p.arguments().contains("--czekaj") && p.error() != QProcess::FailedToStart &&
+           p.exitStatus() != QProcess::NormalExit;
+}
+
 Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk) {
-    const std::string program = p.program().toStdString();
-    if (p.error() == QProcess::FailedToStart)
-        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program + ": " +
-                           p.errorString().toStdString()};
-    if (p.exitStatus() != QProcess::NormalExit)
-        return {false, slowo(jezyk, "Program ", "The program ") + program +
-                           slowo(jezyk, " zakończył się awaryjnie.", " ended abnormally.")};
-    if (p.exitCode() != 0) {
-        // The reason is the renderer's own line; Qt may have written others.
-        QString powod;
-        for (const QString& w : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
-            if (w.startsWith("Ostrik: ")) powod = w.mid(8).trimmed();
-            else if (powod.isEmpty()) powod = w.trimmed();
-        }
-        return {false, powod.isEmpty() ? slowo(jezyk, "kod wyjścia ", "exit code ") + std::to_string(p.exitCode())
-                                       : powod.toStdString()};
-    }
-    return {};
+    return wynik_renderera(p, fs::path(p.program().toStdString()), jezyk);
 }
 
 Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
     std::unique_ptr<QProcess> p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, z_wyprzedzeniem);
     Hm11::Czekaj_na_proces(*p, -1);
+    // A renderer of its own takes the job the one made ready did not.
+    if (Nie_wzial_zlecenia(*p)) {
+        p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, false);
+        Hm11::Czekaj_na_proces(*p, -1);
+    }
     return Wynik_renderera(*p, jezyk);
 }
 

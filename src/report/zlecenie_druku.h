@@ -46,6 +46,9 @@ std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodat
                                                         bool z_wyprzedzeniem);
 // The result of a renderer that has ended.
 Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk);
+// Whether an ended renderer was one made ready that was ended from outside
+// before it took its job (a renderer of the caller's own must take it).
+bool Nie_wzial_zlecenia(const QProcess& p);
 
 // Starts the renderer ahead of a job it will be given ("--czekaj"): its
 // own start-up, the painting and the faces set up, runs while the compute

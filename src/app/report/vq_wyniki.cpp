@@ -274,11 +274,14 @@ bool Vq_Wyniki::Uruchom_renderer(bool podglad) {
 
 void Vq_Wyniki::Renderuj_podglad() {
     Przerwij_podglad();
-    if (!Pisz_zlecenie(report_format::wiersz_trybu::PODGLAD)) return;
+    if (Pisz_zlecenie(report_format::wiersz_trybu::PODGLAD)) Zacznij_podglad(true);
+}
+
+void Vq_Wyniki::Zacznij_podglad(bool z_wyprzedzeniem) {
     // The preview takes the renderer the compute made ready, if any. Page 1
     // is shown as soon as its file is in place; the others come while the
     // window is shown.
-    renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, true);
+    renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, z_wyprzedzeniem);
     QProcess* p = renderer_.get();
     connect(p, &QProcess::readyReadStandardOutput, this, &Vq_Wyniki::Czytaj_strony);
     connect(p, &QProcess::finished, this, &Vq_Wyniki::Koniec_podgladu, Qt::QueuedConnection);
@@ -319,8 +322,12 @@ void Vq_Wyniki::Koniec_podgladu() {
     Czytaj_strony();
     std::unique_ptr<QProcess> p = std::move(renderer_);
     p->disconnect(this);
+    const bool jeszcze_raz = Picture2_->liczba() == 0 && report::Nie_wzial_zlecenia(*p);
     const report::Wynik_zlecenia w = report::Wynik_renderera(*p, m_.jezyk);
     p.release()->deleteLater();  // this may run in its own signal
+    // The one made ready was ended from outside before it took the job: a
+    // renderer of the window's own takes it.
+    if (jeszcze_raz) return Zacznij_podglad(false);
     if (!w.ok) Blad(w.powod);
     else if (Picture2_->liczba() == 0)
         Blad(m_.jezyk == 1 ? "It left no preview pages." : "Nie zostawił stron podglądu.");

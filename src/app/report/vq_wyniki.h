@@ -112,6 +112,7 @@ private:
     bool Pisz_zlecenie(std::string_view tryb);
     bool Uruchom_renderer(bool podglad = false);
     void Renderuj_podglad();
+    void Zacznij_podglad(bool z_wyprzedzeniem);
     void Czytaj_strony();      // the pages the renderer has announced
     void Koniec_podgladu();    // the renderer has ended
     void Dokoncz_podglad();    // waits for the rest of the pages
