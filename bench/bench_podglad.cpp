@@ -63,6 +63,7 @@
 #include "core/files.h"
 #include "core/port.h"
 #include "core/process.h"
+#include "core/settings.h"
 #include "drawing/beam_diagrams.h"
 #include "drawing/image_canvas.h"
 #include "report/raport.h"
@@ -129,8 +130,10 @@ core::Model Oblicz_ipe300() {
     Folder();
     core::Model m;
     Port_wynikow port;
+    m.nr_obrazka_znakow = 1;  // the main window's sign picture, as it stores it
     if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki)
         throw std::runtime_error("the check stopped");
+    Hm11::Zapisz_ustawienia(m, port);
     return port.wyniki;
 }
 
@@ -276,10 +279,15 @@ int Kopie_na_strony(const core::Model& m, int strony) {
         ostrik::Miernik_qt mi;
         return static_cast<int>(ostrik::Rozloz(n.polecenia, r.polecenia, ostrik::Parametry{}, mi).uklad.strony.size());
     };
-    const int z10 = stron(10);
-    int razy = std::max(1, (strony - 1) * 10 / std::max(1, z10 - 1));
-    while (stron(razy) < strony) razy += std::max(1, razy / 50);
-    return razy;
+    // The fewest copies that make the pages, by halving.
+    int od = 1, do_ = 2;
+    while (stron(do_) < strony) od = do_, do_ *= 2;
+    while (od < do_) {
+        const int s = (od + do_) / 2;
+        if (stron(s) >= strony) do_ = s;
+        else od = s + 1;
+    }
+    return do_;
 }
 
 void BM_Dlugi_raport(benchmark::State& st) {

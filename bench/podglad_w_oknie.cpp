@@ -50,7 +50,7 @@ using Zegar = std::chrono::steady_clock;
 // The pause before each later compute: the main window makes a renderer
 // ready a moment after it is shown and after each compute; a user's next
 // click comes later than that.
-constexpr int PRZERWA_MS = VqConfig::ZWLOKA_RENDERERA_MS + 600;
+constexpr int PRZERWA_MS = VqConfig::ZWLOKA_RENDERERA_MS + 1300;
 
 void nie_udalo_sie(const std::string& co) {
     std::fprintf(stderr, "podglad_w_oknie: %s\n", co.c_str());
@@ -93,6 +93,8 @@ int program(const fs::path& folder, int kolejne) {
     core::usun_stare_pliki_tymczasowe(folder);
     const QString dp = QLocale().decimalPoint();
     core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+    // A message box at start-up (a damaged settings file) fails the run.
+    QTimer::singleShot(30000 + kolejne * 3000, [] { nie_udalo_sie("no page within the time"); });
     core::Model model;
     app::QtPort port;
     VqConfig okno(model, port);
@@ -139,7 +141,6 @@ int program(const fs::path& folder, int kolejne) {
         QTimer::singleShot(PRZERWA_MS, oblicz);
     };
     QTimer::singleShot(0, oblicz);
-    QTimer::singleShot(30000 + kolejne * 3000, [] { nie_udalo_sie("no page within the time"); });
     return app.exec();
 }
 

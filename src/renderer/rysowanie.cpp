@@ -477,7 +477,7 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         }
         const qsizetype defs = tekst.indexOf("</defs>");
         if (defs < 0) return nie_zapisano(svg);
-        tekst.insert(defs + 8, spod);
+        tekst.insert(defs + 7, "\n" + spod);
         if (!tekst.contains("xmlns:xlink="))
             tekst.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
         Zapis_przez_tymczasowy z(svg);
