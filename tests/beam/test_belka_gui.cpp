@@ -185,11 +185,13 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     beam::Wynik_analizy w;
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
     Belka_wync okno(m, port, *b, w);
-    EXPECT_TRUE(okno.zapisany());
     EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.0 kN");
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm");
-    EXPECT_TRUE(std::filesystem::exists(f.d / "belka2.bmp"));
     EXPECT_FALSE(okno.findChild<QLabel*>("pctWyniki")->pixmap().isNull());
+    // The diagrams are drawn in memory; the report's pictures wait until a
+    // report is asked for.
+    EXPECT_FALSE(std::filesystem::exists(f.d / "belka1.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(f.d / "belka2.bmp"));
 }
 
 TEST(Belka_wync, the_deflections_shown_and_reported_are_exact) {
@@ -288,6 +290,13 @@ TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind)
     port.oczekuj_okna("Vq_Tytul", [](core::Model& mm) { mm.Tytul_1 = "Belka B-2"; });
     okno.Toolbar1_ButtonClick("Nazwa");
     EXPECT_TRUE(zawiera(wiersze(f.czytaj("SCRATCH1.wyd")), "Belka B-2"));
+    // The report's pictures, written with it: the sketch and the diagrams
+    // as 8-bit bitmaps of their few colours, as the report places them.
+    for (const char* p : {"belka1.bmp", "belka2.bmp"}) {
+        const QImage o(QString::fromStdString((f.d / p).string()));
+        ASSERT_FALSE(o.isNull()) << p;
+        EXPECT_LT(std::filesystem::file_size(f.d / p), static_cast<std::uintmax_t>(o.width()) * o.height()) << p;
+    }
     EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "3, 1.0, 0.5, 0.5");
     EXPECT_FALSE(std::filesystem::exists(f.d / "$a1.png"));
 }
