@@ -272,9 +272,11 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
     EXPECT_TRUE(fs::exists(f.d / "moje" / "raport.pdf"));
     EXPECT_TRUE(fs::exists(f.d / "moje" / "raport_1.svg"));
     // The pictures the pages show lie beside them, under the names the pages give.
-    for (const auto& e : fs::directory_iterator(f.d))
-        if (e.path().filename().string().rfind("Quorzel_rys_", 0) == 0)
+    for (const auto& e : fs::directory_iterator(f.d)) {
+        if (e.path().filename().string().rfind("Quorzel_rys_", 0) == 0) {
             EXPECT_TRUE(fs::exists(f.d / "moje" / e.path().filename())) << e.path();
+        }
+    }
 }
 
 // A renderer that cannot be started, or that fails, shows its reason and
