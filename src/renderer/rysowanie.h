@@ -18,6 +18,8 @@
 
 class QPainter;
 
+#include "obrazy.h"
+
 namespace ostrik {
 
 // The faces: the text face and, for the Greek letters, a face that has them.
@@ -26,11 +28,6 @@ QFont Czcionka(const Styl& s);
 // Sets up the faces of a report's texts (regular, bold, italic, Greek)
 // ahead of the first job of a process.
 void Przygotuj_czcionki();
-
-// A 24-bit bitmap file without compression (the program's own pictures
-// and the usual logo) read straight from its bytes, as Qt would read it; a
-// null image for any other kind, which Qt's reader then takes.
-QImage Bitmapa_24(const QByteArray& bajty);
 
 // Measures with the faces above at a size of 100 units per mm.
 class Miernik_qt : public Miernik {
@@ -45,9 +42,6 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
 
 // A page as an image of the whole sheet.
 QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi);
-
-// The image as a grey-level PGM file (P5), as the preview pages are kept.
-QByteArray Obraz_pgm(const QImage& obraz);
 
 struct Wynik_trybu {
     bool ok = true;

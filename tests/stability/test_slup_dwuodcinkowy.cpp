@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "scripted_port.h"
@@ -261,6 +263,17 @@ TEST(Slup2_tablica, TablicaProgramuZgodnaZeWzoramiZamknietymi) {
     EXPECT_DOUBLE_EQ(t->v[3][8][9], 1.0);
     EXPECT_DOUBLE_EQ(t->v[1][8][0], 0.7691);  // 0.69916 x 1.1
     EXPECT_DOUBLE_EQ(t->v[3][8][14], 1.5);    // 0.5 x 3
+}
+
+// A named pipe in place of the table: refused at once with its name,
+// never waited on.
+TEST_F(Slup2, PotokZamiastTablicyNazwanyNieWstrzymuje) {
+    const auto plik = folder_ / "Tablmi121_2.txt";
+    std::filesystem::remove(plik);
+    ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);
+    std::string powod;
+    EXPECT_FALSE(stability::Czytaj_tablice_slupa2(&powod));
+    EXPECT_EQ(powod, plik.string() + " is not a regular file (it is a device or a pipe)");
 }
 
 // Filling, member upper: remembered values below the member's own are

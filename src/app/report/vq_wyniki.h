@@ -26,10 +26,7 @@ class Port;
 
 #include <vector>
 
-// A preview page as the renderer leaves it (a grey-level PGM, P5, of
-// maximum value 255) read straight into a grey image; a null image when
-// the bytes are no such page.
-QImage Strona_podgladu_z_pgm(const QByteArray& bajty);
+#include "strona_podgladu.h"
 
 // The pages of the preview, one under another on a grey ground, each
 // drawn from its own image when it comes into view (a report of hundreds
