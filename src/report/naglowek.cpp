@@ -50,11 +50,12 @@ std::string Tekst_chwili(const Chwila& c) {
 void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     using report_format::Liczba;
     const bool belka = d.rodzaj == Dane_naglowka::Rodzaj::Belka;
-    // Extent marks at x 178, top and bottom of the drawing area.
-    p.linia_strony({"14,178.,0.,0,1"});
-    p.linia_strony({"14,178.,0.1,1"});
-    p.linia_strony({"14,178.,$0,0"});
-    p.linia_strony({"14,178.,$-0.1,1"});
+    // Extent marks at the top and bottom right corners of the frame, drawn
+    // on its side so that no dot stands outside it.
+    p.linia_strony({"14,177.,0.,0,1"});
+    p.linia_strony({"14,177.,0.1,1"});
+    p.linia_strony({"14,177.,$-1.1,0"});
+    p.linia_strony({"14,177.,$-1.,1"});
     // Header box with its dividers.
     p.linia_strony({"14,0.,0.,0"});
     p.linia_strony({"14,177.,0.,1"});
@@ -83,8 +84,10 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     p.linia_strony({"14,177.,15.,1"});
     p.linia_strony({"14,0.,$-9.,0"});
     p.linia_strony({"14,177.,$-9.,1,1"});
-    p.tekst({belka ? "3,26.,5.4,1,,5.,1.,0.,0,0,0,700,5" : "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5"}, d.tytul_1);
-    p.tekst({belka ? "3,26.,10.,1,,3.8," : "3,26.,10.,1,1.9,3.8,"}, d.tytul_2);
+    // Each title in its own cell of the header box (0 to 11 mm and 11 to
+    // 20.5 mm), its capitals centred in it.
+    p.tekst({belka ? "3,26.,7.3,1,,5.,1.,0.,0,0,0,700,5" : "3,26.,7.3,1,2.5,5.,1.,0.,0,0,0,700,5"}, d.tytul_1);
+    p.tekst({belka ? "3,26.,17.1,1,,3.8," : "3,26.,17.1,1,1.9,3.8,"}, d.tytul_2);
     p.tekst({belka ? "3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5" : "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5"},
             d.stopka);
     p.koniec_naglowka();

@@ -115,8 +115,8 @@ std::optional<float> Blok_nosnosci::suma(std::optional<float> a, std::optional<f
     return *a + *b;
 }
 
-void Blok_nosnosci::werdykt(std::optional<float> r) {
-    if (r) Vq_Wyniki::Jedynka(k, *r);
+void Blok_nosnosci::werdykt(std::optional<float> r, Opis_warunku warunek) {
+    if (r) Vq_Wyniki::Jedynka(k, *r, std::move(warunek));
 }
 
 std::optional<float> Blok_nosnosci::dodatni(float v) {
@@ -127,6 +127,7 @@ std::optional<float> Blok_nosnosci::dodatni(float v) {
 
 void Blok_nosnosci::uwaga_o_nieobliczonych(float przed, float po) {
     if (!nieobliczone_) return;
+    k.nieobliczony();
     y += przed;
     linia("3,3.,", y, tekst_jezyka(TEKST_NIEOBLICZONE));
     y += po;
@@ -151,7 +152,7 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
              {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
     const auto r = b.zapisany(b.s[1], b.s[0]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
-    b.werdykt(r);
+    b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
     uwaga_pod_linia(b);
 }
 
@@ -171,7 +172,7 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
              {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
     const auto r = b.zapisany(b.s[1], b.s[0]);
     b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
-    b.werdykt(r);
+    b.werdykt(r, {{litera, a + "Ed"}, {" / " + litera, a + "Rd"}});
     uwaga_pod_linia(b);
 }
 
@@ -203,12 +204,12 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
              {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
     const auto rv = b.zapisany(b.s[2], b.s[0]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
-    b.werdykt(rv);
+    b.werdykt(rv, {{"V", v + ",Ed"}, {" / V", v + ",Rd"}});
     b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "1,89.,", "1,98.,", y - 1.1f,
              {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
     const auto rm = b.zapisany(b.s[3], b.s[1]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
-    b.werdykt(rm);
+    b.werdykt(rm, {{"M", mm + ",Ed"}, {" / M", mm + ",V,Rd"}});
     uwaga_pod_linia(b);
 }
 
@@ -216,7 +217,7 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
 // run: the block names the ratio that ended it and says so.
 void Pisz_przerwane(Blok_nosnosci& b, const core::Przerwanie_sprawdzenia& p) {
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_PRZERWANE) + p.Etykieta + F(p.Wspolczynnik, "##0.000"));
-    b.werdykt(p.Wspolczynnik);
+    b.werdykt(p.Wspolczynnik, {{p.Etykieta, ""}});
     b.y += 5;
     b.linia("3,3.,", b.y, b.tekst_jezyka(TEKST_PRZERWANE_KONIEC));
 }

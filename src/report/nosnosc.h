@@ -89,8 +89,8 @@ public:
     // Sums of ratios: empty as soon as one term is.
     static std::optional<float> suma(std::optional<float> a, std::optional<float> b);
 
-    // The verdict on a ratio that could be evaluated.
-    void werdykt(std::optional<float> r);
+    // The verdict on a ratio that could be evaluated, for the check named.
+    void werdykt(std::optional<float> r, Opis_warunku warunek = {});
 
     // An exponent or a factor that must be a positive finite number.
     std::optional<float> dodatni(float v);

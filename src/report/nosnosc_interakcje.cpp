@@ -43,7 +43,7 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
         b.tekst({"3,,@2.,1,1.5,3.2"}, " + (" + F(*rz, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*be, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " = " + F(c, "#0.000"));
-        b.werdykt(static_cast<float>(c));
+        b.werdykt(static_cast<float>(c), Wzor(b.m, "(6.41)"));
     } else {
         b.tekst({"3,85.5,", Y(y), OGON_LINII}, " ");
     }
@@ -66,7 +66,7 @@ void Pisz_interakcje_rury(Blok_nosnosci& b, float NRd, float MRd, float aMy, flo
     const auto razem = Blok_nosnosci::suma(rn, rm);
     b.tekst({"3,26.5,", Y(y - 0.1f), OGON_LINII},
             razem ? " = " + F(*rn, "#0.000") + " + " + F(*rm, "#0.000") + " = " + G(*razem) : " ");
-    b.werdykt(razem);
+    b.werdykt(razem, Wzor(b.m, "(6.2)"));
     y += 8.5f;
 }
 

@@ -4,6 +4,7 @@
 // check: the linear sum N/N_Rd + M_y/M_y,Rd + M_z/M_z,Rd (form 0, where a
 // class 4 section adds the moment N e_N of its shifted centroid to M_y), or
 // the biaxial-bending criterion (form 1).
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers.h"
@@ -34,18 +35,18 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     if (klasa_4) {
         b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " + N");
         b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "Ed");
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " * e");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "z");
+        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " · e");
+        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
     }
     b.k.plik.linia({"1,15.,", Y(yB - 1.1f), ",0,1"});
     b.k.plik.linia({"1,", Y(28 + d), ",", Y(yB - 1.1f), ",1,1"});
     b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
-    b.tekst({INDEKS}, "y,N,Rd");
+    b.tekst({INDEKS}, "y,Rd");
     b.tekst({"3,", Y(28 + d), ",", Y(yB - 0.1f), STYL_5}, " +");
     const std::string x32 = "1," + Hm11::Formatuj_kropka(32 + d, "###0.0") + ",";
     const std::string x43 = "1," + Hm11::Formatuj_kropka(43 + d, "###0.0") + ",";
     b.ulamek({"3,", Y(32 + d), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
-             {"3,", Y(32 + d), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,N,Rd");
+             {"3,", Y(32 + d), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
 
     // The additional moment |N e_N| in kNm: N in kN, e_N in mm.
     const float dM = klasa_4 ? std::fabs(b.N * w.Przesun_eNy) / 1000 : 0.0f;
@@ -56,9 +57,20 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
         b.tekst({report_format::DALEJ}, F(*t2, "#0.000") + " + ");
         b.tekst({report_format::DALEJ}, F(*rmz, "#0.000") + " = ");
         b.tekst({report_format::DALEJ}, F(*razem, "#0.000"));
-        b.werdykt(razem);
+        b.werdykt(razem, Wzor(b.m, klasa_4 ? "(6.44)" : "(6.2)"));
     } else {
         b.tekst({"3,", Y(44 + d), ",", Y(yB - 0.1f), STYL_5}, " ");
+    }
+    if (klasa_4) {
+        // The shift of the effective section's centroid that the sum uses.
+        b.y = yB + 7.5f;
+        b.tekst({"3,15.,", Y(b.y), STYL_5}, "e");
+        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
+        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " = " + F(std::fabs(w.Przesun_eNy), "##0.0") + " mm,   N");
+        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "Ed");
+        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " · e");
+        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
+        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " = " + F(dM, "###0.00") + " kNm");
     }
 }
 
@@ -94,15 +106,16 @@ void Pisz_kod_7(Blok_nosnosci& b) {
         Vq_Wyniki::Pisz_zginanie_ukosne(b, s[3], s[4], s[5], s[6], b.aMy, b.aMz);
     } else if (forma == 0) {
         b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,81.,", yA - 1.1f,
-                 {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,N,Rd");
+                 {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,Rd");
         const auto rmy = b.iloraz(b.aMy, s[1]);
         b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rmy ? " = " + F(*rmy, "#0.000") : " ");
         b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,121.,", yA - 1.1f,
-                 {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,N,Rd");
+                 {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
         const auto rmz = b.iloraz(b.aMz, s[2]);
         b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");
         y = yA + 9.5f;
         Pisz_sume_liniowa(b, y, rn, rmz);
+        y = std::max(y, yA + 9.5f);
     } else {
         y = yA + 9.5f;
     }

@@ -53,7 +53,7 @@ void Forma_0(Blok_nosnosci& b) {
     if (t0) {
         b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
         b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t0, "#0.000"));
-        b.werdykt(t0);
+        b.werdykt(t0, Wzor(b.m, "(6.2)"));
     } else {
         b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " ");
     }
@@ -129,7 +129,7 @@ void Forma_2(Blok_nosnosci& b) {
         b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"},
                 "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
         b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t2, "#0.000"));
-        b.werdykt(t2);
+        b.werdykt(t2, Wzor(b.m, "(6.2)"));
     } else {
         b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " ");
     }

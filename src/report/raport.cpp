@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "bloki.h"
+#include "nosnosc.h"
+#include "strony.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/port.h"
@@ -32,23 +35,133 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
     return Pisz_raport(m, port, z, chwila, Bloki_raportu::wlasciwe());
 }
 
-bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
-                 const Bloki_raportu& bloki) {
-    const std::filesystem::path folder = core::folder_programu();
-    report_format::Pisarz plik(folder / PLIK_RAPORTU);
-    if (!Pisz_naglowek(m, port, folder, chwila, plik)) return false;
-    Kontekst k{m, port, plik, z.Pozycja_y, z.Pozycja_y_schematow, folder};
+namespace {
 
-    bloki.dane(k);
-    bloki.statecznosc(k);
-    if (m.Stan_sil_0 > 0) bloki.nosnosc_przekroju(k, m.Stan_sil_0, core::LOK_0);
-    if (m.Stan_sil_a > 0) bloki.nosnosc_przekroju(k, m.Stan_sil_a, core::LOK_A);
-    if (m.Stan_sil_b > 0 && m.Koniec_b_pusty == 0) {
-        plik.blok({"15, 28"});
-        bloki.nosnosc_przekroju(k, m.Stan_sil_b, core::LOK_B);
+using report_format::DALEJ;
+
+std::string slowo(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
+
+// The page number at the top right of the body of the page: its band is
+// the first of the page, so the renderer sets it at the same height on
+// every page.
+constexpr float CH_NUMERU = 3.2f;
+
+void Pisz_numer_strony(Kontekst& k, float y, int numer) {
+    k.plik.tekst({"3,152.,", Liczba(y, "###0.0"), OGON_LINII}, k.m.Teksty[54]);
+    k.plik.tekst({DALEJ}, std::to_string(numer));
+}
+
+// The width of a text of the text face (Liberation Sans) at the body
+// height of 3.2 mm, mm: the advance of each character, a letter outside
+// the table taken as wide as a capital.
+double Szerokosc_tekstu(std::string_view t) {
+    static const char* waskie = " ,.:;'!|ijlIft[]()/-";
+    double em = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte of UTF-8
+        if (std::strchr(waskie, c)) em += 0.3;
+        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') em += 0.89;
+        else if (c >= 'A' && c <= 'Z') em += 0.72;
+        else em += c < 0x80 ? 0.56 : 0.72;
+    }
+    return em * 3.2;
+}
+
+// A text broken at blanks into lines no wider than `szerokosc` mm; a word
+// wider than that is broken where it must.
+std::vector<std::string> Zawin(const std::string& t, double szerokosc) {
+    std::vector<std::string> wiersze;
+    std::string biezacy;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const std::size_t j = t.find(' ', i);
+        std::string slowo_ = t.substr(i, j == std::string::npos ? std::string::npos : j - i);
+        i = j == std::string::npos ? t.size() : j + 1;
+        std::string proba = biezacy.empty() ? slowo_ : biezacy + " " + slowo_;
+        if (Szerokosc_tekstu(proba) <= szerokosc) {
+            biezacy = std::move(proba);
+            continue;
+        }
+        if (!biezacy.empty()) wiersze.push_back(biezacy);
+        biezacy.clear();
+        // A word longer than a line, cut at character boundaries.
+        while (Szerokosc_tekstu(slowo_) > szerokosc) {
+            std::size_t n = slowo_.size();
+            while (n > 1 && (Szerokosc_tekstu(slowo_.substr(0, n)) > szerokosc ||
+                             (static_cast<unsigned char>(slowo_[n]) & 0xC0) == 0x80))
+                --n;
+            wiersze.push_back(slowo_.substr(0, n));
+            slowo_ = slowo_.substr(n);
+        }
+        biezacy = slowo_;
+    }
+    if (!biezacy.empty() || wiersze.empty()) wiersze.push_back(biezacy.empty() ? " " : biezacy);
+    return wiersze;
+}
+
+// Writes a block so that a page break never parts it: the block is
+// written once aside to see how far down it reaches; when it does not fit
+// on the rest of the page, the next page is started before it (a hint the
+// renderer cannot fit on this page, then the page number as the new
+// page's first band).
+class Skladacz {
+public:
+    Skladacz(Kontekst& k) : k_(k), strony_(std::max<int>(1, k.m.Numer_strony_do_druku)) {
+        miara_.czytaj(k.plik.tresc_pliku());
+        Pisz_numer_strony(k_, static_cast<float>(GORA_TRESCI + WERSALIKI * CH_NUMERU), strony_.numer());
+        miara_.czytaj(nowe());
     }
 
-    float& y = z.Pozycja_y;
+    template <class F>
+    void blok(F&& pisz) {
+        report_format::Pisarz proba(k_.plik.plik());
+        float y = k_.Pozycja_y, ys = k_.Pozycja_y_schematow;
+        Kontekst kp{k_.m, k_.port, proba, y, ys, k_.folder};
+        kp.Dol_ulamkow = k_.Dol_ulamkow;
+        kp.Lokalizacja = k_.Lokalizacja;
+        pisz(kp);
+        Miara_tresci miara = miara_;
+        const Zasieg z = miara.czytaj(proba.tresc_pliku());
+        if (!strony_.miesci(z) && ma_tresc_) {
+            const float y_numeru = static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
+            k_.plik.blok({"15, ", Liczba(static_cast<float>(WYSOKOSC_TRESCI - 0.5), "###0.0")});
+            Pisz_numer_strony(k_, y_numeru, strony_.numer() + 1);
+            miara_.czytaj(nowe());
+            strony_.nowa(y_numeru - WERSALIKI * CH_NUMERU);
+            dol_ = y_numeru;
+            k_.Pozycja_y = y_numeru + 2;
+        }
+        pisz(k_);
+        const Zasieg w = miara_.czytaj(nowe());
+        if (!w.pusty()) {
+            dol_ = std::max(dol_, w.dol);
+            ma_tresc_ = true;
+        }
+    }
+
+private:
+    std::string_view nowe() {
+        const std::string& t = k_.plik.tresc_pliku();
+        std::string_view v(t);
+        v.remove_prefix(przeczytane_);
+        przeczytane_ = t.size();
+        return v;
+    }
+
+    Kontekst& k_;
+    Strony strony_;
+    Miara_tresci miara_;
+    std::size_t przeczytane_ = 0;
+    double dol_ = -1e300;
+    bool ma_tresc_ = false;
+};
+
+// The notes after the checks: the class 4 note with the effective values
+// a reported check used, and the note on the span of a member.
+void Pisz_uwagi_koncowe(Kontekst& k) {
+    const core::Model& m = k.m;
+    float& y = k.Pozycja_y;
     const core::Wlasciwosci_przekroju& w = m.Wlasciwosci;
     // The effective values a reported check used: the section's own in a
     // section check; in a member check the member check's (location 0),
@@ -67,35 +180,168 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
         // A fraction on the last line takes the height it needs: the note's
         // capitals (2.3 mm) keep 0.5 mm under its denominator.
         y = std::max(y, k.Dol_ulamkow + 2.8f);
-        plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[25]);
+        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[25]);
     }
     if (A_eff > 0.001f) {
-        plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
-        plik.tekst({"3,,@1.,1,1.25,2.5"}, "eff");
-        plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                   "  = " + Hm11::Formatuj_wg_wielkosci(A_eff) + " cm");
-        plik.tekst({report_format::WYKLADNIK}, "2");
+        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
+        k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "eff");
+        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
+                     "  = " + Hm11::Formatuj_wg_wielkosci(A_eff) + " cm");
+        k.plik.tekst({report_format::WYKLADNIK}, "2");
     }
     if (Wy_eff > 0.001f) {
-        plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII}, "  W");
-        plik.tekst({"3,,@1.,1,1.25,2.5"}, "y,eff");
-        plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                   "  = " + Hm11::Formatuj_wg_wielkosci(Wy_eff) + " cm");
-        plik.tekst({report_format::WYKLADNIK}, "3");
+        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII}, "  W");
+        k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "y,eff");
+        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
+                     "  = " + Hm11::Formatuj_wg_wielkosci(Wy_eff) + " cm");
+        k.plik.tekst({report_format::WYKLADNIK}, "3");
     }
     if (m.Zadanie != 0 && (m.Charobcy > 0 || m.Charobcz > 0)) {
         y += 7;
-        plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[30]);
+        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[30]);
     }
+    // What the class line of the input data means.
+    if (!m.Klasa_0.Tekst.empty()) {
+        y += 5;
+        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII},
+                     slowo(m, "Klasa (x/y/z): x – przekroju przy N i M; y, z – przy ścinaniu V",
+                           "Class (x/y/z): x – of the section under N and M; y, z – in shear V"));
+        k.plik.tekst({report_format::INDEKS_DOLNY}, "y");
+        k.plik.tekst({report_format::POWROT_DO_LINII}, ", V");
+        k.plik.tekst({report_format::INDEKS_DOLNY}, "z");
+        k.plik.tekst({report_format::POWROT_DO_LINII},
+                     slowo(m, "; ≤3 – klasa nie wyższa niż 3.", "; ≤3 – a class not above 3."));
+    }
+}
+
+// The closing lines: for each place checked its largest utilisation, the
+// check that gives it and whether the place satisfies every check; then
+// the same for the member as a whole.
+void Pisz_zakonczenie(Kontekst& k) {
+    const core::Model& m = k.m;
+    float& y = k.Pozycja_y;
+    struct Miejsce {
+        int lok;
+        std::string nazwa;
+    };
+    std::vector<Miejsce> miejsca;
+    if (m.Zadanie == 0) {
+        miejsca.push_back({core::LOK_0, slowo(m, "Przekrój", "Cross-section")});
+    } else {
+        miejsca.push_back({-1, slowo(m, "Sprawdzenie elementu", "Member checks")});
+        miejsca.push_back({core::LOK_A, m.Teksty[TEKST_KONIEC] + "a"});
+        miejsca.push_back({core::LOK_B, m.Teksty[TEKST_KONIEC] + "b"});
+    }
+    auto linia = [&](const std::string& nazwa, const Ocena* o, bool nieobliczone, const std::string& gdzie) {
+        y += 4.5f;
+        const bool spelniony = o && !nieobliczone && o->r <= 1.0f;
+        std::string t = nazwa + ": ";
+        if (o) t += slowo(m, "największe wytężenie ", "largest utilisation ") + F(o->r, "0.000") + " (" + gdzie;
+        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, t);
+        if (o) {
+            for (const Czlon_wzoru& c : o->warunek) {
+                k.plik.tekst({DALEJ}, c.tekst);
+                if (!c.indeks.empty()) {
+                    k.plik.tekst({report_format::INDEKS_DOLNY}, c.indeks);
+                    k.plik.tekst({report_format::POWROT_DO_LINII}, "");
+                }
+            }
+            k.plik.tekst({DALEJ}, ")");
+        }
+        if (nieobliczone)
+            k.plik.tekst({DALEJ}, (o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
+        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,700,5"},
+                     spelniony ? slowo(m, " – spełniony", " – satisfied")
+                               : slowo(m, " – NIE SPEŁNIONY", " – NOT SATISFIED"));
+        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " ");
+    };
+    const Ocena* calosc = nullptr;
+    bool calosc_nieobliczone = false;
+    std::string gdzie_calosc;
+    bool naglowek = false;
+    for (const Miejsce& p : miejsca) {
+        const Ocena* naj = nullptr;
+        for (const Ocena& o : k.Oceny)
+            if (o.lok == p.lok && (!naj || o.r > naj->r)) naj = &o;
+        const bool nieobl = k.Nieobliczone[static_cast<std::size_t>(p.lok + 1)];
+        if (!naj && !nieobl) continue;
+        if (!naglowek) {
+            y += 3;
+            k.plik.tekst({"3,3.,", Liczba(y + 1.5f, "###0.0"), OGON_LINII}, slowo(m, "Wynik sprawdzenia:", "Result:"));
+            y += 1.5f;
+            naglowek = true;
+        }
+        linia(p.nazwa, naj, nieobl, "");
+        calosc_nieobliczone = calosc_nieobliczone || nieobl;
+        if (naj && (!calosc || naj->r > calosc->r)) {
+            calosc = naj;
+            gdzie_calosc = p.nazwa + ", ";
+        }
+    }
+    if (m.Zadanie != 0 && (calosc || calosc_nieobliczone))
+        linia(slowo(m, "Element", "Member"), calosc, calosc_nieobliczone, gdzie_calosc);
+}
+
+}  // namespace
+
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
+                 const Bloki_raportu& bloki) {
+    const std::filesystem::path folder = core::folder_programu();
+    report_format::Pisarz plik(folder / PLIK_RAPORTU);
+    if (!Pisz_naglowek(m, port, folder, chwila, plik)) return false;
+    Kontekst k{m, port, plik, z.Pozycja_y, z.Pozycja_y_schematow, folder};
+    Skladacz sklad(k);
+
+    sklad.blok([&](Kontekst& kk) { bloki.dane(kk); });
+    k.Lokalizacja = -1;
+    sklad.blok([&](Kontekst& kk) { bloki.statecznosc(kk); });
+    if (m.Stan_sil_0 > 0) {
+        k.Lokalizacja = core::LOK_0;
+        sklad.blok([&](Kontekst& kk) { bloki.nosnosc_przekroju(kk, m.Stan_sil_0, core::LOK_0); });
+    }
+    if (m.Stan_sil_a > 0) {
+        k.Lokalizacja = core::LOK_A;
+        sklad.blok([&](Kontekst& kk) { bloki.nosnosc_przekroju(kk, m.Stan_sil_a, core::LOK_A); });
+    }
+    if (m.Stan_sil_b > 0 && m.Koniec_b_pusty == 0) {
+        k.Lokalizacja = core::LOK_B;
+        sklad.blok([&](Kontekst& kk) {
+            kk.plik.blok({"15, 28"});
+            bloki.nosnosc_przekroju(kk, m.Stan_sil_b, core::LOK_B);
+        });
+    }
+    k.Lokalizacja = -1;
+
+    // The notes after the checks, and the closing lines.
+    sklad.blok([&](Kontekst& kk) { Pisz_uwagi_koncowe(kk); });
+    sklad.blok([&](Kontekst& kk) {
+        kk.Oceny = k.Oceny;
+        kk.Nieobliczone = k.Nieobliczone;
+        Pisz_zakonczenie(kk);
+    });
+    float& y = z.Pozycja_y;
     y += 4;
     plik.linia({"1,5.,", Liczba(y + 15, "###.0"), ",0,1"});
-    plik.blok({"15, 19"});
     if (!m.Tekst_komentarza.empty()) {
-        y += 4;
-        plik.tekst({"3,5.,", Liczba(y, "###.0"), OGON_LINII}, m.Teksty[46]);
-        y += 5.5f;
-        plik.tekst({"3,8.,", Liczba(y, "###.0"), OGON_LINII}, m.Tekst_komentarza);
-        plik.ramka({"6,83.5,", Liczba(y, "###.0"), ",,155,6.,1"});
+        sklad.blok([&](Kontekst& kk) {
+            kk.plik.blok({"15, 19"});
+            float& yk = kk.Pozycja_y;
+            yk += 4;
+            kk.plik.tekst({"3,5.,", Liczba(yk, "###.0"), OGON_LINII}, m.Teksty[46]);
+            yk += 5.5f;
+            // The comment wrapped to the width of its frame (x 6 to 161),
+            // the frame as tall as its lines.
+            const std::vector<std::string> wiersze = Zawin(report_format::oczyszczona_tresc(m.Tekst_komentarza), 148);
+            const float y0 = yk;
+            for (std::size_t i = 0; i < wiersze.size(); ++i) {
+                if (i > 0) yk += 4.5f;
+                kk.plik.tekst({"3,8.,", Liczba(yk, "###.0"), OGON_LINII}, wiersze[i]);
+            }
+            const float srodek = (y0 + yk) / 2;
+            kk.plik.ramka({"6,83.5,", Liczba(srodek, "###.0"), ",,155,", Liczba(6 + (yk - y0), "###0.0"), ",1"});
+        });
+    } else {
+        plik.blok({"15, 19"});
     }
 
     std::string powod;
@@ -108,6 +354,11 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
     return true;
 }
 
+std::string Z_nierownoscia(std::string t) {
+    for (std::size_t i = 0; (i = t.find("<=", i)) != std::string::npos;) t.replace(i, 2, "≤");
+    return t;
+}
+
 std::string Tekst_werdyktu(float r) {
     if (r <= 0.99f) return " < 1";
     if (r <= 1.0f) return " <= 1";
@@ -115,9 +366,10 @@ std::string Tekst_werdyktu(float r) {
     return " > 1!";
 }
 
-void Jedynka(Kontekst& k, float r) {
+void Jedynka(Kontekst& k, float r, Opis_warunku warunek) {
     if (!std::isfinite(r)) return;
     k.plik.tekst({report_format::DALEJ}, Tekst_werdyktu(r));
+    k.Oceny.push_back({k.Lokalizacja, r, std::move(warunek)});
 }
 
 core::Tagged Wartosc_do_druku(float v) { return v; }

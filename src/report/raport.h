@@ -2,9 +2,11 @@
 // header alone) and Quorzel.wyd (page header and body).
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model.h"
 #include "report_format/pisarz.h"
@@ -38,6 +40,25 @@ struct Zmienne_okna {
     float Pozycja_y_schematow = 0;  // y of the two buckling-scheme pictures, mm
 };
 
+// The name of a check as its formula reads: letters with their indices
+// ("N" "Ed", " / N" "c,Rd").
+struct Czlon_wzoru {
+    std::string tekst, indeks;
+};
+using Opis_warunku = std::vector<Czlon_wzoru>;
+// A check named by the number of its formula in EN 1993-1-1 ("(6.61)").
+inline Opis_warunku Wzor(const core::Model& m, const std::string& numer) {
+    return {{(m.jezyk == 1 ? "formula " : "wzór ") + numer, ""}};
+}
+
+// A verdict written in the report: where (-1 the member checks, else the
+// location 0, a, b), the utilisation ratio and the check.
+struct Ocena {
+    int lok = -1;
+    float r = 0;
+    Opis_warunku warunek;
+};
+
 // One composition in progress: what every block writer gets.
 struct Kontekst {
     core::Model& m;
@@ -50,6 +71,13 @@ struct Kontekst {
     // denominator's index), so that a line written after the block clears
     // it; block writers that set a fraction raise it.
     float Dol_ulamkow = -1e9f;
+    // Where the block being written stands (-1 the member checks, else the
+    // location), the verdicts written so far, and per place (lok + 1)
+    // whether a check there could not be evaluated.
+    int Lokalizacja = -1;
+    std::vector<Ocena> Oceny{};
+    std::array<bool, 4> Nieobliczone{};
+    void nieobliczony() { Nieobliczone[static_cast<std::size_t>(Lokalizacja + 1)] = true; }
 
     // The full path of a picture in the program folder, as written in a
     // picture record.
@@ -98,8 +126,9 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z);
 
 // The verdict on a utilisation ratio, continuing the current line: the
 // bare record "3" and " < 1", " <= 1", " > 1" or " > 1!". A ratio that is
-// not a finite number gets no verdict.
-void Jedynka(Kontekst& k, float r);
+// not a finite number gets no verdict. The verdict is kept, with the check
+// it is for, for the closing lines of the report.
+void Jedynka(Kontekst& k, float r, Opis_warunku warunek = {});
 std::string Tekst_werdyktu(float r);
 
 // Returns the value unchanged, as a tagged single.

@@ -5,6 +5,7 @@
 // line of the equivalent moment factors.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 #include <string>
 #include <system_error>
@@ -12,7 +13,9 @@
 #include "core/files.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
+#include "stability/element.h"
 #include "statecznosc.h"
+#include "stability/slup_dwuodcinkowy.h"
 
 namespace report::Vq_Wyniki {
 
@@ -22,6 +25,7 @@ using report_format::OGON_LINII;
 namespace {
 
 constexpr int TEKST_OS = 1;
+constexpr int TEKST_PAS_ZASTEPCZY = 13;
 constexpr int TEKST_WYBOCZENIE = 7;
 constexpr int TEKST_PLASZCZYZNA = 11;
 constexpr int TEKST_MI_RECZNE = 78;
@@ -77,31 +81,66 @@ void Plaszczyzna(Kontekst& k, int p) {
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
+        // The upper segment's factor is held at 3: the line says what the
+        // table gave and that the limit was applied.
+        const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
+        if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
+            const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
+            linia(k, "3,29.,",
+                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
+                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+            y += 4;
+        }
     }
     if (w.Rama[p] == 0) {
         k.plik.tekst({"3,29.,", Y(y), MU}, "m");
         k.plik.tekst({INDEKS_MU}, indeks(p));
         k.plik.tekst({POWROT}, " = " + F(w.Mi[p], "0.00"));
-        if (m.Mi_reczne[p] == -1) {
-            k.plik.tekst({"3"}, "  " + m.Teksty[TEKST_MI_RECZNE]);
-            y += 4;
-        }
+        if (m.Mi_reczne[p] == -1) k.plik.tekst({"3"}, "  " + m.Teksty[TEKST_MI_RECZNE]);
     } else {
         for (const std::string& l : Linie_rygli(m, p)) {
             linia(k, "3,29.,", l);
             y += 4;
         }
+        // The factor knows the girders only.
+        for (const char* l : m.jezyk == 1
+                                 ? std::initializer_list<const char*>{
+                                       "Only the girders are counted, not a column continuing above or below;",
+                                       "for such a column type the factor by hand."}
+                                 : std::initializer_list<const char*>{
+                                       "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+                                       "dla takiego słupa wpisz współczynnik ręcznie."}) {
+            linia(k, "3,29.,", l);
+            y += 4;
+        }
         const int rama = std::clamp<int>(w.Rama[p], 1, 2);
-        linia(k, "3,20.,", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
-        k.plik.tekst({p == 0 ? "3,,,1,2.,3.8,,,,,,400,2" : "3,,,,,,,,,,,400,2"}, "m");
+        linia(k, "3,29.,", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
+        k.plik.tekst({"3,,,1,2.,3.8,1.,0.,0,0,0,400,2"}, "m");
         k.plik.tekst({INDEKS_MU}, indeks(p));
         k.plik.tekst({POWROT}, " = " + F(w.Mi[p], "0.00"));
     }
     Pisz_fi_chi(k, p == 0 ? m.Fi_y : m.Fi_z, p == 0 ? m.Chi_y : m.Chi_z, p);
+    // The buckling length, clear of the index of chi above.
+    y += 4.5f;
+    const float L = w.Dlugosc_wybocz[p], mi = w.Mi[p];
+    k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "L");
+    k.plik.tekst({INDEKS_MU}, std::string("cr,") + indeks(p));
+    k.plik.tekst({POWROT}, " = ");
+    k.plik.tekst({"3,,,1,2.,3.8,1.,0.,0,0,0,400,2"}, "m");
+    k.plik.tekst({INDEKS_MU}, indeks(p));
+    k.plik.tekst({"3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5"},
+                 " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") +
+                     " mm");
+    // The overbar of the slenderness below keeps clear of this line's index.
+    y += 1.3f;
     Pisz_smuklosc(k, p);
 }
 
 }  // namespace
+
+float Dlugosc_krytyczna(const core::Model& m, int p) {
+    return static_cast<float>(double(m.Wyboczenie.Mi[p]) * m.Wyboczenie.Dlugosc_wybocz[p]);
+}
 
 Schemat_plaszczyzny Schemat_wyboczenia(const core::Model& m, int p) {
     const auto& w = m.Wyboczenie;
@@ -176,17 +215,34 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     k.plik.tekst({"3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2"}, "l");
     k.plik.tekst({INDEKS_MU}, indeks(p));
     k.plik.tekst({POWROT}, " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
-    k.plik.linia({"1, 69.4,", Liczba(y - 2.9f, "###0.0"), ", 0,1"});
-    k.plik.linia({"1, 71.9,", Liczba(y - 2.9f, "###0.0"), ", 1,1"});
+    // The bar over the lambda's ink (its advance is 2.25 mm), clear of its top.
+    k.plik.linia({"1, 70.2,", Liczba(y - 3.4f, "###0.0"), ", 0,1"});
+    k.plik.linia({"1, 72.1,", Liczba(y - 3.4f, "###0.0"), ", 1,1"});
     k.plik.linia({"1, 3.,", Liczba(y + 7.3f, "###0.0"), ", 0,1"});
 }
 
-void Pisz_smuklosc_LT(Kontekst& k) {
+void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
+    const core::Model& m = k.m;
     float& y = k.Pozycja_y;
+    if (z_nazwa_metody) {
+        y += 4.5f;
+        linia(k, "3,3.,", m.Teksty[TEKST_PAS_ZASTEPCZY]);
+    }
     y += 4.5f;
-    k.plik.tekst({"3,29.,", Y(y), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, "l");
-    k.plik.tekst({INDEKS_MU}, " LT");
-    k.plik.tekst({POWROT}, " = " + F(k.m.Smuklosc_LT, "#0.00"));
+    // i_f,z = 3.97 cm     k_c = 1.00     lambda_c0 = 0.40     lambda_f = 1.06
+    constexpr std::string_view LAMBDA = "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2";
+    constexpr std::string_view DALEJ_5 = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
+    k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "i");
+    k.plik.tekst({INDEKS_MU}, "f,z");
+    k.plik.tekst({POWROT}, " = " + F(m.Promien_ifz, "#0.00") + " cm     k");
+    k.plik.tekst({INDEKS_MU}, "c");
+    k.plik.tekst({POWROT}, " = " + F(m.Wsp_kc, "#0.00") + "     ");
+    k.plik.tekst({LAMBDA}, "l");
+    k.plik.tekst({INDEKS_MU}, "c0");
+    k.plik.tekst({DALEJ_5}, " = " + F(stability::LAMBDA_C0, "#0.00") + "     ");
+    k.plik.tekst({LAMBDA}, "l");
+    k.plik.tekst({INDEKS_MU}, "f");
+    k.plik.tekst({DALEJ_5}, " = " + F(m.Smuklosc_LT, "#0.00"));
 }
 
 void Pisz_Cm(Kontekst& k) {

@@ -26,10 +26,12 @@ inline constexpr std::string_view PODGLAD = "3, 1.0, 0.5, 0.5";
 inline constexpr std::string_view DRUKUJ = "-1, 1.0, 0.5, 0.5";
 inline constexpr std::string_view DRUKUJ_Z_WYBOREM = "1, 1.0, 0.5, 0.5";
 inline constexpr std::string_view ZAPISZ = "2, 1.0, 0.5, 0.5";
-inline constexpr std::string_view BELKA_PODGLAD = "3, 1.0, 0.5, 0.9";
-inline constexpr std::string_view BELKA_DRUKUJ = "-1, 0.85, 0.5, 0.9";
-inline constexpr std::string_view BELKA_DRUKUJ_Z_WYBOREM = "1, 0.85, 0.5, 0.9";
-inline constexpr std::string_view BELKA_ZAPISZ = "2, 0.85, 0.5, 0.9";
+// The beam report is printed at the scale and margins of the member
+// report, so that its frame and margins are the same.
+inline constexpr std::string_view BELKA_PODGLAD = "3, 1.0, 0.5, 0.5";
+inline constexpr std::string_view BELKA_DRUKUJ = "-1, 1.0, 0.5, 0.5";
+inline constexpr std::string_view BELKA_DRUKUJ_Z_WYBOREM = "1, 1.0, 0.5, 0.5";
+inline constexpr std::string_view BELKA_ZAPISZ = "2, 1.0, 0.5, 0.5";
 }  // namespace wiersz_trybu
 
 struct Zlecenie {

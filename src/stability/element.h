@@ -29,6 +29,12 @@ void Schemat_elementu(core::Model& m, core::Port& port);
 // limit ends the run.
 void Sprawdz_element(core::Model& m, core::Port& port);
 
+// The slenderness limit lambda_c0 of the equivalent compression flange
+// (6.3.2.4): a flange no more slender than this does not buckle laterally
+// (chi_LT 1.0); the limit taken is lambda_LT,0 = 0.4, below the 0.5 that
+// lambda_LT,0 + 0.1 would give.
+inline constexpr float LAMBDA_C0 = 0.4f;
+
 // Buckling curves: 0 "ao", 1 "a", 2 "b", 3 "c", 4 "d"; -1 none.
 double Alfa_krzywej(int krzywa);
 // The curve of buckling about y (os 0) or z (os 1) for the section, its
@@ -52,6 +58,14 @@ void Krzywatxt(core::Model& m, int os, int krzywa);
 // 1 uniform load, 2 concentrated load; any other kind counts as 0).
 // Counts it in Liczba_Cm and stores it in Wsp_Cm(indeks).
 float Wspolczynnik_Cm(core::Model& m, int16 rodzaj, float M1, float M2, float Ms, int indeks);
+
+// The correction factor k_c of Table 6.6 for the moment diagram of a
+// segment: 1 / (1.33 - 0.33 psi) for a linear diagram (kind 0); under a
+// uniform load (kind 1) 0.94 on a simple span, 0.90 with equal end moments
+// hogging against the span moment, 0.91 with one such end moment; under a
+// point load (kind 2) 0.86, 0.77 and 0.82. A diagram the table does not
+// list takes the largest value of its load kind.
+double Wspolczynnik_kc(int16 rodzaj, float M1, float M2, float Ms);
 
 // The largest magnitude of the design moment: the larger end moment, or the
 // span moment when a span load is given (kind 1 or 2) and it is larger.

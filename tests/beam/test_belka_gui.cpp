@@ -96,7 +96,7 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     EXPECT_TRUE(zawiera(raport, "f,q1"));
     EXPECT_TRUE(zawiera(raport, " = 1,350"));
     EXPECT_TRUE(zawiera(raport, "3,114.,71.7,1,,2.9,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "Sily:"));
+    EXPECT_TRUE(zawiera(raport, "Siły:"));
     EXPECT_TRUE(zawiera(raport, "3,114.,74.7,1,,2.9,1.,0.,0,0,0,400,5"));
     EXPECT_TRUE(zawiera(raport, "P = 20,0 kN, a = 2,0 m"));
     EXPECT_TRUE(zawiera(raport, "f,P1"));
@@ -290,7 +290,7 @@ TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
     EXPECT_TRUE(std::filesystem::exists(f.d / "SCRATCH.wyd"));
     EXPECT_TRUE(std::filesystem::exists(f.d / "SCRATCH1.wyd"));
     EXPECT_TRUE(std::filesystem::exists(f.d / "W_Rb.txt"));
-    EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "2, 0.85, 0.5, 0.9");
+    EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "2, 1.0, 0.5, 0.5");
     ASSERT_TRUE(std::filesystem::exists(cel));
     EXPECT_GT(std::filesystem::file_size(cel), 1000u);
     EXPECT_TRUE(std::filesystem::exists(f.d / "wyniki" / "belka_B1_1.svg"));
@@ -311,6 +311,6 @@ TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind)
     port.oczekuj_okna("Vq_Tytul", [](core::Model& mm) { mm.Tytul_1 = "Belka B-2"; });
     okno.Toolbar1_ButtonClick("Nazwa");
     EXPECT_TRUE(zawiera(wiersze(f.czytaj("SCRATCH1.wyd")), "Belka B-2"));
-    EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "3, 1.0, 0.5, 0.9");
+    EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "3, 1.0, 0.5, 0.5");
     EXPECT_FALSE(std::filesystem::exists(f.d / "$a1.png"));
 }

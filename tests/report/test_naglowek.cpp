@@ -17,7 +17,7 @@ const Chwila CHWILA{15, 12, 2024, 18, 4, '.', ':'};
 // of 24.00 by 9.50 mm: x = 13 - 24 / 2 = 1.0 and y = 10 - 9.5 / 2 = 5.25,
 // which "##0.0" rounds to 5.3.
 std::string naglowek_oczekiwany(const std::string& folder, const std::string& stopka) {
-    return "14,178.,0.,0,1\r\n14,178.,0.1,1\r\n14,178.,$0,0\r\n14,178.,$-0.1,1\r\n"
+    return "14,177.,0.,0,1\r\n14,177.,0.1,1\r\n14,177.,$-1.1,0\r\n14,177.,$-1.,1\r\n"
            "14,0.,0.,0\r\n14,177.,0.,1\r\n14,177.,20.5,1\r\n14,0.,20.5,1\r\n14,0.,0.,1\r\n"
            "14,143.,20.5,0\r\n14,143.,0.,1\r\n14,24.,0.,0\r\n14,24.,20.5,1\r\n"
            "14,24.,11.,0\r\n14,143.,11.,1\r\n"
@@ -25,8 +25,8 @@ std::string naglowek_oczekiwany(const std::string& folder, const std::string& st
            "5,1.0,5.3,24.0,9.5\r\n" + folder + "/Superfirma.bmp\r\n"
            "14,0.,15.,0\r\n14,0.,$-1.,1\r\n14,177.,$-1,1\r\n14,177.,15.,1\r\n"
            "14,0.,$-9.,0\r\n14,177.,$-9.,1,1\r\n"
-           "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5\r\nHala magazynowa H-2\r\n"
-           "3,26.,10.,1,1.9,3.8,\r\nSłup ramy, oś B/4\r\n"
+           "3,26.,7.3,1,2.5,5.,1.,0.,0,0,0,700,5\r\nHala magazynowa H-2\r\n"
+           "3,26.,17.1,1,1.9,3.8,\r\nSłup ramy, oś B/4\r\n"
            "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5\r\n" + stopka + "\r\n"
            "9,10\r\n3,5.,28.\r\n \r\n";
 }
@@ -104,7 +104,7 @@ TEST(Naglowek, WariantBelki) {
     Rekordy_naglowka(p, d);
     const std::string& t = p.tresc_pliku();
     EXPECT_NE(t.find("\r\n3,145.,8.5,1,,3.5,1.,0.,0,0,0,400,5\r\n15.12.24  18:04\r\n"), std::string::npos);
-    EXPECT_NE(t.find("\r\n3,26.,5.4,1,,5.,1.,0.,0,0,0,700,5\r\nT1\r\n3,26.,10.,1,,3.8,\r\nT2\r\n"), std::string::npos);
+    EXPECT_NE(t.find("\r\n3,26.,7.3,1,,5.,1.,0.,0,0,0,700,5\r\nT1\r\n3,26.,17.1,1,,3.8,\r\nT2\r\n"), std::string::npos);
     EXPECT_NE(t.find("\r\n3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5\r\nS\r\n9,10\r\n"), std::string::npos);
 }
 

@@ -87,6 +87,7 @@ std::vector<Przypadek> Przypadki() {
 struct Strony {
     ostrik::Uklad uklad;
     ostrik::Parametry par;
+    core::Model m;
 };
 
 Strony Rozlozony_raport(const przebieg::Wejscie& w) {
@@ -102,6 +103,7 @@ Strony Rozlozony_raport(const przebieg::Wejscie& w) {
     auto r = report_format::Czytaj_plik_raportu(core::folder_programu() / report::PLIK_RAPORTU);
     EXPECT_TRUE(n.ok() && r.ok());
     Strony s;
+    s.m = m;
     ostrik::Miernik_qt mi;
     auto u = ostrik::Rozloz(n.polecenia, r.polecenia, s.par, mi);
     EXPECT_TRUE(u.ok()) << u.blad;
@@ -130,6 +132,8 @@ TEST(Sklad_raportu, TekstyWRamceINieNachodza) {
                     ++szkice;
                 });
             EXPECT_EQ(szkice, p.w.kod == "DTWA" ? 0 : 1);
+            // Numbered pages, no check parted from its line, no orphan.
+            sklad::Sprawdz_raport(s.uklad, s.m);
         }
 }
 

@@ -34,8 +34,10 @@ Bloki_raportu bloki_znacznikow() {
 
 class Raport_pod_separatorem : public ::testing::TestWithParam<char> {};
 
-// The blocks in their order, then the closing lines of a member check,
-// from a running y of 100 mm:
+// The page number of page 1 first: its capitals at the body top of the
+// later pages, 24 + 0.73 * 3.2 = 26.3 (numbered from 1 when the settings
+// give no first number). Then the blocks in their order, then the closing
+// lines of a member check, from a running y of 100 mm:
 //   class-4 note at 100 + 5 = 105; the effective values continue its line
 //   (A_eff 45.3 < 50 with "###.00"; Wy_eff 38.25 likewise);
 //   member-check note at 105 + 7 = 112; final move at 112 + 4 + 15 = 131
@@ -66,6 +68,7 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
     ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, bloki_znacznikow()));
     const std::string s(1, GetParam());
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3,152.,26.3,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n\r\n3\r\n1\r\n"
               "3,3.,31.\r\nDANE\r\n3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 2 1\r\n"
               "15, 28\r\n3\r\nNOSNOSC 3 2\r\n"
               "3,3.,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKlasa 4\r\n"
@@ -82,7 +85,7 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
               "15, 19\r\n"
               "3,5.,120.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
               "3,8.,125.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
-              "6,83.5,125.5,,155,6.,1\r\n");
+              "6,83.5,125.5,,155,6.0,1\r\n");
     EXPECT_FLOAT_EQ(z.Pozycja_y, 125.5f);
     // The header-alone file holds the header and nothing after it.
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_NAGLOWKA)), "");
@@ -108,7 +111,93 @@ TEST(Raport, PustyKomentarzTylkoRuchKoncowy) {
     b.dane = [](Kontekst&) {};
     ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3,152.,26.3,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n\r\n3\r\n1\r\n"
               "3\r\nSTATECZNOSC\r\n3\r\nNOSNOSC 1 0\r\n1,5.,19.0,0,1\r\n15, 19\r\n");
+}
+
+// Paging: a block that does not fit on the rest of the page goes to the
+// next one, after a hint the renderer cannot fit (236.6 - 0.5 mm of body)
+// and the next page's number, whose capitals (0.73 * 3.2 = 2.3 mm) keep
+// 0.5 mm under the last line: 250 + 0.5 + 2.3 = 252.8; the block follows
+// 2 mm lower, from 254.8. The first number comes from the settings.
+TEST(Raport, BlokNaNowejStronieZNumerem) {
+    Folder_testowy f("raport_strony");
+    core::Model m;
+    m.Teksty[54] = "Strona ";
+    m.Numer_strony_do_druku = 7;
+    m.Zadanie = 1;
+    testing_support::ScriptedPort port;
+    Zmienne_okna z;
+    Bloki_raportu b = bloki_znacznikow();
+    b.dane = [](Kontekst& k) {
+        k.Pozycja_y = 250;
+        k.plik.tekst({"3,3.,250."}, "DANE");
+    };
+    b.statecznosc = [](Kontekst& k) {
+        k.Pozycja_y += 20;
+        k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")}, "STATECZNOSC");
+    };
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+    EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_RAPORTU)),
+              "3,152.,26.3,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStrona \r\n3\r\n7\r\n"
+              "3,3.,250.\r\nDANE\r\n"
+              "15, 236.1\r\n3,152.,252.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStrona \r\n3\r\n8\r\n"
+              "3,3.,274.8\r\nSTATECZNOSC\r\n1,5.,293.8,0,1\r\n15, 19\r\n");
+}
+
+// The closing lines: per place its largest utilisation, the check that
+// gives it and the verdict (a ratio up to 1.0 satisfies), then the member
+// as a whole; a place with a check not evaluated is not satisfied.
+TEST(Raport, LinieZamykajace) {
+    for (core::int16 jezyk : {0, 1}) {
+        Folder_testowy f("raport_zamkniecie");
+        core::Model m;
+        m.jezyk = jezyk;
+        m.Teksty[135] = jezyk ? "End " : "Koniec ";
+        m.Zadanie = 1;
+        m.Stan_sil_a = 2;
+        m.Stan_sil_b = 2;
+        testing_support::ScriptedPort port;
+        Zmienne_okna z;
+        Bloki_raportu b = bloki_znacznikow();
+        b.statecznosc = [](Kontekst& k) {
+            Vq_Wyniki::Jedynka(k, 0.62f, {{"N", "Ed"}, {" / N", "b,y,Rd"}});
+            Vq_Wyniki::Jedynka(k, 0.41f, Wzor(k.m, "(6.61)"));
+        };
+        b.nosnosc_przekroju = [](Kontekst& k, core::int16, core::int16 lok) {
+            if (lok == core::LOK_A) Vq_Wyniki::Jedynka(k, 1.0f, Wzor(k.m, "(6.2)"));
+            else k.nieobliczony();
+        };
+        ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+        auto r = report_format::Czytaj_plik_raportu(f.d / PLIK_RAPORTU);
+        ASSERT_TRUE(r.ok());
+        std::string t;
+        bool po_naglowku = false;
+        for (const auto& p : r.polecenia) {
+            if (std::holds_alternative<report_format::Koniec_naglowka>(p.tresc)) po_naglowku = true;
+            if (const auto* x = std::get_if<report_format::Tekst>(&p.tresc); x && po_naglowku) t += x->tresc + "|";
+        }
+        if (jezyk == 0) {
+            EXPECT_NE(t.find("Sprawdzenie elementu: największe wytężenie 0.620 (|N|Ed|| / N|b,y,Rd||)| – spełniony|"),
+                      std::string::npos)
+                << t;
+            EXPECT_NE(t.find("Koniec a: największe wytężenie 1.000 (|wzór (6.2)|)| – spełniony|"), std::string::npos) << t;
+            EXPECT_NE(t.find("Koniec b: |warunku nie obliczono| – NIE SPEŁNIONY|"), std::string::npos) << t;
+            EXPECT_NE(t.find("Element: największe wytężenie 1.000 (Koniec a, |wzór (6.2)|)|, warunku nie obliczono| – "
+                             "NIE SPEŁNIONY|"),
+                      std::string::npos)
+                << t;
+        } else {
+            EXPECT_NE(t.find("Member checks: largest utilisation 0.620 (|N|Ed|| / N|b,y,Rd||)| – satisfied|"),
+                      std::string::npos)
+                << t;
+            EXPECT_NE(t.find("End b: |a check not evaluated| – NOT SATISFIED|"), std::string::npos) << t;
+            EXPECT_NE(t.find("Member: largest utilisation 1.000 (End a, |formula (6.2)|)|, a check not evaluated| – "
+                             "NOT SATISFIED|"),
+                      std::string::npos)
+                << t;
+        }
+    }
 }
 
 TEST(Raport, NieudanyZapisZglaszany) {

@@ -48,8 +48,8 @@ TEST(Zlecenie, WierszeTrybuWywolujacych) {
         int tryb;
         double skala, pion;
     } tabela[] = {{wiersz_trybu::PODGLAD, 3, 1.0, 0.5},         {wiersz_trybu::DRUKUJ, -1, 1.0, 0.5},
-                  {wiersz_trybu::DRUKUJ_Z_WYBOREM, 1, 1.0, 0.5}, {wiersz_trybu::BELKA_DRUKUJ, -1, 0.85, 0.9},
-                  {wiersz_trybu::BELKA_PODGLAD, 3, 1.0, 0.9},    {"-2, 1.0, 0.5, 0.5", -2, 1.0, 0.5},
+                  {wiersz_trybu::DRUKUJ_Z_WYBOREM, 1, 1.0, 0.5}, {wiersz_trybu::BELKA_DRUKUJ, -1, 1.0, 0.5},
+                  {wiersz_trybu::BELKA_PODGLAD, 3, 1.0, 0.5},    {"-2, 1.0, 0.5, 0.5", -2, 1.0, 0.5},
                   {"3", 3, 1.0, 0.5}};
     for (const auto& p : tabela) {
         auto w = Czytaj_zlecenie_z_tekstu(std::string(p.wiersz) + "\na.wyd\nb.wyd\n", "/x");
