@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format python3
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+          qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
 
 install_missing() {

@@ -498,7 +498,7 @@ QWidget* VqConfig::zakladka_sil() {
     const char* ind[10] = {"", "ya", "za", "ya", "za", "s", "yb", "zb", "yb", "zb"};
     const char* jednostki[10] = {"kN", "kNm", "kNm", "kN", "kN", "kNm", "kNm", "kNm", "kN", "kN"};
     // The force fields take only what can make a number.
-    auto* filtr = new Filtr_liczb(port_, this);
+    auto* filtr = new app::Filtr_liczb(port_, this);
     for (int i = 0; i < 10; ++i) {
         Label6[i] = etykieta(w, nazwa("Label6", i),
                              *ind[i] ? z_indeksem(glowne[i], ind[i]) : QString("<i>%1</i> =").arg(glowne[i]));
@@ -579,7 +579,7 @@ QWidget* VqConfig::zakladka_elementu() {
         lblMoment[p] = etykieta(ramka, nazwa("lblMoment", p));
         lblM3[p] = etykieta(ramka, nazwa("lblM3", p), QString("<i>M</i><sub><i>3%1</i></sub> =").arg(os[p]));
         Text8[p] = pole(ramka, nazwa("Text8", p));
-        Text8[p]->installEventFilter(new Filtr_liczb(port_, Text8[p]));
+        Text8[p]->installEventFilter(new app::Filtr_liczb(port_, Text8[p]));
         lblkNm[p] = etykieta(ramka, nazwa("lblkNm", p), "kNm");
         g->addWidget(Label9[p], 0, 0, 1, 4);
         g->addWidget(lblDlugosc[p], 1, 0, 1, 4);
@@ -713,11 +713,12 @@ void VqConfig::Ustaw_napisy() {
     auto t = [en](const char* pl, const char* gb) { return QString::fromUtf8(en ? gb : pl); };
 
     const char* zakladki[6][2] = {{"Konfiguracja", "Settings"}, {"Dane Ogólne", "General Data"},
-                                  {"Stal", "Steel"},            {"Przekrój", "Profil"},
+                                  {"Stal", "Steel"},            {"Przekrój", "Section"},
                                   {"Siły", "Forces"},           {"Element", "Member"}};
     for (int i = 0; i < 6; ++i) SSTab1->setTabText(i, t(zakladki[i][0], zakladki[i][1]));
     lblPromien->setText(t("r - wewnętrzny promień naroża", "r - inner corner radius"));
     lblNumeracja->setText(t("Zacznij numerację drukowanych stron od", "Number the printed pages from"));
+    mnuKoniec->setText(t("Koniec", "Quit"));
     Frame2->setTitle(t("Język", "Language"));
     Frame3->setTitle(t("Spawanie", "Welding"));
     Option3[0]->setText(t("Ręczne", "Manual"));

@@ -181,7 +181,7 @@ TEST(MainWindow, CaptionsFollowTheLanguage) {
     };
     const std::vector<Napis> napisy = {
         {[&] { return w.SSTab1->tabText(1); }, "Dane Ogólne", "General Data"},
-        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Profil"},
+        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Section"},
         {[&] { return w.optWykon[1]->text(); }, "- na zimno", "- cold formed"},
         {[&] { return w.cmdWlasciwosci->text(); }, "Właściwości\nprzekroju", "Section\nproperties"},
         {[&] { return w.Label9[1]->text(); }, "Płaszczyzna xy", "Plane xy"},
@@ -284,8 +284,8 @@ TEST(MainWindow, ButtonsOpenTheirWindowsByName) {
     w.mnubelkac->trigger();
     o.port.oczekuj_okna("Vqlogo");
     w.cmdTlogo->click();
-    // With the user grade, the properties button opens the user-steel
-    // dialog before the properties window.
+    // With the user grade not yet confirmed, the properties button opens
+    // the user-steel dialog before the properties window.
     o.port.oczekuj_okna("GM8InStal").oczekuj_okna("Vq_Hm4");
     w.cmdWlasciwosci->click();
 }

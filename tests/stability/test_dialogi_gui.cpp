@@ -217,8 +217,8 @@ TEST(Vq_Hm8A, OpensWithTheOfferedLengthsAndCases) {
         EXPECT_TRUE(okno.cmdMi[4]->font().underline());
         EXPECT_EQ(okno.Picture1[4]->frameShape(), QFrame::Box);
         EXPECT_TRUE(okno.cmdMiy[5]->font().underline());
-        EXPECT_EQ(okno.cmdMi[5]->text(), jezyk ? "Bar of sway frame" : "Przechyłowy element ramy");
-        EXPECT_EQ(okno.cmdMiy[7]->text(), jezyk ? "Bar of non sway frame" : "Nieprzechyłowy element ramy");
+        EXPECT_EQ(okno.cmdMi[5]->text(), jezyk ? "Member of a sway frame" : "Przechyłowy element ramy");
+        EXPECT_EQ(okno.cmdMiy[7]->text(), jezyk ? "Member of a non-sway frame" : "Nieprzechyłowy element ramy");
         EXPECT_EQ(okno.Label2[0]->text().toStdString(), m.Teksty[1] + " y");
         EXPECT_FALSE(okno.Text1[2]->isVisible()) << "no torsional row for a rolled I-section";
         EXPECT_TRUE(okno.cmdOK[jezyk]->isVisible());

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QTranslator;
 class QWidget;
 
 namespace core {
@@ -43,7 +44,7 @@ protected:
 
 private:
     const core::Model& model_;
-    class QTranslator* qt_ = nullptr;
+    QTranslator* qt_ = nullptr;
     int jezyk_qt_ = -1;
 };
 
