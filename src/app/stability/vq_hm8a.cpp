@@ -256,9 +256,9 @@ bool Vq_Hm8A::Mi_slupa_ramy() {
     stability::Blad_ramy blad = stability::Blad_ramy::Brak;
     if (stability::Mi_slupa_ramy(model_, &blad)) return true;
     if (blad == stability::Blad_ramy::Mechanizm)
-        blad(stability::Komunikat_mechanizmu(model_.Plaszczyzna_wyboczenia, model_.jezyk));
+        this->blad(stability::Komunikat_mechanizmu(model_.Plaszczyzna_wyboczenia, model_.jezyk));
     else
-        blad("Inny błąd");
+        this->blad("Inny błąd");
     return false;
 }
 
