@@ -83,9 +83,23 @@ void Zapisz_obciazenie_ciagle(Belka& b, int i, float qa, float qb, float wsp, fl
     b.Obc_b[i] = bk;
 }
 
-std::string Odmowa_odwroconego(const Belka& b, int nr, float a, float bk) {
-    if (!(a > bk)) return {};
+std::string Odmowa_wspolczynnika(const Belka& b, Rodzaj_obciazenia r, int nr, float wsp, bool wroc) {
+    // A point force given with OK keeps at least 0.8 of its value; every
+    // other load, and a force taken back with "Wroc", at least 0.1.
+    const bool od_08 = r == Rodzaj_obciazenia::Sila && !wroc;
+    if (wsp >= (od_08 ? 0.8f : 0.1f) && wsp <= 2.0f) return {};
+    const std::string zakres = od_08 ? " <0.8 .. 2.0>." : " <0.1 .. 2.0>.";
     const std::string n = std::to_string(nr);
+    return b.jezyk == 1 ? "Load factor " + n + " out of the range" + zakres
+                        : "Współczynnik obciążenia " + n + " poza zakresem" + zakres;
+}
+
+std::string Odmowa_odwroconego(const Belka& b, int nr, float a, float bk) {
+    if (a < bk) return {};
+    const std::string n = std::to_string(nr);
+    if (a == bk)
+        return b.jezyk == 1 ? "Distributed load " + n + ": its start and its end lie at the same point."
+                            : "Obciążenie ciągłe " + n + ": początek i koniec leżą w tym samym miejscu.";
     return b.jezyk == 1 ? "Distributed load " + n + ": its start lies right of its end."
                         : "Obciążenie ciągłe " + n + ": początek leży na prawo od końca.";
 }

@@ -31,9 +31,15 @@ void Zapisz_sile(Belka& b, int i, float P, float wsp, float a);
 void Zapisz_moment(Belka& b, int i, float M, float wsp, float a);
 void Zapisz_obciazenie_ciagle(Belka& b, int i, float qa, float qb, float wsp, float a, float bk);
 
+// The message that refuses load factor `wsp` of load `nr` outside the
+// range the load dialogs accept (0.1 to 2.0; a point force accepted with
+// OK rather than "Wroc" from 0.8); empty when it is in range.
+std::string Odmowa_wspolczynnika(const Belka& b, Rodzaj_obciazenia r, int nr, float wsp, bool wroc);
+
 // The message that refuses a distributed load whose start lies right of
-// its end (the solver cannot place such a load, the report would print
-// it); empty when a <= b.
+// its end or on it (the solver cannot place such a load, one of no length
+// would vanish from the design while the report printed it); empty when
+// a < b.
 std::string Odmowa_odwroconego(const Belka& b, int nr, float a, float bk);
 
 }  // namespace beam

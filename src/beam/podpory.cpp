@@ -28,6 +28,12 @@ void oproznij(Belka& b, int slot) {
     b.Numery_podpor[slot] = 0;
 }
 
+// A position [m] as Belkac.cfg keeps it.
+float jak_w_pliku(float x) {
+    const auto v = core::parsuj_liczbe(Hm11::Formatuj_kropka(x, "####0.000"));
+    return v ? static_cast<float>(*v) : x;
+}
+
 }  // namespace
 
 void Numeruj_podpory(Belka& b) {
@@ -98,7 +104,9 @@ bool Podpory_z_wierszy(Belka& b, const std::vector<std::string>& wiersze, int* p
             return false;
         if (std::fabs(*pola[1]) > 1e6) return false;
         typy[s] = static_cast<int16>(t);
-        x[s] = static_cast<float>(*pola[1]);
+        // Taken as the file would keep it (whole millimetres), so that
+        // what is read is written back the same.
+        x[s] = jak_w_pliku(static_cast<float>(*pola[1]));
     }
     if (!(x[6] > 0)) return false;
     x[1] = 0;
@@ -117,16 +125,38 @@ bool Podpory_z_wierszy(Belka& b, const std::vector<std::string>& wiersze, int* p
     b.Typ_konca_prawego = typy[6];
     b.Dlugosc_belki = x[6];
     Numeruj_podpory(b);
+    // A support that falls on an end or on its neighbour (the file keeps
+    // whole millimetres) would make a span of no length.
+    double poprzednia = 0;
+    for (int s = 2; s <= 5; ++s) {
+        if (b.Typy_podpor[s] != PODPORA_JEST) continue;
+        const double p = b.Polozenia_podpor[s];
+        if (p - poprzednia < ODSTEP_PODPOR_MIN - 1e-7 || x[6] - p < ODSTEP_PODPOR_MIN - 1e-7) {
+            oproznij(b, s);
+            ++zle;
+        } else {
+            poprzednia = p;
+        }
+    }
+    Numeruj_podpory(b);
     if (porzucone) *porzucone = zle;
     return true;
 }
 
 void Czytaj_podpory(Belka& b, core::Port& port) {
     const auto sciezka = core::plik_programu(PLIK_PODPOR);
-    auto wiersze = core::czytaj_wiersze(sciezka);
+    std::string powod;
+    auto wiersze = core::czytaj_wiersze(sciezka, &powod, b.jezyk);
     if (!wiersze) {
-        // Nothing has stored the supports yet.
+        // Nothing has stored the supports yet, or the file cannot be read.
         Podpory_domyslne(b);
+        if (!powod.empty())
+            port.komunikat(po_jezyku(b,
+                                     "Nie można odczytać podpór: " + powod +
+                                         " - przyjęto belkę swobodnie podpartą o długości 6000 mm.",
+                                     "The supports cannot be read: " + powod +
+                                         " - a simply supported beam of 6000 mm is taken instead."),
+                           TYTUL_UWAGA, core::Ikona::Wykrzyknik);
         return;
     }
     int porzucone = 0;
@@ -145,9 +175,11 @@ void Czytaj_podpory(Belka& b, core::Port& port) {
     if (porzucone > 0)
         port.komunikat(po_jezyku(b,
                                  "Plik " + sciezka.string() +
-                                     ": pominięto podpory pośrednie leżące poza belką.",
+                                     ": pominięto podpory pośrednie leżące poza belką "
+                                     "lub bliżej niż 1 mm od innej podpory.",
                                  "The file " + sciezka.string() +
-                                     ": intermediate supports lying off the beam are left out."),
+                                     ": intermediate supports lying off the beam or closer than "
+                                     "1 mm to another support are left out."),
                        TYTUL_UWAGA, core::Ikona::Wykrzyknik);
 }
 
@@ -163,19 +195,38 @@ bool Zapisz_podpory(const Belka& b, core::Port& port) {
 
 void Czytaj_plaszczyzne(Belka& b, core::Port& port) {
     const auto sciezka = core::plik_programu(core::PLIK_VQ_BEL1);
-    const auto d = core::Czytaj_Vq_bel1(core::czytaj_wiersze(sciezka));
+    std::string powod;
+    const auto d = core::Czytaj_Vq_bel1(core::czytaj_wiersze(sciezka, &powod, b.jezyk));
     b.Plaszczyzna = static_cast<int16>(d.Plaszczyzna);
     b.J_plaszczyzn[0] = d.J_plaszczyzn[0];
     b.J_plaszczyzn[1] = d.J_plaszczyzn[1];
     b.J_belki = b.J_plaszczyzn[b.Plaszczyzna];
-    if (!d.plik_jest || !d.momenty_poprawne)
+    if (!d.plik_jest)
         port.komunikat(
             po_jezyku(b,
-                      "Nie można odczytać momentów bezwładności z pliku " + sciezka.string() +
+                      (powod.empty() ? "Nie można odczytać momentów bezwładności z pliku " + sciezka.string()
+                                     : "Nie można odczytać momentów bezwładności: " + powod) +
                           " - przyjęto 0; podaj moment bezwładności belki.",
-                      "The second moments of area cannot be read from " + sciezka.string() +
+                      (powod.empty() ? "The second moments of area cannot be read from " + sciezka.string()
+                                     : "The second moments of area cannot be read: " + powod) +
                           " - 0 is taken; give the beam's second moment of area."),
             TYTUL_UWAGA, core::Ikona::Wykrzyknik);
+    else if (d.zly_wiersz != 0) {
+        const std::string nr = std::to_string(d.zly_wiersz);
+        port.komunikat(
+            po_jezyku(b,
+                      "Plik " + sciezka.string() + " jest uszkodzony: wiersz " + nr +
+                          (d.zly_wiersz == 1 ? " nie podaje płaszczyzny 0 ani 1"
+                                             : " nie podaje dwóch momentów bezwładności") +
+                          ". Przyjęto wartości domyślne: płaszczyzna xz, momenty bezwładności 0; "
+                          "podaj moment bezwładności belki.",
+                      "The file " + sciezka.string() + " is damaged: line " + nr +
+                          (d.zly_wiersz == 1 ? " does not give the plane 0 or 1"
+                                             : " does not give two second moments of area") +
+                          ". The defaults are taken: plane xz, second moments 0; "
+                          "give the beam's second moment of area."),
+            TYTUL_UWAGA, core::Ikona::Wykrzyknik);
+    }
 }
 
 float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port) {
@@ -283,6 +334,15 @@ bool Dodaj_podpore(Belka& b, float x_mm, core::Port& port) {
         if (0.95 * p < x && x < 1.05 * p) {
             odmowa(b, port, "Ta podpora byłaby za blisko innej podpory lub końca wspornika!",
                    "Ta podpora byłaby za blisko innej podpory lub końca wspornika!");
+            return false;
+        }
+        // Belkac.cfg keeps positions to the millimetre: two supports closer
+        // than that would come back as one, a span of no length.
+        // (A tenth of a micrometre allowed for the single-precision positions.)
+        if (std::fabs(x - p) < ODSTEP_PODPOR_MIN - 1e-7) {
+            odmowa(b, port,
+                   "Podpora byłaby bliżej niż 1 mm od innej podpory lub końca belki.",
+                   "The support would lie closer than 1 mm to another support or to an end of the beam.");
             return false;
         }
     }

@@ -36,8 +36,9 @@ std::string Tekst_podpor(const Belka& b);
 // Takes the supports from the lines of Belkac.cfg. Returns false, leaving
 // `b` as it was, when a line is missing or does not read, a slot type is
 // not one of its kind, or the length is not above zero. Present
-// intermediate supports at or beyond the ends are dropped (`porzucone`
-// counts them) since they would make a span of no length.
+// intermediate supports at or beyond the ends, or closer than 1 mm to an
+// end or to the support left of them, are dropped (`porzucone` counts
+// them) since they would make a span of no length.
 bool Podpory_z_wierszy(Belka& b, const std::vector<std::string>& wiersze, int* porzucone = nullptr);
 
 // Reads Belkac.cfg into the model. A missing file gives the default beam
@@ -50,8 +51,8 @@ bool Zapisz_podpory(const Belka& b, core::Port& port);
 
 // Reads the bending plane and both second moments from Vq_bel1.cfg and
 // sets J_belki to the plane's value. A missing or unreadable file, or a
-// line 2 that does not read, leaves 0 after a message; a plane outside 0
-// and 1 is clamped to that range.
+// damaged line 1 or 2, leaves plane 0 and second moments 0 after a message
+// naming the file (and the damaged line).
 void Czytaj_plaszczyzne(Belka& b, core::Port& port);
 
 // Reads a number typed in a field that shows blanks between thousands
@@ -72,8 +73,12 @@ bool Ustaw_dlugosc(Belka& b, float L, core::Port& port);
 // the distributed loads it clips or removes. Empty when nothing changes.
 std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L);
 
+// The least distance [m] between two supports, or a support and an end.
+inline constexpr double ODSTEP_PODPOR_MIN = 0.001;
+
 // Adds an intermediate support at x [mm] (L already in Polozenia_podpor(6)).
 // Refusals, with their message: beyond the end; at or left of the left end;
+// closer than 1 mm to an end (whatever its type) or another support;
 // within 5 % of another support's position; no empty slot. Returns
 // whether the support was stored.
 bool Dodaj_podpore(Belka& b, float x_mm, core::Port& port);

@@ -122,15 +122,34 @@ std::vector<std::string> podziel_wiersze(const std::string& text) {
     return lines;
 }
 
-std::optional<std::string> czytaj_bajty(const std::filesystem::path& path) {
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod,
+                                        int jezyk) {
+    const bool gb = jezyk == 1;
+    if (powod) powod->clear();
     // Straight from the descriptor: the start-up reads a handful of small
     // files, and a stream's locale set-up costs more than the reading.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string out;
+    // Opened without waiting, so a named pipe or a device in a data file's
+    // place is seen for what it is instead of blocking the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (powod && errno != ENOENT && errno != ENOTDIR)
+            *powod = (gb ? "cannot open the file " : "nie można otworzyć pliku ") + path.string() + ": " +
+                     std::strerror(errno);
+        return std::nullopt;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        out.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (powod)
+            *powod = path.string() +
+                     (S_ISDIR(st.st_mode) ? (gb ? " is not a regular file (it is a folder)"
+                                                : " nie jest zwykłym plikiem (to folder)")
+                                          : (gb ? " is not a regular file (it is a device or a pipe)"
+                                                : " nie jest zwykłym plikiem (to urządzenie lub potok)"));
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -139,16 +158,20 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path) {
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
+            if (powod)
+                *powod = (gb ? "error reading the file " : "błąd odczytu pliku ") + path.string() + ": " +
+                         std::strerror(errno);
             ::close(fd);
-            return std::nullopt;  // a folder, or a read error
+            return std::nullopt;
         }
     }
     ::close(fd);
     return out;
 }
 
-std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path) {
-    auto b = czytaj_bajty(path);
+std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path,
+                                                       std::string* powod, int jezyk) {
+    auto b = czytaj_bajty(path, powod, jezyk);
     if (!b) return std::nullopt;
     return podziel_wiersze(tekst_z_bajtow(*b));
 }
@@ -157,6 +180,14 @@ namespace {
 // The temporary file of a write in progress: the target's name, ".tmp" and
 // the writer's process id.
 constexpr std::string_view PRZYROSTEK_TMP = ".tmp";
+
+Awaria_zapisu g_awaria;
+
+std::filesystem::path tymczasowy(const std::filesystem::path& path) {
+    std::filesystem::path tmp = path;
+    tmp += std::string(PRZYROSTEK_TMP) + std::to_string(::getpid());
+    return tmp;
+}
 
 bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& content,
                      std::filesystem::perms tryb, std::string* powod, bool gb, bool na_dysk) {
@@ -173,7 +204,15 @@ bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& conten
     size_t reszta = content.size();
     bool ok = true;
     while (reszta > 0) {
-        const ssize_t n = ::write(fd, p, reszta);
+        // In pieces, so that a write cut short leaves a part on disk.
+        if (g_awaria) {
+            if (const int e = g_awaria(tmp, content.size() - reszta); e != 0) {
+                errno = e;
+                ok = false;
+                break;
+            }
+        }
+        const ssize_t n = ::write(fd, p, std::min<size_t>(reszta, size_t{1} << 16));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = false;
@@ -197,6 +236,41 @@ bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& conten
 }  // namespace
 
 namespace {
+// Whether `path` may be replaced, and the mode its new content gets: a file
+// the user made read-only is not replaced behind his back, and a rewritten
+// file keeps its mode.
+bool wolno_zastapic(const std::filesystem::path& path, std::filesystem::perms& tryb, std::string* powod,
+                    bool gb) {
+    tryb = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+           std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    std::error_code ec;
+    const auto stan = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(stan)) return true;
+    if (!std::filesystem::is_regular_file(stan)) {
+        if (powod) *powod = path.string() + (gb ? " is not a regular file" : " nie jest zwykłym plikiem");
+        return false;
+    }
+    // The owner's write bit as well, for root ignores the mode.
+    if (::access(path.c_str(), W_OK) != 0 ||
+        (stan.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        if (powod) *powod = gb ? "the file " + path.string() + " is read-only"
+                               : "plik " + path.string() + " jest tylko do odczytu";
+        return false;
+    }
+    tryb = stan.permissions() & std::filesystem::perms::mask;
+    return true;
+}
+
+bool zastap(const std::filesystem::path& tmp, const std::filesystem::path& path, std::string* powod, bool gb) {
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (!ec) return true;
+    if (powod) *powod = (gb ? "cannot replace the file " : "nie można zastąpić pliku ") + path.string() + ": " +
+                        ec.message();
+    std::filesystem::remove(tmp, ec);
+    return false;
+}
+
 // Whether the regular file `path` holds exactly `content` (read only
 // when its size says it may).
 bool ten_sam_tekst(const std::filesystem::path& path, const std::string& content) {
@@ -215,49 +289,63 @@ bool ten_sam_tekst(const std::filesystem::path& path, const std::string& content
     ::close(fd);
     return ten_sam && bajty == content;
 }
+// The renames themselves are made durable with the folder.
+void utrwal_folder(const std::filesystem::path& path) {
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
 }  // namespace
 
 bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
                     std::string* powod, int jezyk, bool na_dysk) {
     const bool gb = jezyk == 1;
-    std::filesystem::path tmp = path;
-    tmp += std::string(PRZYROSTEK_TMP) + std::to_string(::getpid());
-    // A file the user made read-only is not replaced behind his back, and a
-    // rewritten file keeps its mode.
-    auto tryb = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-    std::error_code ec;
-    const auto stan = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(stan)) {
-        if (!std::filesystem::is_regular_file(stan)) {
-            if (powod) *powod = path.string() + (gb ? " is not a regular file" : " nie jest zwykłym plikiem");
-            return false;
-        }
-        // The owner's write bit as well, for root ignores the mode.
-        if (::access(path.c_str(), W_OK) != 0 ||
-            (stan.permissions() & std::filesystem::perms::owner_write) ==
-                std::filesystem::perms::none) {
-            if (powod) *powod = gb ? "the file " + path.string() + " is read-only"
-                              : "plik " + path.string() + " jest tylko do odczytu";
-            return false;
-        }
-        tryb = stan.permissions() & std::filesystem::perms::mask;
-        // A file that holds this content already is left as it is: no
-        // write, no wait for the disk.
-        if (ten_sam_tekst(path, content)) return true;
-    }
+    const std::filesystem::path tmp = tymczasowy(path);
+    std::filesystem::perms tryb;
+    if (!wolno_zastapic(path, tryb, powod, gb)) return false;
+    // A file that holds this content already is left as it is: no write,
+    // no wait for the disk.
+    if (ten_sam_tekst(path, content)) return true;
     if (!zapisz_i_utrwal(tmp, content, tryb, powod, gb, na_dysk)) return false;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        if (powod) *powod = (gb ? "cannot replace the file " : "nie można zastąpić pliku ") + path.string() + ": " +
-                            ec.message();
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
     // One wait for the disk per file: its content went down before the
     // rename, so after a crash the path holds the old file or the new one.
+    return zastap(tmp, path, powod, gb);
+}
+
+bool zapisz_atomowo_razem(const std::vector<std::pair<std::filesystem::path, std::string>>& pliki,
+                          std::string* powod, int jezyk) {
+    const bool gb = jezyk == 1;
+    std::vector<std::filesystem::path> gotowe;
+    auto porzuc = [&] {
+        std::error_code ec;
+        for (const auto& t : gotowe) std::filesystem::remove(t, ec);
+    };
+    // Every new file whole on disk beside its old one first ...
+    for (const auto& [path, content] : pliki) {
+        std::filesystem::perms tryb;
+        const std::filesystem::path tmp = tymczasowy(path);
+        if (!wolno_zastapic(path, tryb, powod, gb) || !zapisz_i_utrwal(tmp, content, tryb, powod, gb, true)) {
+            porzuc();
+            return false;
+        }
+        gotowe.push_back(tmp);
+    }
+    // ... then each renamed over its old one.
+    for (size_t i = 0; i < pliki.size(); ++i) {
+        if (!zastap(gotowe[i], pliki[i].first, powod, gb)) {
+            gotowe.erase(gotowe.begin(), gotowe.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            porzuc();
+            return false;
+        }
+    }
+    if (!pliki.empty()) utrwal_folder(pliki.front().first);
     return true;
 }
+
+void ustaw_awarie_zapisu(Awaria_zapisu awaria) { g_awaria = std::move(awaria); }
 
 int usun_stare_pliki_tymczasowe(const std::filesystem::path& folder) {
     int usuniete = 0;

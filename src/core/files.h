@@ -1,7 +1,9 @@
 // Program folder and file access shared by every reader and writer.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +35,14 @@ std::string tekst_z_bajtow(const std::string& bytes);
 std::vector<std::string> podziel_wiersze(const std::string& text);
 
 // Reads a whole file as lines (UTF-8, with the Windows-1250 fallback).
-// Empty when the file cannot be opened.
-std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path);
-std::optional<std::string> czytaj_bajty(const std::filesystem::path& path);
+// Empty when the file cannot be read. Only a regular file is read: a named
+// pipe, a device or a folder in its place is refused at once, never waited
+// on. `powod` gets why, naming the file in the language `jezyk`, and stays
+// empty when there is simply no such file.
+std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path,
+                                                       std::string* powod = nullptr, int jezyk = 0);
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod = nullptr,
+                                        int jezyk = 0);
 
 // Writes content to a temporary file in the same folder and renames it
 // over path, so a failed write never leaves a half file. Returns false
@@ -51,6 +58,20 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path);
 // disk (`na_dysk` false): readers still see the old file or the new one.
 bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
                     std::string* powod = nullptr, int jezyk = 0, bool na_dysk = true);
+
+// Writes several files as one set, each as zapisz_atomowo does: all new
+// contents go to temporary files beside their targets and to disk first,
+// and only then is each renamed over its old file. When any of them cannot
+// be written, no target is touched and the temporary files are removed.
+// (The folder of the first file is synced after the renames.)
+bool zapisz_atomowo_razem(const std::vector<std::pair<std::filesystem::path, std::string>>& pliki,
+                          std::string* powod = nullptr, int jezyk = 0);
+
+// For tests: called before each piece a write puts into a temporary file,
+// with that file and the bytes written so far; a non-zero errno value
+// makes the write fail with it (ENOSPC for a full disk). Empty: none.
+using Awaria_zapisu = std::function<int(const std::filesystem::path& tymczasowy, std::size_t zapisane)>;
+void ustaw_awarie_zapisu(Awaria_zapisu awaria);
 
 // Removes the temporary files that interrupted writes left in the folder
 // (name.tmp<pid> of a process that no longer runs). Returns how many.

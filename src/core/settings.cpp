@@ -449,15 +449,21 @@ std::string Tekst_ustawien(Model& m) {
 
 Wynik_odczytu Czytaj_ustawienia(Model& m, core::Port& port) {
     auto path = core::plik_programu("Vqsys.cfg");
-    auto lines = core::czytaj_wiersze(path);
+    std::string powod;
+    auto lines = core::czytaj_wiersze(path, &powod, m.jezyk);
     Wynik_odczytu wynik;
     if (!lines) {
         Ustawienia_domyslne(m);
         wynik.brak_pliku = true;
-        port.komunikat(m.jezyk == 1 ? "There is no settings file Vqsys.cfg in the program folder.\n"
-                                      "The default settings are used."
-                                    : "Brak pliku ustawień Vqsys.cfg w folderze programu.\n"
-                                      "Przyjęto ustawienia domyślne.",
+        port.komunikat(!powod.empty()
+                           ? (m.jezyk == 1 ? "The settings file cannot be read: " + powod +
+                                                 ".\nThe default settings are used."
+                                           : "Nie można odczytać pliku ustawień: " + powod +
+                                                 ".\nPrzyjęto ustawienia domyślne.")
+                       : m.jezyk == 1 ? "There is no settings file Vqsys.cfg in the program folder.\n"
+                                        "The default settings are used."
+                                      : "Brak pliku ustawień Vqsys.cfg w folderze programu.\n"
+                                        "Przyjęto ustawienia domyślne.",
                        "UWAGA", core::Ikona::Wykrzyknik);
         return wynik;
     }

@@ -60,22 +60,33 @@ Dane_Vq_bel1 Czytaj_Vq_bel1(const std::optional<std::vector<std::string>>& wiers
     Dane_Vq_bel1 d;
     if (!wiersze) return d;
     d.plik_jest = true;
+    int plaszczyzna = 0;
     if (wiersze->size() >= 1) {
         auto p = Pola_liczbowe((*wiersze)[0]);
-        if (!p.empty() && p[0] && std::isfinite(*p[0])) {
-            double v = std::floor(*p[0]);
-            d.plaszczyzna_poprawna = (*p[0] == 0 || *p[0] == 1);
-            d.Plaszczyzna = v < 0 ? 0 : v > 1 ? 1 : static_cast<int>(v);
+        if (p.size() == 1 && p[0] && (*p[0] == 0 || *p[0] == 1)) {
+            d.plaszczyzna_poprawna = true;
+            plaszczyzna = static_cast<int>(*p[0]);
         }
     }
+    float J[2] = {0, 0};
     if (wiersze->size() >= 2) {
-        auto p = Pola_liczbowe((*wiersze)[1]);
-        if (p.size() >= 2 && p[0] && p[1] && std::isfinite(*p[0]) && std::isfinite(*p[1]) &&
+        const std::string& w = (*wiersze)[1];
+        const size_t k = w.find_last_not_of(" \t\r");
+        const bool zamkniety = k != std::string::npos && (w[k] == '.' || w[k] == ',');
+        auto p = Pola_liczbowe(w);
+        if (zamkniety && p.size() == 2 && p[0] && p[1] && std::isfinite(*p[0]) && std::isfinite(*p[1]) &&
             *p[0] >= 0 && *p[1] >= 0 && *p[0] < 1e30 && *p[1] < 1e30) {
-            d.J_plaszczyzn[0] = static_cast<float>(*p[0]);
-            d.J_plaszczyzn[1] = static_cast<float>(*p[1]);
+            J[0] = static_cast<float>(*p[0]);
+            J[1] = static_cast<float>(*p[1]);
             d.momenty_poprawne = true;
         }
+    }
+    if (!d.plaszczyzna_poprawna) d.zly_wiersz = 1;
+    else if (!d.momenty_poprawne) d.zly_wiersz = 2;
+    else {
+        d.Plaszczyzna = plaszczyzna;
+        d.J_plaszczyzn[0] = J[0];
+        d.J_plaszczyzn[1] = J[1];
     }
     return d;
 }

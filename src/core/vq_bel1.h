@@ -40,12 +40,17 @@ struct Dane_Vq_bel1 {
     bool plik_jest = false;       // the file could be read at all
     bool plaszczyzna_poprawna = false;  // line 1 held 0 or 1
     bool momenty_poprawne = false;      // line 2 held two finite numbers >= 0
+    int zly_wiersz = 0;           // the first damaged line (1 or 2), 0 when both read
 };
 
 // Reads lines 1 and 2. A number field ends at a blank, a comma or the line
-// end, so line 2 reads the same whatever decimal separator wrote it. A
-// plane outside 0 and 1 is clamped to that range; a line that does not
-// read leaves its defaults (plane 0, second moments 0).
+// end, so line 2 reads the same whatever decimal separator wrote it.
+// Line 1 must hold the plane 0 or 1 alone; line 2 two finite second
+// moments >= 0, each closed by the decimal separator its writer puts after
+// the whole number, so a line cut short is told from a whole one. When
+// either line is damaged (or missing) nothing of the file is taken: the
+// defaults of a missing file (plane 0, second moments 0) stand and
+// `zly_wiersz` names the line.
 Dane_Vq_bel1 Czytaj_Vq_bel1(const std::optional<std::vector<std::string>>& wiersze);
 
 // The blank- or comma-separated number fields of a line; nothing for a

@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "drawing/branches.h"
 #include "drawing/catalogue_rows.h"
+#include "drawing/hmsys_par.h"
 #include "drawing/shapes.h"
 
 namespace drawing {
@@ -25,16 +26,9 @@ int rodzina(const Rysowanie& r, int k) {
 // The centroid position [cm] on line 25 of hmsys.par, when the file is
 // there and the line begins with a number.
 std::optional<float> srodek_z_parametrow() {
-    auto wiersze = core::czytaj_wiersze(core::plik_programu("hmsys.par"));
-    if (!wiersze || wiersze->size() < 25) return std::nullopt;
-    const std::string& w = (*wiersze)[24];
-    std::size_t i = w.find_first_not_of(" \t");
-    if (i == std::string::npos) return std::nullopt;
-    double v = 0;
-    auto [p, ec] = std::from_chars(w.data() + i, w.data() + w.size(), v);
-    if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    if (p != w.data() + w.size() && *p != ' ' && *p != '\t' && *p != ',') return std::nullopt;
-    return static_cast<float>(v);
+    auto wiersze = core::czytaj_wiersze(core::plik_programu(PLIK_PARAMETROW));
+    if (!wiersze) return std::nullopt;
+    return Srodek_z_parametrow(*wiersze);
 }
 
 void nakladki(Rysowanie& r, float h, float bo, float t) {
@@ -43,6 +37,19 @@ void nakladki(Rysowanie& r, float h, float bo, float t) {
 }
 
 }  // namespace
+
+std::optional<float> Srodek_z_parametrow(const std::vector<std::string>& wiersze) {
+    if (wiersze.size() < 25) return std::nullopt;
+    const std::string& w = wiersze[24];
+    std::size_t i = w.find_first_not_of(" \t");
+    if (i == std::string::npos) return std::nullopt;
+    double v = 0;
+    auto [p, ec] = std::from_chars(w.data() + i, w.data() + w.size(), v);
+    // Ten metres off the middle is no section's centroid.
+    if (ec != std::errc() || !std::isfinite(v) || !(std::fabs(v) < SRODEK_MAKS_CM)) return std::nullopt;
+    if (p != w.data() + w.size() && *p != ' ' && *p != '\t' && *p != ',') return std::nullopt;
+    return static_cast<float>(v);
+}
 
 // Welded I with unequal flanges, drawn shifted down by e so that the
 // centroid is on the origin. e [mm] above mid-height: from hmsys.par when

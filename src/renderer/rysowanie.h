@@ -19,6 +19,8 @@
 
 class QPainter;
 
+#include "obrazy.h"
+
 namespace ostrik {
 
 // The faces: the text face and, for the Greek letters, a face that has them.
@@ -27,11 +29,6 @@ QFont Czcionka(const Styl& s);
 // Sets up the faces of a report's texts (regular, bold, italic, Greek)
 // ahead of the first job of a process.
 void Przygotuj_czcionki();
-
-// A 24-bit bitmap file without compression (the program's own pictures
-// and the usual logo) read straight from its bytes, as Qt would read it; a
-// null image for any other kind, which Qt's reader then takes.
-QImage Bitmapa_24(const QByteArray& bajty);
 
 // An 8-bit bitmap with a palette, run-length coded or not (the program's
 // pictures of a few colours), read into a 24-bit image; a null image for
@@ -52,10 +49,6 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
 
 // A page as an image of the whole sheet.
 QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi);
-
-// The image as the bytes of a preview page: a grey-level bitmap of 8 bits
-// a pixel, run-length coded (BI_RLE8).
-std::string Strona_bmp(const QImage& obraz);
 
 struct Wynik_trybu {
     bool ok = true;

@@ -141,9 +141,10 @@ std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tresc, st
 
 std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(std::string* powod) {
     const auto sciezka = core::plik_programu(PLIK_TABLICY_SLUPA2);
-    const auto bajty = core::czytaj_bajty(sciezka);
+    std::string nieczytelny;
+    const auto bajty = core::czytaj_bajty(sciezka, &nieczytelny, 1);
     if (!bajty) {
-        if (powod) *powod = sciezka.string() + ": the file cannot be read";
+        if (powod) *powod = nieczytelny.empty() ? sciezka.string() + ": the file cannot be read" : nieczytelny;
         return std::nullopt;
     }
     std::string p;

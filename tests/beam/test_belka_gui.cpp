@@ -174,6 +174,74 @@ TEST(Belka_edytuj, rows_of_value_zero_go_and_a_reversed_load_is_refused) {
     }
 }
 
+// The add-force and add-moment dialogs refuse a load factor the edit
+// dialog refuses, with its message (a factor of -5 turned the design force
+// upward, 0 made it vanish, 1e30 made it absurd); the dialog stays open
+// and stores nothing, and a factor in range is then taken.
+TEST(Belka_dodaj, a_load_factor_out_of_the_edit_dialogs_range_is_refused) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    struct {
+        beam::Rodzaj_obciazenia r;
+        const char* wsp;
+        const char* komunikat;  // nullptr: taken
+    } przypadki[] = {
+        {beam::Rodzaj_obciazenia::Sila, "-5", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "0", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "0.5", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "1e30", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "0.8", nullptr},
+        {beam::Rodzaj_obciazenia::Moment, "2.01", "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Moment, "0", "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Moment, "0.1", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wsp);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+        ASSERT_TRUE(beam::Zrob_miejsce(*b, p.r, port));
+        Belka_dodaj d(p.r, *b, port);
+        d.show();
+        d.findChild<QLineEdit*>("Text1")->setText("20");
+        d.findChild<QLineEdit*>("Text3")->setText(p.wsp);
+        d.findChild<QLineEdit*>("Text2")->setText("2000");
+        if (p.komunikat) port.oczekuj_komunikatu("UWAGA:", p.komunikat);
+        d.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_EQ(d.zapisane(), p.komunikat == nullptr);
+        EXPECT_EQ(d.isVisible(), p.komunikat != nullptr);
+        if (!p.komunikat) {
+            const float wsp = std::stof(p.wsp);
+            if (p.r == beam::Rodzaj_obciazenia::Sila) EXPECT_FLOAT_EQ(b->Sila_P_obl[1], 20 * wsp);
+            else EXPECT_FLOAT_EQ(b->Mom_M_obl[1], 20 * wsp);
+        }
+    }
+}
+
+// The edit dialog refuses a distributed load whose start and end coincide
+// (it would drop out of the design and still be printed), as the add
+// dialog does; deleting such a load (qa = qb = 0) is still possible.
+TEST(Belka_edytuj, a_distributed_load_of_no_length_is_refused_unless_deleted) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    ScriptedPort port;
+    auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+    ciagle(*b, 5, 5, 1, 3);
+    ciagle(*b, 2, 4, 4, 6);
+    {
+        Belka_edytuj d(beam::Rodzaj_obciazenia::Ciagle, *b, port);
+        d.findChild<QLineEdit*>("Text4(2)")->setText("4000");  // end on its start
+        port.oczekuj_komunikatu("UWAGA:", "Obciążenie ciągłe 2: początek i koniec leżą w tym samym miejscu.");
+        d.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_EQ(b->Obc_b[2], 6);
+        EXPECT_EQ(b->Liczba_obc_ciaglych, 2);
+        d.findChild<QLineEdit*>("Text1(2)")->setText("0");
+        d.findChild<QLineEdit*>("Text3(2)")->setText("0");
+        d.findChild<QPushButton*>("cmdOK")->click();
+    }
+    EXPECT_EQ(b->Liczba_obc_ciaglych, 1);
+    EXPECT_EQ(b->Obc_a[1], 1);
+}
+
 TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     aplikacja();
     Folder_testowy f("quorzel_belka_wync");

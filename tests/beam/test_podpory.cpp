@@ -2,6 +2,10 @@
 // the two files the beam tool reads.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
+
 #include "../section/test_catalogue_folder.h"
 #include "belka_testowa.h"
 #include "core/numbers.h"
@@ -102,28 +106,44 @@ TEST(Belkac_cfg, supports_off_the_beam_are_left_out_after_a_message) {
     EXPECT_EQ(b.Liczba_podpor, 3);
 }
 
-TEST(Vq_bel1_cfg, plane_and_second_moments_and_their_clamp) {
+// Line 1 holds the plane 0 or 1 alone, line 2 two second moments each
+// closed by its writer's decimal separator. A damaged line gives the
+// defaults of a missing file (plane 0, second moments 0) and names the
+// line: a plane of 7 used to be clamped to 1 and taken without a word, a
+// line 2 cut to "8356.      60" read as Iz = 60 cm4.
+TEST(Vq_bel1_cfg, plane_and_second_moments_or_the_damaged_line) {
     struct {
         std::vector<std::string> wiersze;
         int plaszczyzna;
         float Jy, Jz;
-        bool poprawne;
+        int zly;
     } przypadki[] = {
-        {{"0", "8356.      604.", "0.      0."}, 0, 8356, 604, true},
-        {{"1", "8356,      604,", "0,      0,"}, 1, 8356, 604, true},  // comma separator
-        {{"7", "10.      20."}, 1, 10, 20, true},                     // plane clamped to 1
-        {{"-3", "10.      20."}, 0, 10, 20, true},                    // plane clamped to 0
-        {{"x", "10.      20."}, 0, 10, 20, true},
-        {{"1"}, 1, 0, 0, false},                                      // short
-        {{"0", "abc 12"}, 0, 0, 0, false},
-        {{"0", "-5. 3."}, 0, 0, 0, false},
+        {{"0", "8356.      604.", "0.      0."}, 0, 8356, 604, 0},
+        {{"1", "8356,      604,", "0,      0,"}, 1, 8356, 604, 0},  // comma separator
+        {{"1", "8356.      604.  "}, 1, 8356, 604, 0},              // no line 3, blanks after
+        {{"7", "10.      20."}, 0, 0, 0, 1},
+        {{"-3", "10.      20."}, 0, 0, 0, 1},
+        {{"x", "10.      20."}, 0, 0, 0, 1},
+        {{"0.5", "10.      20."}, 0, 0, 0, 1},
+        {{"1 0", "10.      20."}, 0, 0, 0, 1},
+        {{"", "10.      20."}, 0, 0, 0, 1},
+        {{}, 0, 0, 0, 1},
+        {{"1"}, 0, 0, 0, 2},                                         // short
+        {{"1", "8356.      60"}, 0, 0, 0, 2},                        // cut
+        {{"1", "8356,      60"}, 0, 0, 0, 2},
+        {{"1", "8356.      "}, 0, 0, 0, 2},
+        {{"1", "8356.      604.      7."}, 0, 0, 0, 2},
+        {{"0", "abc 12"}, 0, 0, 0, 2},
+        {{"0", "-5. 3."}, 0, 0, 0, 2},
+        {{"0", "1e40. 3."}, 0, 0, 0, 2},
     };
     for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wiersze.empty() ? "(empty)" : p.wiersze[0] + " / " + (p.wiersze.size() > 1 ? p.wiersze[1] : ""));
         auto d = core::Czytaj_Vq_bel1(p.wiersze);
-        EXPECT_EQ(d.Plaszczyzna, p.plaszczyzna) << p.wiersze[0];
+        EXPECT_EQ(d.Plaszczyzna, p.plaszczyzna);
         EXPECT_EQ(d.J_plaszczyzn[0], p.Jy);
         EXPECT_EQ(d.J_plaszczyzn[1], p.Jz);
-        EXPECT_EQ(d.momenty_poprawne, p.poprawne);
+        EXPECT_EQ(d.zly_wiersz, p.zly);
     }
 }
 
@@ -141,6 +161,21 @@ TEST(Vq_bel1_cfg, the_beam_takes_the_plane_value_or_0_after_a_message) {
     beam::Czytaj_plaszczyzne(c, port);
     EXPECT_EQ(c.Plaszczyzna, 0);
     EXPECT_EQ(c.J_belki, 0);
+    // A damaged file: the same defaults, and the message names the line.
+    folder.zapisz("Vq_bel1.cfg", "1\r\n8356.      60");
+    port.oczekuj_komunikatu("UWAGA", "Vq_bel1.cfg jest uszkodzony: wiersz 2 nie podaje dwóch momentów");
+    beam::Belka e;
+    e.J_belki = 77;
+    beam::Czytaj_plaszczyzne(e, port);
+    EXPECT_EQ(e.Plaszczyzna, 0);
+    EXPECT_EQ(e.J_belki, 0);
+    folder.zapisz("Vq_bel1.cfg", "7\r\n8356.      604.\r\n");
+    port.oczekuj_komunikatu("UWAGA", "Vq_bel1.cfg is damaged: line 1 does not give the plane 0 or 1");
+    beam::Belka g;
+    g.jezyk = 1;
+    beam::Czytaj_plaszczyzne(g, port);
+    EXPECT_EQ(g.Plaszczyzna, 0);
+    EXPECT_EQ(g.J_belki, 0);
 }
 
 TEST(Vq_bel1_cfg, line_3_is_written_keeping_lines_1_and_2) {
@@ -175,6 +210,11 @@ TEST(Dodaj_podpore, refusals_by_position) {
         {4000 * 1.04f, "za blisko"},
         {4000 * 1.06f, nullptr},
         {3000, nullptr},
+        // Belkac.cfg keeps whole millimetres: closer than 1 mm to the left
+        // end would come back as a support on it, a span of no length.
+        {0.4f, "bliżej niż 1 mm"},
+        {0.999f, "bliżej niż 1 mm"},
+        {1, nullptr},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.x_mm);
@@ -183,6 +223,67 @@ TEST(Dodaj_podpore, refusals_by_position) {
         if (p.komunikat) port.oczekuj_komunikatu("UWAGA", p.komunikat);
         EXPECT_EQ(beam::Dodaj_podpore(*b, p.x_mm, port), p.komunikat == nullptr);
     }
+}
+
+// Near the left end the 5 % band is narrower than the millimetre the file
+// keeps: supports 0.1 mm apart (1.0 and 1.1 mm) were both taken, stored as
+// 0.001 and read back as a span of no length. The second is refused now,
+// 1 mm on is taken, and the beam still solves after the file round trip.
+TEST(Dodaj_podpore, a_support_closer_than_1_mm_to_another_is_refused) {
+    Folder_programu folder;
+    ScriptedPort port;
+    auto b = belka(6, KONIEC_PRZEGUB, KONIEC_PRZEGUB);
+    ASSERT_TRUE(beam::Dodaj_podpore(*b, 1.0f, port));
+    port.oczekuj_komunikatu("UWAGA", "Podpora byłaby bliżej niż 1 mm od innej podpory lub końca belki.");
+    EXPECT_FALSE(beam::Dodaj_podpore(*b, 1.1f, port));
+    ASSERT_TRUE(beam::Dodaj_podpore(*b, 2.0f, port));
+    EXPECT_EQ(b->Liczba_podpor, 4);
+    ASSERT_TRUE(beam::Zapisz_podpory(*b, port));
+    beam::Belka c;
+    c.jezyk = 1;
+    beam::Czytaj_podpory(c, port);
+    EXPECT_EQ(c.Polozenia_podpor[2], 0.001f);
+    EXPECT_EQ(c.Polozenia_podpor[3], 0.002f);
+    port.oczekuj_komunikatu("UWAGA", "closer than 1 mm to another support or to an end");
+    EXPECT_FALSE(beam::Dodaj_podpore(c, 0.5f, port));
+    port.oczekuj_komunikatu("UWAGA", "closer than 1 mm");
+    EXPECT_FALSE(beam::Dodaj_podpore(c, 2.9f, port));
+}
+
+// A file an earlier version wrote with two supports on one millimetre
+// keeps one of them; one on an end's millimetre goes too.
+TEST(Belkac_cfg, supports_on_the_same_millimetre_are_left_out_after_a_message) {
+    Folder_programu folder;
+    folder.zapisz("Belkac.cfg", " 0 0\r\n 4 0.001\r\n 4 0.001\r\n 4 3.000\r\n 4 4.9995\r\n 0 5.000\r\n");
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", "bliżej niż 1 mm od innej podpory");
+    beam::Belka b;
+    beam::Czytaj_podpory(b, port);
+    EXPECT_EQ(b.Polozenia_podpor[2], 0.001f);
+    EXPECT_EQ(b.Polozenia_podpor[3], 3.0f);
+    EXPECT_EQ(b.Typy_podpor[4], PODPORA_BRAK);
+    EXPECT_EQ(b.Liczba_podpor, 4);
+}
+
+// A named pipe in place of Belkac.cfg or Vq_bel1.cfg does not stop the
+// beam tool: the defaults are taken after a message naming the file.
+TEST(Belkac_cfg, a_named_pipe_in_place_of_a_file_is_reported_by_name) {
+    Folder_programu folder;
+    for (const char* plik : {"Belkac.cfg", "Vq_bel1.cfg"})
+        ASSERT_EQ(::mkfifo((folder.sciezka() / plik).c_str(), 0600), 0);
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", (folder.sciezka() / "Belkac.cfg").string() +
+                                         " nie jest zwykłym plikiem (to urządzenie lub potok)")
+        .oczekuj_komunikatu("UWAGA", (folder.sciezka() / "Vq_bel1.cfg").string() +
+                                         " nie jest zwykłym plikiem (to urządzenie lub potok)");
+    beam::Belka b;
+    beam::Czytaj_podpory(b, port);
+    beam::Czytaj_plaszczyzne(b, port);
+    EXPECT_EQ(b.Polozenia_podpor[6], 6);
+    EXPECT_EQ(b.J_belki, 0);
+    // Nor is a pipe written into on exit.
+    port.oczekuj_komunikatu("UWAGA", "Belkac.cfg nie jest zwykłym plikiem");
+    EXPECT_FALSE(beam::Zapisz_podpory(b, port));
 }
 
 TEST(Dodaj_podpore, a_fifth_intermediate_support_is_refused_with_a_message) {
@@ -319,5 +420,23 @@ TEST(Zapisz_obciazenie, design_value_is_factor_times_characteristic) {
     EXPECT_EQ(b.Obc_qa_obl[1], 3);
     EXPECT_EQ(b.Obc_qb_obl[1], 6);
     EXPECT_FALSE(beam::Odmowa_odwroconego(b, 1, 3, 2).empty());
-    EXPECT_TRUE(beam::Odmowa_odwroconego(b, 1, 2, 2).empty());
+    // A load from a to a vanishes from the design: refused like a reversed one.
+    EXPECT_EQ(beam::Odmowa_odwroconego(b, 1, 2, 2), "Obciążenie ciągłe 1: początek i koniec leżą w tym samym miejscu.");
+    EXPECT_TRUE(beam::Odmowa_odwroconego(b, 1, 2, 2.001f).empty());
+}
+
+// The load-factor range of the dialogs: 0.1 .. 2.0, a force given with OK
+// from 0.8; the edit dialog's message, in the beam's language.
+TEST(Odmowa_wspolczynnika, the_range_of_the_load_dialogs) {
+    using R = beam::Rodzaj_obciazenia;
+    beam::Belka b;
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Sila, 3, 0.5f, false),
+              "Współczynnik obciążenia 3 poza zakresem <0.8 .. 2.0>.");
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Sila, 3, 0.5f, true), "");
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, 0.05f, false),
+              "Współczynnik obciążenia 2 poza zakresem <0.1 .. 2.0>.");
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Ciagle, 1, 2.0f, false), "");
+    EXPECT_FALSE(beam::Odmowa_wspolczynnika(b, R::Ciagle, 1, std::nanf(""), false).empty());
+    b.jezyk = 1;
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, -5, false), "Load factor 2 out of the range <0.1 .. 2.0>.");
 }

@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/files.h"
 
@@ -56,6 +67,113 @@ TEST(Files, ReadsTheWholeFileAndNothingOfAFolder) {
     EXPECT_FALSE(core::czytaj_bajty(d / "brak.txt"));
     fs::create_directories(d / "folder.cfg");
     EXPECT_FALSE(core::czytaj_bajty(d / "folder.cfg"));
+    fs::remove_all(d);
+}
+
+// A named pipe in a data file's place is refused at once with its name,
+// never waited on (no program writes into it); a missing file gives no
+// reason, a folder says it is one.
+TEST(Files, ReadsOnlyRegularFilesAndSaysWhatElseItFound) {
+    fs::path d = temp_dir("potok");
+    const fs::path potok = d / "Belkac.cfg";
+    ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
+    auto odczyt = std::async(std::launch::async, [&] {
+        std::string pl, en;
+        const bool a = core::czytaj_wiersze(potok, &pl, 0).has_value();
+        const bool b = core::czytaj_bajty(potok, &en, 1).has_value();
+        return std::make_tuple(a || b, pl, en);
+    });
+    if (odczyt.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "reading a named pipe waits for a writer";
+        // Let the blocked reader go: a writer opens and closes the pipe.
+        for (int k = 0; k < 2; ++k) ::close(::open(potok.c_str(), O_WRONLY));
+        odczyt.wait();
+        fs::remove_all(d);
+        return;
+    }
+    const auto [czytany, pl, en] = odczyt.get();
+    EXPECT_FALSE(czytany);
+    EXPECT_EQ(pl, potok.string() + " nie jest zwykłym plikiem (to urządzenie lub potok)");
+    EXPECT_EQ(en, potok.string() + " is not a regular file (it is a device or a pipe)");
+    std::string powod = "x";
+    EXPECT_FALSE(core::czytaj_bajty(d / "brak.cfg", &powod));
+    EXPECT_EQ(powod, "");
+    fs::create_directories(d / "folder.cfg");
+    EXPECT_FALSE(core::czytaj_wiersze(d / "folder.cfg", &powod, 1));
+    EXPECT_EQ(powod, (d / "folder.cfg").string() + " is not a regular file (it is a folder)");
+    std::ofstream(d / "zwykly.cfg") << "a\r\nb";
+    ASSERT_TRUE(core::czytaj_wiersze(d / "zwykly.cfg", &powod));
+    EXPECT_EQ(powod, "");
+    fs::remove_all(d);
+}
+
+namespace {
+std::string tresc(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+int plikow(const fs::path& d) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    return n;
+}
+}  // namespace
+
+// A set written together is all new or all old: a full disk at the third
+// file leaves the first two untouched and no temporary file behind; a set
+// that writes replaces every file.
+TEST(Files, ASetOfFilesIsReplacedWholeOrNotAtAll) {
+    fs::path d = temp_dir("razem");
+    const std::vector<fs::path> cele{d / "r.pdf", d / "r_1.svg", d / "r_2.svg"};
+    for (const auto& c : cele) std::ofstream(c, std::ios::binary) << "stary " << c.filename().string();
+    std::vector<std::pair<fs::path, std::string>> nowe;
+    for (const auto& c : cele) nowe.emplace_back(c, std::string(100000, 'n'));
+    core::ustaw_awarie_zapisu([](const fs::path& tmp, std::size_t zapisane) {
+        return tmp.filename().string().rfind("r_2.svg", 0) == 0 && zapisane > 0 ? ENOSPC : 0;
+    });
+    std::string powod;
+    EXPECT_FALSE(core::zapisz_atomowo_razem(nowe, &powod, 1));
+    core::ustaw_awarie_zapisu({});
+    EXPECT_NE(powod.find(std::strerror(ENOSPC)), std::string::npos) << powod;
+    for (const auto& c : cele) EXPECT_EQ(tresc(c), "stary " + c.filename().string());
+    EXPECT_EQ(plikow(d), 3);
+    ASSERT_TRUE(core::zapisz_atomowo_razem(nowe, &powod));
+    for (const auto& c : cele) EXPECT_EQ(tresc(c), std::string(100000, 'n'));
+    EXPECT_EQ(plikow(d), 3);
+    // A read-only member stops the set before anything is written.
+    fs::permissions(cele[1], fs::perms::owner_read);
+    if (::access(cele[1].c_str(), W_OK) != 0) {
+        nowe[0].second = "inny";
+        EXPECT_FALSE(core::zapisz_atomowo_razem(nowe, &powod));
+        EXPECT_EQ(tresc(cele[0]), std::string(100000, 'n'));
+        EXPECT_EQ(plikow(d), 3);
+    }
+    fs::permissions(cele[1], fs::perms::owner_all);
+    fs::remove_all(d);
+}
+
+// A writer killed in the middle of the set leaves the old files whole;
+// its half-written temporary file is cleared away at the next start.
+TEST(Files, ASetKilledOnTheWayLeavesTheOldFiles) {
+    fs::path d = temp_dir("zabity");
+    const std::vector<fs::path> cele{d / "r.pdf", d / "r_1.svg"};
+    for (const auto& c : cele) std::ofstream(c, std::ios::binary) << "stary";
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        core::ustaw_awarie_zapisu([](const fs::path& tmp, std::size_t zapisane) {
+            if (tmp.filename().string().rfind("r_1.svg", 0) == 0 && zapisane > 0) ::raise(SIGKILL);
+            return 0;
+        });
+        core::zapisz_atomowo_razem({{cele[0], std::string(300000, 'n')}, {cele[1], std::string(300000, 'n')}});
+        ::_exit(3);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL);
+    for (const auto& c : cele) EXPECT_EQ(tresc(c), "stary");
+    EXPECT_EQ(core::usun_stare_pliki_tymczasowe(d), 2);  // the whole one and the cut one
+    EXPECT_EQ(plikow(d), 2);
     fs::remove_all(d);
 }
 

@@ -2,6 +2,8 @@
 // short or corrupt file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -278,6 +280,22 @@ TEST_F(SettingsFileTest, MissingFileTakesDefaultsAfterOneMessage) {
     EXPECT_TRUE(Hm11::Czytaj_ustawienia(r, port).brak_pliku);
     EXPECT_EQ(r.Kod_przekroju, "DTWA");
     EXPECT_FLOAT_EQ(r.gamaM, 1.0f);
+}
+
+// A named pipe in place of Vqsys.cfg used to block the start-up for good;
+// now the defaults are taken after a message that names it, and the pipe
+// is not written into either.
+TEST_F(SettingsFileTest, NamedPipeInPlaceOfTheFileIsReportedByName) {
+    const auto plik = dir_ / "Vqsys.cfg";
+    ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", "Nie można odczytać pliku ustawień: " + plik.string() +
+                                         " nie jest zwykłym plikiem (to urządzenie lub potok)");
+    Model r;
+    EXPECT_TRUE(Hm11::Czytaj_ustawienia(r, port).brak_pliku);
+    EXPECT_EQ(r.Kod_przekroju, "DTWA");
+    port.oczekuj_komunikatu("UWAGA", "nie jest zwykłym plikiem");
+    EXPECT_FALSE(Hm11::Zapisz_ustawienia(r, port));
 }
 
 TEST_F(SettingsFileTest, ShortFileGivesOneMessageNamingTheLines) {

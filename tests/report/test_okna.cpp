@@ -1,6 +1,10 @@
 // The report windows offscreen: the results window with the real renderer
 // program, the headings, comment and logo dialogs.
 #include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -276,6 +280,146 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
         if (e.path().filename().string().rfind("Quorzel_rys_", 0) == 0) {
             EXPECT_TRUE(fs::exists(f.d / "moje" / e.path().filename())) << e.path();
         }
+    }
+}
+
+namespace {
+
+// An earlier report saved as moje/raport.pdf with `stare` SVG pages, and
+// the renderer's new PDF with `nowe` pages in the program folder.
+struct Zapis_nad_starym : Folder_testowy {
+    fs::path moje = d / "moje";
+    explicit Zapis_nad_starym(int stare, int nowe) : Folder_testowy("wyniki_nad_starym") {
+        fs::create_directories(moje);
+        std::ofstream(moje / "raport.pdf", std::ios::binary) << "stary raport";
+        for (int k = 1; k <= stare; ++k)
+            std::ofstream(moje / ("raport_" + std::to_string(k) + ".svg"), std::ios::binary) << "stara strona " << k;
+        // A PDF of several pieces of a write, so that a kill can cut one.
+        zapisz("Quorzel.pdf", "%PDF-1.4\n" + std::string(200000, 'x'));
+        for (int k = 1; k <= nowe; ++k) zapisz("Quorzel_" + std::to_string(k) + ".svg", "<svg>" + std::to_string(k));
+        poprzedni_pytaj = Vq_Wyniki::pytaj_o_plik;
+        Vq_Wyniki::pytaj_o_plik = [this](QWidget*, const QString&) {
+            return QString::fromStdString((moje / "raport").string());
+        };
+    }
+    ~Zapis_nad_starym() {
+        Vq_Wyniki::pytaj_o_plik = poprzedni_pytaj;
+        core::ustaw_awarie_zapisu({});
+    }
+    void zapisz_jako(core::Model& m, core::Port& port) {
+        Vq_Wyniki::Zapisz_strony_jako(nullptr, m, port, report::PLIK_RAPORTU, "Quorzel.pdf",
+                                      "Wyniki zapisano w pliku", "The results were saved in");
+    }
+    std::string moj(const std::string& nazwa) const {
+        std::ifstream f(moje / nazwa, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), {});
+    }
+    // The earlier report is there as it was, and nothing else.
+    void stary_caly(int stare) const {
+        EXPECT_EQ(moj("raport.pdf"), "stary raport");
+        for (int k = 1; k <= stare; ++k)
+            EXPECT_EQ(moj("raport_" + std::to_string(k) + ".svg"), "stara strona " + std::to_string(k));
+        int plikow = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(moje)) ++plikow;
+        EXPECT_EQ(plikow, 1 + stare);
+    }
+    std::function<QString(QWidget*, const QString&)> poprzedni_pytaj;
+};
+
+}  // namespace
+
+// Saving over an earlier report asks first, naming the SVG pages it
+// replaces and those of the earlier report beyond the new page count,
+// which go; "No" leaves everything as it was.
+TEST(Vq_Wyniki, ZapisNadWczesniejszymRaportem) {
+    {
+        Zapis_nad_starym z(4, 2);
+        core::Model m;
+        testing_support::ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ",
+                                "te pliki już istnieją i zostaną zastąpione:\n   raport.pdf\n   raport_1.svg\n"
+                                "   raport_2.svg\nte strony wcześniejszego raportu zostaną usunięte:\n"
+                                "   raport_3.svg\n   raport_4.svg\n\nZastąpić je?",
+                                core::Odpowiedz::Nie);
+        z.zapisz_jako(m, port);
+        z.stary_caly(4);
+        port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak)
+            .oczekuj_komunikatu("Quorzel ", "Wyniki zapisano w pliku");
+        z.zapisz_jako(m, port);
+        EXPECT_EQ(z.moj("raport.pdf").substr(0, 8), "%PDF-1.4");
+        EXPECT_EQ(z.moj("raport_1.svg"), "<svg>1");
+        EXPECT_EQ(z.moj("raport_2.svg"), "<svg>2");
+        EXPECT_FALSE(fs::exists(z.moje / "raport_3.svg"));
+        EXPECT_FALSE(fs::exists(z.moje / "raport_4.svg"));
+    }
+    {
+        // In English, and a long run of pages named by its ends.
+        Zapis_nad_starym z(9, 1);
+        core::Model m;
+        m.jezyk = 1;
+        testing_support::ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ",
+                                "these files already exist and will be replaced:\n   raport.pdf\n   raport_1.svg\n"
+                                "these pages of the earlier report will be removed:\n"
+                                "   raport_2.svg … raport_9.svg (8 files)\n\nReplace them?",
+                                core::Odpowiedz::Tak)
+            .oczekuj_komunikatu("Quorzel ", "The results were saved in");
+        z.zapisz_jako(m, port);
+        EXPECT_EQ(z.moj("raport_1.svg"), "<svg>1");
+        EXPECT_FALSE(fs::exists(z.moje / "raport_2.svg"));
+        EXPECT_FALSE(fs::exists(z.moje / "raport_9.svg"));
+    }
+}
+
+// A full disk half-way through the new files: the old report stays whole
+// (the PDF was already written aside when the first SVG page failed) and
+// the message says so.
+TEST(Vq_Wyniki, PelnyDyskZostawiaStaryRaport) {
+    Zapis_nad_starym z(3, 3);
+    core::Model m;
+    testing_support::ScriptedPort port;
+    core::ustaw_awarie_zapisu([](const fs::path& tmp, std::size_t) {
+        return tmp.filename().string().rfind("raport_2.svg", 0) == 0 ? ENOSPC : 0;
+    });
+    port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak)
+        .oczekuj_komunikatu("Quorzel ", "Pliki, które tam były, pozostały bez zmian.");
+    z.zapisz_jako(m, port);
+    ASSERT_FALSE(port.pokazane.empty());
+    EXPECT_NE(port.pokazane.back().find(std::strerror(ENOSPC)), std::string::npos) << port.pokazane.back();
+    EXPECT_NE(port.pokazane.back().find("raport_2.svg"), std::string::npos) << port.pokazane.back();
+    z.stary_caly(3);
+}
+
+// Killed in the middle of writing the new PDF, or between the PDF and its
+// pages: the old report stays whole, and what the killed save left aside
+// goes at the next clean-up.
+TEST(Vq_Wyniki, ZabicieWTrakcieZapisuZostawiaStaryRaport) {
+    for (const char* gdzie : {"raport.pdf", "raport_1.svg"}) {
+        Zapis_nad_starym z(2, 2);
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            core::Model m;
+            testing_support::ScriptedPort port;
+            port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak);
+            const std::string cel = gdzie;
+            core::ustaw_awarie_zapisu([cel](const fs::path& tmp, std::size_t zapisane) {
+                // The PDF once a first piece is on disk; a page at once.
+                if (tmp.filename().string().rfind(cel, 0) == 0 && (cel != "raport.pdf" || zapisane > 0))
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            z.zapisz_jako(m, port);
+            ::_exit(3);  // not killed: the test fails below
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL) << gdzie;
+        EXPECT_EQ(z.moj("raport.pdf"), "stary raport") << gdzie;
+        EXPECT_EQ(z.moj("raport_1.svg"), "stara strona 1") << gdzie;
+        EXPECT_EQ(z.moj("raport_2.svg"), "stara strona 2") << gdzie;
+        EXPECT_GE(core::usun_stare_pliki_tymczasowe(z.moje), 1) << gdzie;
+        z.stary_caly(2);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "scripted_port.h"
@@ -316,6 +318,17 @@ TEST(Slup2_tablica, TablicaProgramuZgodnaZeWzoramiZamknietymi) {
             for (double v : wiersz) maks = std::max(maks, v);
         EXPECT_DOUBLE_EQ(maks, stability::MI_TABLICY_MAKS[k]) << "block " << k + 1;
     }
+}
+
+// A named pipe in place of the table: refused at once with its name,
+// never waited on.
+TEST_F(Slup2, PotokZamiastTablicyNazwanyNieWstrzymuje) {
+    const auto plik = folder_ / "Tablmi121_2.txt";
+    std::filesystem::remove(plik);
+    ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);
+    std::string powod;
+    EXPECT_FALSE(stability::Czytaj_tablice_slupa2(&powod));
+    EXPECT_EQ(powod, plik.string() + " is not a regular file (it is a device or a pipe)");
 }
 
 // Filling, member upper: remembered values below the member's own are

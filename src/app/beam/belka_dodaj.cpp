@@ -206,6 +206,10 @@ void Belka_dodaj::cmdOK_Click() {
             return;
         }
         const float v = Liczba(Text1_[0], port_), wsp = Liczba(Text3_, port_);
+        if (const std::string odm = beam::Odmowa_wspolczynnika(b_, r_, n_, wsp, false); !odm.empty()) {
+            Odmowa(port_, odm);
+            return;
+        }
         if (r_ == R::Sila) beam::Zapisz_sile(b_, n_, v, wsp, a);
         else beam::Zapisz_moment(b_, n_, v, wsp, a);
     } else {

@@ -178,8 +178,6 @@ void Belka_edytuj::Odswiez() {
 
 bool Belka_edytuj::Przyjmij(bool wroc) {
     const float L = b_.Polozenia_podpor[6];
-    const float dolna = wroc || r_ == R::Moment ? 0.1f : 0.8f;
-    const std::string zakres = wroc || r_ == R::Moment ? " poza zakresem <0.1 .. 2.0>." : " poza zakresem <0.8 .. 2.0>.";
     struct Dane {
         float v1 = 0, v2 = 0, a = 0, b = 0, wsp = 0;
     };
@@ -202,19 +200,22 @@ bool Belka_edytuj::Przyjmij(bool wroc) {
                 Odmowa(port_, "Koniec obciążenienia " + nr + "jest poza belką.");
                 return false;
             }
-            const std::string odwr = beam::Odmowa_odwroconego(b_, i, x.a, x.b);
+            // A load of no length is refused, unless it is being deleted.
+            x.v1 = Liczba(w.Text[1], port_);
+            x.v2 = Liczba(w.Text[3], port_);
+            const bool usuwany = x.v1 == 0 && x.v2 == 0 && x.a == x.b;
+            const std::string odwr = usuwany ? std::string() : beam::Odmowa_odwroconego(b_, i, x.a, x.b);
             if (!odwr.empty()) {
                 Odmowa(port_, odwr);
                 return false;
             }
         }
         x.wsp = Liczba(w.Text[r_ == R::Ciagle ? 5 : 3], port_);
-        if (x.wsp < dolna || x.wsp > 2.0f) {
-            Odmowa(port_, "Współczynnik obciążenia " + nr + zakres);
+        if (const std::string odm = beam::Odmowa_wspolczynnika(b_, r_, i, x.wsp, wroc); !odm.empty()) {
+            Odmowa(port_, odm);
             return false;
         }
-        x.v1 = Liczba(w.Text[1], port_);
-        if (r_ == R::Ciagle) x.v2 = Liczba(w.Text[3], port_);
+        if (r_ != R::Ciagle) x.v1 = Liczba(w.Text[1], port_);
     }
     // Second pass: the rows of a value other than zero, compactly.
     int m = 0;

@@ -47,6 +47,8 @@ std::function<QString(QWidget*, const QString&)> Vq_Wyniki::pytaj_o_plik = [](QW
     d.setObjectName("QFileDialog");
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
+    // The save asks itself, naming the SVG pages as well.
+    d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setDefaultSuffix("pdf");
     d.selectFile(QFileInfo(propozycja).fileName());
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
@@ -156,29 +158,6 @@ void Strony_podgladu::paintEvent(QPaintEvent* e) {
         p.setPen(QColor(0xa8, 0xad, 0xb4));
         p.drawRect(strona.adjusted(-1, -1, 0, 0));
     }
-}
-
-QImage Strona_podgladu(const QByteArray& b) {
-    QImage obraz;
-    bool szara = true;
-    const bool ok = core::Czytaj_bmp8(
-        std::string_view(b.constData(), static_cast<std::size_t>(b.size())),
-        [&](const core::Naglowek_bmp8& h) {
-            static const std::vector<std::uint32_t> szarosci = core::Paleta_szarosci();
-            szara = std::equal(h.paleta.begin(), h.paleta.end(), szarosci.begin());
-            obraz = QImage(h.szer, h.wys, szara ? QImage::Format_Grayscale8 : QImage::Format_Indexed8);
-            if (obraz.isNull()) return false;
-            if (!szara) {
-                QList<QRgb> tabela;
-                for (std::uint32_t c : h.paleta) tabela.push_back(0xFF000000u | c);
-                while (tabela.size() < 256) tabela.push_back(0xFF000000u);
-                obraz.setColorTable(tabela);
-            }
-            return true;
-        },
-        [&](int y) { return obraz.scanLine(y); });
-    if (!ok) return {};
-    return szara ? obraz : obraz.convertToFormat(QImage::Format_Grayscale8);
 }
 
 Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
@@ -432,39 +411,92 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     else if (klucz == "Exit") Opusc(true);
 }
 
+namespace {
+// File names for a message: a few one a line, a longer run as its first
+// and last with the count.
+std::string lista_nazw(const std::vector<fs::path>& pliki, bool gb) {
+    std::string t;
+    if (pliki.size() <= 4) {
+        for (const auto& p : pliki) t += "\n   " + p.filename().string();
+        return t;
+    }
+    return "\n   " + pliki.front().filename().string() + " … " + pliki.back().filename().string() + " (" +
+           std::to_string(pliki.size()) + (gb ? " files)" : " plików)");
+}
+}  // namespace
+
 void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port,
                                    const std::string& plik, const QString& proponowana,
                                    const char* zapisano_pl, const char* zapisano_en) {
     const fs::path folder = core::folder_programu();
     const std::string stem = fs::path(plik).stem().string();
-    const fs::path pdf = folder / (stem + ".pdf");
     static QString ostatni_folder = QDir::homePath();
     QString wybrany = pytaj_o_plik(okno, ostatni_folder + "/" + proponowana);
     if (wybrany.isEmpty()) return;
     if (!wybrany.endsWith(".pdf", Qt::CaseInsensitive)) wybrany += ".pdf";
     ostatni_folder = QFileInfo(wybrany).absolutePath();
-    const QString baza = wybrany.left(wybrany.size() - 4);
-    std::vector<std::pair<QString, QString>> kopie{{q(pdf.string()), wybrany}};
+    const bool gb = m.jezyk == 1;
+    const fs::path cel_pdf = wybrany.toStdString();
+    const std::string baza = (cel_pdf.parent_path() / cel_pdf.stem()).string();
+    auto svg = [](const std::string& b, int k) { return fs::path(b + "_" + std::to_string(k) + ".svg"); };
+
+    // The renderer's PDF and its SVG pages, each with where it goes.
+    std::vector<std::pair<fs::path, fs::path>> kopie{{folder / (stem + ".pdf"), cel_pdf}};
     std::error_code ec;
-    for (int k = 1; fs::exists(folder / (stem + "_" + std::to_string(k) + ".svg"), ec); ++k)
-        kopie.push_back({q((folder / (stem + "_" + std::to_string(k) + ".svg")).string()),
-                         baza + QString("_%1.svg").arg(k)});
+    for (int k = 1; fs::exists(svg((folder / stem).string(), k), ec); ++k)
+        kopie.push_back({svg((folder / stem).string(), k), svg(baza, k)});
     // The pictures the SVG pages show go beside them under their own names.
+    const std::size_t stron = kopie.size();
     for (const auto& w : fs::directory_iterator(folder, ec)) {
         const std::string n = w.path().filename().string();
         if (n.rfind(stem + "_rys_", 0) == 0 && w.path().extension() == ".png")
-            kopie.push_back({q(w.path().string()), QFileInfo(wybrany).absolutePath() + "/" + q(n)});
+            kopie.push_back({w.path(), cel_pdf.parent_path() / n});
     }
-    const bool gb = m.jezyk == 1;
+    // The pages of an earlier report of that name beyond the new count.
+    std::vector<fs::path> nadmiarowe;
+    for (int k = static_cast<int>(stron); fs::exists(svg(baza, k), ec); ++k) nadmiarowe.push_back(svg(baza, k));
+
+    std::vector<fs::path> zastepowane;
+    for (const auto& [z, do_] : kopie)
+        if (fs::exists(do_, ec) && !fs::equivalent(z, do_, ec)) zastepowane.push_back(do_);
+    if (!zastepowane.empty() || !nadmiarowe.empty()) {
+        std::string t = (gb ? "In the folder " : "W folderze ") + cel_pdf.parent_path().string() + ":";
+        if (!zastepowane.empty())
+            t += std::string(gb ? "\nthese files already exist and will be replaced:"
+                                : "\nte pliki już istnieją i zostaną zastąpione:") +
+                 lista_nazw(zastepowane, gb);
+        if (!nadmiarowe.empty())
+            t += std::string(gb ? "\nthese pages of the earlier report will be removed:"
+                                : "\nte strony wcześniejszego raportu zostaną usunięte:") +
+                 lista_nazw(nadmiarowe, gb);
+        t += gb ? "\n\nReplace them?" : "\n\nZastąpić je?";
+        if (port.komunikat(t, "Quorzel ", core::Ikona::Pytanie, core::Przyciski::TakNie) != core::Odpowiedz::Tak)
+            return;
+    }
+
+    // All new files are written beside the old ones and only then renamed
+    // over them: a full disk or a kill on the way leaves the old report whole.
+    std::vector<std::pair<fs::path, std::string>> pliki;
+    std::string powod;
     for (const auto& [z, do_] : kopie) {
-        if (QFileInfo(z).absoluteFilePath() == QFileInfo(do_).absoluteFilePath()) continue;
-        QFile::remove(do_);
-        if (!QFile::copy(z, do_)) {
-            port.komunikat((gb ? "Cannot write " : "Nie można zapisać pliku ") + do_.toStdString(), "Quorzel ",
-                           core::Ikona::Krytyczna);
+        if (fs::equivalent(z, do_, ec)) continue;
+        auto tresc = core::czytaj_bajty(z, &powod, m.jezyk);
+        if (!tresc) {
+            port.komunikat((gb ? "Cannot read " : "Nie można odczytać pliku ") + z.string() +
+                               (powod.empty() ? "" : "\n" + powod),
+                           "Quorzel ", core::Ikona::Krytyczna);
             return;
         }
+        pliki.emplace_back(do_, std::move(*tresc));
     }
+    if (!core::zapisz_atomowo_razem(pliki, &powod, m.jezyk)) {
+        port.komunikat((gb ? "Cannot write " : "Nie można zapisać pliku ") + cel_pdf.string() + "\n" + powod +
+                           (gb ? "\nThe files that were there are left as they were."
+                               : "\nPliki, które tam były, pozostały bez zmian."),
+                       "Quorzel ", core::Ikona::Krytyczna);
+        return;
+    }
+    for (const auto& p : nadmiarowe) fs::remove(p, ec);
     port.komunikat(std::string(gb ? zapisano_en : zapisano_pl) + "\n" + wybrany.toStdString() +
                        (gb ? "\nand the pages as SVG beside it." : "\na strony jako SVG obok niego."),
                    "Quorzel ", core::Ikona::Informacja);

@@ -28,10 +28,7 @@ class Port;
 
 #include <vector>
 
-// A preview page as the renderer leaves it (a grey-level bitmap of 8 bits
-// a pixel, run-length coded, or plain) read into a grey image; a null
-// image when the bytes are no such page.
-QImage Strona_podgladu(const QByteArray& bajty);
+#include "strona_podgladu.h"
 
 // The pages of the preview, one under another on a grey ground. Each is
 // kept as the renderer's coded page (a tenth of its image) and drawn from
