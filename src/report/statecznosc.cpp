@@ -278,6 +278,7 @@ private:
             Warunek_liniowy(0);
             Warunek_liniowy(1);
         } else if (m_.Kod_przekroju == "RURA") {
+            tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
             Rura_okragla();
         }
     }
@@ -334,7 +335,7 @@ private:
         tekst({SUB}, " max,z,Ed");
         tekst({BACK}, "|");
         linia({"1,90., ", Y(y_ - 1.1f), ",0,1"});
-        linia({p == 0 ? "1,115.," : "1,114,", Y(y_ - 1.1f), ",1,1"});
+        linia({"1,114.,", Y(y_ - 1.1f), ",1,1"});
         if (p == 0) {
             tekst({"3,98.,", Y(y_ + 1.9f), ",1,,3.2"}, "M");
             tekst({"3,,@1.1,1,1.3,2.6"}, "z,Rd");
@@ -375,6 +376,9 @@ private:
         sprawdzony(u);
         const char* o1 = p == 0 ? "y" : "z";
         const char* o2 = p == 0 ? "z" : "y";
+        // Parentheses tall enough to enclose the fractions: the numerators'
+        // bars 4 mm above the line, the denominators' indices 5 mm below.
+        constexpr std::string_view NAWIAS_RURY = ",1,3.,10.,1.,0.,0,0,0,400,5";
         y_ += 5;
         tekst({"3,20.,", Y(y_ - NAD_KRESKA_RURY), S1}, "N");
         tekst({SUB}, "Ed");
@@ -385,37 +389,37 @@ private:
         tekst({"3,,", Y(y_ + 3.3f), S1}, " · N");
         tekst({SUB}, "Rd");
         tekst({"3, 34.,", Y(y_ + 1), S1}, "+ ");
-        tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, "((");
-        tekst({"3,,", Y(y_ + 1), S1}, " k");
+        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, "((");
+        tekst({"3,,", Y(y_ + 1), S1}, "k");
         tekst({SUB}, std::string(o1) + o1 + " ");
         tekst({"3,,", Y(y_ + 1), S1}, "· ");
-        linia({"1,50.,", Y(y_), ",0,1"});
-        linia({"1,68.,", Y(y_), ",1,1"});
-        tekst({"3,51.,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
+        linia({"1,50.8,", Y(y_), ",0,1"});
+        linia({"1,70.,", Y(y_), ",1,1"});
+        tekst({"3,52.,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
         tekst({SUB}, std::string("max,") + o1 + ", Ed");
         tekst({"3,,", Y(y_ - NAD_KRESKA_RURY), S1}, "|");
-        tekst({"3,51.,", Y(y_ + 3.3f), S1}, "M");
+        tekst({"3,52.,", Y(y_ + 3.3f), S1}, "M");
         tekst({SUB_STYL}, std::string(" ") + o1 + ",Rd");
         tekst({"3,,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, " · c");
         tekst({SUB_STYL}, " LT");
-        tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, " )");
-        tekst({"3,,@-3.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3,74.,", Y(y_ + 1), S1}, " + ");
-        tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, "(");
-        tekst({"3,80.,", Y(y_ + 1), S1}, "C");
+        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, " )");
+        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
+        tekst({"3,82.,", Y(y_ + 1), S1}, " + ");
+        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, "(");
+        tekst({"3,89.5,", Y(y_ + 1), S1}, "C");
         tekst({SUB}, std::string("m,") + o2 + " ");
         tekst({"3,,", Y(y_ + 1), S1}, "· ");
-        linia({"1,89.,", Y(y_), ",0,1"});
-        linia({"1,102.,", Y(y_), ",1,1"});
-        tekst({"3,90,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
+        linia({"1,98.5,", Y(y_), ",0,1"});
+        linia({"1,112.,", Y(y_), ",1,1"});
+        tekst({"3,99.5,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
         tekst({SUB}, std::string("max,") + o2);
         tekst({"3,,", Y(y_ - NAD_KRESKA_RURY), S1}, "|");
-        tekst({"3,90.,", Y(y_ + 3.3f), S1}, "M");
+        tekst({"3,99.5,", Y(y_ + 3.3f), S1}, "M");
         tekst({SUB_STYL}, std::string(" ") + o2 + ",Rd");
-        tekst({"3,102.,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, ")");
-        tekst({"3,,@-3.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3, ,", Y(y_ + 1), ",1,3.,6.6,1.,0.,0,0,0,400,5"}, ")");
-        tekst({"3,,@-3.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
+        tekst({"3,112.2,", Y(y_ + 3), NAWIAS_RURY}, ")");
+        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
+        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, ")");
+        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
         tekst({"3,,", Y(y_ + 1), S1}, " =");
         y_ += 9;
         tekst({"3,5.,", Y(y_), S1}, "= " + F(aN, "###0.00") + " / (" + F(chi, "####0.00") + " · " + F(NRd, "#0.00") +

@@ -375,17 +375,17 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, F(m.Chi_z * W[0], "####0.00")));
             }
             if (e.schemat == 2) {
-                EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " * " + F(W[2], "#0.00")));
+                EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
             }
             if (e.schemat == 3 && std::string(e.przekroj.kod) != "RURA") {
-                EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
                 const float uy = std::fabs(m.Sily[0]) / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
                 // The check about z with its own factors.
-                EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 const float uz = std::fabs(m.Sily[0]) / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
