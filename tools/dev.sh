@@ -2,11 +2,13 @@
 # Installs what the build needs (Debian 12, as root), builds, and then
 #   start: starts the program
 #   test:  runs the whole test suite
+#   format-check [BASE]: names the lines changed since BASE (default main)
+#          that do not follow .clang-format (not part of the test run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev python3
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format python3
+          qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-dejavu-core
           libgtest-dev libgmock-dev libbenchmark-dev)
 
 install_missing() {
@@ -41,8 +43,20 @@ case "${1:-}" in
     (cd build/test && ctest --output-on-failure -j "$jobs")
     (cd build/fuzz && ctest --output-on-failure -j "$jobs")
     ;;
+  format-check)
+    install_missing
+    # Only the lines changed since the base: the tree as a whole is not
+    # formatted, and other lines are nobody's change.
+    base=$(git merge-base HEAD "${2:-main}")
+    out=$(git clang-format --diff --extensions cpp,h "$base" -- src tests bench tools) || true
+    if [ -n "$out" ] && ! grep -q '^no modified files to format\|^clang-format did not modify any files' <<<"$out"; then
+      echo "$out"
+      exit 1
+    fi
+    echo "The changed lines follow .clang-format."
+    ;;
   *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|format-check [BASE]" >&2
     exit 2
     ;;
 esac

@@ -49,7 +49,6 @@ core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& t
 void QtPort::sygnal() { QApplication::beep(); }
 
 void QtPort::okno_modalne(const std::string& nazwa, core::Model& model) {
-    // A window that is not part of this build opens nothing.
     if (const Otwieracz* o = znajdz_okno(nazwa)) (*o)(model, *this, parent_);
 }
 

@@ -21,4 +21,10 @@ const Otwieracz* znajdz_okno(const std::string& nazwa) {
     return it == okna().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> nazwy_okien() {
+    std::vector<std::string> n;
+    for (const auto& [nazwa, o] : okna()) n.push_back(nazwa);
+    return n;
+}
+
 }  // namespace app

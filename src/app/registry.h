@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 namespace core {
@@ -18,6 +19,8 @@ using Otwieracz = std::function<void(core::Model& model, core::Port& port, QWidg
 
 bool zarejestruj_okno(const std::string& nazwa, Otwieracz otwieracz);
 const Otwieracz* znajdz_okno(const std::string& nazwa);
+// The names of every window registered, in order of name.
+std::vector<std::string> nazwy_okien();
 
 }  // namespace app
 

@@ -24,6 +24,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/jezyk.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "core/numbers.h"
@@ -117,16 +118,6 @@ QString z_indeksem(const QString& glowna, const QString& ind) {
     return QString("<i>%1</i><sub><i>%2</i></sub> =").arg(glowna, ind);
 }
 
-// The force-state step, with the port (through which it shows the
-// torsion notice) where the section library takes one.
-template <typename M, typename P>
-void kod_stanu_sil(M& m, P& p, core::int16& kod, core::int16& podkod, int lok) {
-    if constexpr (requires { section::Kod_stanu_sil(m, p, kod, podkod, lok); })
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    else
-        section::Kod_stanu_sil(m, kod, podkod, lok);
-}
-
 }  // namespace
 
 VqConfig::VqConfig(core::Model& model, core::Port& port, QWidget* parent)
@@ -137,6 +128,8 @@ VqConfig::VqConfig(core::Model& model, core::Port& port, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     zbuduj();
+    // The dialogs and messages speak the language chosen here.
+    tlumacz_ = new app::Tlumacz_okien(model_, this);
 }
 
 // ---------------------------------------------------------------- layout
@@ -504,11 +497,14 @@ QWidget* VqConfig::zakladka_sil() {
     const char* glowne[10] = {"N", "M", "M", "V", "V", "M", "M", "M", "V", "V"};
     const char* ind[10] = {"", "ya", "za", "ya", "za", "s", "yb", "zb", "yb", "zb"};
     const char* jednostki[10] = {"kN", "kNm", "kNm", "kN", "kN", "kNm", "kNm", "kNm", "kN", "kN"};
+    // The force fields take only what can make a number.
+    auto* filtr = new app::Filtr_liczb(port_, this);
     for (int i = 0; i < 10; ++i) {
         Label6[i] = etykieta(w, nazwa("Label6", i),
                              *ind[i] ? z_indeksem(glowne[i], ind[i]) : QString("<i>%1</i> =").arg(glowne[i]));
         Label6[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text5[i] = pole(w, nazwa("Text5", i), 80);
+        Text5[i]->installEventFilter(filtr);
         Label10[i] = etykieta(w, nazwa("Label10", i), jednostki[i]);
     }
     lblKoniec_a = etykieta(w, "lblKoniec_a");
@@ -583,6 +579,7 @@ QWidget* VqConfig::zakladka_elementu() {
         lblMoment[p] = etykieta(ramka, nazwa("lblMoment", p));
         lblM3[p] = etykieta(ramka, nazwa("lblM3", p), QString("<i>M</i><sub><i>3%1</i></sub> =").arg(os[p]));
         Text8[p] = pole(ramka, nazwa("Text8", p));
+        Text8[p]->installEventFilter(new app::Filtr_liczb(port_, Text8[p]));
         lblkNm[p] = etykieta(ramka, nazwa("lblkNm", p), "kNm");
         g->addWidget(Label9[p], 0, 0, 1, 4);
         g->addWidget(lblDlugosc[p], 1, 0, 1, 4);
@@ -615,6 +612,9 @@ void VqConfig::Form_Load() {
     Belka_mod::Centruj_forme(*this);
     Hm11::Czytaj_ustawienia(model_, port_);
     wypelnij_pola_z_ustawien();
+    // The buckling-length dialog offers its stored lengths until the
+    // member tab's lengths change.
+    model_.Dlugosci_zakladki_oferowane = {model_.Lycr, model_.Lzcr};
 
     // 3. Language.
     if (model_.jezyk == 1) {
@@ -713,10 +713,12 @@ void VqConfig::Ustaw_napisy() {
     auto t = [en](const char* pl, const char* gb) { return QString::fromUtf8(en ? gb : pl); };
 
     const char* zakladki[6][2] = {{"Konfiguracja", "Settings"}, {"Dane Ogólne", "General Data"},
-                                  {"Stal", "Steel"},            {"Przekrój", "Profil"},
+                                  {"Stal", "Steel"},            {"Przekrój", "Section"},
                                   {"Siły", "Forces"},           {"Element", "Member"}};
     for (int i = 0; i < 6; ++i) SSTab1->setTabText(i, t(zakladki[i][0], zakladki[i][1]));
     lblPromien->setText(t("r - wewnętrzny promień naroża", "r - inner corner radius"));
+    lblNumeracja->setText(t("Zacznij numerację drukowanych stron od", "Number the printed pages from"));
+    mnuKoniec->setText(t("Koniec", "Quit"));
     Frame2->setTitle(t("Język", "Language"));
     Frame3->setTitle(t("Spawanie", "Welding"));
     Option3[0]->setText(t("Ręczne", "Manual"));
@@ -770,7 +772,7 @@ void VqConfig::Ustaw_napisy() {
     // handler of each list.
     const char* obc[3][2] = {{"Bez obciążenia", "No loads"},
                              {"Obciążenie równomierne", "U.D.L."},
-                             {"Obciązenie skupione", "Concentrate Force"}};
+                             {"Obciążenie skupione", "Point Load"}};
     for (int p = 0; p < 2; ++p) {
         cmbCharobcy[p]->clear();
         for (auto& o : obc) cmbCharobcy[p]->addItem(t(o[0], o[1]));
@@ -788,6 +790,7 @@ void VqConfig::Ustaw_napisy() {
 
 void VqConfig::optPL_Click() {
     model_.jezyk = 0;
+    tlumacz_->Ustaw_jezyk_qt();
     Ustaw_napisy();
     // The renderer kept ready words its reasons in the language of the run.
     if (gotowosc_renderera_) gotowosc_renderera_->start();
@@ -795,6 +798,7 @@ void VqConfig::optPL_Click() {
 
 void VqConfig::optGB_Click() {
     model_.jezyk = 1;
+    tlumacz_->Ustaw_jezyk_qt();
     Ustaw_napisy();
     if (gotowosc_renderera_) gotowosc_renderera_->start();
 }
@@ -812,6 +816,8 @@ void VqConfig::Picture1_Click(int index) {
 
 void VqConfig::optStal_Click(int index) {
     model_.Nr_stali = static_cast<core::int16>(index);
+    // Choosing the user grade asks for it anew.
+    model_.Stal_uzytkownika_przyjeta = 0;
     Ustaw_stal(model_.Nr_stali);
     pokaz_fy();
 }
@@ -1053,9 +1059,18 @@ void VqConfig::cmdOK_Click() {
             else report::Porzuc_przygotowany_renderer();
         }
     } po{gotowosc_renderera_};
-    core::Oblicz(model_, port_, Kroki());
+    const QString tytul_1 = Text2->text();
+    const core::Wynik_obliczen w = core::Oblicz(model_, port_, Kroki());
     // The steel of the run may have come through the user-steel dialog.
     pokaz_fy();
+    // The titles edited in the results window come back to their fields,
+    // so the next compute keeps them (an empty first title stays empty
+    // rather than taking the placeholder the report used).
+    if (w.koniec == core::Koniec_obliczen::Wyniki) {
+        const QString t1 = QString::fromStdString(model_.Tytul_1);
+        if (!(tytul_1.isEmpty() && (t1 == "Obliczenia testowe" || t1 == "Test calculations"))) Text2->setText(t1);
+        Text6->setText(QString::fromStdString(model_.Tytul_2));
+    }
 }
 
 void VqConfig::cmdKoniec_Click() {
@@ -1081,6 +1096,11 @@ void VqConfig::closeEvent(QCloseEvent* e) {
 void VqConfig::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         cmdKoniec_Click();
+        return;
+    }
+    // Return computes, wherever the focus is (a list keeps its own).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        cmdOK_Click();
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -1155,7 +1175,7 @@ core::Kroki_obliczen VqConfig::Kroki() {
     };
     k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
     k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        kod_stanu_sil(m, p, kod, podkod, lok);
+        section::Kod_stanu_sil(m, p, kod, podkod, lok);
     };
     k.Koryguj_kod_ceownika = [](core::Model& m, core::int16& kod, core::int16& podkod, int lok) {
         section::Koryguj_kod_ceownika(m, kod, podkod, lok);

@@ -25,6 +25,7 @@ class Zakladki;
 class Przycisk_obrazkowy;
 class Obrazek;
 class Lista_obrazow;
+class Tlumacz_okien;
 }
 
 class QTimer;
@@ -167,6 +168,7 @@ private:
     core::Model& model_;
     core::Port& port_;
     bool zamykanie_ = false;
+    app::Tlumacz_okien* tlumacz_ = nullptr;
     QTimer* gotowosc_renderera_ = nullptr;  // null: no renderer kept ready
     // Set while the load handler lays out the stored section (the stored
     // size that the catalogue no longer holds is named then).

@@ -194,6 +194,37 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port) {
     return Hm11::Na_liczbe(t, port);
 }
 
+std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L) {
+    std::vector<std::string> z;
+    if (!(L > 0) || !std::isfinite(L)) return z;
+    const bool en = b.jezyk == 1;
+    auto m = [](float x) { return core::liczba_krotka(x) + " m"; };
+    for (int s = 2; s <= 5; ++s)
+        if (b.Typy_podpor[s] == PODPORA_JEST && b.Polozenia_podpor[s] >= L)
+            z.push_back(en ? "the intermediate support at x = " + m(b.Polozenia_podpor[s]) + " is removed"
+                           : "podpora pośrednia w x = " + m(b.Polozenia_podpor[s]) + " zostanie usunięta");
+    for (int i = 1; i <= b.Liczba_sil; ++i)
+        if (b.Sila_a[i] > L)
+            z.push_back(en ? "force no. " + std::to_string(i) + " moves from a = " + m(b.Sila_a[i]) + " to " + m(L)
+                           : "siła nr " + std::to_string(i) + " przesunie się z a = " + m(b.Sila_a[i]) + " na " + m(L));
+    for (int i = 1; i <= b.Liczba_momentow; ++i)
+        if (b.Mom_a[i] > L)
+            z.push_back(en ? "moment no. " + std::to_string(i) + " moves from a = " + m(b.Mom_a[i]) + " to " + m(L)
+                           : "moment nr " + std::to_string(i) + " przesunie się z a = " + m(b.Mom_a[i]) + " na " + m(L));
+    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
+        if (b.Obc_a[i] >= L)
+            z.push_back(en ? "distributed load no. " + std::to_string(i) + " (from " + m(b.Obc_a[i]) + ") is removed"
+                           : "obciążenie ciągłe nr " + std::to_string(i) + " (od " + m(b.Obc_a[i]) +
+                                 ") zostanie usunięte");
+        else if (b.Obc_b[i] > L)
+            z.push_back(en ? "distributed load no. " + std::to_string(i) + " is clipped: it ends at " + m(L) +
+                                 " instead of " + m(b.Obc_b[i])
+                           : "obciążenie ciągłe nr " + std::to_string(i) + " zostanie przycięte: skończy się na " +
+                                 m(L) + " zamiast " + m(b.Obc_b[i]));
+    }
+    return z;
+}
+
 bool Ustaw_dlugosc(Belka& b, float L, core::Port& port) {
     if (!(L > 0) || !std::isfinite(L)) {
         odmowa(b, port, "Długość belki musi być większa od zera - zachowano poprzednią długość.",
@@ -214,6 +245,22 @@ bool Ustaw_dlugosc(Belka& b, float L, core::Port& port) {
         przytnij(b.Obc_a[i]);
         przytnij(b.Obc_b[i]);
     }
+    // A distributed load that the new end leaves with no length goes.
+    int n = 0;
+    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
+        if (!(b.Obc_b[i] > b.Obc_a[i]) && b.Obc_a[i] >= L) continue;
+        ++n;
+        b.Obc_qa[n] = b.Obc_qa[i];
+        b.Obc_qb[n] = b.Obc_qb[i];
+        b.Obc_a[n] = b.Obc_a[i];
+        b.Obc_b[n] = b.Obc_b[i];
+        b.Obc_wsp[n] = b.Obc_wsp[i];
+        b.Obc_qa_obl[n] = b.Obc_qa_obl[i];
+        b.Obc_qb_obl[n] = b.Obc_qb_obl[i];
+    }
+    for (int i = n + 1; i <= b.Liczba_obc_ciaglych; ++i)
+        b.Obc_qa[i] = b.Obc_qb[i] = b.Obc_a[i] = b.Obc_b[i] = b.Obc_wsp[i] = b.Obc_qa_obl[i] = b.Obc_qb_obl[i] = 0;
+    b.Liczba_obc_ciaglych = static_cast<int16>(n);
     return true;
 }
 

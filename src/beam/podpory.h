@@ -61,10 +61,16 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port);
 
 // The length box lost the focus: a length L [m] above zero replaces the
 // beam's length; intermediate supports at or beyond the new length are
-// removed, the supports renumbered and every load position beyond L set to
-// L. A length not above zero (or not finite) is refused with a message and
-// the previous one kept. Returns whether the length was taken.
+// removed, the supports renumbered, every load position beyond L set to L
+// and a distributed load left with no length removed. A length not above
+// zero (or not finite) is refused with a message and the previous one
+// kept. Returns whether the length was taken.
 bool Ustaw_dlugosc(Belka& b, float L, core::Port& port);
+
+// What a new length L [m] would change, one line each in the beam's
+// language: the supports it removes, the point loads it moves to the end,
+// the distributed loads it clips or removes. Empty when nothing changes.
+std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L);
 
 // Adds an intermediate support at x [mm] (L already in Polozenia_podpor(6)).
 // Refusals, with their message: beyond the end; at or left of the left end;

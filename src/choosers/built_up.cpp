@@ -296,6 +296,17 @@ Regula_wiersza Regula(Gz5 okno, const std::string& k, const std::string& rodzina
     return r;
 }
 
+std::string Oznaczenie_rodziny(const std::string& kod, bool en) {
+    // The families whose list entries carry no designation of their own.
+    if (kod == "cnor") return "UPN";
+    if (kod == "crow") return "UPE";
+    if (kod == "cnop") return en ? "thin-walled channel" : "ceownik pocieniony";
+    if (kod == "ceko") return en ? "economic channel" : "ceownik ekonomiczny";
+    if (kod == "dnor") return "I";
+    if (kod == "dnop") return en ? "thin-walled I" : "dwuteownik pocieniony";
+    return "";
+}
+
 Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
     if (indeks < 0 || indeks >= static_cast<int>(w.lista.size())) {
         port.komunikat("Musisz wybrać profil!", TYTUL, core::Ikona::Wykrzyknik);
@@ -317,10 +328,18 @@ Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
             }
         }
         m.WSKr[4] = static_cast<core::int16>(indeks + 1);
-        std::string nazwa = m.Kod_rygla == "sksc" ? "Skrzynka z "
-                            : m.Kod_rygla == "krtw" ? "Krzyżak z "
+        // The result line names the built-up shape, its two profiles with
+        // their family and the second moment: "Skrzynka z 2 × UPN 200, J = 3822 cm4".
+        const bool en = m.jezyk == 1;
+        std::string nazwa = m.Kod_rygla == "sksc" ? (en ? "Box of 2 × " : "Skrzynka z 2 × ")
+                            : m.Kod_rygla == "krtw" ? (en ? "Cross of 2 × " : "Krzyżak z 2 × ")
                                                     : "";
-        m.Vq_GL3_Label4 = nazwa + pozycja;
+        std::string profil = pozycja;
+        profil.erase(0, std::min(profil.find_first_not_of(' '), profil.size()));
+        const std::string rodzina = Oznaczenie_rodziny(w.rodzina_listy, en);
+        if (!rodzina.empty()) profil = rodzina + " " + profil;
+        m.Vq_GL3_Label4 = nazwa + profil;
+        if (j) m.Vq_GL3_Label4 += ", J = " + std::to_string(std::lround(j->Jy)) + " cm4";
         if (j) {
             m.Jy_rygla = static_cast<float>(j->Jy);
             m.Jz_rygla = static_cast<float>(j->Jz);
@@ -368,6 +387,18 @@ Momenty Momenty_krzyza(const Dwuteownik_z_katalogu& d) {
     double S = Moment_statyczny_polowy(d);
     double jy = d.Iy + d.Iz;
     double jz = d.Iz + d.Iy + 2 * S * d.tw + d.A * d.tw * d.tw / 4;
+    // A lying half's flange stands from y0 = tw/2 + h/2 - tf to tw/2 + h/2,
+    // its height b across z; the upright flanges lie at h/2 - tf <= |z| <=
+    // h/2, their width b across y. When b > h - 2 tf + tw (wide flanges, as
+    // of HE sections) the flanges run into each other at four corners,
+    // y0 .. min(b/2, tw/2 + h/2) by h/2 - tf .. min(b/2, h/2): the steel
+    // there is counted once, so each corner is taken off once.
+    const double y0 = d.tw / 2 + d.h / 2 - d.tf, y1 = std::min(d.b / 2, d.tw / 2 + d.h / 2);
+    const double z0 = d.h / 2 - d.tf, z1 = std::min(d.b / 2, d.h / 2);
+    if (y1 > y0 && z1 > z0) {
+        jy -= 4 * (y1 - y0) * (z1 * z1 * z1 - z0 * z0 * z0) / 3;
+        jz -= 4 * (z1 - z0) * (y1 * y1 * y1 - y0 * y0 * y0) / 3;
+    }
     return {jy, jz};
 }
 

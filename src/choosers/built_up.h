@@ -98,6 +98,10 @@ enum class Wynik_ok { Brak_wyboru, Blad_katalogu, Zamknij };
 // the listed family does not make the girder's shape). Member mode: the catalogue row
 // (with the block offset the member's code calls for) in its element of
 // WSKw, the entry in Opis_przekroju. Both end girder mode.
+// The designation a family's list entries leave out ("UPN" for the
+// standard channels), empty for the families whose entries carry it.
+std::string Oznaczenie_rodziny(const std::string& kod, bool en);
+
 Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port);
 
 // The row rule of the member-mode OK: the element of WSKw that gets the
@@ -127,6 +131,8 @@ struct Dwuteownik_z_katalogu {
 Momenty Momenty_skrzynki(const Ceownik_z_katalogu& c);
 // An upright I-section with the two halves of a second one (cut along the
 // middle of its web) welded on its web faces, their webs lying along y.
+// Where wide flanges (b > h - 2 tf + tw) run into each other, the steel of
+// the union is counted once.
 Momenty Momenty_krzyza(const Dwuteownik_z_katalogu& d);
 // First moment [cm3] of one half of an I-section (a flange, half the web
 // and two root fillets) about the section's strong axis.

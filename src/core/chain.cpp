@@ -16,9 +16,46 @@ namespace {
 // The section kinds whose tabs, dimension fields and checks this window has.
 bool jest(const Model& m, std::string_view kod) { return m.Kod_przekroju == kod; }
 
+// The number warnings of one field of the main window, passed on with the
+// field's name in the language of the run. A field that must hold a number
+// keeps an unreadable text to itself (the caller refuses it).
+class Port_pola : public Port {
+public:
+    Port_pola(Port& port, const Model& m, const std::string& tekst, std::string nazwa, bool odmow)
+        : port_(port), m_(m), pusty_(tekst.empty()), nazwa_(std::move(nazwa)), odmow_(odmow) {}
+    Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, Ikona ikona,
+                        Przyciski przyciski) override {
+        return port_.komunikat(tekst, tytul, ikona, przyciski);
+    }
+    void ostrzezenie_liczby(const std::string& tekst, const std::string& tytul) override {
+        if (!pusty_ && odmow_) {
+            nie_liczba = true;
+            return;
+        }
+        const bool en = m_.jezyk == 1;
+        std::string t = tekst, ty = tytul;
+        if (en) {
+            t = pusty_ ? "Empty field - ZERO taken" : "The text typed is not a number\nZERO taken";
+            ty = pusty_ ? "WARNING" : "WARNING!";
+        }
+        port_.ostrzezenie_liczby(nazwa_ + ": " + t, ty);
+    }
+    void sygnal() override { port_.sygnal(); }
+    void okno_modalne(const std::string& nazwa, Model& m) override { port_.okno_modalne(nazwa, m); }
+    bool nie_liczba = false;
+
+private:
+    Port& port_;
+    const Model& m_;
+    bool pusty_;
+    std::string nazwa_;
+    bool odmow_;
+};
+
 // Zakladki glownego okna (the tabs that hold the refused fields).
 constexpr int ZAKLADKA_STAL = 2;
 constexpr int ZAKLADKA_PRZEKROJ = 3;
+constexpr int ZAKLADKA_SILY = 4;
 constexpr int ZAKLADKA_ELEMENT = 5;
 
 // No real section has a plate or a wall of 100 m; larger numbers only
@@ -135,7 +172,7 @@ void Zeruj_wyniki(Model& m) {
     m.N_V_Rd = {};
     m.M_V_Rd = {};
     m.Granica_plast_zred = 0;
-    m.Tekst_komentarza.clear();
+    // The comment typed in the results window stays for the next run.
 }
 
 double Zaokraglij_do_parzystej(double v) {
@@ -175,7 +212,8 @@ void Ustaw_stal(Model& m, Port& port, int16 g) {
         m.Granica_plast = tabela[g].fy;
         m.Granica_plast_40 = tabela[g].fy40;
     } else if (g == 6) {
-        port.okno_modalne("GM8InStal", m);
+        // The user grade is asked once per choice of it, not at every compute.
+        if (m.Stal_uzytkownika_przyjeta == 0) port.okno_modalne("GM8InStal", m);
     }
     if (m.Wlasciwosci.Tmax > 40) m.Granica_plast = m.Granica_plast_40;
 }
@@ -230,7 +268,17 @@ std::optional<Odmowa> Sprawdz_przekroj(const Model& m) {
 
 bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki,
                  Odmowa* odmowa) {
-    auto na_liczbe = [&port](std::string t) { return Hm11::Na_liczbe(t, port); };
+    // A field's warning names the field.
+    auto pole = [&](std::string t, const std::string& pl, const std::string& en) {
+        Port_pola p(port, m, t, m.jezyk == 1 ? en : pl, false);
+        return Hm11::Na_liczbe(t, p);
+    };
+    auto na_liczbe_wymiaru = [&](int i) {
+        static const char* nazwy[5][2] = {{"Wymiar h (D)", "Dimension h (D)"}, {"Wymiar b", "Dimension b"},
+                                          {"Wymiar t (tf)", "Dimension t (tf)"}, {"Wymiar tw (t)", "Dimension tw (t)"},
+                                          {"Promień r", "Radius r"}};
+        return pole(pola.Text3[static_cast<size_t>(i)], nazwy[i][0], nazwy[i][1]);
+    };
 
     // Titles.
     m.Tytul_1 = pola.Text2;
@@ -244,25 +292,36 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         if (kroki.Czytaj_profil_walcowany) wiersz_przeczytany = kroki.Czytaj_profil_walcowany(m, port);
     } else if (jest(m, "DTSS") || jest(m, "CSPA")) {
         m.Nazwa_profilu.clear();
-        d.Wym_h = na_liczbe(pola.Text3[0]);
-        d.Wym_b = na_liczbe(pola.Text3[1]);
-        d.Wym_tf = na_liczbe(pola.Text3[2]);
-        d.Wym_tw = na_liczbe(pola.Text3[3]);
+        d.Wym_h = na_liczbe_wymiaru(0);
+        d.Wym_b = na_liczbe_wymiaru(1);
+        d.Wym_tf = na_liczbe_wymiaru(2);
+        d.Wym_tw = na_liczbe_wymiaru(3);
     } else if (jest(m, "RURP")) {
         m.Nazwa_profilu.clear();
-        d.Wym_h = na_liczbe(pola.Text3[0]);
-        d.Wym_b = na_liczbe(pola.Text3[1]);
-        d.Wym_tf = na_liczbe(pola.Text3[2]);
-        d.Wym_r = na_liczbe(pola.Text3[4]);
+        d.Wym_h = na_liczbe_wymiaru(0);
+        d.Wym_b = na_liczbe_wymiaru(1);
+        d.Wym_tf = na_liczbe_wymiaru(2);
+        d.Wym_r = na_liczbe_wymiaru(4);
     } else if (jest(m, "RURA")) {
         m.Nazwa_profilu.clear();
-        d.Wym_h = na_liczbe(pola.Text3[0]);
-        d.Wym_tw = na_liczbe(pola.Text3[3]);
+        d.Wym_h = na_liczbe_wymiaru(0);
+        d.Wym_tw = na_liczbe_wymiaru(3);
     }
 
     // Forces (the disabled fields as well), partial factor, task.
-    for (int i = 0; i < 10; ++i) m.Sily[i] = na_liczbe(pola.Text5[i]);
-    m.gamaM = na_liczbe(pola.Text4);
+    // A force field that holds text which is no number is refused (an empty
+    // one still means 0, after its warning).
+    static const char* SILY[10] = {"N", "Mya", "Mza", "Vya", "Vza", "Ms", "Myb", "Mzb", "Vyb", "Vzb"};
+    int sila_nie_liczba = -1;
+    for (int i = 0; i < 10; ++i) {
+        const bool moment = SILY[i][0] == 'M';
+        const std::string nazwa = std::string(moment ? "Moment " : (m.jezyk == 1 ? "Force " : "Siła ")) + SILY[i];
+        std::string t = pola.Text5[static_cast<size_t>(i)];
+        Port_pola p(port, m, t, nazwa, true);
+        m.Sily[i] = Hm11::Na_liczbe(t, p);
+        if (p.nie_liczba && sila_nie_liczba < 0) sila_nie_liczba = i;
+    }
+    m.gamaM = pole(pola.Text4, "Współczynnik częściowy γM", "Partial factor γM");
     m.Zadanie = pola.Zadanie;
 
     // Member data.
@@ -276,8 +335,8 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         }
         m.Charobcy = static_cast<int16>(pola.Charobc[0]);
         m.Charobcz = static_cast<int16>(pola.Charobc[1]);
-        m.M3y = pola.Moment_widoczny[0] ? na_liczbe(pola.Text8[0]) : 0;
-        m.M3z = pola.Moment_widoczny[1] ? na_liczbe(pola.Text8[1]) : 0;
+        m.M3y = pola.Moment_widoczny[0] ? pole(pola.Text8[0], "Moment przęsłowy M3y", "Span moment M3y") : 0;
+        m.M3z = pola.Moment_widoczny[1] ? pole(pola.Text8[1], "Moment przęsłowy M3z", "Span moment M3z") : 0;
     }
 
     // The checks, in field order; the catalogue reader has named its own
@@ -290,6 +349,13 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         blad = o;
     }
     if (!blad) blad = Sprawdz_przekroj(m);
+    if (!blad && sila_nie_liczba >= 0) {
+        const std::string f = SILY[sila_nie_liczba];
+        const bool moment = f[0] == 'M';
+        blad = Odmowa{ZAKLADKA_SILY, "Text5(" + std::to_string(sila_nie_liczba) + ")",
+                      tekst_odmowy(m, (moment ? "Moment " : "Siła ") + f, (moment ? "Moment " : "Force ") + f,
+                                   "wpisany tekst nie jest liczbą", "the text typed is not a number")};
+    }
     // The partial factors of every national annex lie between 1.0 and 2.0;
     // anything else is a typing slip that would scale every resistance.
     if (!blad && !(m.gamaM >= GAMA_M_MIN && m.gamaM <= GAMA_M_MAKS))
@@ -352,7 +418,7 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     if (k.Tekst_numeru_strony) m.Numer_strony_do_druku = Numer_strony(m, port, k.Tekst_numeru_strony());
     // 4. Every input into the model.
     const bool przyjete = !k.Zbierz_dane || k.Zbierz_dane(m, port);
-    if (m.Tytul_1.empty()) m.Tytul_1 = "Obliczenia testowe";
+    if (m.Tytul_1.empty()) m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
     // 5. The settings are saved before any check can stop the run, and
     //    also when the input was refused, so nothing typed is lost.
     Hm11::Zapisz_ustawienia(m, port);

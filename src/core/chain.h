@@ -4,8 +4,7 @@
 // The chain only fixes the order of the steps, what it passes them and the
 // continue flag protocol; every step is a call through the table
 // `Kroki_obliczen`, which the main window fills (the section and member
-// steps live in libraries that core does not link). An empty entry is a
-// step that this build does not have: it is skipped.
+// steps live in libraries that core does not link).
 #pragma once
 
 #include <array>

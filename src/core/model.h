@@ -128,6 +128,7 @@ struct Model {
     int16 Nr_stali = 0;
     std::string Nazwa_stali;
     std::string Nazwa_stali_uzytkownika;  // last name typed in the user-steel dialog; not saved
+    int16 Stal_uzytkownika_przyjeta = 0;  // -1 once the user-steel dialog was confirmed for the grade chosen; not saved
     float Granica_plast = 0;
     float Granica_plast_40 = 0;
     float gamaM = 0;
@@ -186,6 +187,9 @@ struct Model {
     int16 Sa_stezenia_1_nie_ma_0 = 0;
     int16 Charobcs = 0;
     float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
+    // The end moments Mya, Myb that the segment dialog last took from the
+    // main window (it takes them again once they have changed).
+    float Segment_Mya = 0, Segment_Myb = 0;
     float Msy = 0;
     int16 Schemat_preta = 0;
     bool Zginanie_xz = false, Zginanie_xy = false;
@@ -197,6 +201,9 @@ struct Model {
     std::array<int16, 2> Mi_reczne{};
     int16 Uklad_rygli = 0;
     float Domysl_Ly = 0, Domysl_Lz = 0;
+    // The member tab's bending lengths when the buckling-length dialog last
+    // offered its lengths; not saved.
+    std::array<float, 2> Dlugosci_zakladki_oferowane{};
     int16 Domysl_przyp_y = 0, Domysl_przyp_z = 0;
     float Domysl_LT = 0;
     int16 Domysl_miT_1000 = 0;
@@ -208,6 +215,9 @@ struct Model {
     std::array<int16, 2> Slup2_L{};
     std::array<float, 2> Slup2_J{};
     std::array<float, 2> Slup2_N{};
+    // The upper segment's factor before the limit of 3 (0: not a member
+    // that is the upper segment).
+    std::array<float, 2> Slup2_mi_gorny{};
     int16 Plaszczyzna_wyboczenia = 0;
     std::array<int16, 6> Warunki_koncow{};  // elements 1..5 used
     int16 Rygle_do_wpisania = 0;
@@ -215,6 +225,7 @@ struct Model {
     std::array<int16, 2> Ostatnie_rygle_konca{};
     float Slup2_pamiec_L = 0, Slup2_pamiec_J = 0, Slup2_pamiec_N = 0;
     int16 Slup2_powrot = 0;
+    int16 B3stez_wstecz = 0;  // -1 when the segment-moment dialog was left by Back
     // How the frame end-conditions dialog Vq_GL1A ended.
     int16 Wynik_ramy = 0;  // WYNIK_RAMY_*
 

@@ -15,15 +15,20 @@ constexpr const char* S30 = ",1,,3.0,1.,0.,0,0,0,400,5";
 constexpr const char* S29 = ",1,,2.9,1.,0.,0,0,0,400,5";
 constexpr const char* S35 = ",1,,3.5,1.,0.,0,0,0,400,5";
 
-bool zamknij(report_format::Pisarz& p, core::Port& port) {
+bool zamknij(report_format::Pisarz& p, core::Port& port, int jezyk) {
     std::string powod;
     if (p.zamknij(&powod)) return true;
-    port.komunikat("Nie można zapisać pliku raportu " + p.plik().string() + "\n" + powod, "Quorzel ",
+    port.komunikat(std::string(jezyk == 1 ? "Cannot write the report file " : "Nie można zapisać pliku raportu ") +
+                       p.plik().string() + "\n" + powod,
+                   "Quorzel ",
                    core::Ikona::Krytyczna);
     return false;
 }
 
 std::string liczba(double v, const char* maska) { return liczba_w_tekscie(v, maska); }
+
+// The report's own wording in the language of the run.
+const char* po(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
 
 }  // namespace
 
@@ -38,7 +43,7 @@ bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem
     d.folder = folder;
     report_format::Pisarz sam(folder / PLIK_NAGLOWKA_BELKI);
     Rekordy_naglowka(sam, d);
-    if (!zamknij(sam, port)) return false;
+    if (!zamknij(sam, port, m.jezyk)) return false;
     Rekordy_naglowka(plik, d);
     return true;
 }
@@ -56,15 +61,15 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     if (!Pisz_naglowek(m, port, folder, chwila, p)) return false;
 
     p.tekst({"3,147.,18.5", S35}, m.Teksty[54] + liczba(m.Numer_strony_do_druku, "####"));
-    p.tekst({"3,40.0,39.0,1,,6.0,1.,0.,0,0,0,400,5"}, "S T A T Y K A    B E L K I");
-    p.tekst({"3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5"}, "DANE BELKI:");
+    p.tekst({"3,40.0,39.0,1,,6.0,1.,0.,0,0,0,400,5"}, po(m, "S T A T Y K A    B E L K I", "B E A M    S T A T I C S"));
+    p.tekst({"3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "DANE BELKI:", "BEAM DATA:"));
     p.tekst({"3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5"},
             "L  = " + liczba(b.Polozenia_podpor[6] * 1000.0, "### ##0") + " mm");
     p.tekst({"3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5"},
             "J = " + liczba(b.J_belki, "### ### ##0.0") + " cm");
     p.tekst({"3,,@-1.,1,,2.5,1.,0.,0,0,0,400,5"}, "4");
     p.tekst({"3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5"}, "E  = " + liczba(b.E_belki / 100, "####") + " GPa");
-    p.tekst({"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5"}, "OBCIĄŻENIA:");
+    p.tekst({"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "OBCIĄŻENIA:", "LOADS:"));
 
     double y = 58;
     auto wiersz = [&](const char* styl, const std::string& t) {
@@ -72,7 +77,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     };
     if (b.Liczba_obc_ciaglych > 0) {
         y = 61.3;
-        wiersz(S30, "Obciążenia ciągłe:");
+        wiersz(S30, po(m, "Obciążenia ciągłe:", "Distributed loads:"));
         for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
             y += 3.1;
             wiersz(S29, "qa = " + liczba(b.Obc_qa[i], "### ##0.00") + " kN/m, a = " +
@@ -85,7 +90,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     }
     if (b.Liczba_sil > 0) {
         y += 3.3;
-        wiersz(S29, "Siły:");
+        wiersz(S29, po(m, "Siły:", "Forces:"));
         for (int i = 1; i <= b.Liczba_sil; ++i) {
             y += 3;
             wiersz(S29, "P = " + liczba(b.Sila_P[i], "### ##0.00") + " kN, a = " +
@@ -95,7 +100,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     }
     if (b.Liczba_momentow > 0) {
         y += 3.3;
-        wiersz(S29, "Momenty skupione:");
+        wiersz(S29, po(m, "Momenty skupione:", "Point moments:"));
         for (int i = 1; i <= b.Liczba_momentow; ++i) {
             y += 3;
             wiersz(S29, "M = " + liczba(b.Mom_M[i], "### ##0.00") + " kNm, a = " +
@@ -107,18 +112,19 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     p.obraz({"5,3.0,45.0,104.0,70.0"}, folder / SZKIC_BELKI);
     p.obraz({"5,3.0,130.0,104.0,50.0"}, folder / WYKRESY_BELKI);
     p.tekst({"3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"},
-            "Wykresy momentów zginających, sił poprzecznych i ugięć:");
+            po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
+               "Diagrams of bending moments, shear forces and deflections:"));
     auto ekstrema = [&](double mx, double mn, const char* maska, const char* jedn) {
         return "max.: " + liczba(mx, maska) + jedn + "     min.: " + liczba(mn, maska) + jedn;
     };
-    p.tekst({"3,3.0,187.0", S35}, "Momenty zginające (obliczeniowe):");
+    p.tekst({"3,3.0,187.0", S35}, po(m, "Momenty zginające (obliczeniowe):", "Bending moments (design):"));
     p.tekst({"3,7.,191.5", S35}, ekstrema(b.Mmax_obl, b.Mmin_obl, "### ##0.00", " kNm"));
-    p.tekst({"3,3.0,196.0", S35}, "Momenty zginające (charakterystyczne):");
+    p.tekst({"3,3.0,196.0", S35}, po(m, "Momenty zginające (charakterystyczne):", "Bending moments (characteristic):"));
     p.tekst({"3,7.,200.5", S35}, ekstrema(b.Mmax_char, b.Mmin_char, "### ##0.00", " kNm"));
-    p.tekst({"3,3.0,205.0", S35}, "Ugięcia:");
+    p.tekst({"3,3.0,205.0", S35}, po(m, "Ugięcia:", "Deflections:"));
     p.tekst({"3,7.0,209.5", S35},
             ekstrema(b.Ugiecie_max / 10.0, b.Ugiecie_min / 10.0, "### ##0.00", " cm"));
-    p.tekst({"3,3.,214.0", S35}, "Reakcje na podporach:");
+    p.tekst({"3,3.,214.0", S35}, po(m, "Reakcje na podporach:", "Support reactions:"));
     int k = 0;
     for (int j = 1; j <= 6 && j <= b.Liczba_przesel + 1; ++j) {
         if (b.Kody_wezlow[j] <= 0) continue;
@@ -128,7 +134,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
                 "R" + nr + " = " + liczba(b.Reakcje[j], "## ##0.0") + " kN" + "     M" + nr + " = " +
                     liczba(b.Momenty_wezlowe[j], "### ##0.0") + " kNm");
     }
-    return zamknij(p, port);
+    return zamknij(p, port, m.jezyk);
 }
 
 }  // namespace report::Belka_mod

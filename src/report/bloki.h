@@ -1,8 +1,6 @@
 // The block writers of the member report. The composer calls them in the
 // order of the report; each appends its records to k.plik through the
-// report_format writer and advances k.Pozycja_y. A block that is not
-// built yet has an empty body in a stubs_*.cpp file, which the owner of
-// the block deletes when adding the real one.
+// report_format writer and advances k.Pozycja_y.
 #pragma once
 
 #include "core/model.h"

@@ -194,6 +194,17 @@ private:
         tekst({INDEKS_DOLNY}, "y");
         tekst({"3,,@-1.,1,,3.2"}, " = " + G(m_.Granica_plast) + " N/mm");
         tekst({WYKLADNIK}, "2");
+        // The one partial factor, used for gamma_M0 and gamma_M1 alike.
+        constexpr std::string_view GRECKA = "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2";
+        constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5";
+        constexpr std::string_view POWROT = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
+        tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "   ");
+        tekst({GRECKA}, "g");
+        tekst({INDEKS}, "M0");
+        tekst({POWROT}, " = ");
+        tekst({GRECKA}, "g");
+        tekst({INDEKS}, "M1");
+        tekst({POWROT}, " = " + F(m_.gamaM, "0.00"));
         if (!m_.Klasa_0.Tekst.empty()) {
             const std::string klasa = T(TEKST_KLASA) + " (x/y/z): " +
                                       Z_nierownoscia(m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);

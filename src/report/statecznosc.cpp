@@ -43,9 +43,6 @@ constexpr const char* PUNKT_RUR = "[p. 6.3.2.1(2)].";
 // the line, their indices 1 mm lower, so that an index's descenders keep
 // above the bar 1.1 mm above the line (as in the section checks).
 constexpr float NAD_KRESKA = 2.7f;
-// The numerators of a circular tube's checks, above their bars at the
-// line's own y: an index 1 mm lower keeps its descenders above the bar.
-constexpr float NAD_KRESKA_RURY = 1.7f;
 
 // A ratio of the section: empty when the divisor is zero or a value is not
 // a finite number.
@@ -62,6 +59,20 @@ std::optional<float> suma(std::optional<float> a, std::optional<float> b) {
     return s;
 }
 
+// The utilisation of 6.61 (p 0) or 6.62 (p 1) from the member results,
+// with or without the axial term.
+std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
+    const auto& W = m.Wyniki_0;
+    const bool rura = m.Kod_przekroju == "RURA" || m.Kod_przekroju == "RURP";
+    const float chiLT = rura ? 1.0f : m.Chi_LT;
+    const float chi = p == 0 ? m.Chi_y : m.Chi_z;
+    const float k1 = p == 0 ? m.Kyy : m.Kzy;
+    const float k2 = p == 0 ? m.Kyz : m.Kzz;
+    const auto czlon_N = zN ? iloraz(std::fabs(m.Sily[0]), double(W[0]) * chi) : std::optional<float>(0.0f);
+    return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[4]) * chiLT)),
+                iloraz(double(k2) * m.Max_Mz, W[5]));
+}
+
 class Statecznosc {
 public:
     explicit Statecznosc(Kontekst& k) : k_(k), m_(k.m), y_(k.Pozycja_y) {}
@@ -76,15 +87,10 @@ public:
         if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
         if (s == 1) Warunki_sciskania();
+        else if (s == 2 && m_.Kod_przekroju == "RURA") Warunki_3_4();
         else if (s == 2) Warunek_zwichrzenia();
         else if (s == 3 || s == 4) Warunki_3_4();
         Uwaga_o_nieobliczonych();
-    }
-
-    // The checks of a circular tube, per bending plane.
-    void Rura_okragla() {
-        if (m_.Zginanie_xz) Interakcja_rury(0);
-        if (m_.Zginanie_xy) Interakcja_rury(1);
     }
 
     // One line when a ratio of the section could not be formed.
@@ -122,7 +128,9 @@ private:
 
     // Block A of scheme 2.
     void Belka() {
-        if (dwuteownik()) {
+        // A rectangular tube in bending is checked through its compression
+        // flange as an I-section is.
+        if (dwuteownik() || m_.Kod_przekroju == "RURP") {
             // Bent about z alone: the span moment about z, and no length of
             // the compression flange, as nothing buckles laterally.
             const bool tylko_z = !m_.Zginanie_xz;
@@ -250,7 +258,7 @@ private:
     // Block C of scheme 2: lateral-torsional buckling of a beam.
     void Warunek_zwichrzenia() {
         y_ = (y_ + 2) + 5;
-        if (!dwuteownik()) return;
+        if (!(dwuteownik() || m_.Kod_przekroju == "RURP")) return;
         const auto& W = m_.Wyniki_0;
         y_ += 2;
         tekst({"3,3.,", Y(y_), ",1,1.4,3.2,,,0,0,0,400,5"}, T(TEKST_WARUNEK));
@@ -268,171 +276,103 @@ private:
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
     }
 
-    // Block C of schemes 3 and 4.
+    // Block C of schemes 3 and 4, and of a circular tube in bending alone:
+    // 6.61 and 6.62 for every section kind; without compression they have
+    // no axial term (a tension is left out, on the safe side).
     void Warunki_3_4() {
         if (rura()) m_.Chi_LT = 1.0f;  // tubes are not susceptible to lateral-torsional buckling
         y_ += 10;
-        if (m_.Schemat_preta != 3) return;
-        if (dwuteownik() || m_.Kod_przekroju == "RURP") {
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
-            Warunek_liniowy(0);
-            Warunek_liniowy(1);
-        } else if (m_.Kod_przekroju == "RURA") {
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
-            Rura_okragla();
+        if (!(dwuteownik() || rura())) return;
+        const bool zN = m_.Schemat_preta == 3;
+        tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
+        Warunek_liniowy(0, zN);
+        Warunek_liniowy(1, zN);
+        if (!zN) {
+            y_ += 5;
+            tekst({"3,3.,", Y(y_), S1},
+                  m_.jezyk == 1 ? "(6.61), (6.62) without the axial force term: a tension is left out, on the safe side."
+                                : "(6.61), (6.62) bez członu siły podłużnej: rozciąganie pominięto, "
+                                  "po stronie bezpiecznej.");
         }
     }
 
-    // One linear interaction check (p 0 about y, 1 about z).
-    void Warunek_liniowy(int p) {
+    // One linear interaction check (p 0 about y, 1 about z); without the
+    // axial term (zN false) the moment terms move left into its place.
+    void Warunek_liniowy(int p, bool zN) {
         const auto& W = m_.Wyniki_0;
         const float aN = std::fabs(m_.Sily[0]);
         const float NRd = W[0], MyRd = W[4], MzRd = W[5];
         const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
         const float k1 = p == 0 ? m_.Kyy : m_.Kzy;
         const float k2 = p == 0 ? m_.Kyz : m_.Kzz;
-        const auto u = sprawdzony(suma(suma(iloraz(aN, double(NRd) * chi),
-                                            iloraz(double(k1) * m_.Max_My, double(MyRd) * m_.Chi_LT)),
-                                       iloraz(double(k2) * m_.Max_Mz, MzRd)));
+        const auto u = sprawdzony(Wytezenie_liniowe(m_, p, zN));
+        const float dx = zN ? 0.0f : -21.0f;
+        auto X = [dx](std::string_view przed, float x) {
+            return std::string(przed) + std::to_string(static_cast<int>(x + dx)) + ".,";
+        };
         y_ += p == 0 ? 5.2f : 11.5f;
-        tekst({"3,42.,", Y(y_ - NAD_KRESKA), p == 0 ? ",1,1.5,3.2" : ",,1.5,3.2"}, "|N");
-        tekst({SUB}, "Ed");
-        tekst({BACK}, "| ");
-        linia({"1,39.,", Y(y_ - 1.1f), ",0,1"});
-        linia({"1,53.,", Y(y_ - 1.1f), ",1,1"});
-        if (p == 0) {
-            tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.1,4.2,1.,0.,0,0,0,400,2"}, "c");
-            tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-            tekst({"3,,@-0.8,1,1.5,3.2"}, "· N");
-            tekst({SUB}, "Rd");
-            tekst({"3,54,", Y(y_), S1}, " + ");
-        } else {
-            tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
-            tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
-            tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
-            tekst({SUB}, "Rd");
-            tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
-            tekst({"3,55,", Y(y_), S1}, " + ");
+        if (zN) {
+            tekst({"3,42.,", Y(y_ - NAD_KRESKA), p == 0 ? ",1,1.5,3.2" : ",,1.5,3.2"}, "|N");
+            tekst({SUB}, "Ed");
+            tekst({BACK}, "| ");
+            linia({"1,39.,", Y(y_ - 1.1f), ",0,1"});
+            linia({"1,53.,", Y(y_ - 1.1f), ",1,1"});
+            if (p == 0) {
+                tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.1,4.2,1.,0.,0,0,0,400,2"}, "c");
+                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
+                tekst({"3,,@-0.8,1,1.5,3.2"}, "· N");
+                tekst({SUB}, "Rd");
+                tekst({"3,54,", Y(y_), S1}, " + ");
+            } else {
+                tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
+                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
+                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
+                tekst({SUB}, "Rd");
+                tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
+                tekst({"3,55,", Y(y_), S1}, " + ");
+            }
         }
-        tekst({"3,60.,", Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
+        tekst({X("3,", 60), Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
         tekst({SUB}, p == 0 ? " yy" : " zy");
         tekst({BACK}, " · |M");
         tekst({SUB}, " max,y,Ed");
         tekst({BACK}, "|");
-        linia({"1,60.,", Y(y_ - 1.1f), ",0,1"});
-        linia({"1,84.,", Y(y_ - 1.1f), ",1,1"});
-        tekst({"3,63.,", Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
+        linia({X("1,", 60), Y(y_ - 1.1f), ",0,1"});
+        linia({X("1,", 84), Y(y_ - 1.1f), ",1,1"});
+        tekst({X("3,", 63), Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
         tekst({SUB}, " y,Rd");
         tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
         tekst({p == 0 ? "3,,@-0.5,,2.1,4.2,,,,,,400,2" : "3,,@-0.5,,2.,4.2,,,,,,400,2"}, "c");
         tekst({p == 0 ? "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5" : "3,,@1.3,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,85.,", Y(y_), ",1,1.5,3.2"}, " + ");
-        tekst({"3,91.,", Y(y_ - NAD_KRESKA)}, "k");
+        tekst({X("3,", 85), Y(y_), ",1,1.5,3.2"}, " + ");
+        tekst({X("3,", 91), Y(y_ - NAD_KRESKA)}, "k");
         tekst({SUB}, p == 0 ? " yz" : " zz");
         tekst({BACK}, " · |M");
         tekst({SUB}, " max,z,Ed");
         tekst({BACK}, "|");
-        linia({"1,90., ", Y(y_ - 1.1f), ",0,1"});
-        linia({"1,114.,", Y(y_ - 1.1f), ",1,1"});
+        linia({X("1,", 90), Y(y_ - 1.1f), ",0,1"});
+        linia({X("1,", 114), Y(y_ - 1.1f), ",1,1"});
         if (p == 0) {
-            tekst({"3,98.,", Y(y_ + 1.9f), ",1,,3.2"}, "M");
+            tekst({X("3,", 98), Y(y_ + 1.9f), ",1,,3.2"}, "M");
             tekst({"3,,@1.1,1,1.3,2.6"}, "z,Rd");
-            tekst({"3,114.,@-2.4,1,1.5,3.2"}, "  = ");
+            tekst({X("3,", 114) + "@-2.4,1,1.5,3.2"}, "  = ");
         } else {
-            tekst({"3,98.,", Y(y_ + 1.9f), ",1,1.5,3.2"}, "M");
+            tekst({X("3,", 98), Y(y_ + 1.9f), ",1,1.5,3.2"}, "M");
             tekst({"3,,@1.,1,,2.6"}, " z,Rd");
-            tekst({"3,115.,@-2.1,1,,3.2"}, " = ");
+            tekst({X("3,", 115) + "@-2.1,1,,3.2"}, " = ");
         }
         y_ += 7.5f;
-        if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · ");
-        else tekst({"3,29.,", Y(y_)}, " = " + F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · ");
-        tekst({"3"}, F(NRd, "####0.0") + ") + " + F(k1, "#0.00") + " · " + F(m_.Max_My, "####0.0"));
+        const std::string czlon_N =
+            zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " + F(NRd, "####0.0") + ") + " : std::string();
+        if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + czlon_N);
+        else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
+        tekst({"3"}, F(k1, "#0.00") + " · " + F(m_.Max_My, "####0.0"));
         tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
         tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         tekst({"3"}, " = " + wartosc(u, "#0.00"));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
-    }
-
-    // The interaction of a circular tube in one bending plane (0 xz, 1 xy).
-    void Interakcja_rury(int p) {
-        const auto& W = m_.Wyniki_0;
-        const float aN = std::fabs(m_.Sily[0]);
-        const float NRd = W[0];
-        const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
-        const float kk = p == 0 ? m_.Kyy : m_.Kzz;
-        const float M1 = std::fabs(p == 0 ? m_.Max_My : m_.Max_Mz), M2 = std::fabs(p == 0 ? m_.Max_Mz : m_.Max_My);
-        const float MRd1 = p == 0 ? W[4] : W[5], MRd2 = p == 0 ? W[5] : W[4];
-        const float Cm = p == 0 ? m_.Wsp_Cm[2] : m_.Wsp_Cm[1];
-        const auto t1 = iloraz(aN, double(NRd) * chi);
-        const auto a = iloraz(double(kk) * M1, double(m_.Chi_LT) * MRd1);
-        const auto b = iloraz(double(Cm) * M2, MRd2);
-        std::optional<float> u;
-        if (t1 && a && b) {
-            const double pierw = std::sqrt(double(*a) * *a + double(*b) * *b);
-            u = suma(t1, static_cast<float>(pierw));
-        }
-        sprawdzony(u);
-        const char* o1 = p == 0 ? "y" : "z";
-        const char* o2 = p == 0 ? "z" : "y";
-        // Parentheses tall enough to enclose the fractions: the numerators'
-        // bars 4 mm above the line, the denominators' indices 5 mm below.
-        constexpr std::string_view NAWIAS_RURY = ",1,3.,10.,1.,0.,0,0,0,400,5";
-        y_ += 5;
-        tekst({"3,20.,", Y(y_ - NAD_KRESKA_RURY), S1}, "N");
-        tekst({SUB}, "Ed");
-        linia({"1,20.,", Y(y_), ",0,1"});
-        linia({"1,32.,", Y(y_), ",1,1"});
-        tekst({"3,20.,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, "c");
-        tekst({"3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5"}, std::string(" ") + o1);
-        tekst({"3,,", Y(y_ + 3.3f), S1}, " · N");
-        tekst({SUB}, "Rd");
-        tekst({"3, 34.,", Y(y_ + 1), S1}, "+ ");
-        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, "((");
-        tekst({"3,,", Y(y_ + 1), S1}, "k");
-        tekst({SUB}, std::string(o1) + o1 + " ");
-        tekst({"3,,", Y(y_ + 1), S1}, "· ");
-        linia({"1,50.8,", Y(y_), ",0,1"});
-        linia({"1,70.,", Y(y_), ",1,1"});
-        tekst({"3,52.,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
-        tekst({SUB}, std::string("max,") + o1 + ", Ed");
-        tekst({"3,,", Y(y_ - NAD_KRESKA_RURY), S1}, "|");
-        tekst({"3,52.,", Y(y_ + 3.3f), S1}, "M");
-        tekst({SUB_STYL}, std::string(" ") + o1 + ",Rd");
-        tekst({"3,,", Y(y_ + 3.3f), ",1,2.5,4.1,1.,0.,0,0,0,400,2"}, " · c");
-        tekst({SUB_STYL}, " LT");
-        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, " )");
-        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3,82.,", Y(y_ + 1), S1}, " + ");
-        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, "(");
-        tekst({"3,89.5,", Y(y_ + 1), S1}, "C");
-        tekst({SUB}, std::string("m,") + o2 + " ");
-        tekst({"3,,", Y(y_ + 1), S1}, "· ");
-        linia({"1,98.5,", Y(y_), ",0,1"});
-        linia({"1,112.,", Y(y_), ",1,1"});
-        tekst({"3,99.5,", Y(y_ - NAD_KRESKA_RURY), S1}, "|M");
-        tekst({SUB}, std::string("max,") + o2);
-        tekst({"3,,", Y(y_ - NAD_KRESKA_RURY), S1}, "|");
-        tekst({"3,99.5,", Y(y_ + 3.3f), S1}, "M");
-        tekst({SUB_STYL}, std::string(" ") + o2 + ",Rd");
-        tekst({"3,112.2,", Y(y_ + 3), NAWIAS_RURY}, ")");
-        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3, ,", Y(y_ + 3), NAWIAS_RURY}, ")");
-        tekst({"3,,@-5.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
-        tekst({"3,,", Y(y_ + 1), S1}, " =");
-        y_ += 9;
-        tekst({"3,5.,", Y(y_), S1}, "= " + F(aN, "###0.00") + " / (" + F(chi, "####0.00") + " · " + F(NRd, "#0.00") +
-                                        ") + [(" + F(kk, "#0.00") + " · " + F(M1, "####0.00") + " / (" +
-                                        F(MRd1, "###0.00") + " · " + F(m_.Chi_LT, "###0.00") + "))");
-        tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3,,", Y(y_), S1}, "  + (" + F(Cm, "##0.00") + " · " + F(M2, "####0.00") + " / " + F(MRd2, "###0.00") + ")");
-        tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "2");
-        tekst({"3,,", Y(y_), S1}, " ]");
-        tekst({"3,,@-1.5,1,1.3,2.6,1.,0.,0,0,0,400,5"}, "1/2");
-        tekst({"3,,", Y(y_), S1}, " = " + wartosc(u, "#0.00"));
-        if (u) Jedynka(k_, *u, {{(m_.jezyk == 1 ? "interaction in the plane " : "interakcja w płaszczyźnie ") +
-                                     std::string(p == 0 ? "xz" : "xy"), ""}});
     }
 };
 
@@ -440,10 +380,33 @@ private:
 
 void Pisz_statecznosc(Kontekst& k) { Statecznosc(k).Pisz(); }
 
-void Pisz_interakcje(Kontekst& k) {
-    Statecznosc s(k);
-    s.Rura_okragla();
-    s.Uwaga_o_nieobliczonych();
+std::optional<Werdykt> Werdykt_elementu(const core::Model& m) {
+    if (m.Zadanie != 1) return std::nullopt;
+    const int s = m.Schemat_preta;
+    const std::string& kod = m.Kod_przekroju;
+    const bool dwuteownik = kod == "DTWA" || kod == "DTSS";
+    const auto& W = m.Wyniki_0;
+    // The larger of two checks; none when either cannot be formed.
+    auto wiekszy = [](std::optional<float> a, const char* na, std::optional<float> b,
+                      const char* nb) -> std::optional<Werdykt> {
+        if (!a || !b) return std::nullopt;
+        return *b > *a ? Werdykt{*b, nb} : Werdykt{*a, na};
+    };
+    if (s == 1) {
+        const double N = std::fabs(m.Sily[0]);
+        return wiekszy(iloraz(N, double(W[0]) * m.Chi_y), "(6.46) y", iloraz(N, double(W[0]) * m.Chi_z), "(6.46) z");
+    }
+    if (s == 2 && kod != "RURA") {
+        if (!(dwuteownik || kod == "RURP")) return std::nullopt;
+        const auto u = iloraz(W[1], double(W[0]) * W[2]);
+        if (!u) return std::nullopt;
+        return Werdykt{*u, "(6.54)"};
+    }
+    if (s >= 2 && s <= 4 && (dwuteownik || kod == "RURA" || kod == "RURP")) {
+        const bool zN = s == 3;
+        return wiekszy(Wytezenie_liniowe(m, 0, zN), "(6.61)", Wytezenie_liniowe(m, 1, zN), "(6.62)");
+    }
+    return std::nullopt;
 }
 
 }  // namespace report::Vq_Wyniki

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bloki.h"
@@ -25,8 +26,16 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody = false);
 float Dlugosc_krytyczna(const core::Model& m, int plaszczyzna);
 // The equivalent moment factors line ("Tab. B.3: ...").
 void Pisz_Cm(Kontekst& k);
-// The interaction of a circular tube, per bending plane.
-void Pisz_interakcje(Kontekst& k);
+// The verdict of the member as a whole: the largest utilisation of the
+// member checks that the stability section prints, and the check that gives
+// it ("(6.46) y", "(6.46) z", "(6.54)", "(6.61)", "(6.62)"). None for a
+// cross-section check, a member without a member check (scheme 0), or a
+// check whose ratio cannot be formed.
+struct Werdykt {
+    float wytezenie = 0;
+    std::string warunek;
+};
+std::optional<Werdykt> Werdykt_elementu(const core::Model& m);
 
 // The scheme picture of a plane as the report shows it: the picture file
 // in the program folder (empty when the case has none) and, for a stepped

@@ -5,6 +5,7 @@
 // line of the equivalent moment factors.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "report_format/pisarz.h"
 #include "stability/element.h"
 #include "statecznosc.h"
+#include "stability/slup_dwuodcinkowy.h"
 
 namespace report::Vq_Wyniki {
 
@@ -79,6 +81,16 @@ void Plaszczyzna(Kontekst& k, int p) {
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
+        // The upper segment's factor is held at 3: the line says what the
+        // table gave and that the limit was applied.
+        const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
+        if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
+            const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
+            linia(k, "3,29.,",
+                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
+                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+            y += 4;
+        }
     }
     if (w.Rama[p] == 0) {
         k.plik.tekst({"3,29.,", Y(y), MU}, "m");
@@ -87,6 +99,17 @@ void Plaszczyzna(Kontekst& k, int p) {
         if (m.Mi_reczne[p] == -1) k.plik.tekst({"3"}, "  " + m.Teksty[TEKST_MI_RECZNE]);
     } else {
         for (const std::string& l : Linie_rygli(m, p)) {
+            linia(k, "3,29.,", l);
+            y += 4;
+        }
+        // The factor knows the girders only.
+        for (const char* l : m.jezyk == 1
+                                 ? std::initializer_list<const char*>{
+                                       "Only the girders are counted, not a column continuing above or below;",
+                                       "for such a column type the factor by hand."}
+                                 : std::initializer_list<const char*>{
+                                       "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+                                       "dla takiego słupa wpisz współczynnik ręcznie."}) {
             linia(k, "3,29.,", l);
             y += 4;
         }

@@ -44,6 +44,27 @@ std::unique_ptr<QProcess>& przygotowany() {
     return p;
 }
 
+// What an ended renderer did: its own reason when it failed.
+Wynik_zlecenia wynik_renderera(QProcess& p, const fs::path& program, int jezyk) {
+    if (p.error() == QProcess::FailedToStart)
+        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program.string() + ": " +
+                           p.errorString().toStdString()};
+    if (p.exitStatus() != QProcess::NormalExit)
+        return {false, slowo(jezyk, "Program ", "The program ") + program.string() +
+                           slowo(jezyk, " zakończył się awaryjnie.", " ended abnormally.")};
+    if (p.exitCode() != 0) {
+        // The reason is the renderer's own line; Qt may have written others.
+        QString powod;
+        for (const QString& w : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
+            if (w.startsWith("Ostrik: ")) powod = w.mid(8).trimmed();
+            else if (powod.isEmpty()) powod = w.trimmed();
+        }
+        return {false, powod.isEmpty() ? slowo(jezyk, "kod wyjścia ", "exit code ") + std::to_string(p.exitCode())
+                                       : powod.toStdString()};
+    }
+    return {};
+}
+
 }  // namespace
 
 void Przygotuj_renderer(const QStringList& dodatkowe, int jezyk) {
@@ -92,41 +113,28 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_
             Porzuc_przygotowany_renderer();
         }
     }
-    std::unique_ptr<QProcess> wlasny;
-    QProcess* wsk = gotowy.get();
-    if (wsk) {
-        // The job file is in place: the line lets it read it.
-        wsk->waitForStarted(-1);
-        wsk->write("\n");
-        wsk->closeWriteChannel();
-    } else {
-        wlasny = std::make_unique<QProcess>();
-        wsk = wlasny.get();
-        wsk->setProgram(QString::fromStdString(program.string()));
-        wsk->setArguments(argumenty);
-        wsk->setProcessChannelMode(QProcess::SeparateChannels);
-        wsk->start();
-        wsk->waitForStarted(-1);
-    }
-    QProcess& p = *wsk;
-    Hm11::Czekaj_na_proces(p, -1);
-    if (p.error() == QProcess::FailedToStart)
-        return {false, slowo(jezyk, "Nie można uruchomić ", "Cannot start ") + program.string() + ": " +
-                           p.errorString().toStdString()};
-    if (p.exitStatus() != QProcess::NormalExit)
-        return {false, slowo(jezyk, "Program ", "The program ") + program.string() +
-                           slowo(jezyk, " zakończył się awaryjnie.", " ended abnormally.")};
-    if (p.exitCode() != 0) {
-        // The reason is the renderer's own line; Qt may have written others.
-        QString powod;
-        for (const QString& w : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts)) {
-            if (w.startsWith("Ostrik: ")) powod = w.mid(8).trimmed();
-            else if (powod.isEmpty()) powod = w.trimmed();
-        }
-        return {false, powod.isEmpty() ? slowo(jezyk, "kod wyjścia ", "exit code ") + std::to_string(p.exitCode())
-                                       : powod.toStdString()};
-    }
-    return {};
+    const auto wlasny = [&] {
+        QProcess p;
+        p.setProgram(QString::fromStdString(program.string()));
+        p.setArguments(argumenty);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start();
+        p.waitForStarted(-1);
+        Hm11::Czekaj_na_proces(p, -1);
+        return wynik_renderera(p, program, jezyk);
+    };
+    if (!gotowy) return wlasny();
+    // The job file is in place: the line lets it read it.
+    gotowy->waitForStarted(-1);
+    gotowy->write("\n");
+    gotowy->closeWriteChannel();
+    Hm11::Czekaj_na_proces(*gotowy, -1);
+    // One ended from outside while it waited, but seen ended only now (on a
+    // loaded machine the end comes late), took no job: a renderer of its
+    // own takes it.
+    if (gotowy->exitStatus() != QProcess::NormalExit) return wlasny();
+    return wynik_renderera(*gotowy, program, jezyk);
 }
+
 
 }  // namespace report

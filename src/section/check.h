@@ -25,10 +25,6 @@ std::optional<float> Grubosc_srodnika(const core::Model& m);
 // "Skręcanie!<code>" through the port for codes 5, 98 and 99.
 void Kod_stanu_sil(core::Model& m, core::Port& port, core::int16& kod, core::int16& podkod,
                    int lok);
-// The same without the port: the code is set, but the torsion notice cannot
-// be shown. Kept for callers written before the notice went through the port.
-[[deprecated("call the overload with the port: the torsion notice goes through it")]]
-void Kod_stanu_sil(core::Model& m, core::int16& kod, core::int16& podkod, int lok);
 void Koryguj_kod_ceownika(core::Model& m, core::int16& kod, core::int16& podkod, int lok);
 
 // Fills the class record of the location; Kontynuacja = 0 to stop.

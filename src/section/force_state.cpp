@@ -96,11 +96,6 @@ void Kod_stanu_sil(core::Model& m, core::Port& port, int16& kod, int16& podkod, 
     zapisz(m, lok, kod, podkod, z_podkodem);
 }
 
-void Kod_stanu_sil(core::Model& m, int16& kod, int16& podkod, int lok) {
-    const bool z_podkodem = wyznacz_kod(Sily_w_lokalizacji(m, lok), kod, podkod);
-    zapisz(m, lok, kod, podkod, z_podkodem);
-}
-
 void Koryguj_kod_ceownika(core::Model& m, int16& kod, int16&, int lok) {
     // At the cross-section a welded channel under axial force alone is
     // checked as a bent section (code 3).

@@ -14,11 +14,14 @@ namespace {
 bool skonczona_dodatnia(double v) { return std::isfinite(v) && v > 0; }
 
 // Stiffness coefficient of a girder by the frame kind and its far end
-// (1 pinned, 2 fixed); 0 for a far end of no known kind.
+// (1 pinned, 2 fixed); 0 for a far end of no known kind. It is the girder's
+// stiffness against the column's 4EI/L as the girder bends with its far
+// end as stated: 4EI/L fixed (1.0), 3EI/L pinned (0.75). A sway frame
+// takes 0.5 for a pinned far end, below the 0.75 of the girder itself.
 double wspolczynnik_rygla(core::int16 rama, core::int16 koniec) {
     const bool przechylowa = rama == 1;
-    if (koniec == 1) return przechylowa ? 0.5 : 1.5;
-    if (koniec == 2) return przechylowa ? 1.0 : 2.0;
+    if (koniec == 1) return przechylowa ? 0.5 : 0.75;
+    if (koniec == 2) return 1.0;
     return 0;
 }
 
@@ -47,6 +50,11 @@ std::optional<float> Wspolczynnik_eta(float Kc, float SumaK) {
     return static_cast<float>(eta < 0.3 ? 0.3 : eta);
 }
 
+bool Mechanizm(double eta1, double eta2) {
+    const double s = eta1 + eta2, q = eta1 * eta2;
+    return !(1 - 0.8 * s + 0.6 * q > 1e-9);
+}
+
 std::optional<float> Mi_z_eta(core::int16 rama, double eta1, double eta2) {
     const double s = eta1 + eta2, q = eta1 * eta2;
     double mi;
@@ -54,7 +62,7 @@ std::optional<float> Mi_z_eta(core::int16 rama, double eta1, double eta2) {
         const double licznik = 1 - 0.2 * s - 0.12 * q;
         const double mianownik = 1 - 0.8 * s + 0.6 * q;
         // Both ends free to turn: the sway frame is a mechanism.
-        if (!(mianownik > 1e-9) || licznik < 0) return std::nullopt;
+        if (Mechanizm(eta1, eta2) || licznik < 0) return std::nullopt;
         mi = std::sqrt(licznik / mianownik);
     } else {
         mi = 0.5 + 0.14 * s + 0.055 * s * s;
@@ -63,7 +71,8 @@ std::optional<float> Mi_z_eta(core::int16 rama, double eta1, double eta2) {
     return static_cast<float>(mi);
 }
 
-bool Mi_slupa_ramy(core::Model& m) {
+bool Mi_slupa_ramy(core::Model& m, Blad_ramy* blad) {
+    if (blad) *blad = Blad_ramy::Dane;
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
     core::Dane_wyboczenia& w = m.Wyboczenie;
     const double I = p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz;
@@ -82,7 +91,9 @@ bool Mi_slupa_ramy(core::Model& m) {
             if (n2 < 0 || n2 > 2) return false;
             suma2 = suma_rygli(w, p, 2, n2);
             break;
-        case 1: suma2 = 0.1 * Kc; break;
+        // A pinned base is free to turn: the foundation is not designed
+        // here for a moment that would hold it.
+        case 1: suma2 = 0.0; break;
         case 2: suma2 = Kc; break;
         default: return false;
     }
@@ -92,9 +103,28 @@ bool Mi_slupa_ramy(core::Model& m) {
     const auto eta2 = Wspolczynnik_eta(static_cast<float>(Kc), static_cast<float>(*suma2));
     if (!eta1 || !eta2) return false;
     const auto mi = Mi_z_eta(w.Rama[p], *eta1, *eta2);
-    if (!mi) return false;
+    if (!mi) {
+        if (blad && w.Rama[p] == 1 && Mechanizm(*eta1, *eta2)) *blad = Blad_ramy::Mechanizm;
+        return false;
+    }
     w.Mi[p] = *mi;
+    if (blad) *blad = Blad_ramy::Brak;
     return true;
+}
+
+std::string Komunikat_mechanizmu(int p, int jezyk) {
+    const std::string os_p = os(p);
+    if (jezyk == 1)
+        return "The column of a sway frame is a mechanism in buckling about the axis " + os_p +
+               ": both of its ends are free to turn (the girders restrain neither end), so the "
+               "frame sways without any load.\n\nClamp the column base, add a girder or give "
+               "the girders a larger second moment of area, or choose a non-sway frame "
+               "member if the frame is braced.";
+    return "Słup ramy przechyłowej jest mechanizmem przy wyboczeniu względem osi " + os_p +
+           ": oba jego końce mogą się swobodnie obracać (rygle nie usztywniają żadnego końca), "
+           "więc rama przechyla się bez obciążenia.\n\nZamocuj podstawę słupa, dodaj rygiel "
+           "lub zwiększ moment bezwładności rygli, albo wybierz nieprzechyłowy element ramy, "
+           "jeśli rama jest stężona.";
 }
 
 std::optional<float> Czytaj_pole(const std::string& tekst) {
@@ -110,11 +140,12 @@ std::optional<float> Czytaj_pole(const std::string& tekst) {
 
 std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk) {
     if (L > 0 && std::isfinite(L)) return std::nullopt;
-    // The member length of plane y is named Lx in this message, of plane z Ly.
-    const char* nazwa = p == 0 ? " Lx" : " Ly";
-    if (L == 0) return std::string("Określ długość wyboczeniową pręta") + nazwa;
-    return jezyk == 1 ? std::string("The member length must be greater than zero:") + nazwa
-                      : std::string("Długość pręta musi być większa od zera:") + nazwa;
+    // The rows are named by their axes, as the dialog captions them.
+    const char* nazwa = p == 0 ? " (y)" : " (z)";
+    if (L == 0)
+        return (jezyk == 1 ? std::string("Give the member length") : std::string("Określ długość pręta")) + nazwa;
+    return jezyk == 1 ? std::string("The member length must be greater than zero") + nazwa
+                      : std::string("Długość pręta musi być większa od zera") + nazwa;
 }
 
 std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
@@ -127,8 +158,8 @@ std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
 std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk) {
     if (L > 0 && std::isfinite(L)) return std::nullopt;
     if (jezyk == 1)
-        return stezona ? "The bracer spacing must be greater than zero"
-                       : "The lateral buckling length must be greater than zero";
+        return stezona ? "The restraint spacing must be greater than zero"
+                       : "The lateral-torsional buckling length must be greater than zero";
     return stezona ? "Rozstaw stężeń musi być większy od zera"
                    : "Długość zwichrzenia musi być większa od zera";
 }
@@ -162,8 +193,13 @@ core::int16 Domyslne_stezenie(const core::Model& m) {
 }
 
 void Momenty_na_otwarcie(core::Model& m) {
-    if (std::fabs(m.Moment_A) < 0.01f) m.Moment_A = m.Sily[1];
-    if (std::fabs(m.Moment_B) < 0.01f) m.Moment_B = m.Sily[6];
+    // The main window's end moments, when none is kept or they have
+    // changed since the dialog last took them.
+    const float Mya = m.Sily[1], Myb = m.Sily[6];
+    if (std::fabs(m.Moment_A) < 0.01f || Mya != m.Segment_Mya) m.Moment_A = Mya;
+    if (std::fabs(m.Moment_B) < 0.01f || Myb != m.Segment_Myb) m.Moment_B = Myb;
+    m.Segment_Mya = Mya;
+    m.Segment_Myb = Myb;
     if (std::fabs(m.Msy) < 0.01f) m.Msy = (m.Moment_A + m.Moment_B) / 2;
 }
 

@@ -24,13 +24,26 @@ std::optional<float> Wspolczynnik_eta(float Kc, float SumaK);
 // q = eta1 eta2. Empty when the sway frame is a mechanism (both ends free
 // to turn) or the result is not finite.
 std::optional<float> Mi_z_eta(core::int16 rama, double eta1, double eta2);
+// The sway formula's denominator vanishes: both ends free to turn.
+bool Mechanizm(double eta1, double eta2);
+
+// Why a frame-column factor could not be formed.
+enum class Blad_ramy { Brak, Mechanizm, Dane };
 
 // The frame-column factor of the plane Plaszczyzna_wyboczenia from its
 // frame kind, its girders, the member length Dlugosc_wybocz and Jy or Jz:
 // stores Mi of the plane and returns true; false (nothing stored) when the
 // data give no factor (a zero or negative length, a zero column or girder
-// stiffness sum, a girder count or far end out of range).
-bool Mi_slupa_ramy(core::Model& m);
+// stiffness sum, a girder count or far end out of range; `blad` Dane) or
+// the sway column is a mechanism (`blad` Mechanizm).
+// Girder stiffness K = c I_g / L_g with c 1.0 for a fixed far end, 0.75
+// (non-sway) or 0.5 (sway) for a pinned one; a pinned base (end-2
+// condition 1) has eta2 = 1, a clamped one (2) eta2 = 0.5. Only the
+// girders count: a column continuing above or below is not taken in.
+bool Mi_slupa_ramy(core::Model& m, Blad_ramy* blad = nullptr);
+
+// The message for a sway column that is a mechanism in plane p.
+std::string Komunikat_mechanizmu(int p, int jezyk);
 
 // Reads a typed field as a number: a decimal point or comma, blanks (the
 // group separators of the masks) ignored. Empty for an empty or unreadable
@@ -65,7 +78,8 @@ bool Zapisz_dlugosci_dla_belki(const core::Model& m, float Ly, float Lz, std::st
 core::int16 Domyslne_stezenie(const core::Model& m);
 
 // Vq_B3stez on opening: the end moments take Mya and Myb when they are
-// still below 0.01 in magnitude, and Msy the mean of the two when it is.
+// still below 0.01 in magnitude or Mya, Myb have changed since the dialog
+// last took them, and Msy the mean of the two when it is below 0.01.
 void Momenty_na_otwarcie(core::Model& m);
 
 }  // namespace stability

@@ -141,9 +141,11 @@ bool Smuklosc(Model& m, Port& port, double L, float i, bool klasa4, float& wynik
 }
 
 // The equivalent compression flange (6.3.2.4): slenderness of the flange
-// with a third of the compressed web over the length Lc [mm] with the
-// moment factor CmLT, and chi_LT from curve c raised by 1.1.
-bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, int schemat) {
+// with a third of the compressed web over the length Lc [mm] with
+// k_c = max(sqrt(C_mLT), k_c of Table 6.6), and chi_LT raised by 1.1 from
+// curve d for a welded section with h / t_f <= 44 eps (6.3.2.4(3)B), from
+// curve c otherwise.
+bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tablicy, int schemat) {
     const auto& w = m.Wlasciwosci;
     const auto& d = m.Wymiary;
     const double eps = m.Eps;
@@ -153,7 +155,7 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, int schemat) {
         return Zatrzymaj(m, port, "promień bezwładności pasa ściskanego", "the radius of gyration of the compression flange");
     if (!std::isfinite(Lc)) return Zatrzymaj(m, port, "długość zwichrzenia L c", "the lateral-torsional buckling length L c");
     if (Lc < 0) return Zatrzymaj_ujemna(m, port);
-    const double kc = std::sqrt(CmLT);
+    const double kc = std::max(std::sqrt(CmLT), kc_tablicy);
     double ifz = std::sqrt(w.Jz / Af);
     if (d.Wym_b / d.Wym_tf > 30.0 * eps) ifz = ifz * 30.0 * eps * d.Wym_tf / d.Wym_b;
     const float lf = static_cast<float>(Lc * kc / (eps * 939.0 * ifz));
@@ -168,8 +170,10 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, int schemat) {
         m.Smuklosc_LT = LAMBDA_C0;
         return true;
     }
+    const bool spawany_krepy = m.Kod_przekroju == "DTSS" && d.Wym_h / d.Wym_tf <= 44.0 * eps;
+    const double alfa = Alfa_krzywej(spawany_krepy ? 4 : 3);
     const double l = lf;
-    const double fi = 0.5 * (1 + 0.49 * (l - 0.2) + l * l);
+    const double fi = 0.5 * (1 + alfa * (l - 0.2) + l * l);
     m.Smuklosc_LT = lf;
     float chi = static_cast<float>(1.1 / (fi + std::sqrt(fi * fi - l * l)));
     if (chi > 1.0f) chi = 1.0f;
@@ -237,13 +241,17 @@ void Schemat_1(Model& m, Port& port, Krzywe& k) {
     Koniec(m, k);
 }
 
+void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s);
+
 // Scheme 2: bending without axial force, by the equivalent flange.
 void Schemat_2(Model& m, Port& port, Krzywe& k) {
     const std::string& kod = m.Kod_przekroju;
-    if (kod == "RURA" || !(dwuteownik(m) || kod == "RURP")) {
-        port.komunikat(kod == "RURA" ? "PN-EN 1993-1-3nie przewiduje czystego zginania rury okrągłej"
-                                     : "PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu",
-                       "UWAGA", core::Ikona::Krytyczna, core::Przyciski::OK);
+    // A circular tube does not buckle laterally: its member check is that
+    // of a member without axial force, 6.61 and 6.62 with chi_LT = 1.
+    if (kod == "RURA") return Schemat_3_4(m, port, k, 4);
+    if (!(dwuteownik(m) || kod == "RURP")) {
+        port.komunikat("PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu", "UWAGA",
+                       core::Ikona::Krytyczna, core::Przyciski::OK);
         return;
     }
     if (!Klasa(m, port, 3, core::LOK_A)) return;
@@ -274,7 +282,8 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
         Mmax = std::max({std::fabs(Mza(m)), std::fabs(Mzb(m)), std::fabs(m.M3z)});
     } else {
         const float CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
-        if (!Pas_zastepczy(m, port, m.Lycr, CmLT, 2)) return;
+        const double kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
+        if (!Pas_zastepczy(m, port, m.Lycr, CmLT, kc, 2)) return;
         Mmax = std::max({std::fabs(Mya(m)), std::fabs(Myb(m)), std::fabs(m.M3y)});
     }
     m.Wyniki_0[0] = static_cast<float>(MRd);
@@ -284,7 +293,8 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
     Koniec(m, k);
 }
 
-// Schemes 3 and 4: axial force with bending.
+// Schemes 3 and 4: axial force with bending; scheme 4 also for a circular
+// tube in bending alone (scheme 2), which has no slenderness limit.
 void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (s == 3) {
         port.okno_modalne("Vq_Hm8A", m);
@@ -306,11 +316,16 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     const int16 klasaMz = m.Klasa_0.Klasa;
 
     if (dwuteownik(m)) {
-        port.okno_modalne("Vq_Hm9", m);
-        if (m.Kontynuacja == 0) return;
-        if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-            port.okno_modalne("Vq_B3stez", m);
+        // Back in the segment-moment dialog returns to the restraint dialog.
+        for (;;) {
+            m.Kontynuacja = -1;
+            port.okno_modalne("Vq_Hm9", m);
             if (m.Kontynuacja == 0) return;
+            if (m.Sa_stezenia_1_nie_ma_0 != -1) break;
+            m.B3stez_wstecz = 0;
+            port.okno_modalne("Vq_B3stez", m);
+            if (m.Kontynuacja != 0) break;
+            if (m.B3stez_wstecz != -1) return;
         }
     } else if (s == 3 && rura(m)) {
         m.Lscr = m.Wyboczenie.Dlugosc_wybocz[1];
@@ -320,16 +335,22 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     double NRd = 0;
     if (!Nosnosc_sciskania(m, port, klasaN, NRd)) return;
 
+    // The buckling lengths mu L of the buckling-length dialog in both
+    // planes (the restraint spacing or the lateral-torsional buckling
+    // length serves the lateral-torsional buckling alone); the bending
+    // lengths of the member tab where the member has no such dialog.
     const auto& w = m.Wyboczenie;
     const bool k4 = klasaN == 4;
     const double Ly = s == 3 ? double(w.Dlugosc_wybocz[0]) * w.Mi[0] : double(m.Lycr);
-    const double Lz = s == 3 ? double(m.Lscr) * w.Mi[1] : double(m.Lzcr);
+    const double Lz = s == 3 ? double(w.Dlugosc_wybocz[1]) * w.Mi[1] : double(m.Lzcr);
     if (!Smuklosc(m, port, Ly, m.Wlasciwosci.Promien_iy, k4, m.Smuklosc_y, 0)) return;
     if (!Smuklosc(m, port, Lz, m.Wlasciwosci.Promien_iz, k4, m.Smuklosc_z, 1)) return;
 
     m.Przekroczenie_lambda = 0;
-    if (m.Smuklosc_y > 3) m.Przekroczenie_lambda = 1;
-    if (m.Smuklosc_z > 3) m.Przekroczenie_lambda = 2;
+    if (m.Schemat_preta == 3 || m.Schemat_preta == 4) {
+        if (m.Smuklosc_y > 3) m.Przekroczenie_lambda = 1;
+        if (m.Smuklosc_z > 3) m.Przekroczenie_lambda = 2;
+    }
     if (m.Przekroczenie_lambda > 0) {
         port.okno_modalne("Vq_Lambda3", m);
         m.Kontynuacja = 0;
@@ -340,24 +361,35 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     const float N = N_(m);
     if (s == 3) m.Wyniki_0[1] = static_cast<float>(std::fabs(N / NRd));
 
-    // Lateral-torsional buckling of I-sections.
+    // Lateral-torsional buckling of I-sections; tubes do not buckle
+    // laterally (chi_LT = 1).
     float CmLT = m.Wsp_Cm[0];
     if (dwuteownik(m)) {
         CmLT = 1.0f;
-        double Lc;
+        double kc = 1.0;
+        // The length typed for lateral-torsional buckling: the restraint
+        // spacing, or the buckling length of an unrestrained member.
+        const double Lc = m.Lscr;
         if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-            Lc = m.Lscr;
             const bool bez_momentow = !obecna(m.Moment_A) && !obecna(m.Moment_B) &&
                                       (s == 3 || !obecna(m.Moment_przesla));
-            if (bez_momentow) Cm_jeden(m, 0);
-            else CmLT = Wspolczynnik_Cm(m, m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla, 0);
+            if (bez_momentow) {
+                Cm_jeden(m, 0);
+            } else {
+                CmLT = Wspolczynnik_Cm(m, m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla, 0);
+                kc = Wspolczynnik_kc(m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla);
+            }
         } else {
-            // The length typed for lateral-torsional buckling, in both schemes.
-            Lc = m.Lscr;
-            if (!m.Zginanie_xz) Cm_jeden(m, 0);
-            else CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
+            if (!m.Zginanie_xz) {
+                Cm_jeden(m, 0);
+            } else {
+                CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
+                kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
+            }
         }
-        if (!Pas_zastepczy(m, port, Lc, CmLT, s)) return;
+        if (!Pas_zastepczy(m, port, Lc, CmLT, kc, s)) return;
+    } else {
+        m.Chi_LT = 1.0f;
     }
 
     // Moment factors and the interaction factors of Annex B.
@@ -367,15 +399,27 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     const bool plast_N = klasaN == 1 || klasaN == 2;
     const double An = std::fabs(N);
 
-    // The span moment M3y is the member's span moment about y in both
-    // schemes; Msy belongs to the segment dialog and the settings file.
-    m.Max_My = Najwiekszy_moment(m.Charobcy, Mya(m), Myb(m), m.M3y);
+    // The largest moment of each plane: in scheme 3 the span moment counts
+    // under a span load; without compression, where the member check rests
+    // on the moments alone, the largest of the end and span moments.
+    auto najwiekszy = [&](int16 rodzaj, float M1, float M2, float Ms) {
+        return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms)
+                      : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
+    };
+    // C_m = 0.9 in a plane whose buckling case is a sway mode: the
+    // cantilever (2), the top free to sway without rotating (3) and the
+    // sway frame member (5, a stepped column reached through it too).
+    auto przechylowy = [&](int p) {
+        const int przypadek = w.Przyp_mi[p];
+        return s == 3 && (przypadek == 2 || przypadek == 3 || przypadek == 5);
+    };
+
+    m.Max_My = najwiekszy(m.Charobcy, Mya(m), Myb(m), m.M3y);
     float Cmy = 1.0f;
     const bool bez_My = s == 3 ? !m.Zginanie_xz : (!obecna(Mya(m)) && !obecna(Myb(m)));
     if (bez_My) Cm_jeden(m, 1);
     else Cmy = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 1);
-    // A sway buckling length (mu above 1) of a member in compression.
-    if (s == 3 && w.Mi[0] > 1) m.Wsp_Cm[1] = Cmy = 0.9f;
+    if (przechylowy(0)) m.Wsp_Cm[1] = Cmy = 0.9f;
 
     if (cztery && klN) {
         if (s == 4) {
@@ -392,8 +436,8 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     float Cmz = 1.0f;
     if (!m.Zginanie_xy) Cm_jeden(m, 2);
     else Cmz = Wspolczynnik_Cm(m, m.Charobcz, Mza(m), Mzb(m), m.M3z, 2);
-    m.Max_Mz = Najwiekszy_moment(m.Charobcz, Mza(m), Mzb(m), m.M3z);
-    if (s == 3 && w.Mi[1] > 1) m.Wsp_Cm[2] = Cmz = 0.9f;
+    m.Max_Mz = najwiekszy(m.Charobcz, Mza(m), Mzb(m), m.M3z);
+    if (przechylowy(1)) m.Wsp_Cm[2] = Cmz = 0.9f;
 
     if (cztery && klN) {
         if (s == 4) {
@@ -419,19 +463,15 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Nosnosc_zginania(m, port, 1, klasaMz, MzRd, zap)) return;
     if (zap) m.Wyniki_0[5] = static_cast<float>(MzRd);
 
+    // k_zy: Table B.2 for I-sections, which twist between any lateral
+    // restraints; Table B.1 for tubes, with k_zy = 0 for a rectangular
+    // tube that has no bending about z at all.
     if (klasaMz >= 1 && klasaMz <= 4) {
         const bool plast_z = klasaMz == 1 || klasaMz == 2;
-        const bool bez_Mz_konc = !obecna(Mza(m)) && !obecna(Mzb(m));
         enum { B1, B2, ZERO, BRAK } tablica = BRAK;
-        if (dwuteownik(m)) {
-            const bool b2 = bez_Mz_konc ? (s == 3 ? m.Smuklosc_LT > 1 : m.Smuklosc_f > 0.5f)
-                                        : m.Smuklosc_f > 0.5f;
-            tablica = b2 ? B2 : B1;
-        } else if (kod == "RURP") {
-            tablica = (bez_Mz_konc && s == 3) ? ZERO : B1;
-        } else if (kod == "RURA") {
-            tablica = (bez_Mz_konc && s == 3) ? ZERO : BRAK;
-        }
+        if (dwuteownik(m)) tablica = B2;
+        else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
+        else if (kod == "RURA") tablica = B1;
         if (tablica == ZERO) {
             m.Kzy = 0;
         } else if (tablica == B1) {
@@ -477,7 +517,10 @@ int Krzywa_wyboczenia(const Model& m, int os) {
         const double hb = b > 0 ? m.Wymiary.Wym_h / b : 0;
         if (hb > 1.2) {
             if (tmax <= 40) return s460 ? A0 : para(A, B);
-            return s460 ? A : para(B, C);
+            if (tmax <= 100) return s460 ? A : para(B, C);
+            // Flanges above 100 mm: the curves of the thickest rolled
+            // sections, d about both axes (c for S460).
+            return s460 ? C : D;
         }
         if (tmax <= 100) return s460 ? A : para(B, C);
         return s460 ? C : D;
@@ -548,6 +591,24 @@ float Najwiekszy_moment(int16 rodzaj, float M1, float M2, float Ms) {
     float Mmax = std::fabs(M2) >= std::fabs(M1) ? M2 : M1;
     if (rodzaj > 0 && std::fabs(Ms) > std::fabs(Mmax)) Mmax = Ms;
     return std::fabs(Mmax);
+}
+
+double Wspolczynnik_kc(int16 rodzaj, float M1, float M2, float Ms) {
+    if (rodzaj != 1 && rodzaj != 2) rodzaj = 0;
+    const bool a = obecna(M1), b = obecna(M2);
+    if (rodzaj == 0) {
+        if (!a && !b) return 1.0;
+        const double psi = std::fabs(M2) >= std::fabs(M1) ? double(M1) / M2 : double(M2) / M1;
+        return 1.0 / (1.33 - 0.33 * psi);
+    }
+    const bool rownomierne = rodzaj == 1;
+    const double najwiekszy = rownomierne ? 0.94 : 0.86;
+    // An end moment that hogs against the span moment.
+    auto podporowy = [Ms](float M) { return obecna(M) && obecna(Ms) && (M > 0) != (Ms > 0); };
+    if (a && b && std::fabs(M1 - M2) < OBECNA && podporowy(M1)) return rownomierne ? 0.90 : 0.77;
+    if (a != b && podporowy(a ? M1 : M2)) return rownomierne ? 0.91 : 0.82;
+    // A simple span, or a diagram the table does not list.
+    return najwiekszy;
 }
 
 void Schemat_elementu(Model& m, Port& port) {

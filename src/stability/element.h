@@ -59,6 +59,14 @@ void Krzywatxt(core::Model& m, int os, int krzywa);
 // Counts it in Liczba_Cm and stores it in Wsp_Cm(indeks).
 float Wspolczynnik_Cm(core::Model& m, int16 rodzaj, float M1, float M2, float Ms, int indeks);
 
+// The correction factor k_c of Table 6.6 for the moment diagram of a
+// segment: 1 / (1.33 - 0.33 psi) for a linear diagram (kind 0); under a
+// uniform load (kind 1) 0.94 on a simple span, 0.90 with equal end moments
+// hogging against the span moment, 0.91 with one such end moment; under a
+// point load (kind 2) 0.86, 0.77 and 0.82. A diagram the table does not
+// list takes the largest value of its load kind.
+double Wspolczynnik_kc(int16 rodzaj, float M1, float M2, float Ms);
+
 // The largest magnitude of the design moment: the larger end moment, or the
 // span moment when a span load is given (kind 1 or 2) and it is larger.
 float Najwiekszy_moment(int16 rodzaj, float M1, float M2, float Ms);

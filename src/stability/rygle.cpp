@@ -39,11 +39,11 @@ std::vector<int> Kolejnosc_slotow(int uklad) {
 Podpisy_rygla Podpisy(int slot, int jezyk) {
     switch (slot) {
         case 0:
-            return jezyk == 1 ? Podpisy_rygla{"But 1", "First Tie-beam"}
+            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"}
                               : Podpisy_rygla{"Koniec 1", "Pierwsze stężenie"};
-        case 1: return {"Koniec 1", "Drugie stężenie"};
-        case 2: return {"Koniec 2", "Pierwsze stężenie"};
-        default: return {"Koniec 2", "Drugie stężenie"};
+        case 1: return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugie stężenie"};
+        case 2: return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwsze stężenie"};
+        default: return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugie stężenie"};
     }
 }
 
@@ -61,14 +61,14 @@ bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const
         return false;
     };
     if (koniec != 1 && koniec != 2)
-        return odmowa(gb ? "Mark type of support for other butof tie-beam"
+        return odmowa(gb ? "Choose the support of the girder's far end"
                          : "Wskaż sposób podparcia drugiego końca stężenia");
     auto L = core::Czytaj_pole(dlugosc);
     if (!L) return zla_liczba();
-    if (*L < 100) return odmowa(gb ? "Wrong tie-beam length" : "Zła długość stężenia");
+    if (*L < 100) return odmowa(gb ? "Wrong girder length" : "Zła długość stężenia");
     auto J = core::Czytaj_pole(moment);
     if (!J) return zla_liczba();
-    if (*J < 10) return odmowa(gb ? "Wrong moment of inertia" : "Zły moment bezwładności stężenia");
+    if (*J < 10) return odmowa(gb ? "Wrong second moment of area of the girder" : "Zły moment bezwładności stężenia");
     if (slot < 0 || slot > 3) return false;
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
     auto& w = m.Wyboczenie;

@@ -1,7 +1,9 @@
 #include "stability/slup_dwuodcinkowy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/files.h"
 #include "core/numbers.h"
@@ -68,7 +70,7 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
 
     m.Slup2_powrot = 0;
     Wypelnienie_slupa2 w;
-    w.tytul = "Słup dwuodcinkowy";
+    w.tytul = gb ? "Stepped column" : "Słup dwuodcinkowy";
     if (przypadek.czlon_gorny) {
         w.tytul += gb ? " - Slenderness of an UPPER segment" : " - Smukłość odcinka GÓRNEGO";
         w.wlasny = 0;
@@ -122,6 +124,14 @@ std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tresc, st
             if (i == k || ec != std::errc() || koniec != b || !std::isfinite(v) || !(v > 0))
                 return blad("line " + std::to_string(l + 1) + " holds " + std::to_string(j) +
                             " readable factors, 15 are needed");
+            const double maks = MI_TABLICY_MAKS[l / 9];
+            if (v < MI_TABLICY_MIN || v > maks) {
+                char zakres[64];
+                std::snprintf(zakres, sizeof zakres, "%.4f .. %.4f", MI_TABLICY_MIN, maks);
+                return blad("line " + std::to_string(l + 1) + ", factor " + std::to_string(j + 1) + " (" +
+                            std::string(a, b) + ") lies outside the range " + zakres + " of block " +
+                            std::to_string(l / 9 + 1) + ": the table is damaged");
+            }
             t.v[l / 9][l % 9][j] = v;
             i = k;
         }
@@ -171,14 +181,14 @@ Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, dou
     Wynik_slupa2 w;
     const float r = static_cast<float>(I_u) / static_cast<float>(I_l);
     const double g = L_u / L_l;
-    w.A = (N_u + N_l) / N_u;
+    w.A = N_l / N_u;
     w.alfa = g * std::sqrt(I_l / (I_u * w.A));
     const int D = glowica_B ? 2 : 0;
     w.mi_a = Mi_z_tablicy(t, D, r, g);
     w.mi_b = Mi_z_tablicy(t, D + 1, r, g);
     w.mi_dolny = std::sqrt((w.mi_b * w.mi_b + w.mi_a * w.mi_a * (w.A - 1)) / w.A);
-    w.mi_gorny = w.mi_dolny / w.alfa;
-    if (w.mi_gorny > 3) w.mi_gorny = 3;
+    w.mi_gorny_tablicy = w.mi_dolny / w.alfa;
+    w.mi_gorny = std::min(w.mi_gorny_tablicy, MI_GORNY_MAKS);
     return w;
 }
 
@@ -223,9 +233,26 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                             "co najmniej 0,04 momentu bezwładności dolnego!",
                             "The moment of inertia of the upper segment must be\n"
                             "at least 0.04 of that of the bottom segment!"));
-    // An upper force of 0 leaves (N_u + N_l) / N_u undefined: the upper
-    // segment is then not compressed either.
-    if (N_l >= 0 || N_u >= 0) return odmowa("Oba odcinki słupa muszą być ściskane!");
+    if (N_l >= 0 || N_u > 0) return odmowa("Oba odcinki słupa muszą być ściskane!");
+    // The lower segment's force is its total force, N_l / N_u its ratio to
+    // the upper one's: an upper force of 0 leaves it undefined.
+    if (N_u == 0)
+        return odmowa(tekst(m,
+                            "Siła osiowa odcinka górnego nie może być równa zeru!\n"
+                            "Współczynniki odnoszą całkowitą siłę osiową dolnego odcinka\n"
+                            "do siły osiowej odcinka górnego.",
+                            "The axial force of the upper segment must not be zero!\n"
+                            "The factors relate the total axial force of the lower segment\n"
+                            "to the axial force of the upper segment."));
+    // The lower segment carries the upper one's force and what the step adds.
+    if (std::fabs(N_l) < std::fabs(N_u))
+        return odmowa(tekst(m,
+                            "Całkowita siła osiowa dolnego odcinka nie może być mniejsza\n"
+                            "od siły osiowej odcinka górnego: dolny odcinek przenosi siłę\n"
+                            "górnego odcinka i obciążenie przyłożone na uskoku!",
+                            "The total axial force of the lower segment must not be smaller\n"
+                            "than the axial force of the upper segment: the lower segment carries\n"
+                            "the upper segment's force and the load applied at the step!"));
 
     std::string powod;
     const auto tablica = Czytaj_tablice_slupa2(&powod);
@@ -255,6 +282,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     // note of a factor typed by hand (left by an earlier check) is off.
     m.Mi_reczne[p] = 0;
     const core::int16 D = przypadek.glowica_B ? 18 : 0;
+    m.Slup2_mi_gorny[p] = przypadek.czlon_gorny ? static_cast<float>(w.mi_gorny_tablicy) : 0.0f;
     if (przypadek.czlon_gorny) {
         d.Mi[p] = static_cast<float>(w.mi_gorny);
         m.Slup2_przypadek[p] = D;

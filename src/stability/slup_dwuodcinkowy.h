@@ -53,8 +53,14 @@ struct Tablica_slupa2 {
     std::array<std::array<std::array<double, 15>, 9>, 4> v{};
 };
 
+// The range every factor of a block must lie in: from the clamped-clamped
+// 0.5 up to the largest factor the table's generator writes in that block.
+inline constexpr double MI_TABLICY_MIN = 0.5;
+inline constexpr double MI_TABLICY_MAKS[4] = {1.9213, 7.2267, 1.8695, 5.1202};
+
 // Reads the table from the program folder. Empty, with the reason in
-// `powod` (naming the file), when it is missing, short or unreadable.
+// `powod` (naming the file and the line), when it is missing, short,
+// unreadable or holds a factor outside its block's range.
 std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(std::string* powod);
 std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tekst, std::string* powod);
 
@@ -64,12 +70,20 @@ std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tekst, st
 // bracket (the compute refuses them first).
 double Mi_z_tablicy(const Tablica_slupa2& t, int blok, float r, double g);
 
-// The factors of a computed case.
+// The limit of the upper segment's factor.
+inline constexpr double MI_GORNY_MAKS = 3.0;
+
+// The factors of a computed case. N_l is the lower segment's total axial
+// force (the upper segment's N_u and the load added at the step), so
+// A = N_l / N_u and mu_l^2 = (mu_b^2 + mu_a^2 (A - 1)) / A weighs the two
+// table loads (at the top: mu_b, at the step: mu_a) by their shares of N_l.
 struct Wynik_slupa2 {
-    double A = 0;       // (N_u + N_l) / N_u
+    double A = 0;       // N_l / N_u
     double alfa = 0;    // (L_u / L_l) sqrt(I_l / (I_u A))
     double mi_a = 0, mi_b = 0;
-    double mi_dolny = 0, mi_gorny = 0;
+    double mi_dolny = 0;
+    double mi_gorny_tablicy = 0;  // mu_l / alfa
+    double mi_gorny = 0;          // the same, at most MI_GORNY_MAKS
 };
 Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u,
                         double I_l, double N_u, double N_l);

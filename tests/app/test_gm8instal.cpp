@@ -39,7 +39,7 @@ TEST(UserSteel, ShowsTheLastNameAndTheCurrentYieldStrength) {
     ScriptedPort port;
     GM8InStal d(m, port);
     EXPECT_EQ(d.objectName(), "GM8InStal");
-    EXPECT_EQ(d.windowTitle(), "Stal uzytkownika");
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Stal użytkownika"));
     EXPECT_EQ(d.Text1->text(), "Moja stal");
     EXPECT_EQ(d.Text2[1]->text(), "275");
     EXPECT_TRUE(d.Text2[0]->isHidden() && d.Text2[2]->isHidden());
@@ -65,7 +65,10 @@ TEST(UserSteel, OkReadsEitherSeparatorAndRefusesZero) {
     };
     const Przypadek przypadki[] = {
         {"300", 300, nullptr},       {"300,5", 300.5f, nullptr}, {" 300.5 ", 300.5f, nullptr},
-        {"0", 0, "większa od zera"}, {"-5", 0, "większa od zera"}, {"", 0, "nie jest liczbą"},
+        // Structural steels lie within 100 to 1000 MPa; the limits pass.
+        {"100", 100, nullptr},       {"1000", 1000, nullptr},
+        {"99.9", 0, "od 100 do 1000 MPa"}, {"1000,5", 0, "od 100 do 1000 MPa"},
+        {"0", 0, "od 100 do 1000 MPa"}, {"-5", 0, "od 100 do 1000 MPa"}, {"", 0, "nie jest liczbą"},
         {"3,0,0", 0, "nie jest liczbą"}, {"+", 0, "nie jest liczbą"},
     };
     for (char sep : {'.', ','}) {

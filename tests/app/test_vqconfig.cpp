@@ -181,12 +181,12 @@ TEST(MainWindow, CaptionsFollowTheLanguage) {
     };
     const std::vector<Napis> napisy = {
         {[&] { return w.SSTab1->tabText(1); }, "Dane Ogólne", "General Data"},
-        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Profil"},
+        {[&] { return w.SSTab1->tabText(3); }, "Przekrój", "Section"},
         {[&] { return w.optWykon[1]->text(); }, "- na zimno", "- cold formed"},
         {[&] { return w.cmdWlasciwosci->text(); }, "Właściwości\nprzekroju", "Section\nproperties"},
         {[&] { return w.Label9[1]->text(); }, "Płaszczyzna xy", "Plane xy"},
         {[&] { return w.lblMoment[0]->text(); }, "Moment przęsłowy", "Interm. Bending Moment"},
-        {[&] { return w.cmbCharobcy[1]->itemText(2); }, "Obciązenie skupione", "Concentrate Force"},
+        {[&] { return w.cmbCharobcy[1]->itemText(2); }, "Obciążenie skupione", "Point Load"},
         {[&] { return w.cmbCharobcy[0]->itemText(1); }, "Obciążenie równomierne", "U.D.L."},
         {[&] { return w.Option1->text(); }, "Czarno-biała", "Black && White"},
         {[&] { return w.frmStal->title(); }, "Stal", "Steel grade"},
@@ -284,8 +284,8 @@ TEST(MainWindow, ButtonsOpenTheirWindowsByName) {
     w.mnubelkac->trigger();
     o.port.oczekuj_okna("Vqlogo");
     w.cmdTlogo->click();
-    // With the user grade, the properties button opens the user-steel
-    // dialog before the properties window.
+    // With the user grade not yet confirmed, the properties button opens
+    // the user-steel dialog before the properties window.
     o.port.oczekuj_okna("GM8InStal").oczekuj_okna("Vq_Hm4");
     w.cmdWlasciwosci->click();
 }

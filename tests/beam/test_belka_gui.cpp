@@ -96,7 +96,7 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     EXPECT_TRUE(zawiera(raport, "f,q1"));
     EXPECT_TRUE(zawiera(raport, " = 1,350"));
     EXPECT_TRUE(zawiera(raport, "3,114.,71.7,1,,2.9,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "Sily:"));
+    EXPECT_TRUE(zawiera(raport, "Siły:"));
     EXPECT_TRUE(zawiera(raport, "3,114.,74.7,1,,2.9,1.,0.,0,0,0,400,5"));
     EXPECT_TRUE(zawiera(raport, "P = 20,0 kN, a = 2,0 m"));
     EXPECT_TRUE(zawiera(raport, "f,P1"));

@@ -85,6 +85,29 @@ TEST(Momenty_rygla, KrzyzDwuteownikowZTwierdzeniaSteinera) {
     EXPECT_NEAR(j.Jz, 2211.19, 0.01);
 }
 
+TEST(Momenty_rygla, KrzyzSzerokostopowychLiczyNakladkeRaz) {
+    // HEB 300 (h 30, b 30, tw 1.1, tf 1.9, r 2.7 cm, A 149.1 cm2, Iy 25170,
+    // Iz 8563 cm4): b = 30 > h - 2 tf + tw = 27.3, so each lying flange
+    // (y from 0.55 + 15 - 1.9 = 13.65 to 15.55, z within +-15) runs into an
+    // upright flange (z from 13.1 to 15, y within +-15) over the corner
+    // y 13.65 .. 15, z 13.1 .. 15, four times. Counted once:
+    //   Jy = Iy + Iz - 4 x 1.35 x (15^3 - 13.1^3) / 3
+    //      = 33733 - 4 x 1.35 x 375.6363 = 33733 - 2028.436 = 31704.564
+    //   S = 30 x 1.9 x 14.05 + 1.1 x 13.1^2 / 2
+    //       + 2 (1 - pi/4) 2.7^2 (13.1 - 0.22338 x 2.7) = 934.337 cm3
+    //   Jz = 33733 + 2 x 934.337 x 1.1 + 149.1 x 1.21 / 4
+    //        - 4 x 1.9 x (15^3 - 13.65^3) / 3
+    //      = 33733 + 2055.541 + 45.103 - 2106.968 = 33726.676 cm4
+    // (without the overlap taken off, 33733 and 35833.6: 6.4 % too stiff).
+    choosers::Dwuteownik_z_katalogu d{30, 30, 1.1, 1.9, 2.7, 149.1, 25170, 8563};
+    choosers::Momenty j = choosers::Momenty_krzyza(d);
+    EXPECT_NEAR(j.Jy, 31704.564, 1e-3);
+    EXPECT_NEAR(j.Jz, 33726.676, 1e-3);
+    // The narrow IPE flanges stand clear: b 10 < 20 - 1.7 + 0.56.
+    choosers::Dwuteownik_z_katalogu ipe{20, 10, 0.56, 0.85, 1.2, 28.48, 1943, 142.4};
+    EXPECT_NEAR(choosers::Momenty_krzyza(ipe).Jy, 2085.4, 1e-9);
+}
+
 // --- Lists ----------------------------------------------------------------
 
 TEST(Listy_gz5, BlokiWgIndeksuKatalogu) {
@@ -196,7 +219,8 @@ TEST(Gz5c, KrzyzakZDwuteownikowHeb) {
     EXPECT_EQ(m.Kod_rygla, "krtw");
     ASSERT_EQ(choosers::Zatwierdz(w, m, 2, port), choosers::Wynik_ok::Zamknij);
     EXPECT_EQ(el(m.WSKr, 4), 3);
-    EXPECT_EQ(m.Vq_GL3_Label4, "Krzyżak z  HEB 200");
+    // The result line names the shape, the two profiles and J.
+    EXPECT_EQ(m.Vq_GL3_Label4.rfind("Krzyżak z 2 × HEB 200, J = ", 0), 0u) << m.Vq_GL3_Label4;
     EXPECT_EQ(m.Tryb_rygla, 0);
     EXPECT_NEAR(m.Jy_rygla, 2085.4, 0.01);
     EXPECT_NEAR(m.Jz_rygla, 2211.19, 0.01);
@@ -231,7 +255,7 @@ TEST(Gz5c, SkrzynkaZCeownikowAstmCzytaWierszZaPrzesunieciemBloku) {
     EXPECT_EQ(w.Label1, "Wybierz:");
     ASSERT_EQ(choosers::Zatwierdz(w, m, 0, port), choosers::Wynik_ok::Zamknij);
     EXPECT_EQ(el(m.WSKr, 4), 1);
-    EXPECT_EQ(m.Vq_GL3_Label4, "Skrzynka z C" + CEOWNIK.substr(CEOWNIK.size() - 17));
+    EXPECT_EQ(m.Vq_GL3_Label4, "Skrzynka z 2 × C" + CEOWNIK.substr(CEOWNIK.size() - 17) + ", J = 4000 cm4");
     EXPECT_FLOAT_EQ(m.Jy_rygla, 4000);
     EXPECT_FLOAT_EQ(m.Jz_rygla, 1800);
 }

@@ -89,7 +89,8 @@ TEST(Gz5_okno, SkrzynkaZCeownikowUpn200) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(el(d.m.WSKr, 3), 1);
     EXPECT_EQ(el(d.m.WSKr, 4), 9);
-    EXPECT_EQ(d.m.Vq_GL3_Label4, "Skrzynka z  200");
+    // UPN 200: J = 3821.8 cm4, shown rounded.
+    EXPECT_EQ(d.m.Vq_GL3_Label4, "Skrzynka z 2 × UPN 200, J = 3822 cm4");
     EXPECT_EQ(d.m.Tryb_rygla, 0);
     EXPECT_NEAR(d.m.Jy_rygla, 3821.8, 0.01);
     EXPECT_NEAR(d.m.Jz_rygla, 2232.46, 0.01);
@@ -117,7 +118,7 @@ TEST(Gz5_okno, KrzyzakZDwuteownikowIpe200) {
     EXPECT_EQ(d.m.Kod_rygla, "krtw");
     EXPECT_EQ(el(d.m.WSKr, 3), 3);
     EXPECT_EQ(el(d.m.WSKr, 4), 7);
-    EXPECT_EQ(d.m.Vq_GL3_Label4, "Krzyżak z IPE200");
+    EXPECT_EQ(d.m.Vq_GL3_Label4, "Krzyżak z 2 × IPE200, J = 2086 cm4");
     EXPECT_NEAR(d.m.Jy_rygla, 2085.57, 0.01);
     EXPECT_NEAR(d.m.Jz_rygla, 2211.36, 0.01);
 }

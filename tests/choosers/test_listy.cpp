@@ -2,6 +2,8 @@
 // catalogue and on small fixture catalogues that show the faults.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,18 +74,26 @@ TEST(Wypelnij_blok_dhin, GirderModeListsTheBlockByTheIndexOffsets) {
 }
 
 TEST(Wypelnij_blok_dhin, EveryBlockEndsWhereTheNextBegins) {
-    // Shipped index 12 24 49 59 87 94 120 149 and 187 data rows: block
-    // lengths 12, 12, 25, 10, 28, 7, 26, 29 and 187 - 149 = 38 for HD.
+    // The block lengths come from the shipped files themselves: line 2 of
+    // Katalog.WAL gives the rows of DHin.WAL before each of its eight
+    // family blocks, the data rows of DHin.WAL end the last (HD) block.
+    // Block k holds the rows from index k - 1 (0 for the first) to
+    // index k; for the index 12 24 ... 158 and 200 rows: 12, 12, ..., 42.
     core::Model m = z_katalogiem();
-    const std::pair<const char*, int> bloki[] = {{"dhin", 12}, {"dhec", 12}, {"dwuw", 25},
-                                                 {"dwbs", 10}, {"djis", 28}, {"dbs2", 7},
-                                                 {"dipa", 26}, {"dthp", 29}, {"dthd", 38}};
-    if (m.GdzieHD != 149 || dane("DHin.WAL").size() != 187u)
-        GTEST_SKIP() << "the shipped catalogue has other block lengths";
-    for (const auto& [kod, n] : bloki) {
-        auto l = Hm11::Wypelnij_blok_dhin(m, kod, "", 8);
-        EXPECT_EQ(static_cast<int>(l.pozycje.size()), n) << kod;
-        EXPECT_TRUE(l.blad.empty()) << kod << ": " << l.blad;
+    const auto katalog = core::czytaj_wiersze(core::plik_programu("Katalog.WAL")).value();
+    ASSERT_GE(katalog.size(), 2u);
+    std::vector<int> granice{0};
+    std::istringstream indeks(katalog[1]);
+    for (int g = 0; indeks >> g;) granice.push_back(g);
+    ASSERT_EQ(granice.size(), 9u) << katalog[1];
+    granice.push_back(static_cast<int>(dane("DHin.WAL").size()));
+    const char* const kody[] = {"dhin", "dhec", "dwuw", "dwbs", "djis", "dbs2", "dipa", "dthp", "dthd"};
+    for (std::size_t b = 0; b < std::size(kody); ++b) {
+        const int n = granice[b + 1] - granice[b];
+        ASSERT_GT(n, 0) << kody[b] << ": the shipped index is not increasing";
+        auto l = Hm11::Wypelnij_blok_dhin(m, kody[b], "", 8);
+        EXPECT_EQ(static_cast<int>(l.pozycje.size()), n) << kody[b];
+        EXPECT_TRUE(l.blad.empty()) << kody[b] << ": " << l.blad;
     }
 }
 

@@ -264,7 +264,8 @@ TEST(Chain, ResetClearsTheListAndNothingElse) {
     EXPECT_EQ(m.Dopisek_scin_2, "/-");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m.M_N_Rd[i] + m.N_V_Rd[i] + m.M_V_Rd[i], 0);
     EXPECT_EQ(m.Granica_plast_zred, 0);
-    EXPECT_EQ(m.Tekst_komentarza, "");
+    // The comment typed in the results window is kept for the next run.
+    EXPECT_EQ(m.Tekst_komentarza, "uwaga");
     // Results of earlier runs survive.
     EXPECT_EQ(m.Klasa_a.Tekst, "3");
     EXPECT_EQ(m.Wyniki_0[0], 9);

@@ -336,6 +336,12 @@ TEST(Input, UserGradeThroughItsDialog) {
     core::Ustaw_stal(m, port, 6);
     EXPECT_EQ(m.Nazwa_stali, "St3");
     EXPECT_FLOAT_EQ(m.Granica_plast, 300);
+    // Confirmed once (the dialog's OK marks it), the grade is not asked
+    // again at the next compute; it keeps its 300 MPa above 40 mm.
+    m.Stal_uzytkownika_przyjeta = -1;
+    ScriptedPort bez_okna;
+    core::Ustaw_stal(m, bez_okna, 6);
+    EXPECT_FLOAT_EQ(m.Granica_plast, 300);
 
     // Cancel leaves the previous grade's values.
     Model c;

@@ -88,7 +88,7 @@ TEST(Vq_Hm4, WierszeWlasciwosciPoAngielsku) {
     EXPECT_EQ(tekst(w, 12), "WT = 18.80 cm3");
     auto* ciezar = w.findChild<QLabel*>("lblCiezar");
     ASSERT_NE(ciezar, nullptr);
-    EXPECT_EQ(ciezar->text(), "Weight 42.2 kG/m");
+    EXPECT_EQ(ciezar->text(), "Weight 42.2 kg/m");
     EXPECT_FALSE(ciezar->isHidden());
 }
 
@@ -110,7 +110,7 @@ TEST(Vq_Hm4, PolozeniaWierszy) {
 }
 
 TEST(Vq_Hm4, SpawanyPokazujeUwageOSpoinachWJezykuIZSeparatorem) {
-    // A = 100 cm2 weighs 100 x 0.785 = 78.5 kG/m; the welded I-section adds
+    // A = 100 cm2 weighs 100 x 0.785 = 78.5 kg/m; the welded I-section adds
     // the weld note. A non-rolled section prints an empty first line.
     struct Przypadek {
         core::int16 jezyk;
@@ -119,11 +119,11 @@ TEST(Vq_Hm4, SpawanyPokazujeUwageOSpoinachWJezykuIZSeparatorem) {
         const char* tmax;
         const char* tytul;
     } przypadki[] = {
-        {0, '.', "Ciężar 78.5 kG/m (bez uwzgl. ciężaru spoin)",
+        {0, '.', "Ciężar 78.5 kg/m (bez uwzgl. ciężaru spoin)",
          "Max. grubość ścianki tmax = 12.0 mm", "Quorzel  - Właściwości przekroju"},
-        {0, ',', "Ciężar 78,5 kG/m (bez uwzgl. ciężaru spoin)",
+        {0, ',', "Ciężar 78,5 kg/m (bez uwzgl. ciężaru spoin)",
          "Max. grubość ścianki tmax = 12,0 mm", "Quorzel  - Właściwości przekroju"},
-        {1, ',', "Weight 78,5 kG/m (weight of welds not included)",
+        {1, ',', "Weight 78,5 kg/m (weight of welds not included)",
          "Max. wall thickness tmax = 12,0 mm", "Quorzel  - Section properties"},
     };
     for (const Przypadek& c : przypadki) {

@@ -108,7 +108,7 @@ QJsonObject Model_json(const core::Model& m) {
     F(Mi_domyslne); F(Mi_reczne); F(Uklad_rygli); F(Domysl_Ly); F(Domysl_Lz); F(Domysl_przyp_y);
     F(Domysl_przyp_z); F(Domysl_LT); F(Domysl_miT_1000); F(Ostatni_rygiel_L); F(Ostatni_rygiel_J);
     F(Ostatni_rygiel_utw); F(Jy_rygla); F(Jz_rygla); F(Slup2_przypadek); F(Slup2_L); F(Slup2_J);
-    F(Slup2_N); F(Plaszczyzna_wyboczenia); F(Warunki_koncow); F(Rygle_do_wpisania);
+    F(Slup2_N); F(Slup2_mi_gorny); F(Plaszczyzna_wyboczenia); F(Warunki_koncow); F(Rygle_do_wpisania);
     F(Ostatni_obrazek_konca2); F(Ostatnie_rygle_konca); F(Slup2_pamiec_L); F(Slup2_pamiec_J);
     F(Slup2_pamiec_N); F(Slup2_powrot);
     F(Fi_y); F(Fi_z); F(Chi_y); F(Chi_z); F(Chi_LT); F(Smuklosc_y); F(Smuklosc_z); F(Smuklosc_f);

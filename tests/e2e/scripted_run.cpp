@@ -449,9 +449,8 @@ private:
                 porazka(arg(1) + " is neither a tab control nor a list");
             }
         } else if (r == "stub") {
-            // A stand-in for a window this build does not have yet: it
-            // opens under the name and waits to be closed. A real window
-            // of that name takes precedence.
+            // A stand-in window: it opens under the name and waits to be
+            // closed. A real window of that name takes precedence.
             if (!liczba_argumentow(k, 2)) return;
             if (!app::znajdz_okno(arg(1))) {
                 const QString n = QString::fromStdString(arg(1));

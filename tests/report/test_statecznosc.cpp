@@ -159,9 +159,10 @@ TEST(Schemat_wyboczenia, KopieZFolderuProgramu) {
 //   4.5 mm lower (67.5): L_cr,y = 1.2 * 4000 = 4 800 mm; slenderness at
 //   67.5 + 1.3 + 4.2 = 73.0 (overbar 69.6, move 80.3); plane z (+4 =
 //   77.0): a frame member with one girder at end 1 (pinned far end):
-//   length line 77.0, girder lines 81.0, 85.0, 89.0, the frame line at
-//   93.0, aligned with them, with mu, Phi and chi; L_cr,z = 1.483 * 12000
-//   = 17 796 mm at 97.5; no curve text for z.
+//   length line 77.0, girder lines 81.0, 85.0, 89.0, the two lines that
+//   only the girders count (93.0, 97.0) and the frame line at 101.0,
+//   aligned with them, with mu, Phi and chi; L_cr,z = 1.483 * 12000
+//   = 17 796 mm at 105.5; no curve text for z.
 TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
     Stanowisko s;
     Teksty(s.m);
@@ -214,7 +215,9 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,29.,81.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygli na koncu 1: 1",
         "3,29.,85.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygiel 1:   J=8 356 cm4    L=6 000 mm",
         "3,29.,89.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "przegubowy",
-        "3,29.,93.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
+        "3,29.,93.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+        "3,29.,97.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "dla takiego słupa wpisz współczynnik ręcznie.",
+        "3,29.,101.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
         "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2", " = 1~48",
@@ -224,7 +227,7 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,,,1,2.3,4.1,,,,,,400,2", "     c",
         "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.3,1,1.5,3.2", " = 0~25",
-        "3,29.,97.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
+        "3,29.,105.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "cr,z",
         "3,,@-1.,1,1.5,3.2", " = ",
         "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
@@ -258,6 +261,47 @@ TEST_P(Statecznosc, SlupDwuodcinkowy) {
                               "3,29.,17.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
               std::string::npos)
         << z;
+}
+
+// The upper segment's factor from the table above 3: mu stays 3 and the
+// segment's data are followed by a line with the table's factor and the
+// limit, in the report's language; the mu line moves 4 mm lower. A lower
+// segment, or a factor within the limit, gets no such line.
+TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
+    for (int jezyk : {0, 1}) {
+        Stanowisko s;
+        Teksty(s.m);
+        s.m.jezyk = static_cast<core::int16>(jezyk);
+        s.m.Wyboczenie.Przyp_mi = {5, 1};
+        s.m.Wyboczenie.Dlugosc_wybocz = {4000, 3000};
+        s.m.Wyboczenie.Mi = {3.0f, 1};
+        s.m.Slup2_przypadek[0] = 18;
+        s.m.Slup2_L[0] = 30000;
+        s.m.Slup2_J[0] = 250000;
+        s.m.Slup2_N[0] = -900;
+        s.m.Slup2_mi_gorny[0] = 4.4194f;
+        W::Pisz_wyboczenie(s.k);
+        const std::string z = s.zapis();
+        EXPECT_NE(z.find(Rekordy({"3,,@1.,1,1.5,3.2", ",  N = -900~0 kN)",
+                                  "3,29.,17.0,1,1.5,3.2,1.,0.,0,0,0,400,5",
+                                  jezyk == 1 ? "Upper segment factor from the table 4~42 > 3: the limit of 3 applied"
+                                             : "Współczynnik odcinka górnego z tablicy 4~42 > 3: przyjęto "
+                                               "ograniczenie do 3",
+                                  "3,29.,21.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
+                  std::string::npos)
+            << z;
+        EXPECT_NE(z.find(" = 3~00"), std::string::npos) << z;
+    }
+    for (core::int16 przypadek : {core::int16(0), core::int16(19)}) {
+        Stanowisko s;
+        Teksty(s.m);
+        s.m.Wyboczenie.Przyp_mi = {5, 1};
+        s.m.Wyboczenie.Mi = {przypadek == 0 ? 2.9f : 3.0f, 1};
+        s.m.Slup2_przypadek[0] = przypadek;
+        s.m.Slup2_mi_gorny[0] = przypadek == 0 ? 2.9f : 0.0f;
+        W::Pisz_wyboczenie(s.k);
+        EXPECT_EQ(s.zapis().find("tablicy"), std::string::npos) << przypadek;
+    }
 }
 
 // Scheme 1: the two compression checks, the first on the heading's line.
@@ -408,17 +452,67 @@ TEST_P(Statecznosc, Schemat2BelkaZginanaWzgledemZ) {
     EXPECT_TRUE(jest(" = 0~68"));
 }
 
-// Scheme 2 with a tube: the text-75 line only; block C advances y by 7.
-TEST_P(Statecznosc, Schemat2Rura) {
+// Scheme 2 with a rectangular tube: checked through its compression flange
+// as an I-section is, with the beam lines and the check of 6.54:
+//   20 / (50 * 0.8) = 0.5 -> "0.50 < 1".
+TEST_P(Statecznosc, Schemat2RuraProstokatna) {
     Stanowisko s;
     Teksty(s.m);
     s.m.Zadanie = 1;
     s.m.Schemat_preta = 2;
     s.m.Kod_przekroju = "RURP";
+    s.m.Zginanie_xz = true;
+    s.m.M3y = 20;
+    s.m.Lycr = 3000;
+    s.m.Wyniki_0[0] = 50;
+    s.m.Wyniki_0[1] = 20;
+    s.m.Wyniki_0[2] = 0.8f;
     s.y = 10;
     W::Pisz_statecznosc(s.k);
-    EXPECT_EQ(s.zapis(), Rekordy({"3,3.,10.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rury niewrazliwe [p. 6.3.2.1(2)]."}));
-    EXPECT_FLOAT_EQ(s.y, 21.0f);
+    const std::string z = s.zapis();
+    EXPECT_EQ(z.find("Rury niewrazliwe"), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3,3.,10.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Belka M"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~50"), "3", " < 1"})), std::string::npos) << z;
+    const auto w = W::Werdykt_elementu(s.m);
+    ASSERT_TRUE(w);
+    EXPECT_FLOAT_EQ(w->wytezenie, 0.5f);
+    EXPECT_EQ(w->warunek, "(6.54)");
+}
+
+// Scheme 2 with a circular tube: the text-75 line, then 6.61 and 6.62
+// without the axial term under the heading, each with its verdict, and the
+// note on the left-out axial force. chi_LT = 1, k_yy 1.0, k_zy 0.6,
+// M_y,Rd = M_z,Rd = 48.41, Max_My 30:
+//   u_y = 1.0 * 30 / (1 * 48.41) = 0.61971 -> "0.62"; u_z = 0.6 * 30 / 48.41 = 0.37182 -> "0.37"
+TEST_P(Statecznosc, Schemat2RuraOkragla) {
+    Stanowisko s;
+    Teksty(s.m);
+    auto& m = s.m;
+    m.Zadanie = 1;
+    m.Schemat_preta = 2;
+    m.Kod_przekroju = "RURA";
+    m.Wyniki_0[4] = m.Wyniki_0[5] = 48.41f;
+    m.Chi_LT = 1;
+    m.Kyy = 1;
+    m.Kzy = 0.6f;
+    m.Kzz = 1;
+    m.Kyz = 0.6f;
+    m.Max_My = 30;
+    m.Zginanie_xz = true;
+    W::Pisz_statecznosc(s.k);
+    const std::string z = s.zapis();
+    const auto r75 = z.find("Rury niewrazliwe [p. 6.3.2.1(2)].");
+    const auto naglowek = z.find("Warunek:");
+    EXPECT_NE(r75, std::string::npos) << z;
+    EXPECT_LT(r75, naglowek);
+    EXPECT_EQ(z.find("|N"), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~62"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~37"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find("bez członu siły podłużnej"), std::string::npos) << z;
+    const auto w = W::Werdykt_elementu(m);
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(w->wytezenie, 0.61971f, 1e-4f);
+    EXPECT_EQ(w->warunek, "(6.61)");
 }
 
 // The member check of scheme 3 for an I-section: the two linear checks
@@ -503,33 +597,64 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
         "3", " = 0~36",
         "3", " < 1",
     })), std::string::npos) << z;
+    const auto w = W::Werdykt_elementu(m);
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(w->wytezenie, 0.36878f, 1e-4f);
+    EXPECT_EQ(w->warunek, "(6.62)");
 }
 
-// Scheme 4 writes no heading and no verdict; a tube reads chi_LT 1 after
-// the section was written.
-TEST_P(Statecznosc, Schemat4BezWarunkowRuraChiLT1) {
+// Scheme 4: 6.61 and 6.62 without the axial term (a tension is left out,
+// on the safe side), under the heading; the moment terms take the place of
+// the axial one, 21 mm to the left. A tube reads chi_LT 1 after the section
+// was written. k_yy 0.8, k_yz 0.6, k_zy 1.0, k_zz 1.0, M_y,Rd 100, M_z,Rd
+// 40, Max_My 40, Max_Mz 4:
+//   u_y = 0.8 * 40 / (1 * 100) + 0.6 * 4 / 40 = 0.32 + 0.06 = 0.38 -> "0.38"
+//   u_z = 1.0 * 40 / (1 * 100) + 1.0 * 4 / 40 = 0.40 + 0.10 = 0.50 -> "0.50"
+TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     Stanowisko s;
     Teksty(s.m);
-    s.m.Zadanie = 1;
-    s.m.Schemat_preta = 4;
-    s.m.Kod_przekroju = "RURA";
-    s.m.Chi_LT = 0.3f;
+    auto& m = s.m;
+    m.Zadanie = 1;
+    m.Schemat_preta = 4;
+    m.Kod_przekroju = "RURP";
+    m.Sily[0] = 50;
+    m.Chi_LT = 0.3f;
+    m.Wyniki_0[4] = 100;
+    m.Wyniki_0[5] = 40;
+    m.Kyy = 0.8f;
+    m.Kyz = 0.6f;
+    m.Kzy = 1.0f;
+    m.Kzz = 1.0f;
+    m.Max_My = 40;
+    m.Max_Mz = 4;
+    const auto w = W::Werdykt_elementu(m);  // chi_LT 1 for a tube, before the report too
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(w->wytezenie, 0.5f, 1e-6f);
+    EXPECT_EQ(w->warunek, "(6.62)");
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
-    EXPECT_EQ(z.find("Warunek:"), std::string::npos);
-    EXPECT_EQ(z.find(" < 1"), std::string::npos);
-    EXPECT_FLOAT_EQ(s.m.Chi_LT, 1.0f);
-    // No curve texts; y 4: the tube lines at 4, 8 (xz), 12 (xy) and 17
-    // (text 75), then block C: + 10.
-    EXPECT_FLOAT_EQ(s.y, 27.0f);
+    EXPECT_NE(z.find("Warunek:"), std::string::npos);
+    EXPECT_EQ(z.find("|N"), std::string::npos) << z;
+    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~38"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~50"), "3", " < 1"})), std::string::npos) << z;
+    // The first fraction where the axial one stood: numerator at x 39, its
+    // bar from 39 to 63; the values line without the axial term.
+    // y: 4 (tube lines to 17), + 10 for block C: heading at 27.0, the
+    // fractions at 32.2, the numerators 2.7 higher.
+    EXPECT_NE(z.find(Rekordy({"3,39.,29.5,1,1.5,3.2", "k", "3,,@1.,1,1.3,2.6", " yy"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"1,39.,31.1,0,1", "1,63.,31.1,1,1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3,29.,39.7,1,1.5,3.2,1.,0.,0,0,0,400,5", " = ", "3", Z("0~80 · 40~0")})),
+              std::string::npos)
+        << z;
+    EXPECT_NE(z.find("rozciąganie pominięto"), std::string::npos) << z;
 }
 
-// A circular tube in scheme 3 bent in both planes: the check line, then
-// two blocks, xz first, each with its verdict.
-//   xz: 100 / (0.9 * 500) + sqrt((1.1 * 20 / (1 * 50))^2 + (1.0 * 10 / 50)^2)
-//       = 0.22222 + sqrt(0.1936 + 0.04) = 0.22222 + 0.48332 = 0.70554 -> "0.71"
-//   xy: 100 / (0.8 * 500) + sqrt((1.2 * 10 / (50 * 1))^2 + (0.9 * 20 / 50)^2)
-//       = 0.25 + sqrt(0.0576 + 0.1296) = 0.25 + 0.43267 = 0.68267 -> "0.68"
+// A circular tube in scheme 3 bent in both planes: 6.61 and 6.62 with the
+// factors of Table B.1 under the heading, chi_LT = 1 (the square-root sum
+// of the moment terms is gone).
+//   u_y = 100 / (0.9 * 500) + 1.1 * 20 / (1 * 50) + 0.72 * 10 / 50 = 0.22222 + 0.44 + 0.144 = 0.80622 -> "0.81"
+//   u_z = 100 / (0.8 * 500) + 0.66 * 20 / (1 * 50) + 1.2 * 10 / 50 = 0.25 + 0.264 + 0.24 = 0.754 -> "0.75"
 TEST_P(Statecznosc, Schemat3RuraOkragla) {
     Stanowisko s;
     Teksty(s.m);
@@ -546,78 +671,45 @@ TEST_P(Statecznosc, Schemat3RuraOkragla) {
     m.Chi_LT = 0.5f;  // replaced by 1.0 for the tube
     m.Kyy = 1.1f;
     m.Kzz = 1.2f;
+    m.Kyz = 0.72f;
+    m.Kzy = 0.66f;
     m.Wsp_Cm = {-1, 0.9f, 1.0f};
     m.Max_My = 20;
     m.Max_Mz = 10;
     m.Zginanie_xz = m.Zginanie_xy = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
-    const auto p0 = z.find("Warunek:");
-    const auto p1 = z.find(Z(" = 0~71\r\n3\r\n < 1"));
-    EXPECT_LT(p0, p1);
-    const auto p2 = z.find(Z(" = 0~68\r\n3\r\n < 1"));
+    EXPECT_NE(z.find("Warunek:"), std::string::npos);
+    const auto p1 = z.find(Z(" = 0~81\r\n3\r\n < 1"));
+    const auto p2 = z.find(Z(" = 0~75\r\n3\r\n < 1"));
     EXPECT_NE(p1, std::string::npos) << z;
     EXPECT_NE(p2, std::string::npos) << z;
     EXPECT_LT(p1, p2);
+    EXPECT_EQ(z.find("[("), std::string::npos);
 }
 
-// The fractions of a circular tube's check in plane xz, from y 20: the
-// bars at 25.0, the numerators 1.7 mm above them (23.3) so that their
-// indices, 1 mm lower, keep above the bars; the denominators 3.3 mm below;
-// each bar as long as its numerator, the parentheses around them taller.
-TEST_P(Statecznosc, RuraOkraglaUlamki) {
-    Stanowisko s;
-    Teksty(s.m);
-    auto& m = s.m;
-    s.y = 20;
+// The verdict of the member for the closing line: the larger of a
+// scheme's member checks and its name; none for a cross-section check or
+// scheme 0. Scheme 1: 300 / (0.9 * 1000) = 0.33333, 300 / (0.5 * 1000) = 0.6.
+TEST(Werdykt_elementu, SchematyIZadanie) {
+    core::Model m;
     m.Zadanie = 1;
-    m.Schemat_preta = 3;
-    m.Kod_przekroju = "RURA";
-    m.Sily[0] = -100;
-    m.Wyniki_0[0] = 500;
-    m.Wyniki_0[4] = 50;
-    m.Wyniki_0[5] = 50;
+    m.Schemat_preta = 1;
+    m.Sily[0] = -300;
+    m.Wyniki_0[0] = 1000;
     m.Chi_y = 0.9f;
-    m.Chi_LT = 1.0f;
-    m.Kyy = 1.1f;
-    m.Wsp_Cm = {-1, 0.9f, 1.0f};
-    m.Max_My = 20;
-    m.Max_Mz = 10;
-    m.Zginanie_xz = true;
-    W::Pisz_interakcje(s.k);
-    const std::string z = s.zapis();
-    EXPECT_EQ(z.find(Rekordy({
-                  "3,20.,23.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "N",
-                  "3,,@1.,1,1.3,2.6", "Ed",
-                  "1,20.,25.0,0,1",
-                  "1,32.,25.0,1,1",
-                  "3,20.,28.3,1,2.5,4.1,1.,0.,0,0,0,400,2", "c",
-              })),
-              0u)
-        << z;
-    EXPECT_NE(z.find(Rekordy({
-                  "1,50.8,25.0,0,1",
-                  "1,70.,25.0,1,1",
-                  "3,52.,23.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "|M",
-                  "3,,@1.,1,1.3,2.6", "max,y, Ed",
-                  "3,,23.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "|",
-                  "3,52.,28.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "M",
-              })),
-              std::string::npos)
-        << z;
-    EXPECT_NE(z.find(Rekordy({
-                  "1,98.5,25.0,0,1",
-                  "1,112.,25.0,1,1",
-                  "3,99.5,23.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "|M",
-                  "3,,@1.,1,1.3,2.6", "max,z",
-                  "3,,23.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "|",
-                  "3,99.5,28.3,1,1.5,3.2,1.,0.,0,0,0,400,5", "M",
-              })),
-              std::string::npos)
-        << z;
-    // 100 / (0.9 * 500) + sqrt((1.1 * 20 / 50)^2 + (1.0 * 10 / 50)^2) = 0.22222 + 0.48332 = 0.70554
-    EXPECT_NE(z.find(Rekordy({"3,,34.0,1,1.5,3.2,1.,0.,0,0,0,400,5", Z(" = 0~71"), "3", " < 1"})), std::string::npos)
-        << z;
+    m.Chi_z = 0.5f;
+    auto w = W::Werdykt_elementu(m);
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(w->wytezenie, 0.6f, 1e-6f);
+    EXPECT_EQ(w->warunek, "(6.46) z");
+    m.Chi_z = 0;  // a ratio that cannot be formed
+    EXPECT_FALSE(W::Werdykt_elementu(m));
+    m.Schemat_preta = 0;
+    EXPECT_FALSE(W::Werdykt_elementu(m));
+    m.Schemat_preta = 1;
+    m.Zadanie = 0;
+    EXPECT_FALSE(W::Werdykt_elementu(m));
 }
 
 // A cross-section check writes nothing here.

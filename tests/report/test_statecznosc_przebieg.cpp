@@ -196,6 +196,8 @@ std::vector<report_format::Polecenie> Uruchom(const Element& e, core::int16 jezy
 }
 
 przebieg::Wejscie IPE300() { return {"DTWA", 3, 11, {}, {}}; }
+przebieg::Wejscie IPE200() { return {"DTWA", 3, 7, {}, {}}; }
+przebieg::Wejscie IPE500() { return {"DTWA", 3, 16, {}, {}}; }
 przebieg::Wejscie RHS() { return {"RURP", 0, 0, {200, 100, 6, 0, 6}, {}}; }
 przebieg::Wejscie CHS() { return {"RURA", 0, 0, {168.3f, 0, 0, 8, 0}, {}}; }
 przebieg::Wejscie Spawany_klasa4() { return {"DTSS", 0, 0, {500, 200, 12, 4, 0}, {}}; }
@@ -213,6 +215,19 @@ std::vector<Element> Elementy() {
         {"s3_chs", CHS(), {-150, 10, 5}, 3000, 3000, {0, 0}, {0, 0}, 3, {P{"Vq_Hm8A", Dlugosci(3000, 3000)}}},
         {"s4_ipe_rozciaganie", IPE300(), {50, 30, 0, 0, 0, 0, 10}, 6000, 3000, {0, 0}, {0, 0}, 4,
          {P{"Vq_PrzypB4", Dalej}, P{"Vq_Hm9", Stezenia(0, 6000)}}},
+        {"s4_rhs", RHS(), {20, 10, 0, 0, 0, 0, 5}, 3000, 3000, {0, 1}, {0, 3}, 4, {P{"Vq_PrzypB4", Dalej}}},
+        {"s4_chs", CHS(), {0, 10, 4}, 3000, 3000, {0, 0}, {0, 0}, 4, {P{"Vq_PrzypB4", Dalej}}},
+        // A circular tube in bending alone, checked as a member (CHS 168.3 x 8).
+        {"s2_chs", CHS(), {0, 0, 0, 0, 0, 0, 0}, 4000, 4000, {1, 0}, {30, 0}, 2, {}},
+        // An IPE 200 purlin, 6 m, N = 0, M3y 60 and M3z 5 kNm under uniform loads.
+        {"s4_ipe200_platew", IPE200(), {0, 0, 0, 0, 0, 0, 0}, 6000, 6000, {1, 1}, {60, 5}, 4,
+         {P{"Vq_PrzypB4", Dalej}, P{"Vq_Hm9", Stezenia(0, 6000)}}},
+        // An unrestrained IPE 500 beam-column, 6 m, N = -189 kN (0.2 chi_z
+        // N_Rd), M_y,a = 270.1 kNm (test_element_interakcja.cpp works it out:
+        // k_zy = 0.9429 from Table B.2, u_z = 0.99985).
+        {"s3_ipe500", IPE500(), {-189, 270.1f}, 6000, 6000, {0, 0}, {0, 0}, 3,
+         {P{"Vq_Hm8A", Dlugosci(6000, 6000)}, P{"Vq_Hm9", Stezenia(0, 6000)}},
+         {{&core::Model::Chi_z, 0.3482f}, {&core::Model::Chi_LT, 0.6175f}, {&core::Model::Kzy, 0.9429f}}},
         // The members of the end-to-end member scripts, with their hand
         // values: compression (IPE 300, 4 m, N -500 kN) ...
         {"s1_slup_ipe_reczny", IPE300(), {-500}, 4000, 4000, {0, 0}, {0, 0}, 1, {P{"Vq_Hm8A", Dlugosci(4000, 4000)}},
@@ -229,9 +244,9 @@ std::vector<Element> Elementy() {
         // ... a beam-column braced at 2 m (N -500, Mya 60 kNm) ...
         {"s3_ipe_stezenia_reczny", IPE300(), {-500, 60}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(4000, 4000)}, P{"Vq_Hm9", Stezenia(-1, 2000)}, P{"Vq_B3stez", Segment(0, 60, 0, 0)}},
-         {{&core::Model::Smuklosc_z, 0.6359f}, {&core::Model::Chi_z, 0.8187f}, {&core::Model::Chi_LT, 0.9747f},
-          {&core::Model::Kyy, 0.6348f}, {&core::Model::Kzz, 1.3244f}, {&core::Model::Kyz, 0.7947f},
-          {&core::Model::Kzy, 0.3809f}}},
+         {{&core::Model::Smuklosc_z, 1.2717f}, {&core::Model::Chi_z, 0.4408f}, {&core::Model::Chi_LT, 0.9747f},
+          {&core::Model::Kyy, 0.6348f}, {&core::Model::Kzz, 2.2559f}, {&core::Model::Kyz, 1.3535f},
+          {&core::Model::Kzy, 0.7437f}}},
         // ... an unbraced beam-column bent about both axes ...
         {"s3_ipe_dwukierunkowe_reczny", IPE300(), {-300, 40, 5, 0, 0, 0, 40, -5, 0, 0}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(4000, 4000)}, P{"Vq_Hm9", Stezenia(0, 4000)}},
@@ -377,37 +392,55 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat == 2) {
                 EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
             }
-            if (e.schemat == 3 && std::string(e.przekroj.kod) != "RURA") {
+            const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
+            if (e.schemat == 3 || bez_N) {
+                // 6.61 and 6.62; without compression, no axial term.
+                const float nN = bez_N ? 0.0f : 1.0f;
                 EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                const float uy = std::fabs(m.Sily[0]) / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uy = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
                 // The check about z with its own factors.
                 EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                const float uz = std::fabs(m.Sily[0]) / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uz = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
+                // The member's verdict for the closing line is the larger of the two.
+                const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
+                ASSERT_TRUE(w);
+                EXPECT_NEAR(w->wytezenie, std::max(uy, uz), 1e-5);
             }
             // The frame factors worked out by hand: column K_c = 8356.1 / 400
             // = 20.890 cm3, girder 8356 / 600 = 13.927 cm3 times 1.0 (far end
             // fixed) or 0.5 (pinned) in a sway frame.
             //   two girders at each end: eta = 20.890 / (20.890 + 20.890) = 0.5
             //     at both ends, mu = sqrt((1 - 0.2 - 0.03) / (1 - 0.8 + 0.15)) = 1.4832
-            //   one fixed girder at end 1, end 2 without girders (0.1 K_c):
-            //     eta1 = 20.890 / 34.817 = 0.6000, eta2 = 1 / 1.1 = 0.90909,
-            //     mu = sqrt((1 - 0.30182 - 0.06545) / (1 - 1.20727 + 0.32727)) = 2.2962
+            //   one fixed girder at end 1 on a pinned base (eta2 = 1):
+            //     eta1 = 20.890 / 34.817 = 0.6000, s = 1.6, q = 0.6,
+            //     mu = sqrt((1 - 0.32 - 0.072) / (1 - 1.28 + 0.36)) = sqrt(7.6) = 2.7568
             if (std::string(e.nazwa) == "s1_rama_rygle_2_2") {
                 EXPECT_NEAR(Wb.Mi[0], 1.4832f, 1e-3);
             }
             if (std::string(e.nazwa) == "s3_rama_rygiel_1_0") {
-                EXPECT_NEAR(Wb.Mi[0], 2.2962f, 1e-3);
+                EXPECT_NEAR(Wb.Mi[0], 2.7568f, 1e-3);
             }
             // The interaction ratios of the members worked out by hand.
             if (std::string(e.nazwa) == "s3_ipe_stezenia_reczny") {
+                // as tests/e2e/scripts/member_compression_bending.txt works them out
                 EXPECT_TRUE(ma(t, " = " + F(0.674f, "#0.00")));
-                EXPECT_TRUE(ma(t, " = " + F(0.642f, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(1.207f, "#0.00")));
+            }
+            if (std::string(e.nazwa) == "s3_ipe500") {
+                EXPECT_TRUE(ma(t, " = " + F(1.00f, "#0.00")));
+                EXPECT_TRUE(ma(t, F(0.9429f, "#0.00") + " · " + F(270.1f, "####0.0")));
+            }
+            if (std::string(e.nazwa) == "s4_ipe200_platew") {
+                const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
+                ASSERT_TRUE(w);
+                EXPECT_GT(w->wytezenie, 1.0f);
+                EXPECT_TRUE(std::find(t.begin(), t.end(), " > 1!") != t.end());
             }
             if (std::string(e.nazwa) == "s3_ipe_dwukierunkowe_reczny") {
                 // as tests/e2e/scripts/member_biaxial_bending.txt works them out
@@ -421,14 +454,12 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat >= 3 && dwuteownik) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Chi_LT, "##0.00")));
             }
-            if (e.schemat == 3 && std::string(e.przekroj.kod) == "RURA") {
-                EXPECT_TRUE(ma(t, "[(" + F(m.Kyy, "#0.00")));
-                EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+            if (std::string(e.przekroj.kod) == "RURA" || std::string(e.przekroj.kod) == "RURP") {
+                if (e.schemat >= 3 || bez_N) EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
             }
-            // The verdicts: the member checks (none in scheme 4) and the two
-            // end checks.
-            const int w_elem = e.schemat == 1 ? 2 : e.schemat == 2 ? 1 : e.schemat == 4 ? 0
-                                : std::string(e.przekroj.kod) == "RURA" ? int(m.Zginanie_xz) + int(m.Zginanie_xy) : 2;
+            // The verdicts: the member checks (one in scheme 2 by the
+            // flange, two by 6.61 and 6.62) and the two end checks.
+            const int w_elem = e.schemat == 2 && !bez_N ? 1 : 2;
             EXPECT_GE(werdykty(t), w_elem);
             auto naglowek = report_format::Czytaj_plik_raportu(f.d / report::PLIK_NAGLOWKA);
             ASSERT_TRUE(naglowek.ok());

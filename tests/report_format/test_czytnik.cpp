@@ -203,7 +203,9 @@ TEST(Czytaj_raport, PowodCytujeKrotkoIDrukowalnie) {
         const std::string& opis = w.blad->opis;
         EXPECT_LT(opis.size(), 200u) << opis.substr(0, 200);
         EXPECT_EQ(opis.find_first_of("\r\n\x01\x1b"), std::string::npos) << opis.substr(0, 200);
-        if (!p.cytat.empty()) EXPECT_NE(opis.find(p.cytat), std::string::npos) << opis.substr(0, 200);
+        if (!p.cytat.empty()) {
+            EXPECT_NE(opis.find(p.cytat), std::string::npos) << opis.substr(0, 200);
+        }
     }
     EXPECT_EQ(cytat("a\tb\x7f" "c\xc2\x85" "d"), "\"a?b?c?d\"");
     EXPECT_EQ(cytat(std::string("\xe2\x82")), "\"??\"");  // a cut sequence

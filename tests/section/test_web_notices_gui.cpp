@@ -69,7 +69,7 @@ TEST(Lumex_Pytan, OkAnswers0AndStopsTheRun) {
             EXPECT_EQ(okno.windowTitle(), "Przekrój klasy 4");
             EXPECT_EQ(tekst->text(), "Poza zakresem tej wersji programu");
         } else {
-            EXPECT_EQ(okno.windowTitle(), "Crosssection class 4");
+            EXPECT_EQ(okno.windowTitle(), "Cross-section class 4");
             EXPECT_EQ(tekst->text(), "Out of scope of this program version");
         }
         EXPECT_FALSE(okno.findChild<QWidget*>("Picture1")->isVisible());

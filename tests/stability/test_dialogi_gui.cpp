@@ -127,7 +127,12 @@ TEST(Vq_PrzypB4, OkGoesOnAndCancelStopsInBothLanguages) {
             EXPECT_FALSE(okno.Picture1[jezyk]->pixmap().isNull()) << "the picture of the language";
             EXPECT_EQ(okno.cmdOK[0]->toolTip(), "Kontymuacja...");
             EXPECT_EQ(okno.cmdOK[1]->toolTip(), "Kontynuacja...");
-            EXPECT_EQ(okno.Label1[0]->text().toStdString(), m.Teksty[45]);
+            // Going on checks the member by 6.61 and 6.62 without the axial
+            // force, then the sections at both ends.
+            EXPECT_NE(okno.Label1[0]->text().indexOf("(6.61)"), -1);
+            EXPECT_NE(okno.Label1[0]->text().indexOf(jezyk == 1 ? "cross-sections at both ends"
+                                                                : QString::fromUtf8("przekroje na obu końcach")),
+                      -1);
             EXPECT_EQ(okno.Label1[1]->text().toStdString(), m.Teksty[44]);
             if (ok) Zapisz_obraz(okno, QString("Vq_PrzypB4_%1.png").arg(jez(jezyk)));
             kliknij(okno, QString(ok ? "cmdOK(%1)" : "cmdCancel(%1)").arg(jezyk));
@@ -212,8 +217,8 @@ TEST(Vq_Hm8A, OpensWithTheOfferedLengthsAndCases) {
         EXPECT_TRUE(okno.cmdMi[4]->font().underline());
         EXPECT_EQ(okno.Picture1[4]->frameShape(), QFrame::Box);
         EXPECT_TRUE(okno.cmdMiy[5]->font().underline());
-        EXPECT_EQ(okno.cmdMi[5]->text(), jezyk ? "Bar of sway frame" : "Przechyłowy element ramy");
-        EXPECT_EQ(okno.cmdMiy[7]->text(), jezyk ? "Bar of non sway frame" : "Nieprzechyłowy element ramy");
+        EXPECT_EQ(okno.cmdMi[5]->text(), jezyk ? "Member of a sway frame" : "Przechyłowy element ramy");
+        EXPECT_EQ(okno.cmdMiy[7]->text(), jezyk ? "Member of a non-sway frame" : "Nieprzechyłowy element ramy");
         EXPECT_EQ(okno.Label2[0]->text().toStdString(), m.Teksty[1] + " y");
         EXPECT_FALSE(okno.Text1[2]->isVisible()) << "no torsional row for a rolled I-section";
         EXPECT_TRUE(okno.cmdOK[jezyk]->isVisible());
@@ -285,10 +290,10 @@ TEST(Vq_Hm8A, RefusedLengthsAndFactorsKeepTheDialogOpen) {
         core::int16 kontynuacja;  // the flag after the refusal
     };
     const Przypadek tabela[] = {
-        {"0", "4000", "1", "Błąd", "Określ długość wyboczeniową pręta Lx", -1},
-        {"3000", "0", "1", "Błąd", "Określ długość wyboczeniową pręta Ly", -1},
-        {"-3000", "4000", "1", "Błąd", "Długość pręta musi być większa od zera: Lx", -1},
-        {"3000", "-1", "1", "Błąd", "Długość pręta musi być większa od zera: Ly", -1},
+        {"0", "4000", "1", "Błąd", "Określ długość pręta (y)", -1},
+        {"3000", "0", "1", "Błąd", "Określ długość pręta (z)", -1},
+        {"-3000", "4000", "1", "Błąd", "Długość pręta musi być większa od zera (y)", -1},
+        {"3000", "-1", "1", "Błąd", "Długość pręta musi być większa od zera (z)", -1},
         {"3000", "4000", "-0.5", "Błąd", "nie może być ujemny", -1},
         {"3000", "4000", "abc", "Błąd", "nie jest liczbą", 0},
         {"", "4000", "1", "Błąd", "nie jest liczbą", 0},
@@ -430,6 +435,31 @@ TEST(Vq_Hm8A, CancelInTheFrameDialogComesBackToThisOne) {
     EXPECT_EQ(m.Kontynuacja, 0);
 }
 
+// A sway column on a pinned base whose girder restrains nothing is a
+// mechanism: the message says so and what to change, and the dialog stays.
+TEST(Vq_Hm8A, SwayColumnThatIsAMechanismIsToldSo) {
+    for (int jezyk : {0, 1}) {
+        Folder f("hm8a_mechanizm");
+        core::Model m = model_Hm8A(jezyk);
+        m.Domysl_przyp_y = 5;
+        ScriptedPort port;
+        Vq_Hm8A okno(m, port);
+        okno.show();
+        port.oczekuj_okna("Vq_GL1A", [](core::Model& mm) {
+            mm.Wyboczenie.Podparcie_konca2[0] = 1;
+            mm.Wyboczenie.Rygle_konca1[0] = 1;
+            mm.Wyboczenie.Dlugosc_rygla[0][0] = 6000;
+            mm.Wyboczenie.J_rygla[0][0] = 0;
+            mm.Wyboczenie.Koniec_rygla[0][0] = 2;
+            mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
+        });
+        port.oczekuj_komunikatu("Błąd", jezyk == 1 ? "is a mechanism" : "jest mechanizmem");
+        kliknij(okno, jezyk == 1 ? "cmdOK(1)" : "cmdOK(0)");
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(m.Kontynuacja, 0);
+    }
+}
+
 TEST(Vq_Hm8A, LengthFieldsPassOnlyNumberKeys) {
     Folder f("hm8a_klawisze");
     core::Model m = model_Hm8A(0);
@@ -456,18 +486,18 @@ TEST(Vq_Hm9, OffersTheCaseByTheLengthsAndStoresTheSpacing) {
         ScriptedPort port;
         Vq_Hm9 okno(m, port);
         okno.show();
-        EXPECT_EQ(okno.windowTitle(), jezyk ? "Lateral Buckling" : "Zwichrzenie");
+        EXPECT_EQ(okno.windowTitle(), jezyk ? "Lateral-torsional buckling" : "Zwichrzenie");
         EXPECT_EQ(m.Sa_stezenia_1_nie_ma_0, -1);
         EXPECT_TRUE(okno.cmdZw1[3]->font().underline());
         EXPECT_FALSE(okno.cmdZw1[1]->font().underline());
         EXPECT_EQ(okno.Picture1[3]->frameShape(), QFrame::Box);
-        EXPECT_EQ(okno.Label1->text(), jezyk ? "Bracer spacing L" : "Rozstaw stężeń L");
+        EXPECT_EQ(okno.Label1->text(), jezyk ? "Restraint spacing L" : "Rozstaw stężeń L");
         EXPECT_EQ(okno.Text1[1]->text(), "4 000");
         EXPECT_FALSE(okno.Picture1[1]->pixmap().isNull());
         Zapisz_obraz(okno, QString("Vq_Hm9_%1.png").arg(jez(jezyk)));
         kliknij(okno, "cmdZw1(1)");
         EXPECT_EQ(m.Sa_stezenia_1_nie_ma_0, 0);
-        EXPECT_EQ(okno.Label1->text(), jezyk ? "Lateral Buckling length L" : "Długość zwichrzenia L");
+        EXPECT_EQ(okno.Label1->text(), jezyk ? "Lateral-torsional buckling length L" : "Długość zwichrzenia L");
         EXPECT_EQ(okno.Picture1[3]->frameShape(), QFrame::NoFrame);
         kliknij_obrazek(okno.Picture1[3]);
         EXPECT_EQ(m.Sa_stezenia_1_nie_ma_0, -1);
@@ -576,6 +606,8 @@ TEST(Vq_B3stez, EndMomentsSpanRowAndOk) {
         m.Sily[6] = -12;    // Myb
         m.Moment_A = 0.005f;
         m.Moment_B = 30;
+        m.Segment_Mya = 45.5f;
+        m.Segment_Myb = -12;  // Myb as the previous check had it: its moment B stays
         m.M3y = 18.25f;
         m.Lscr = 2500;
         m.Charobcs = 0;
@@ -583,12 +615,12 @@ TEST(Vq_B3stez, EndMomentsSpanRowAndOk) {
         ScriptedPort port;
         Vq_B3stez okno(m, port);
         okno.show();
-        EXPECT_EQ(okno.windowTitle(), jezyk ? "Lateral Buckling" : "Zwichrzenie (LT)");
+        EXPECT_EQ(okno.windowTitle(), jezyk ? "Lateral-torsional buckling (LT)" : "Zwichrzenie (LT)");
         EXPECT_EQ(okno.Text2[1]->text(), "45.5");
         EXPECT_EQ(okno.Text2[2]->text(), "30.0");
         EXPECT_EQ(okno.Text2[0]->text(), "18.3");
         EXPECT_FLOAT_EQ(m.Msy, (45.5f + 30) / 2);
-        EXPECT_EQ(okno.Label2[0]->text(), jezyk ? "Bracers spacing 2500 mm" : "Rozstaw stężeń 2500 mm");
+        EXPECT_EQ(okno.Label2[0]->text(), jezyk ? "Restraint spacing 2500 mm" : "Rozstaw stężeń 2500 mm");
         EXPECT_FALSE(okno.Text2[0]->isVisible()) << "no load: the span row is hidden";
         EXPECT_FALSE(okno.cmbCharobcy->isEditable());
         okno.cmbCharobcy->setCurrentIndex(1);
@@ -604,6 +636,17 @@ TEST(Vq_B3stez, EndMomentsSpanRowAndOk) {
         EXPECT_FLOAT_EQ(m.Moment_A, 40);
         EXPECT_FLOAT_EQ(m.Moment_B, 30);
         EXPECT_FLOAT_EQ(m.Moment_przesla, 20.5f);
+        // The main window's end moments change before the next check: the
+        // dialog takes them again in place of the moments typed last time.
+        m.Sily[1] = 50;
+        m.Sily[6] = -20;
+        Vq_B3stez drugie(m, port);
+        drugie.show();
+        EXPECT_EQ(drugie.Text2[1]->text(), "50.0");
+        EXPECT_EQ(drugie.Text2[2]->text(), "-20.0");
+        kliknij(drugie, QString("cmdOK(%1)").arg(jezyk));
+        EXPECT_FLOAT_EQ(m.Moment_A, 50);
+        EXPECT_FLOAT_EQ(m.Moment_B, -20);
     }
 }
 

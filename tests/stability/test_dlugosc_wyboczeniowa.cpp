@@ -5,8 +5,10 @@
 //   eta = Kc / (Kc + sum K), not below 0.3,
 //   sway:      mu = sqrt((1 - 0.2 s - 0.12 q) / (1 - 0.8 s + 0.6 q)),
 //   non-sway:  mu = 0.5 + 0.14 s + 0.055 s^2,   s = eta1 + eta2, q = eta1 eta2,
-// with c = 0.5 / 1.0 (sway, far end pinned / fixed) and 1.5 / 2.0
-// (non-sway).
+// with c = 0.5 / 1.0 (sway, far end pinned / fixed) and 0.75 / 1.0
+// (non-sway: the girder's own 3EI/L and 4EI/L against the column's 4EI/L),
+// a pinned base taken as eta2 = 1 (sum 0) and a clamped one as eta2 = 0.5
+// (sum Kc).
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,21 +90,29 @@ TEST(Mi_slupa_ramy, EndConditionsAndGirderSumsByHand) {
         // Girders of no stiffness: both ends free to turn, eta = 1:
         // the pinned-pinned factor 1.0 of a non-sway column.
         {"non-sway, girders of no stiffness", 1000, 4000, 2, 0, 1, 1, {{0, 5000, 0, 1}, {2, 5000, 0, 1}}, 1.0},
-        // End-2 condition 1: eta2 = 1 / 1.1 = 0.909091; stiff girder at
-        // end 1: eta1 0.3; s = 1.209091, mu = 0.5 + 0.169273 + 0.080404.
-        {"non-sway, end 2 at 0.1 Kc", 1000, 4000, 2, 1, 1, 0, {{0, 1000, 1e9f, 2}}, 0.749677},
-        // Kc = 2000 / 300 = 6.666667. End 1: pinned 1.5 x 1000 / 500 = 3.0,
-        // fixed 2.0 x 500 / 400 = 2.5; eta1 = 6.666667 / 12.166667 =
-        // 0.547945. End 2: fixed 2.0 x 3000 / 600 = 10, eta2 = 0.4.
-        // s = 0.947945: 0.5 + 0.132712 + 0.049423 = 0.682135.
+        // End-2 condition 1, a pinned base: eta2 = 1; stiff girder at
+        // end 1: eta1 0.3; s = 1.3, mu = 0.5 + 0.182 + 0.055 x 1.69 = 0.77495.
+        {"non-sway, pinned base", 1000, 4000, 2, 1, 1, 0, {{0, 1000, 1e9f, 2}}, 0.77495},
+        // Kc = 2000 / 300 = 6.666667. End 1: pinned 0.75 x 1000 / 500 = 1.5,
+        // fixed 1.0 x 500 / 400 = 1.25; eta1 = 6.666667 / 9.416667 =
+        // 0.707965. End 2: fixed 1.0 x 3000 / 600 = 5, eta2 = 0.571429.
+        // s = 1.279393: 0.5 + 0.179115 + 0.090027 = 0.769142.
         {"non-sway, two girders at end 1, one at end 2", 2000, 3000, 2, 0, 2, 1,
-         {{0, 5000, 1000, 1}, {1, 4000, -500, 2}, {2, 6000, 3000, 2}}, 0.682135},
+         {{0, 5000, 1000, 1}, {1, 4000, -500, 2}, {2, 6000, 3000, 2}}, 0.769142},
         // Sway, pinned far ends: end 1 K = 0.5 x 1000 / 500 = 1.0 each, sum 2;
-        // Kc 6.666667: eta1 = 0.769231; end-2 condition 1: eta2 = 0.909091.
-        // s = 1.678322, q = 0.699301:
-        // sqrt((1 - 0.335664 - 0.083916) / (1 - 1.342657 + 0.419580))
-        // = sqrt(0.580420 / 0.076923) = 2.746899.
-        {"sway, two pinned girders, end 2 at 0.1 Kc", 2000, 3000, 1, 1, 2, 0, {{0, 5000, 1000, 1}, {1, 5000, 1000, 1}}, 2.746899},
+        // Kc 6.666667: eta1 = 0.769231; pinned base: eta2 = 1.
+        // s = 1.769231, q = 0.769231:
+        // sqrt((1 - 0.353846 - 0.092308) / (1 - 1.415385 + 0.461538))
+        // = sqrt(0.553846 / 0.046154) = sqrt(12) = 3.464102.
+        {"sway, two pinned girders, pinned base", 2000, 3000, 1, 1, 2, 0, {{0, 5000, 1000, 1}, {1, 5000, 1000, 1}}, 3.464102},
+        // One girder with K = Kc and a fixed far end on a pinned base:
+        // Kc = 1000 / 400 = 2.5, K = 1.0 x 2000 / 800 = 2.5: eta1 = 0.5,
+        // eta2 = 1. Sway: s = 1.5, q = 0.5:
+        // sqrt((1 - 0.3 - 0.06) / (1 - 1.2 + 0.3)) = sqrt(6.4) = 2.529822
+        // (the elastic sub-frame gives 2.48; the 0.909 base gave 2.136).
+        {"sway, K = Kc, fixed far end, pinned base", 1000, 4000, 1, 1, 1, 0, {{0, 8000, 2000, 2}}, 2.529822},
+        // Non-sway: 0.5 + 0.14 x 1.5 + 0.055 x 2.25 = 0.83375.
+        {"non-sway, K = Kc, fixed far end, pinned base", 1000, 4000, 2, 1, 1, 0, {{0, 8000, 2000, 2}}, 0.83375},
     };
     for (const auto& t : tabela) {
         core::Model m = slup(t.Jy, t.L, t.rama);
@@ -117,13 +127,13 @@ TEST(Mi_slupa_ramy, EndConditionsAndGirderSumsByHand) {
 
 TEST(Mi_slupa_ramy, PlaneZUsesJzAndItsOwnGirders) {
     // Jz 250 cm4, L 5000 mm: Kc = 0.5; girder of plane z fixed, non-sway:
-    // K = 2.0 x 100 / 400 = 0.5: eta1 = 0.5; condition 2: eta2 = 0.5;
+    // K = 1.0 x 200 / 400 = 0.5: eta1 = 0.5; condition 2: eta2 = 0.5;
     // s = 1: 0.5 + 0.14 + 0.055 = 0.695.
     core::Model m = slup(2500, 5000, 2);
     m.Plaszczyzna_wyboczenia = 1;
     m.Wyboczenie.Rygle_konca1[1] = 1;
     m.Wyboczenie.Podparcie_konca2[1] = 2;
-    rygiel(m, 0, 1, 4000, 100, 2);
+    rygiel(m, 0, 1, 4000, 200, 2);
     rygiel(m, 0, 0, 10, 1e9f, 2);  // plane y's girder is not used
     ASSERT_TRUE(Mi_slupa_ramy(m));
     EXPECT_NEAR(m.Wyboczenie.Mi[1], 0.695, 1e-6);
@@ -154,9 +164,38 @@ TEST(Mi_slupa_ramy, DataThatGiveNoFactorAreRefused) {
     for (const auto& [opis, zmiana] : zmiany) {
         core::Model m = podstawa();
         zmiana(m);
-        EXPECT_FALSE(Mi_slupa_ramy(m)) << opis;
+        stability::Blad_ramy blad = stability::Blad_ramy::Brak;
+        EXPECT_FALSE(Mi_slupa_ramy(m, &blad)) << opis;
         EXPECT_EQ(m.Wyboczenie.Mi[0], -1) << opis << ": nothing stored";
+        EXPECT_EQ(blad == stability::Blad_ramy::Mechanizm, std::string(opis) == "sway mechanism") << opis;
     }
+}
+
+// A sway column on a pinned base (eta2 = 1) under a girder that restrains
+// nothing (eta1 = 1): s = 2, q = 1, 1 - 1.6 + 0.6 = 0, the column sways
+// without load. The user is told so and what to change, in the language.
+TEST(Mi_slupa_ramy, SwayColumnFreeToTurnAtBothEndsIsAMechanism) {
+    core::Model m = slup(1000, 4000, 1);
+    m.Wyboczenie.Rygle_konca1[0] = 1;
+    m.Wyboczenie.Podparcie_konca2[0] = 1;
+    rygiel(m, 0, 0, 8000, 0, 2);
+    stability::Blad_ramy blad = stability::Blad_ramy::Brak;
+    EXPECT_FALSE(Mi_slupa_ramy(m, &blad));
+    EXPECT_EQ(blad, stability::Blad_ramy::Mechanizm);
+    // The same column non-sway is pinned at both ends: mu = 1.
+    m.Wyboczenie.Rama[0] = 2;
+    ASSERT_TRUE(Mi_slupa_ramy(m, &blad));
+    EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.0, 1e-6);
+    EXPECT_EQ(blad, stability::Blad_ramy::Brak);
+
+    const std::string pl = stability::Komunikat_mechanizmu(0, 0);
+    const std::string en = stability::Komunikat_mechanizmu(1, 1);
+    EXPECT_NE(pl.find("mechanizmem"), std::string::npos);
+    EXPECT_NE(pl.find("osi y"), std::string::npos);
+    EXPECT_NE(pl.find("Zamocuj podstawę"), std::string::npos);
+    EXPECT_NE(en.find("is a mechanism"), std::string::npos);
+    EXPECT_NE(en.find("axis z"), std::string::npos);
+    EXPECT_NE(en.find("Clamp the column base"), std::string::npos);
 }
 
 TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
@@ -169,16 +208,17 @@ TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
 
 TEST(Odmowy, LengthsAboveZeroAndFactorsNotNegative) {
     EXPECT_FALSE(stability::Odmowa_dlugosci(3000, 0, 0));
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość wyboczeniową pręta Lx");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Określ długość wyboczeniową pręta Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera: Ly");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero: Lx");
+    // The rows are named by their axes: y for the upper row, z for the lower.
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość pręta (y)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Give the member length (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera (z)");
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero (y)");
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(0, 0, 0)) << "0: held along the whole length";
     EXPECT_FALSE(stability::Odmowa_wspolczynnika(2.5f, 1, 0));
     EXPECT_NE(stability::Odmowa_wspolczynnika(-0.5f, 1, 0)->find("ujemny"), std::string::npos);
     EXPECT_FALSE(stability::Odmowa_Lscr(1500, true, 0));
     EXPECT_EQ(*stability::Odmowa_Lscr(0, true, 0), "Rozstaw stężeń musi być większy od zera");
-    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral buckling length must be greater than zero");
+    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral-torsional buckling length must be greater than zero");
 }
 
 TEST(Vq_bel1_linia_3, KeepsLines1And2AndCompletesAShortFile) {
@@ -222,10 +262,15 @@ TEST(Domyslne_stezenie, RestrainedWhenNineTenthsOfLyExceedLz) {
     EXPECT_EQ(stability::Domyslne_stezenie(m), 0);
 }
 
-TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
+// The segment dialog keeps the end moments of the previous check while the
+// main window's Mya, Myb stay as they were, and takes them again once they
+// have changed (the moments of an earlier load case would go into C_mLT).
+TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesWhenEmptyOrChanged) {
     core::Model m;
     m.Sily[1] = 20;   // Mya
     m.Sily[6] = -8;   // Myb
+    m.Segment_Mya = 20;
+    m.Segment_Myb = -8;  // as the last check took them
     m.Moment_A = 0.005f;
     m.Moment_B = 12;
     stability::Momenty_na_otwarcie(m);
@@ -235,6 +280,15 @@ TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesOnlyWhenStillEmpty) {
     m.Msy = 3;
     stability::Momenty_na_otwarcie(m);
     EXPECT_FLOAT_EQ(m.Msy, 3);
+    EXPECT_FLOAT_EQ(m.Moment_B, 12);
+    // The main window's moments change: the next opening takes them.
+    m.Sily[1] = 35;
+    m.Sily[6] = -15;
+    stability::Momenty_na_otwarcie(m);
+    EXPECT_FLOAT_EQ(m.Moment_A, 35);
+    EXPECT_FLOAT_EQ(m.Moment_B, -15);
+    EXPECT_FLOAT_EQ(m.Segment_Mya, 35);
+    EXPECT_FLOAT_EQ(m.Segment_Myb, -15);
 }
 
 }  // namespace

@@ -199,15 +199,16 @@ TEST(Sprawdz_element, Schemat2ZginanieWzgledemZ) {
     EXPECT_NEAR(m.Wyniki_0[1] / (m.Wyniki_0[0] * m.Wyniki_0[2]), 0.67976f, 1e-4f);
 }
 
-// Scheme 2 refuses a circular tube with its message and leaves the run to
-// the end checks.
-TEST(Sprawdz_element, Schemat2RuraOkraglaOdmowa) {
+// Scheme 2 refuses a section kind it has no check for with its message and
+// leaves the run to the end checks (a circular tube is checked: see
+// test_element_interakcja.cpp).
+TEST(Sprawdz_element, Schemat2InnyProfilOdmowa) {
     core::Model m = IPE300();
-    m.Kod_przekroju = "RURA";
+    m.Kod_przekroju = "CSPA";
     m.Schemat_preta = 2;
     m.Wyniki_0 = {7, 7, 7};
     ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA", "PN-EN 1993-1-3nie przewiduje czystego zginania rury okrągłej");
+    port.oczekuj_komunikatu("UWAGA", "PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu");
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
     EXPECT_FLOAT_EQ(m.Wyniki_0[0], 7.0f);
@@ -215,25 +216,29 @@ TEST(Sprawdz_element, Schemat2RuraOkraglaOdmowa) {
 
 // Scheme 3, beam-column. IPE 300, S235, N = -200 kN, M_y,a = 40 kNm,
 // M_y,b = 0 (linear diagram), L = 4000 mm pinned in both planes, no lateral
-// restraints with a lateral-torsional buckling length of 3000 mm (the
-// typed length, not the 4000 mm buckling length about y).
+// restraints with a lateral-torsional buckling length of 3000 mm, which
+// serves the lateral-torsional buckling alone: the buckling length about z
+// is mu_z L_z = 4000 mm (6.3.1.3, L_cr of the buckling-length dialog).
 //   classes: compression 2, bending about y 1, about z 1; N_Rd = 1264.535 kN
 //   lambda_y = 0.34188, chi_y = 0.96750 (as scheme 1)
-//   lambda_z = L_s,cr mu_z / (10 i_z 93.9) = 3000 / 3145.65 = 0.95370, curve b:
-//   Phi_z = 0.5 (1 + 0.34 * 0.75370 + 0.95370^2) = 1.08290, chi_z = 0.62662
-//   C_m,LT = 0.6 + 0.4 psi, psi = 0 / 40 = 0: 0.6; kc = sqrt(0.6) = 0.77460
+//   lambda_z = 4000 / 3145.65 = 1.27160, chi_z = 0.44082 (curve b, as scheme 1;
+//   the 3000 mm typed for lateral-torsional buckling gave 0.95370 and 0.62662)
+//   C_m,LT = 0.6 + 0.4 psi, psi = 0 / 40 = 0: 0.6; 6.3.2.4: k_c = max(sqrt(0.6),
+//   Table 6.6 1 / (1.33 - 0.33 * 0)) = max(0.77460, 0.75188) = 0.77460
 //   lambda_f = 3000 * 0.77460 / (939 * 4.05670) = 0.61004
 //   Phi_LT = 0.5 (1 + 0.49 * 0.41004 + 0.61004^2) = 0.78653, chi_LT = 0.85736
 //   Max_My = 40, C_my = 0.6, C_mz = 1.0 (no bending in xy)
 //   n_y = 200 / (0.96750 * 1264.535) = 0.16347
 //   k_yy = 0.6 min(1 + 0.14188 n_y, 1 + 0.8 n_y) = 0.6 * 1.02319 = 0.61392
-//   n_z = 200 / (0.62662 * 1264.535) = 0.25240
-//   k_zz = min(1 + (2 * 0.95370 - 0.6) n_z, 1 + 1.4 n_z) = min(1.32999, 1.35336) = 1.32999
-//   k_yz = 0.6 k_zz = 0.79799 (class 1 in bending)
-//   lambda_LT = 0.61 <= 1, no end moments about z: Table B.1, k_zy = 0.6 k_yy = 0.36835
+//   n_z = 200 / (0.44082 * 1264.535) = 0.35879
+//   k_zz = min(1 + (2 * 1.27160 - 0.6) n_z, 1 + 1.4 n_z) = min(1.69720, 1.50231) = 1.50231
+//   k_yz = 0.6 k_zz = 0.90138 (class 1 in bending)
+//   Table B.2 (an I-section twists between restraints), class 1, lambda_z >= 0.4:
+//   k_zy = max(1 - 0.1 * 1.27160 / (0.6 - 0.25) n_z, 1 - 0.1 / 0.35 n_z)
+//        = max(0.86965, 0.89749) = 0.89749
 //   M_y,Rd = 147.674, M_z,Rd = 0.001 * 125.2 * 235 = 29.422 kNm
-//   u_y = 0.16347 + 0.61392 * 40 / (147.674 * 0.85736) = 0.16347 + 0.19396 = 0.35743
-//   u_z = 0.25240 + 0.36835 * 40 / (147.674 * 0.85736) = 0.25240 + 0.11638 = 0.36878
+//   u_y (6.61) = 0.16347 + 0.61392 * 40 / (147.674 * 0.85736) = 0.16347 + 0.19396 = 0.35743
+//   u_z (6.62) = 0.35879 + 0.89749 * 40 / (147.674 * 0.85736) = 0.35879 + 0.28355 = 0.64234
 TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     core::Model m = IPE300();
     m.Sily[0] = -200;
@@ -250,9 +255,9 @@ TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     EXPECT_EQ(m.Kontynuacja, -1);
     EXPECT_NEAR(m.Smuklosc_y, 0.34188f, TOL);
     EXPECT_NEAR(m.Chi_y, 0.96750f, TOL);
-    EXPECT_NEAR(m.Smuklosc_z, 0.95370f, TOL);
-    EXPECT_NEAR(m.Fi_z, 1.08290f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.62662f, TOL);
+    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
+    EXPECT_NEAR(m.Fi_z, 1.49065f, TOL);
+    EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
     EXPECT_NEAR(m.Smuklosc_f, 0.61004f, TOL);
     EXPECT_NEAR(m.Smuklosc_LT, 0.61004f, TOL);
     EXPECT_NEAR(m.Chi_LT, 0.85736f, TOL);
@@ -263,9 +268,9 @@ TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     EXPECT_FLOAT_EQ(m.Max_My, 40.0f);
     EXPECT_FLOAT_EQ(m.Max_Mz, 0.0f);
     EXPECT_NEAR(m.Kyy, 0.61392f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.32999f, TOL);
-    EXPECT_NEAR(m.Kyz, 0.79799f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.36835f, TOL);
+    EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
+    EXPECT_NEAR(m.Kyz, 0.90138f, TOL);
+    EXPECT_NEAR(m.Kzy, 0.89749f, TOL);
     EXPECT_NEAR(m.Wyniki_0[0], 1264.535f, 0.01f);
     EXPECT_NEAR(m.Wyniki_0[1], 0.15816f, TOL);
     EXPECT_NEAR(m.Wyniki_0[4], 147.674f, 1e-3f);
@@ -275,7 +280,7 @@ TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     // The two interaction ratios of 6.3.3 from these results.
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 200);
     EXPECT_NEAR(uy, 0.35743, 1e-4);
-    EXPECT_NEAR(uz, 0.36878, 1e-4);
+    EXPECT_NEAR(uz, 0.64234, 1e-4);
 }
 
 // Scheme 3 of a slender unrestrained beam-column: Table B.2 for k_zy.
@@ -315,12 +320,17 @@ TEST(Sprawdz_element, Schemat3TablicaB2) {
 // IPE 300, N = -200 kN, M3y = 50 kNm uniform, no end moments; L = 4000 mm
 // pinned; restraints at 2000 mm, segment: uniform load, M_A = M_B = 0,
 // M_s = 50 kNm.
-//   lambda_z = 2000 / 3145.65 = 0.63580, chi_z = 0.81869
-//   C_m,LT = 1.0 (no segment end moments); lambda_f = 2000 / (939 * 4.05670)
-//   = 0.52504; Phi = 0.5 (1 + 0.49 * 0.32504 + 0.52504^2) = 0.71747, chi_LT = 0.91177
+//   lambda_z = mu_z L_z / (i_z lambda_1) = 4000 / 3145.65 = 1.27160, chi_z = 0.44082
+//   (6.3.1.3: the restraint spacing serves the lateral-torsional buckling only)
+//   C_m,LT = 1.0 (no segment end moments), k_c = sqrt(1.0) = 1 (above Table 6.6's 0.94);
+//   lambda_f = 2000 / (939 * 4.05670) = 0.52504;
+//   Phi = 0.5 (1 + 0.49 * 0.32504 + 0.52504^2) = 0.71747, chi_LT = 0.91177
 //   Max_My = 50; C_my = 0.95 (Table B.3, no end moments, uniform load)
-//   k_yy = 0.95 (1 + 0.14188 * 0.16347) = 0.97203; k_zy = 0.6 k_yy = 0.58322
-//   n_z = 200 / (0.81869 * 1264.535) = 0.19319, k_zz = 1 + 0.67160 n_z = 1.12975
+//   k_yy = 0.95 (1 + 0.14188 * 0.16347) = 0.97203
+//   n_z = 200 / (0.44082 * 1264.535) = 0.35879, k_zz = min(1 + 1.94320 n_z, 1 + 1.4 n_z) = 1.50231
+//   Table B.2 (restraints at a spacing do not stop the member twisting between
+//   them): k_zy = max(1 - 0.1 * 1.27160 / (1.0 - 0.25) n_z, 1 - 0.1 / 0.75 n_z)
+//   = max(0.93917, 0.95216) = 0.95216
 TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     core::Model m = IPE300();
     m.Sily[0] = -200;
@@ -335,16 +345,16 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
         .oczekuj_okna("Vq_B3stez", Segment(1, 0, 0, 50));
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
-    EXPECT_NEAR(m.Smuklosc_z, 0.63580f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.81869f, TOL);
+    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
+    EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
     EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 1.0f);
     EXPECT_NEAR(m.Smuklosc_f, 0.52504f, TOL);
     EXPECT_NEAR(m.Chi_LT, 0.91177f, TOL);
     EXPECT_FLOAT_EQ(m.Max_My, 50.0f);
     EXPECT_FLOAT_EQ(m.Wsp_Cm[1], 0.95f);
     EXPECT_NEAR(m.Kyy, 0.97203f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.58322f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.12975f, TOL);
+    EXPECT_NEAR(m.Kzy, 0.95216f, TOL);
+    EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
 }
 
 // Scheme 3 of the slender-web welded I (class 4 in compression, 3 in
@@ -363,10 +373,13 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
 //   n_z = 1000 / (0.64182 * 3590.99) = 0.43389;
 //   k_zz = min(1 + 0.6 * 0.83242 n_z, 1 + 0.6 n_z) = min(1.21671, 1.26033) = 1.21671
 //   k_yz = k_zz = 1.21671 (class 3 in bending)
-//   lambda_LT = 0.63 <= 1, no end moments about z: Table B.1, class 1 about z: k_zy = 0.6 k_yy = 0.36806
+//   Table B.2 for an I-section (no lambda_LT threshold), class 1 about z,
+//   lambda_z >= 0.4: k_zy = max(1 - 0.1 * 0.83242 / (0.6 - 0.25) n_z, 1 - 0.1 / 0.35 n_z)
+//   = max(0.89681, 0.87603) = 0.89681 (Table B.1 gave 0.6 k_yy = 0.36806)
+//   h / t_f = 1000 / 20 = 50 > 44 eps: chi_LT from curve c (6.3.2.4(3)B)
 //   M_y,Rd = 0.001 * 6000 * 235 = 1410 kNm (W_y, class 3)
 //   u_y = 0.27848 + 0.61344 * 500 / (1410 * 0.84461) = 0.27848 + 0.25755 = 0.53603
-//   u_z = 0.43389 + 0.36806 * 500 / (1410 * 0.84461) = 0.43389 + 0.15453 = 0.58842
+//   u_z = 0.43389 + 0.89681 * 500 / (1410 * 0.84461) = 0.43389 + 0.37652 = 0.81041
 TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     core::Model m = IPE300();
     m.Kod_przekroju = "DTSS";
@@ -402,21 +415,20 @@ TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     EXPECT_NEAR(m.Kyy, 0.61344f, TOL);
     EXPECT_NEAR(m.Kzz, 1.21671f, 1e-4f);
     EXPECT_NEAR(m.Kyz, 1.21671f, 1e-4f);
-    EXPECT_NEAR(m.Kzy, 0.36806f, TOL);
+    EXPECT_NEAR(m.Kzy, 0.89681f, 1e-4f);
     EXPECT_NEAR(m.Wyniki_0[4], 1410.0f, 1e-2f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 1000);
     EXPECT_NEAR(uy, 0.53603, 2e-4);
-    EXPECT_NEAR(uz, 0.58842, 2e-4);
+    EXPECT_NEAR(uz, 0.81041, 2e-4);
 }
 
 // Table B.2 at a low slenderness about z (class 1, lambda_z < 0.4): k_zy =
 // 0.6 + lambda_z, at most 1 - 0.1 lambda_z N_Ed / D.
-// IPE 300, N = -200 kN, M_y,a = M_y,b = 40 kNm, M_z,a = M_z,b = 5 kNm (end
-// moments about z: Table B.2 when lambda_f > 0.5); L = 4000 mm, mu_z = 0.5,
-// no restraints, L_s,cr = 2400 mm.
+// IPE 300, N = -200 kN, M_y,a = M_y,b = 40 kNm, M_z,a = M_z,b = 5 kNm;
+// L_y = 4000 mm, L_z = 2400 mm with mu_z = 0.5, no restraints, L_s,cr = 2400 mm.
 //   lambda_z = 2400 * 0.5 / 3145.65 = 0.38148, curve b:
 //   Phi_z = 0.5 (1 + 0.34 * 0.18148 + 0.38148^2) = 0.60362, chi_z = 1 / (0.60362 + 0.46779) = 0.93336
-//   C_m,LT = 1.0 (psi = 1); lambda_f = 2400 / (939 * 4.05670) = 0.63005 > 0.5: Table B.2
+//   C_m,LT = 1.0 (psi = 1), k_c = max(1, 1 / (1.33 - 0.33)) = 1; lambda_f = 2400 / (939 * 4.05670) = 0.63005
 //   D = (1.0 - 0.25) * 0.93336 * 1264.535 = 885.20 kN, N_Ed / D = 0.22594
 //   k_zy = min(0.6 + 0.38148, 1 - 0.1 * 0.38148 * 0.22594) = min(0.98148, 0.99138) = 0.98148
 TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
@@ -429,7 +441,7 @@ TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
     ScriptedPort port;
     stability::Schemat_elementu(m, port);
     ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000, 1, 0.5f)).oczekuj_okna("Vq_Hm9", Stezenia(0, 2400));
+    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)).oczekuj_okna("Vq_Hm9", Stezenia(0, 2400));
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
     EXPECT_NEAR(m.Smuklosc_z, 0.38148f, TOL);
@@ -438,17 +450,45 @@ TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
     EXPECT_NEAR(m.Kzy, 0.98148f, TOL);
 }
 
-// A sway buckling length about y (mu > 1) in scheme 3 sets C_my = 0.9.
-TEST(Sprawdz_element, Schemat3PrzechylowyCmy09) {
-    core::Model m = IPE300();
-    m.Sily[0] = -200;
-    m.Sily[1] = 40;
-    m.Schemat_preta = 3;
-    m.Zginanie_xz = true;
-    ScriptedPort port;
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000, 1.2f, 1)).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
-    stability::Sprawdz_element(m, port);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[1], 0.9f);
+// The sway rule of Annex B, Table B.3 note: C_m = 0.9 in a plane whose
+// buckling case is a sway mode, the cantilever (case 2), the top free to
+// sway without rotating (3) and the sway frame member (5); every other case
+// takes Table B.3 whatever its mu. M_y,a = 40, M_y,b = 0: Table B.3 gives
+// C_my = 0.6 + 0.4 * 0 = 0.6; M_z,a = 5, M_z,b = 5: C_mz = 1.0 (psi = 1),
+// and C_mz = 0.9 in a sway plane.
+TEST(Sprawdz_element, Schemat3CmPrzechylowyWedlugPrzypadku) {
+    struct P {
+        const char* opis;
+        core::int16 przyp_y, przyp_z;
+        float mi_y, mi_z;
+        float Cmy, Cmz;
+    } tabela[] = {
+        {"pinned, mu 1", 1, 1, 1, 1, 0.6f, 1.0f},
+        {"cantilever about y", 2, 1, 2, 1, 0.9f, 1.0f},
+        {"top free to sway without rotating, mu 1", 3, 3, 1, 1, 0.9f, 0.9f},
+        {"sway frame member about z", 1, 5, 1, 1.4f, 0.6f, 0.9f},
+        {"non-sway frame member, mu 1.2 typed", 7, 7, 1.2f, 1.2f, 0.6f, 1.0f},
+        {"clamped-pinned with a typed mu 1.2", 4, 1, 1.2f, 1, 0.6f, 1.0f},
+    };
+    for (const P& p : tabela) {
+        core::Model m = IPE300();
+        m.Sily[0] = -100;
+        m.Sily[1] = 40;
+        m.Sily[2] = 5;
+        m.Sily[7] = 5;
+        m.Schemat_preta = 3;
+        m.Zginanie_xz = m.Zginanie_xy = true;
+        ScriptedPort port;
+        auto dlugosci = [&](core::Model& mm) {
+            Dlugosci(3000, 2000, p.mi_y, p.mi_z)(mm);
+            mm.Wyboczenie.Przyp_mi = {p.przyp_y, p.przyp_z};
+        };
+        port.oczekuj_okna("Vq_Hm8A", dlugosci).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
+        stability::Sprawdz_element(m, port);
+        EXPECT_EQ(m.Kontynuacja, -1) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wsp_Cm[1], p.Cmy) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wsp_Cm[2], p.Cmz) << p.opis;
+    }
 }
 
 // Scheme 4. IPE 300 in tension N = +50 kN with M_y,a = 30, M_y,b = 10 kNm
@@ -518,10 +558,11 @@ TEST(Sprawdz_element, Schemat0TylkoKrokWejscia) {
 
 // The slenderness limit 3 (schemes 3 and 4): the notice names the plane
 // (1 xz, 2 xy, 2 wins) and the run stops with no curve label.
-// lambda_y = 9 * 0.34188 = 3.077; lambda_z = 10000 / 3145.65 = 3.179.
+// lambda_y = 9 * 0.34188 = 3.077; lambda_z = mu_z L_z / (i_z lambda_1) =
+// 10000 / 3145.65 = 3.179 (the lateral-torsional length is 4000 mm).
 TEST(Sprawdz_element, GranicaSmuklosci3) {
     struct P {
-        float mi_y, Lscr;
+        float mi_y, Lz;
         core::int16 przekroczenie;
     } tabela[] = {{9, 4000, 1}, {1, 10000, 2}, {9, 10000, 2}};
     for (const P& p : tabela) {
@@ -533,8 +574,8 @@ TEST(Sprawdz_element, GranicaSmuklosci3) {
         m.Wyniki_0[0] = 777;
         ScriptedPort port;
         core::int16 pokazane = -1;
-        port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000, p.mi_y, 1))
-            .oczekuj_okna("Vq_Hm9", Stezenia(0, p.Lscr))
+        port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, p.Lz, p.mi_y, 1))
+            .oczekuj_okna("Vq_Hm9", Stezenia(0, 4000))
             .oczekuj_okna("Vq_Lambda3", [&](core::Model& mm) { pokazane = mm.Przekroczenie_lambda; });
         stability::Sprawdz_element(m, port);
         EXPECT_EQ(pokazane, p.przekroczenie);

@@ -43,14 +43,16 @@ inline core::Model IPE300() {
 }
 
 // The two interaction ratios of 6.61 (about y) and 6.62 (about z) formed
-// from the member results of the model, for the axial force |N_Ed| [kN].
+// from the member results of the model, for the axial force |N_Ed| [kN];
+// without compression (N 0) they have no axial term.
 struct Interakcja {
     double uy, uz;
 };
 inline Interakcja Wspolczynniki_interakcji(const core::Model& m, double N) {
     const auto& W = m.Wyniki_0;
-    return {N / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[5],
-            N / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[5]};
+    const double ny = N > 0 ? N / (W[0] * m.Chi_y) : 0, nz = N > 0 ? N / (W[0] * m.Chi_z) : 0;
+    return {ny + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[5],
+            nz + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[5]};
 }
 
 

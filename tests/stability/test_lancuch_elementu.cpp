@@ -162,8 +162,9 @@ TEST(Lancuch_elementu, GranicaSmukloscZatrzymuje) {
     we.sily[1] = 40;
     std::vector<std::string> kroki;
     ScriptedPort port;
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000))
-        .oczekuj_okna("Vq_Hm9", Stezenia(0, 10000))
+    // lambda_z = mu_z L_z / (i_z lambda_1) = 10000 / (33.497 * 93.9) = 3.179 > 3
+    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 10000))
+        .oczekuj_okna("Vq_Hm9", Stezenia(0, 4000))
         .oczekuj_okna("Vq_Lambda3");
     const auto w = core::Oblicz(m, port, Kroki(we, kroki));
     EXPECT_EQ(w.koniec, core::Koniec_obliczen::Zatrzymane);

@@ -27,13 +27,15 @@ using testing_support::ScriptedPort;
 namespace {
 
 
-// Block k, row i, column j (from 1) of the test table: k + 0.1 i + 0.01 j.
+// Block k, row i, column j (from 1) of the test table: c_k + 0.1 i + 0.01 j
+// with c = 0.5, 1.5, 0.6, 1.6 (every factor within its block's range).
 std::string tablica_probna() {
+    static const double c[4] = {0.5, 1.5, 0.6, 1.6};
     std::string t;
     for (int l = 0; l < 36; ++l) {
         for (int j = 1; j <= 15; ++j) {
             char b[32];
-            std::snprintf(b, sizeof b, "%s%.2f", j == 1 ? "" : " ", l / 9 + 1 + 0.1 * (l % 9 + 1) + 0.01 * j);
+            std::snprintf(b, sizeof b, "%s%.2f", j == 1 ? "" : " ", c[l / 9] + 0.1 * (l % 9 + 1) + 0.01 * j);
             t += b;
         }
         t += "\r\n";
@@ -91,7 +93,7 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
     ScriptedPort port;
     Slup2odc d(m, port);
     EXPECT_EQ(d.objectName(), "Slup2odc");
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO"));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO - płaszczyzna xy (wyboczenie względem osi z)"));
     EXPECT_EQ(m.Slup2_powrot, 0);
     EXPECT_EQ(d.Text1[1]->text(), " 6000");
     EXPECT_EQ(d.Text2[1]->text(), "20 000");
@@ -100,6 +102,9 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
     for (QLineEdit* e : {d.Text1[0], d.Text2[0], d.Text3[0]}) EXPECT_FALSE(e->isReadOnly());
     EXPECT_EQ(d.Label5[1]->text(), "ODCINEK DOLNY");
     EXPECT_EQ(d.Label5[0]->text(), QString::fromUtf8("Odcinek górny"));
+    auto* l8 = d.findChild<QLabel*>("Label8");
+    ASSERT_NE(l8, nullptr);
+    EXPECT_TRUE(l8->text().contains(QString::fromUtf8("całkowita siła osiowa dolnego odcinka")));
     EXPECT_FALSE(d.cmdOblicz_mi[0]->isHidden());
     EXPECT_TRUE(d.cmdOblicz_mi[1]->isHidden());
     EXPECT_FALSE(d.cmdWroc[0]->isHidden());
@@ -118,8 +123,9 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
 
 // The upper segment (5000 / 20000 = 0.25: rows 5 and 6, weight 0.5) of
 // 3000 mm (3000 / 6000 = 0.5: column 5) with -200 kN:
-// mu_a = (1.55 + 1.65) / 2 = 1.60, mu_b = 2.60; A = (-200 - 500) / -200
-// = 3.5; mu_l = sqrt((2.6^2 + 1.6^2 x 2.5) / 3.5) = sqrt(3.76) = 1.939072.
+// mu_a = (1.05 + 1.15) / 2 = 1.10, mu_b = 2.10; the lower segment's total
+// force -500: A = -500 / -200 = 2.5;
+// mu_l = sqrt((2.1^2 + 1.1^2 x 1.5) / 2.5) = sqrt(2.49) = 1.577973.
 TEST_F(Slup2odc_okno, ObliczZapisujeMiIDaneOdcinkaGornego) {
     core::Model m = dolny();
     ScriptedPort port;
@@ -128,7 +134,7 @@ TEST_F(Slup2odc_okno, ObliczZapisujeMiIDaneOdcinkaGornego) {
     wpisz_gorny(d, "3000", "5 000", "-200,0");
     d.cmdOblicz_mi[0]->click();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_NEAR(m.Wyboczenie.Mi[1], 1.939072, 2e-6);
+    EXPECT_NEAR(m.Wyboczenie.Mi[1], 1.577973, 2e-6);
     EXPECT_EQ(m.Wyboczenie.Mi[0], 0.7f);
     EXPECT_EQ(m.Slup2_przypadek[1], 1);
     EXPECT_EQ(m.Slup2_L[1], 3000);
@@ -150,7 +156,8 @@ TEST_F(Slup2odc_okno, OdmowyZostawiajaOknoOtwarte) {
         const char *L, *J, *N, *fragment;
     };
     const Przypadek przypadki[] = {
-        {"3000", "5000", "0", "Oba odcinki słupa muszą być ściskane!"},   // N_u = 0: no (N_u + N_l) / N_u
+        {"3000", "5000", "0", "Siła osiowa odcinka górnego nie może być równa zeru!"},  // no N_l / N_u
+        {"3000", "5000", "-600", "Całkowita siła osiowa dolnego odcinka nie może być mniejsza"},
         {"3000", "5000", "50", "Oba odcinki słupa muszą być ściskane!"},
         {"3000", "700", "-200", "co najmniej 0,04"},                       // 700 / 20000 = 0.035
         {"12010", "5000", "-200", "Odcinek górny może być co najwyżej"},   // 12010 / 6000 > 2
@@ -220,9 +227,10 @@ TEST_F(Slup2odc_okno, PoAngielskuDlaOdcinkaGornegoBezRysunku) {
     m.Sily[0] = -120;
     ScriptedPort port;
     Slup2odc d(m, port);
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Slenderness of an UPPER segment"));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Stepped column - Slenderness of an UPPER segment - plane xz (buckling about y)"));
     EXPECT_EQ(d.Label5[0]->text(), "UPPER SEGMENT");
     EXPECT_EQ(d.Label5[1]->text(), "Bottom segment");
+    EXPECT_TRUE(d.findChild<QLabel*>("Label8")->text().contains("total axial force of the lower segment"));
     EXPECT_EQ(d.Text1[0]->text(), "4 000");
     EXPECT_EQ(d.Text1[1]->text(), " 6000");  // 1.5 x 4000
     EXPECT_EQ(d.Text2[1]->text(), "12 000");

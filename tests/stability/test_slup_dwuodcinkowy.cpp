@@ -1,5 +1,6 @@
 // The two-segment column: filling, checks, table reading and the
 // interpolation, against values worked out by hand.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,14 +19,17 @@ using stability::Pola_slupa2;
 using testing_support::ScriptedPort;
 
 // A table whose factors are easy to interpolate by hand: block k, row i,
-// column j (all from 1) holds k + 0.1 i + 0.01 j.
+// column j (all from 1) holds c_k + 0.1 i + 0.01 j with c = 0.5, 1.5, 0.6,
+// 1.6, every factor within its block's range (0.5 up to 1.9213, 7.2267,
+// 1.8695, 5.1202): at most 1.55, 2.55, 1.65, 2.65.
 std::string tablica_probna(int wierszy = 36, int liczb = 15) {
+    static const double c[4] = {0.5, 1.5, 0.6, 1.6};
     std::string t;
     for (int l = 0; l < wierszy; ++l) {
         const int k = l / 9 + 1, i = l % 9 + 1;
         for (int j = 1; j <= liczb; ++j) {
             char b[32];
-            std::snprintf(b, sizeof b, "%s%.2f", j == 1 ? "" : (j % 2 ? ", " : " "), k + 0.1 * i + 0.01 * j);
+            std::snprintf(b, sizeof b, "%s%.2f", j == 1 ? "" : (j % 2 ? ", " : " "), c[k - 1] + 0.1 * i + 0.01 * j);
             t += b;
         }
         t += "\r\n";
@@ -67,10 +71,11 @@ protected:
 
 // r = 250 / 1000 = 0.25: rows 5 (0.2) and 6 (0.3), weight 0.5;
 // g = 2200 / 2000 = 1.1: columns 10 (1.0) and 11 (1.2), weight 0.5.
-// Block 1: row 5 gives 1.60 and 1.61, so 1.605; row 6 1.705; mu_a = 1.655.
-// Block 2 likewise: mu_b = 2.655. N_u -100, N_l -300: A = 4,
-// mu_l = sqrt((2.655^2 + 3 x 1.655^2) / 4) = sqrt(3.816525) = 1.953593;
-// alpha = 1.1 sqrt(1000 / (250 x 4)) = 1.1; mu_u = 1.953593 / 1.1 = 1.775994.
+// Block 1: row 5 gives 1.10 and 1.11, so 1.105; row 6 1.205; mu_a = 1.155.
+// Block 2 likewise: mu_b = 2.155. N_u -100, N_l -300 (the lower segment's
+// total force): A = N_l / N_u = 3,
+// mu_l = sqrt((2.155^2 + 2 x 1.155^2) / 3) = sqrt(2.437358) = 1.561204;
+// alpha = 1.1 sqrt(1000 / (250 x 3)) = 1.270171; mu_u = 1.229129.
 TEST_F(Slup2, OdcinekGornyGlowicaA_InterpolacjaWierszyIKolumn) {
     core::Model m = model(6, 1);
     m.Wyboczenie.Mi = {0.7f, 9.0f};
@@ -81,7 +86,8 @@ TEST_F(Slup2, OdcinekGornyGlowicaA_InterpolacjaWierszyIKolumn) {
     m.Mi_reczne = {-1, -1};
     ScriptedPort port;
     ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("2 200", "2000", "250", "1 000", "-100,0", "-300")));
-    EXPECT_NEAR(m.Wyboczenie.Mi[1], 1.775994, 2e-6);
+    EXPECT_NEAR(m.Wyboczenie.Mi[1], 1.229129, 2e-6);
+    EXPECT_NEAR(m.Slup2_mi_gorny[1], 1.229129, 2e-6);  // below the limit: the same
     // The factor of the plane is the table's, not typed: the report's note
     // is off for it; the other plane keeps its own.
     EXPECT_EQ(m.Mi_reczne[1], 0);
@@ -105,13 +111,14 @@ TEST_F(Slup2, OdcinekGornyGlowicaA_InterpolacjaWierszyIKolumn) {
 
 // r = 90 / 1000 = 0.09: rows 3 (0.08) and 4 (0.1), weight 0.5;
 // g = 160 / 2000 = 0.08: column 1 alone. Top B: blocks 3 and 4.
-// mu_a = (3.31 + 3.41) / 2 = 3.36, mu_b = 4.36; N_u = N_l = -100: A = 2,
-// mu_l = sqrt((4.36^2 + 3.36^2) / 2) = sqrt(15.1496) = 3.892249.
+// mu_a = (0.91 + 1.01) / 2 = 0.96, mu_b = 1.96; N_u -100, N_l -200: A = 2,
+// mu_l = sqrt((1.96^2 + 0.96^2) / 2) = sqrt(2.3816) = 1.543243.
 TEST_F(Slup2, OdcinekDolnyGlowicaB_KolumnaPierwszaBezInterpolacji) {
     core::Model m = model(9);
     ScriptedPort port;
-    ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("160", " 2000", "90", "1000", "-100", "-100")));
-    EXPECT_NEAR(m.Wyboczenie.Mi[0], 3.892249, 2e-6);
+    ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("160", " 2000", "90", "1000", "-100", "-200")));
+    EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.543243, 2e-6);
+    EXPECT_EQ(m.Slup2_mi_gorny[0], 0.0f);  // the member is the lower segment
     EXPECT_EQ(m.Slup2_przypadek[0], 19);
     EXPECT_EQ(m.Slup2_L[0], 160);
     EXPECT_EQ(m.Slup2_J[0], 90.0f);
@@ -121,34 +128,45 @@ TEST_F(Slup2, OdcinekDolnyGlowicaB_KolumnaPierwszaBezInterpolacji) {
 
 // The edges of the table: I_u = I_l (r 1.0, last bracket base 0.5 step
 // 0.5, weight 1) and L_u = 2 L_l (g 2.0, last bracket, weight 1) read row 9
-// column 15: 2.05 and 3.05. A = 2: mu_l = sqrt((3.05^2 + 2.05^2) / 2) =
-// sqrt(6.7525) = 2.598557; alpha = 2 sqrt(1 / 2) = 1.414214;
-// mu_u = 1.837457. r = 0.04 (row 1 alone) and g = 0.1 (column 1 alone):
-// 1.11 and 2.11, A = 2: mu_l = sqrt((2.11^2 + 1.11^2) / 2) = sqrt(2.8421) = 1.685853,
-// lower segment picture 8 stores it (case 1).
+// column 15: 1.55 and 2.55. N -100 and -200, A = 2:
+// mu_l = sqrt((2.55^2 + 1.55^2) / 2) = sqrt(4.4525) = 2.110095;
+// alpha = 2 sqrt(1 / 2) = 1.414214; mu_u = 1.492062. r = 0.04 (row 1
+// alone) and g = 0.1 (column 1 alone): 0.61 and 1.61, A = 2:
+// mu_l = sqrt((1.61^2 + 0.61^2) / 2) = sqrt(1.4821) = 1.217415, lower
+// segment picture 8 stores it (case 1). Equal forces (no load at the
+// step), A = 1: mu_l = mu_b = 1.61.
 TEST_F(Slup2, KrawedzieTablicy) {
     {
         core::Model m = model(6);
         ScriptedPort port;
-        ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("4000", "2000", "500", "500", "-100", "-100")));
-        EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.837457, 2e-6);
+        ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("4000", "2000", "500", "500", "-100", "-200")));
+        EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.492062, 2e-6);
+    }
+    {
+        core::Model m = model(8);
+        ScriptedPort port;
+        ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("200", "2000", "40", "1000", "-100", "-200")));
+        EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.217415, 2e-6);
+        EXPECT_EQ(m.Slup2_przypadek[0], 1);
     }
     {
         core::Model m = model(8);
         ScriptedPort port;
         ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("200", "2000", "40", "1000", "-100", "-100")));
-        EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.685853, 2e-6);
-        EXPECT_EQ(m.Slup2_przypadek[0], 1);
+        EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.61, 2e-6);
     }
 }
 
-// g = 0.5, r = 1, A = 4: alpha = 0.5 sqrt(1 / 4) = 0.25, so mu_u = 4 mu_l,
-// above 3: stored as 3.
+// g = 0.5, r = 1 (row 9, column 5 of blocks 3 and 4: 1.55 and 2.55),
+// N -100 and -300, A = 3: mu_l = sqrt((2.55^2 + 2 x 1.55^2) / 3) =
+// 1.941434; alpha = 0.5 sqrt(1 / 3) = 0.288675, so mu_u = 6.725325,
+// above 3: stored as 3, and the table's 6.725 kept for the report.
 TEST_F(Slup2, WspolczynnikGornyPonad3To3) {
     core::Model m = model(7);
     ScriptedPort port;
     ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, pola("1000", "2000", "800", "800", "-100", "-300")));
     EXPECT_EQ(m.Wyboczenie.Mi[0], 3.0f);
+    EXPECT_NEAR(m.Slup2_mi_gorny[0], 6.725325, 2e-5);
     EXPECT_EQ(m.Slup2_przypadek[0], 18);
 }
 
@@ -163,8 +181,11 @@ TEST_F(Slup2, OdmowyZostawiajaModelBezZmian) {
         {pola("2000", "2000", "1001", "1000", "-100", "-100"), "Moment bezwładności przekroju górnego\nodcinka"},
         {pola("2000", "2000", "500", "1000", "-100", "0"), "Oba odcinki słupa muszą być ściskane!"},
         {pola("2000", "2000", "500", "1000", "50", "-100"), "Oba odcinki słupa muszą być ściskane!"},
-        // An upper force of 0 would divide by zero in (N_u + N_l) / N_u.
-        {pola("2000", "2000", "500", "1000", "0", "-100"), "Oba odcinki słupa muszą być ściskane!"},
+        // An upper force of 0 would divide by zero in N_l / N_u.
+        {pola("2000", "2000", "500", "1000", "0", "-100"), "Siła osiowa odcinka górnego nie może być równa zeru!"},
+        // The lower segment's total force includes the upper one's.
+        {pola("2000", "2000", "500", "1000", "-200", "-100"),
+         "Całkowita siła osiowa dolnego odcinka nie może być mniejsza"},
         // A lower length or second moment of 0 would divide by zero.
         {pola("2000", "0", "500", "1000", "-100", "-100"), "Długość odcinka dolnego musi być większa od zera"},
         {pola("2000", "2000", "500", "0", "-100", "-100"), "Moment bezwładności odcinka dolnego musi być"},
@@ -195,6 +216,10 @@ TEST_F(Slup2, OdmowaPoAngielsku) {
     ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA!", "at least 0.04 of that of the bottom segment");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "30", "1000", "-100", "-100")));
+    port.oczekuj_komunikatu("UWAGA!", "The axial force of the upper segment must not be zero!");
+    EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "300", "1000", "0", "-100")));
+    port.oczekuj_komunikatu("UWAGA!", "The total axial force of the lower segment must not be smaller");
+    EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "300", "1000", "-100", "-99.9")));
 }
 
 // An empty field is warned about by the number reader and read as 0,
@@ -213,12 +238,34 @@ TEST_F(Slup2, BrakujacaLubKrotkaTablica) {
         const char* fragment;
     };
     std::string zla_liczba = tablica_probna();
-    zla_liczba.replace(zla_liczba.find("2.11"), 4, "2.x1");
+    zla_liczba.replace(zla_liczba.find("1.61"), 4, "1.x1");
+    // Every factor 0.0001: a table that would give mu near 0 and chi = 1.
+    std::string zera;
+    for (int l = 0; l < 36; ++l) {
+        for (int j = 0; j < 15; ++j) zera += j ? " 0.0001" : "0.0001";
+        zera += "\r\n";
+    }
+    // One factor above its block's largest: line 5 (block 1) 1.9214 >
+    // 1.9213; one below 0.5: line 19 (block 3), column 3, 0.4999.
+    // The test table with the factor of line l, column j (from 1) replaced.
+    auto pierwszy_zmieniony = [](int l, int kolumna, const std::string& nowy) {
+        std::string t = tablica_probna();
+        std::size_t i = 0;
+        for (int n = 1; n < l; ++n) i = t.find("\r\n", i) + 2;
+        for (int j = 1; j < kolumna; ++j) i = t.find_first_of(" ,", i) + 1, i = t.find_first_not_of(" ,", i);
+        t.replace(i, 4, nowy);
+        return t;
+    };
+    const std::string za_duzy = pierwszy_zmieniony(5, 1, "1.9214");
+    const std::string za_maly = pierwszy_zmieniony(19, 3, "0.4999");
     const Przypadek przypadki[] = {
         {"", "the file cannot be read"},
         {tablica_probna(35), "35 lines, 36 are needed"},
         {tablica_probna(36, 14), "line 1 holds 14 readable factors"},
         {zla_liczba, "line 10 holds 0 readable factors"},
+        {zera, "line 1, factor 1 (0.0001) lies outside the range 0.5000 .. 1.9213 of block 1"},
+        {za_duzy, "line 5, factor 1 (1.9214) lies outside the range 0.5000 .. 1.9213 of block 1"},
+        {za_maly, "line 19, factor 3 (0.4999) lies outside the range 0.5000 .. 1.8695 of block 3"},
     };
     for (const Przypadek& c : przypadki) {
         std::filesystem::remove(folder_ / "Tablmi121_2.txt");
@@ -244,8 +291,8 @@ TEST_F(Slup2, CzytnikPomijaResztWierszaIPrzyjmujeLF) {
     std::string powod;
     auto tab = stability::Czytaj_tablice_slupa2(lf, &powod);
     ASSERT_TRUE(tab) << powod;
-    EXPECT_DOUBLE_EQ(tab->v[3][8][14], 4 + 0.9 + 0.15);
-    EXPECT_DOUBLE_EQ(tab->v[0][0][0], 1.11);
+    EXPECT_DOUBLE_EQ(tab->v[3][8][14], 1.6 + 0.9 + 0.15);
+    EXPECT_DOUBLE_EQ(tab->v[0][0][0], 0.61);
 }
 
 // The shipped table: with equal stiffness and no load at the step the
@@ -261,6 +308,14 @@ TEST(Slup2_tablica, TablicaProgramuZgodnaZeWzoramiZamknietymi) {
     EXPECT_DOUBLE_EQ(t->v[3][8][9], 1.0);
     EXPECT_DOUBLE_EQ(t->v[1][8][0], 0.7691);  // 0.69916 x 1.1
     EXPECT_DOUBLE_EQ(t->v[3][8][14], 1.5);    // 0.5 x 3
+    // The reader's range of each block ends at the largest factor the
+    // generator writes there (the shipped table is its output).
+    for (int k = 0; k < 4; ++k) {
+        double maks = 0;
+        for (const auto& wiersz : t->v[k])
+            for (double v : wiersz) maks = std::max(maks, v);
+        EXPECT_DOUBLE_EQ(maks, stability::MI_TABLICY_MAKS[k]) << "block " << k + 1;
+    }
 }
 
 // Filling, member upper: remembered values below the member's own are
@@ -297,7 +352,7 @@ TEST_F(Slup2, Wypelnienie) {
     m.Wlasciwosci.Jz = 6000;
     m.Slup2_pamiec_N = -300;
     w = stability::Wypelnij_slup2(m);
-    EXPECT_EQ(w.tytul, "Słup dwuodcinkowy - Slenderness of a BOTTOM segment");
+    EXPECT_EQ(w.tytul, "Stepped column - Slenderness of a BOTTOM segment");
     EXPECT_EQ(w.wlasny, 1);
     EXPECT_EQ(w.napis_wlasny, "BOTTOM SEGMENT");
     EXPECT_EQ(w.pola.L[1], " 3600");
@@ -314,12 +369,12 @@ TEST_F(Slup2, Wypelnienie) {
 // What the filling writes, under a decimal comma (with blanks between
 // digit groups), is read back by the compute: member upper (picture 6),
 // 3000 mm, Jy 5790 cm4, N -250 kN; the lower segment typed as
-// 3 000 mm, 12 000 cm4, -25,0 kN.
+// 3 000 mm, 12 000 cm4, -275,0 kN (its total force: 25 kN added at the step).
 // r = 5790 / 12000 = 0.4825: rows 7 (0.4) and 8 (0.5), weight 0.825;
-// g = 1.0: column 10. mu_a = 1.80 + 0.825 x 0.10 = 1.8825, mu_b = 2.8825;
-// A = (-250 - 25) / -250 = 1.1;
-// mu_l = sqrt((2.8825^2 + 1.8825^2 x 0.1) / 1.1) = 2.806354;
-// alpha = 1.0 sqrt(12000 / (5790 x 1.1)) = 1.372635; mu_u = 2.044502.
+// g = 1.0: column 10. mu_a = 1.30 + 0.825 x 0.10 = 1.3825, mu_b = 2.3825;
+// A = -275 / -250 = 1.1;
+// mu_l = sqrt((2.3825^2 + 1.3825^2 x 0.1) / 1.1) = 2.309553;
+// alpha = 1.0 sqrt(12000 / (5790 x 1.1)) = 1.372635; mu_u = 1.682569.
 TEST_F(Slup2, WypelnioneTekstyCzytaneZPrzecinkiem) {
     core::Separator_zakresowy przecinek(',');
     core::Model m = model(6, 0);
@@ -330,11 +385,11 @@ TEST_F(Slup2, WypelnioneTekstyCzytaneZPrzecinkiem) {
     EXPECT_EQ(w.pola.N[0], "-250,0");
     w.pola.L[1] = "3 000";
     w.pola.J[1] = "12 000";
-    w.pola.N[1] = "-25,0";
+    w.pola.N[1] = "-275,0";
     ScriptedPort port;
     ASSERT_TRUE(stability::Oblicz_mi_slupa2(m, port, w.pola));
-    EXPECT_NEAR(m.Wyboczenie.Mi[0], 2.044502, 2e-6);
-    EXPECT_EQ(m.Slup2_N[0], -25.0f);
+    EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.682569, 2e-6);
+    EXPECT_EQ(m.Slup2_N[0], -275.0f);
 }
 
 }  // namespace

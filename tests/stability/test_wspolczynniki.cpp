@@ -91,6 +91,35 @@ TEST(Wspolczynnik_Cm, TablicaB3) {
     }
 }
 
+// The correction factor k_c of EN 1993-1-1 Table 6.6 by the moment
+// diagram, as the equivalent flange of 6.3.2.4 takes it.
+TEST(Wspolczynnik_kc, Tablica66) {
+    struct P {
+        const char* opis;
+        core::int16 rodzaj;
+        float M1, M2, Ms;
+        double kc;
+    } tabela[] = {
+        {"linear, psi 1: 1 / (1.33 - 0.33)", 0, 100, 100, 0, 1.0},
+        {"linear, psi 0: 1 / 1.33", 0, 100, 0, 0, 1 / 1.33},
+        {"linear, psi 0.5: 1 / (1.33 - 0.165)", 0, 50, 100, 0, 1 / 1.165},
+        {"linear, psi -1: 1 / 1.66", 0, 100, -100, 0, 1 / 1.66},
+        {"linear, no end moment: psi 1", 0, 0, 0, 40, 1.0},
+        {"kind -1 as linear, psi 0", -1, 0, 80, 0, 1 / 1.33},
+        {"uniform, simple span", 1, 0, 0, 50, 0.94},
+        {"uniform, equal hogging end moments", 1, -100, -100, 50, 0.90},
+        {"uniform, hogging at end a only", 1, -100, 0, 50, 0.91},
+        {"uniform, hogging at end b only", 1, 0, 80, -40, 0.91},
+        {"uniform, unequal hogging end moments: not in the table", 1, -100, -60, 50, 0.94},
+        {"uniform, end moments with the span moment's sign", 1, 100, 100, 50, 0.94},
+        {"point, simple span", 2, 0, 0, 80, 0.86},
+        {"point, equal hogging end moments", 2, -60, -60, 60, 0.77},
+        {"point, one hogging end moment", 2, 0, -60, 90, 0.82},
+        {"point, not in the table", 2, 50, -30, 90, 0.86},
+    };
+    for (const P& p : tabela) EXPECT_NEAR(stability::Wspolczynnik_kc(p.rodzaj, p.M1, p.M2, p.Ms), p.kc, 1e-9) << p.opis;
+}
+
 TEST(Najwiekszy_moment, PrzypadkiGraniczne) {
     EXPECT_FLOAT_EQ(stability::Najwiekszy_moment(0, 10, -30, 80), 30.0f);  // kind 0 ignores Ms
     EXPECT_FLOAT_EQ(stability::Najwiekszy_moment(1, 10, -30, 80), 80.0f);
@@ -116,6 +145,11 @@ TEST(Krzywa_wyboczenia, Tablica62) {
         {"rolled I h/b 1.2 exactly, tf 40, S460", "DTWA", 360, 300, 40, 5, 0, 1, 1},
         {"rolled I h/b 1, tf 101", "DTWA", 400, 400, 101, 0, 0, 4, 4},
         {"rolled I h/b 1, tf 101, S460", "DTWA", 400, 400, 101, 5, 0, 3, 3},
+        // Flanges above 100 mm (HD 400 x 900: h 531, b 442, tf 106): curve d
+        // about both axes, c for S460; 100 mm exactly is the row of 40 to 100.
+        {"rolled I h/b 1.2013, tf 106", "DTWA", 531, 442, 106, 0, 0, 4, 4},
+        {"rolled I h/b 1.2013, tf 106, S460", "DTWA", 531, 442, 106, 5, 0, 3, 3},
+        {"rolled I h/b 1.2013, tf 100", "DTWA", 531, 442, 100, 0, 0, 2, 3},
         {"S450 takes the first column", "DTWA", 300, 150, 10, 4, 0, 1, 2},
         // The user's own grade takes the column of S235 to S420, never
         // the Euler curve.

@@ -253,15 +253,15 @@ TEST_F(Okna_ramy, GirderChecksAndTheEnglishSecondGirderGoesToSlotTwo) {
     m.Uklad_rygli = 3;
     m.Rygle_do_wpisania = 1;
     Vq_GL2A d(m, port);
-    EXPECT_EQ(d.windowTitle(), "Frame member bracing");
-    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "But 1");
+    EXPECT_EQ(d.windowTitle(), "Girders of the frame member - plane xz (buckling about y)");
+    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 1");
     wpisz(d, "Text1(0)", "99");
     wpisz(d, "Text1(1)", "10");
-    port.oczekuj_komunikatu("Frame member", "Wrong tie-beam length");
+    port.oczekuj_komunikatu("Frame member", "Wrong girder length");
     d.cmdOK_Click();
     wpisz(d, "Text1(0)", "100");
     wpisz(d, "Text1(1)", "9,99");
-    port.oczekuj_komunikatu("Frame member", "Wrong moment of inertia");
+    port.oczekuj_komunikatu("Frame member", "Wrong second moment of area of the girder");
     d.cmdOK_Click();
     wpisz(d, "Text1(1)", "1o");
     port.oczekuj_komunikatu("Quorzel ", "not a number");
@@ -270,18 +270,20 @@ TEST_F(Okna_ramy, GirderChecksAndTheEnglishSecondGirderGoesToSlotTwo) {
     wpisz(d, "Text1(1)", "10");
     d.cmdOK_Click();
     EXPECT_EQ(d.slot(), 2);
-    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "Koniec 2");
+    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 2");
     EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(0)")->text(), "100");
     d.cmdOK_Click();
     EXPECT_FLOAT_EQ(m.Wyboczenie.Dlugosc_rygla[0][0], 100);
     EXPECT_FLOAT_EQ(m.Wyboczenie.Dlugosc_rygla[2][0], 100);
     EXPECT_FLOAT_EQ(m.Wyboczenie.J_rygla[2][0], 10);
     EXPECT_EQ(m.Wynik_ramy, core::WYNIK_RAMY_RYGLE);
-    // Escape does not leave a girder dialog.
+    // Escape leaves a girder dialog as its Cancel does: back to the end
+    // conditions, the girders not entered.
     Vq_GL2A e(m, port);
     e.reject();
     EXPECT_EQ(e.result(), QDialog::Rejected);
     EXPECT_TRUE(e.isHidden());
+    EXPECT_EQ(m.Wynik_ramy, core::WYNIK_RAMY_ANULOWANE);
 }
 
 TEST_F(Okna_ramy, TubeGivesItsSecondMomentAndABuiltUpGirderLeavesTheFieldEmpty) {

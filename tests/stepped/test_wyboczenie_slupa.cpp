@@ -34,6 +34,38 @@ TEST(Wyboczenie_slupa, PrzypadkiEulera) {
     EXPECT_NEAR(stepped::Mi_preta(Koniec::Utwierdzenie, Koniec::Przegub), 0.6992, 5e-5);
 }
 
+// A prismatic column whose top is free to sway and held against rotation
+// by a spring C (in EI / L), on a pinned or a clamped base. With k^2 = P/EI
+// and no shear at the top the deflection is sin kx (pinned base) or
+// 1 - cos kx (clamped base); the moment at the top, EI w'' = -C w', gives
+//   pinned base:  kL tan kL = C L / EI,
+//   clamped base: tan kL = -kL EI / (C L),
+// and mu = pi / kL. Roots by bisection: C = 4 (a girder as stiff as the
+// column, far end fixed): kL = 1.264592, mu = 2.484275 and kL = 2.570432,
+// mu = 1.222204; C = 0.3: 0.521791, 6.020785 and 1.741397, 1.804064;
+// C = 40: 1.532502, 2.049976 and 3.065114, 1.024951.
+TEST(Wyboczenie_slupa, GlowicaPrzesuwnaZeSprezynaObrotowa) {
+    struct Przypadek {
+        double C, mi_przegub, mi_utwierdzenie;
+    };
+    const Przypadek przypadki[] = {
+        {4.0, 2.484275, 1.222204}, {0.3, 6.020785, 1.804064}, {40.0, 2.049976, 1.024951}};
+    for (const Przypadek& p : przypadki) {
+        const stepped::Sprezyny s{0, p.C};
+        const double P_p = stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Przegub, Koniec::Wolny, s);
+        const double P_u = stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Utwierdzenie, Koniec::Wolny, s);
+        EXPECT_NEAR(std::numbers::pi / std::sqrt(P_p), p.mi_przegub, 1e-5) << p.C;
+        EXPECT_NEAR(std::numbers::pi / std::sqrt(P_u), p.mi_utwierdzenie, 1e-5) << p.C;
+    }
+    // A spring at a rotation the end already holds changes nothing; a
+    // negative one is refused.
+    EXPECT_DOUBLE_EQ(stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Utwierdzenie, Koniec::Utwierdzenie, {5, 5}),
+                     stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Utwierdzenie, Koniec::Utwierdzenie));
+    std::string powod;
+    EXPECT_EQ(stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Przegub, Koniec::Przegub, {-1, 0}, &powod), 0);
+    EXPECT_FALSE(powod.empty());
+}
+
 // Equal stiffness and no load at the step: the whole column, of length
 // L_l (1 + g), is one clamped-pinned (top A) or clamped-clamped (top B)
 // member, so referred to the lower length mu = 0.6992 (1 + g) and

@@ -86,6 +86,16 @@ void wiezy(Koniec k, bool& w, bool& fi) {
 
 double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora,
                          std::string* powod) {
+    return Mnoznik_krytyczny(odcinki, dol, gora, Sprezyny{}, powod);
+}
+
+double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora, Sprezyny sprezyny,
+                         std::string* powod) {
+    if (!(sprezyny.dol >= 0) || !(sprezyny.gora >= 0) || !std::isfinite(sprezyny.dol) ||
+        !std::isfinite(sprezyny.gora)) {
+        ustaw(powod, "a rotational restraint must be finite and not negative");
+        return 0;
+    }
     int elementy = 0;
     for (const Odcinek& o : odcinki) {
         if (!(o.L > 0) || !(o.EI > 0) || !(o.N >= 0) || o.elementy < 1) {
@@ -124,6 +134,9 @@ double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec
         }
         e0 += o.elementy;
     }
+
+    K(1, 1) += sprezyny.dol;
+    K(n_pelne - 1, n_pelne - 1) += sprezyny.gora;
 
     // Drop the held degrees of freedom.
     std::vector<bool> trzymany(n_pelne, false);

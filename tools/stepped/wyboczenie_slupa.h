@@ -27,9 +27,19 @@ enum class Koniec {
     Utwierdzenie_przesuwne,  // free to sway, no rotation
 };
 
+// Elastic rotational restraints of the base and of the top (moment per
+// unit rotation, in the units of EI / L), added to a rotation that the end
+// condition leaves free: the girders of a frame joint.
+struct Sprezyny {
+    double dol = 0, gora = 0;
+};
+
 // Smallest critical load multiplier; 0 with a reason when the column has no
-// finite buckling load (no compression anywhere) or the data are unfit.
+// finite buckling load (no compression anywhere, a mechanism) or the data
+// are unfit.
 double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora,
+                         std::string* powod = nullptr);
+double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora, Sprezyny sprezyny,
                          std::string* powod = nullptr);
 
 // The four table cases of the two-segment column, clamped at the base:

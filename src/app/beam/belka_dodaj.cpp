@@ -34,11 +34,14 @@ QLabel* etykieta(QWidget* w, const QString& tekst, const QString& nazwa = {}) {
 }  // namespace
 
 Belka_dodaj::Belka_dodaj(R r, beam::Belka& b, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), r_(r), b_(b), port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      r_(r),
+      b_(b),
+      port_(port) {
     n_ = beam::Liczba(b_, r_);
     setModal(true);
     setObjectName(r == R::Sila ? "Belka_Pc" : r == R::Moment ? "Belka_Mc" : "Belka_qc");
-    setWindowTitle(r == R::Sila ? "Dodanie siły" : r == R::Moment ? "Dodanie momentu" : "Dodanie ociążenia ciągłego");
+    setWindowTitle(r == R::Sila ? "Dodanie siły" : r == R::Moment ? "Dodanie momentu" : "Dodanie obciążenia ciągłego");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 10);

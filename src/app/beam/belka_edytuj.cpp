@@ -39,7 +39,10 @@ QLabel* wartosc(QWidget* w, const QString& nazwa) {
 }  // namespace
 
 Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), r_(r), b_(b), port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      r_(r),
+      b_(b),
+      port_(port) {
     setModal(true);
     n_ = std::max<int>(0, std::min<int>(beam::Liczba(b_, r_), beam::Pojemnosc(r_)));
     const bool q = r == R::Ciagle;
@@ -150,7 +153,12 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     Belka_mod::Centruj_forme(*this);
 }
 
+void Belka_edytuj::reject() {
+    if (!zamkniete_) tlbToolbar1_ButtonClick("Wroc");
+}
+
 void Belka_edytuj::closeEvent(QCloseEvent* e) {
+    if (!zamkniete_) tlbToolbar1_ButtonClick("Wroc");
     if (!zamkniete_) e->ignore();
     else QDialog::closeEvent(e);
 }

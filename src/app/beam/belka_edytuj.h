@@ -29,7 +29,7 @@ public slots:
     void tlbToolbar1_ButtonClick(const QString& klucz);
 
 protected:
-    void reject() override {}  // no way out but OK and "Wroc"
+    void reject() override;  // Escape and the close box: as "Wroc"
     void closeEvent(QCloseEvent* e) override;
 
 private:

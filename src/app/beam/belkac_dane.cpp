@@ -184,7 +184,23 @@ void Belkac_dane::Text1_LostFocus() {
     if (Text1_->text() == dlugosc_przyjeta_ || dlugosc_w_toku_) return;
     dlugosc_w_toku_ = true;
     const float mm = app::belka::Liczba(Text1_, port_);
+    // A length that removes a support or moves or clips a load is asked
+    // first, with what it changes.
+    const auto zmiany = beam::Zmiany_dlugosci(b_, mm / 1000);
+    if (!zmiany.empty()) {
+        const bool en = b_.jezyk == 1;
+        std::string t = en ? "The new length changes the beam:" : "Nowa długość zmieni belkę:";
+        for (const std::string& z : zmiany) t += "\n- " + z;
+        t += en ? "\n\nTake the new length?" : "\n\nPrzyjąć nową długość?";
+        if (port_.komunikat(t, en ? "Beam" : "Belka", core::Ikona::Pytanie, core::Przyciski::TakNie) !=
+            core::Odpowiedz::Tak) {
+            Text1_->setText(dlugosc_przyjeta_);
+            dlugosc_w_toku_ = false;
+            return;
+        }
+    }
     beam::Ustaw_dlugosc(b_, mm / 1000, port_);
+    cmdEdytq_->setEnabled(b_.Liczba_obc_ciaglych > 0);
     dlugosc_w_toku_ = false;
     pogrubiona_os_ = false;
     Pokaz_dlugosc();

@@ -86,18 +86,19 @@ void Vq_GL3::Form_Load() {
     pozycja(mnuCeown_, "mnuCeoPoc", "&Pocieniony", false);
     pozycja(mnuCeown_, "mnuCeoEkon", "&Ekonomiczny", false);
     pozycja(mnuCeown_, "mnuCrow", "&Równoległościenny", false);
-    mnuTeowy_ = podmenu(mnuWalcowany_, "mnuTeowy", "&Teowy", false);
+    // Every menu that leads somewhere is open from the start.
+    mnuTeowy_ = podmenu(mnuWalcowany_, "mnuTeowy", "&Teowy", true);
     pozycja(mnuTeowy_, "mnuTeoInor", "1/2 I", false);
     pozycja(mnuTeowy_, "mnuTeoIP", "1/2 IP", false);
     pozycja(mnuTeowy_, "mnuTeoIPE", "1/2 IPE", false);
     pozycja(mnuTeowy_, "mnuTeoHEB", "1/2 HEB", false);
     pozycja(mnuTeowy_, "mnuTeowys", "Wysoki", false);
-    mnuKatown_ = podmenu(mnuWalcowany_, "mnuKatown", "&Kątownik", false);
+    mnuKatown_ = podmenu(mnuWalcowany_, "mnuKatown", "&Kątownik", true);
     pozycja(mnuKatown_, "mnuKatrown", "Równoram.", false);
     pozycja(mnuKatown_, "mnuKatnierow", "Nierównoram.", false);
-    mnuRura_ = pozycja(mnuPrzekroj_, "mnuRura", "&Rura", false);
-    mnuSpawany_ = pozycja(mnuPrzekroj_, "mnuSpawany", "&Spawany", false);
-    mnuWielog_ = pozycja(mnuPrzekroj_, "mnuWielog", "Wielogałęziowy", false);
+    mnuRura_ = pozycja(mnuPrzekroj_, "mnuRura", "&Rura", true);
+    mnuSpawany_ = pozycja(mnuPrzekroj_, "mnuSpawany", "&Spawany", true);
+    mnuWielog_ = pozycja(mnuPrzekroj_, "mnuWielog", "Wielogałęziowy", true);
     mnuKratownica_ = pozycja(mnuPrzekroj_, "mnuKratownica", "Kratownica", false);
     mnuKratownica_->setVisible(false);
     connect(mnuRura_, &QAction::triggered, this, &Vq_GL3::mnuRura_Click);
@@ -109,12 +110,30 @@ void Vq_GL3::Form_Load() {
     Label4_->setGeometry(16, 34, 508, 22);
     Label4_->hide();
 
-    // The nine shapes to click, three to a row.
+    // The nine shapes to click, three to a row, each captioned.
+    static const char* const PODPISY[9][2] = {
+        {"Dwuteownik", "I-section"},           {"Dwuteownik niesymetryczny", "Monosymmetric I"},
+        {"Krzyżak z blach", "Plate cross"},    {"Rura prostokątna", "Rectangular tube"},
+        {"Teownik", "Tee"},                    {"Skrzynka", "Box"},
+        {"Skrzynka z ceowników", "Box of channels"}, {"Krzyżak z dwuteowników", "Cross of rolled I"},
+        {"Krzyżak spawany", "Welded cross"}};
+    const int en = m_.jezyk == 1 ? 1 : 0;
     for (int i = 0; i < 9; ++i) {
         const choosers::Ksztalt_rygla* k = choosers::Ksztalt_obrazka(i);
         auto* o = new app::Obrazek(QString("Picture1(%1)").arg(i), this);
         o->ustaw(QPixmap::fromImage(drawing::Obraz_ksztaltu_rygla(k ? k->kod : "", false)));
-        o->setGeometry(16 + 72 * (i % 3), 62 + 72 * (i / 3), 64, 64);
+        const int x = 16 + 112 * (i % 3), y = 62 + 90 * (i / 3);
+        o->setGeometry(x + 24, y, 64, 64);
+        auto* podpis = new QLabel(QString::fromUtf8(PODPISY[i][en]), this);
+        podpis->setObjectName(QString("lblKsztalt(%1)").arg(i));
+        podpis->setGeometry(x, y + 64, 112, 24);
+        podpis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        podpis->setWordWrap(true);
+        QFont f = podpis->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        podpis->setFont(f);
+        podpis->hide();
+        Podpis_[static_cast<std::size_t>(i)] = podpis;
         o->setAlignment(Qt::AlignCenter);
         o->setFrameStyle(QFrame::Panel | QFrame::Raised);
         o->setCursor(Qt::PointingHandCursor);
@@ -160,6 +179,7 @@ void Vq_GL3::Form_Load() {
 
 void Vq_GL3::mnuPrzekroj_Click() {
     for (auto* o : Picture1_) o->hide();
+    for (auto* l : Podpis_) l->hide();
     Picture2_->hide();
     for (auto* l : Label2_) l->hide();
     for (auto* t : Text1_) t->hide();
@@ -218,12 +238,21 @@ void Vq_GL3::mnuRura_Click() {
 void Vq_GL3::mnuSpawany_Click() {
     m_.WSKr[1] = core::int16{2};
     for (auto* o : Picture1_) o->show();
+    for (auto* l : Podpis_) l->show();
     cmdOK_->hide();
 }
 
 void Vq_GL3::mnuWielog_Click() {
     m_.WSKr[1] = core::int16{3};
     for (int k = 2; k <= 4; ++k) m_.WSKr[static_cast<std::size_t>(k)] = zero();
+    // The girders built up of rolled profiles, to choose from.
+    for (int i = 0; i < 9; ++i) {
+        const bool zlozony = i == 6 || i == 7;
+        Picture1_[static_cast<std::size_t>(i)]->setVisible(zlozony);
+        Podpis_[static_cast<std::size_t>(i)]->setVisible(zlozony);
+    }
+    // OK takes a multi-chord girder whose second moment the user types.
+    cmdOK_->show();
 }
 
 void Vq_GL3::Picture1_Click(int indeks) {
@@ -232,6 +261,7 @@ void Vq_GL3::Picture1_Click(int indeks) {
     if (!k->pola.empty()) {
         pokaz_pola(k->kod);
         for (auto* o : Picture1_) o->hide();
+        for (auto* l : Podpis_) l->hide();
         return;
     }
     // Built up of two rolled profiles, chosen in the built-up chooser.
@@ -254,7 +284,10 @@ void Vq_GL3::Picture1_Click(int indeks) {
         m_.Rygiel_ma_momenty = momenty_przed;
     }
     cmdOK_->show();
-    for (int i = 0; i < 9; ++i) Picture1_[static_cast<std::size_t>(i)]->setVisible(skrzynka && i == 6);
+    for (int i = 0; i < 9; ++i) {
+        Picture1_[static_cast<std::size_t>(i)]->setVisible(skrzynka && i == 6);
+        Podpis_[static_cast<std::size_t>(i)]->setVisible(skrzynka && i == 6);
+    }
 }
 
 void Vq_GL3::cmbProfil_LostFocus() {

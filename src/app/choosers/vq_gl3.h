@@ -67,6 +67,7 @@ private:
     QMenu *mnuPrzekroj_, *mnuWalcowany_, *mnuDwuteo_, *mnuCeown_, *mnuTeowy_, *mnuKatown_;
     QAction *mnuRura_, *mnuSpawany_, *mnuWielog_, *mnuKratownica_;
     std::array<app::Obrazek*, 9> Picture1_{};
+    std::array<QLabel*, 9> Podpis_{};
     QLabel* Picture2_;
     QComboBox* cmbProfil_;
     std::array<QLabel*, 6> Label2_{};

@@ -36,14 +36,17 @@ std::optional<double> czytaj_fy(std::string t) {
 
 }  // namespace
 
+constexpr double FY_MIN = 100, FY_MAKS = 1000;
+
 GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(model),
       port_(port) {
     setObjectName("GM8InStal");
-    setWindowTitle("Stal uzytkownika");
+    const bool en = model_.jezyk == 1;
+    setWindowTitle(en ? "User steel" : QString::fromUtf8("Stal użytkownika"));
 
-    auto* nazwa = new QLabel("Nazwa materiału", this);
+    auto* nazwa = new QLabel(en ? "Material name" : QString::fromUtf8("Nazwa materiału"), this);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setMinimumWidth(220);
@@ -76,7 +79,7 @@ GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
     cmdOK = new app::Przycisk_obrazkowy("cmdOK", app::obrazy::Ikona_przycisku(Ikona::OK), "OK", this,
                                         Qt::ToolButtonTextBesideIcon);
     cmdCancel = new app::Przycisk_obrazkowy("cmdCancel", app::obrazy::Ikona_przycisku(Ikona::Anuluj),
-                                            "Anuluj", this, Qt::ToolButtonTextBesideIcon);
+                                            en ? "Cancel" : "Anuluj", this, Qt::ToolButtonTextBesideIcon);
     for (auto* b : {cmdOK, cmdCancel}) b->setMinimumWidth(100);
     connect(cmdOK, &QToolButton::clicked, this, &GM8InStal::cmdOK_Click);
     connect(cmdCancel, &QToolButton::clicked, this, &GM8InStal::cmdCancel_Click);
@@ -119,9 +122,11 @@ void GM8InStal::cmdOK_Click() {
         Text2[1]->setFocus();
         return;
     }
-    if (!(*fy > 0)) {
-        port_.komunikat(model_.jezyk == 1 ? "The yield strength fy must be greater than zero."
-                                          : "Granica plastyczności fy musi być większa od zera.",
+    // Steels for structures lie well inside 100 to 1000 MPa; anything
+    // else is a typing slip that would scale every resistance.
+    if (!(*fy >= FY_MIN && *fy <= FY_MAKS)) {
+        port_.komunikat(model_.jezyk == 1 ? "The yield strength fy must lie between 100 and 1000 MPa."
+                                          : "Granica plastyczności fy musi leżeć w przedziale od 100 do 1000 MPa.",
                         "Quorzel", core::Ikona::Wykrzyknik);
         Text2[1]->setFocus();
         return;
@@ -130,6 +135,7 @@ void GM8InStal::cmdOK_Click() {
     model_.Granica_plast_40 = static_cast<float>(*fy);
     model_.Nazwa_stali = Text1->text().toStdString();
     model_.Nazwa_stali_uzytkownika = model_.Nazwa_stali;
+    model_.Stal_uzytkownika_przyjeta = -1;
     accept();
 }
 

@@ -22,7 +22,7 @@
 #include "report_format/tlogo.h"
 
 Vqlogo::Vqlogo(core::Port& port, QWidget* parent, int jezyk)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), port_(port), jezyk_(jezyk) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), port_(port), jezyk_(jezyk) {
     setObjectName("Vqlogo");
     setWindowTitle("Zmiana logo");
     setModal(true);

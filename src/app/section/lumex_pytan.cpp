@@ -62,7 +62,7 @@ void Lumex_Pytan::Form_Load() {
         setWindowTitle("Przekrój klasy 4");
         Label1_->setText("Poza zakresem tej wersji programu");
     } else {
-        setWindowTitle("Crosssection class 4");
+        setWindowTitle("Cross-section class 4");
         Label1_->setText("Out of scope of this program version");
     }
     // 4680 x 3195 twips at 15 twips a pixel

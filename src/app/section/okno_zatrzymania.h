@@ -1,11 +1,14 @@
 // A notice that ends a run: modal, without a control box, centred on the
 // screen, and closed by its OK button only (Escape and the window
-// manager's close button do nothing).
+// manager's close button do nothing). A dialog of the run with a Cancel or
+// Back button names that way out: it gets a close box, and Escape and the
+// close box act as the button.
 #pragma once
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QScreen>
+#include <functional>
 
 class Okno_zatrzymania : public QDialog {
 public:
@@ -15,8 +18,15 @@ public:
     }
 
 protected:
-    void reject() override {}
+    void Wyjscie(std::function<void()> przycisk) {
+        wyjscie_ = std::move(przycisk);
+        setWindowFlag(Qt::WindowCloseButtonHint, true);
+    }
+    void reject() override {
+        if (wyjscie_ && !zamykanie_) wyjscie_();
+    }
     void closeEvent(QCloseEvent* e) override {
+        if (!zamykanie_ && wyjscie_) wyjscie_();
         if (zamykanie_)
             QDialog::closeEvent(e);
         else
@@ -34,4 +44,5 @@ protected:
 
 private:
     bool zamykanie_ = false;
+    std::function<void()> wyjscie_;
 };

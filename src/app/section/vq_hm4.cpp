@@ -147,7 +147,7 @@ void Vq_Hm4::Form_Load() {
     wt1->hide();
 
     std::string ciezar =
-        n.ciezar + core::formatuj_maska(w.A * 0.785, "####0.0", sep) + " kG/m";
+        n.ciezar + core::formatuj_maska(w.A * 0.785, "####0.0", sep) + " kg/m";
     if (model_.Kod_przekroju == "DTSS") ciezar += n.spoiny;
     lblCiezar_ = new QLabel(QString::fromStdString(ciezar), this);
     lblCiezar_->setObjectName("lblCiezar");

@@ -10,6 +10,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/stability/wspolne.h"
 #include "app/core/pictures.h"
 #include "app/registry.h"
 #include "core/files.h"
@@ -67,7 +68,7 @@ QPixmap Obraz_ograniczen(int jezyk, qreal dpr, QColor tlo) {
 }  // namespace
 
 Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model), port_(port) {
     setObjectName("Slup2odc");
     auto nazwa = [](const char* n, int i) { return QString("%1(%2)").arg(n).arg(i); };
     auto etykieta = [this](const char* n) {
@@ -116,6 +117,11 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
     siatka->addWidget(Label2_, 1, 3);
     siatka->addWidget(Label4_, 2, 3);
     siatka->addWidget(Label7_, 3, 3);
+    // The lower segment's force is its total force, not the load at the step.
+    Label8_ = etykieta("Label8");
+    Label8_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label8_->setStyleSheet("color: #4a5563;");
+    siatka->addWidget(Label8_, 4, 1, 1, 2);
 
     Picture2_ = new app::Obrazek("Picture2", this);
     Picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -157,26 +163,35 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
     Belka_mod::Centruj_forme(*this);
 }
 
+// The title names the plane of buckling, as the report does.
+void Slup2odc::tytul(const QString& t) {
+    setWindowTitle(t + " - " + app::statecznosc::Plaszczyzna_wyboczenia(model_.Plaszczyzna_wyboczenia == 1 ? 1 : 0,
+                                                                          model_.jezyk));
+}
+
 void Slup2odc::Form_Load() {
     const int j = model_.jezyk == 1 ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
         cmdOblicz_mi[i]->setVisible(i == j);
         cmdWroc[i]->setVisible(i == j);
     }
-    setWindowTitle(QString::fromUtf8("Słup dwuodcinkowy"));
+    tytul(j == 1 ? "Stepped column" : QString::fromUtf8("Słup dwuodcinkowy"));
     if (j == 1) {
         Label6_->setText("Axial force");
         Label1_->setText("Length");
         Label3_->setText("Moment of inertia");
         Label5[0]->setText("Upper segment");
         Label5[1]->setText("Bottom segment");
+        Label8_->setText("Bottom segment: total axial force of the lower segment");
     } else {
         Label6_->setText(QString::fromUtf8("Siła osiowa"));
         Label1_->setText(QString::fromUtf8("Długość"));
         Label3_->setText(QString::fromUtf8("Moment bezwładności"));
         Label5[0]->setText(QString::fromUtf8("Odcinek górny"));
         Label5[1]->setText(QString::fromUtf8("Odcinek dolny"));
+        Label8_->setText(QString::fromUtf8("Odcinek dolny: całkowita siła osiowa dolnego odcinka"));
     }
+    Text3[1]->setToolTip(Label8_->text());
     // The limits, one picture per language.
     const QColor tlo = palette().color(QPalette::Window);
     imlOgran_ = new app::Lista_obrazow(
@@ -187,7 +202,7 @@ void Slup2odc::Form_Load() {
 
 void Slup2odc::Wypelnij() {
     const stability::Wypelnienie_slupa2 w = stability::Wypelnij_slup2(model_);
-    setWindowTitle(q(w.tytul));
+    tytul(q(w.tytul));
     QLineEdit** pola[3] = {Text1, Text2, Text3};
     const std::array<std::string, 2>* teksty[3] = {&w.pola.L, &w.pola.J, &w.pola.N};
     for (int k = 0; k < 3; ++k)

@@ -48,6 +48,7 @@ protected:
     void reject() override;
 
 private:
+    void tytul(const QString& t);
     void Form_Load();
     void Wypelnij();
 
@@ -59,6 +60,7 @@ private:
     QLabel* Label4_ = nullptr;
     QLabel* Label6_ = nullptr;
     QLabel* Label7_ = nullptr;
+    QLabel* Label8_ = nullptr;  // what the lower segment's axial force is
     app::Obrazek* Picture1_ = nullptr;
     app::Obrazek* Picture2_ = nullptr;
     app::Lista_obrazow* imlOgran_ = nullptr;

@@ -93,6 +93,7 @@ Vq_B3stez::Vq_B3stez(core::Model& model, core::Port& port, QWidget* parent)
     for (auto* b : cmdWroc) connect(b, &QToolButton::clicked, this, &Vq_B3stez::cmdWroc_Click);
     calosc->addLayout(dol);
 
+    Wyjscie([this] { cmdWroc_Click(); });
     Form_Load();
     connect(cmbCharobcy, &QComboBox::currentIndexChanged, this, [this](int) { cmbCharobcy_Click(); });
 }
@@ -100,17 +101,17 @@ Vq_B3stez::Vq_B3stez(core::Model& model, core::Port& port, QWidget* parent)
 void Vq_B3stez::Form_Load() {
     const bool gb = model_.jezyk == 1;
     // 2. Captions and the list.
-    setWindowTitle(gb ? "Lateral Buckling" : "Zwichrzenie (LT)");
-    if (gb) cmbCharobcy->addItems({"No load", "U.D.L.", "Concentrated force"});
+    setWindowTitle(gb ? "Lateral-torsional buckling (LT)" : "Zwichrzenie (LT)");
+    if (gb) cmbCharobcy->addItems({"No load", "Uniform load", "Point load"});
     else
         cmbCharobcy->addItems({QString::fromUtf8("Bez obciążenia"), QString::fromUtf8("Obciążenie równomierne"),
-                               QString::fromUtf8("Obciązenie skupione")});
+                               QString::fromUtf8("Obciążenie skupione")});
     Label2[1]->setText(gb ? "Load type" : QString::fromUtf8("Obciążenie"));
-    Label2[2]->setText(gb ? "Mid-span b. moment" : QString::fromUtf8("Moment przęsłowy"));
-    Label2[3]->setText(gb ? "B. moment A" : "Moment A");
-    Label2[4]->setText(gb ? "B. moment B" : "Moment B");
-    Label3->setText(gb ? "Bending moments in xz plane (about axis y)"
-                       : QString::fromUtf8("Momenty zginające w płaszczyżnie xz (względem osi y)"));
+    Label2[2]->setText(gb ? "Span moment" : QString::fromUtf8("Moment przęsłowy"));
+    Label2[3]->setText(gb ? "Moment A" : "Moment A");
+    Label2[4]->setText(gb ? "Moment B" : "Moment B");
+    Label3->setText(gb ? "Bending moments in plane xz (about axis y)"
+                       : QString::fromUtf8("Momenty zginające w płaszczyźnie xz (względem osi y)"));
     // 3. The load kind; a kind of no item counts as no load.
     const int kind = model_.Charobcs >= 0 && model_.Charobcs <= 2 ? model_.Charobcs : 0;
     cmbCharobcy->setCurrentIndex(kind);
@@ -121,7 +122,7 @@ void Vq_B3stez::Form_Load() {
     Text2[1]->setText(fmt(model_.Moment_A, "####0.0"));
     Text2[2]->setText(fmt(model_.Moment_B, "####0.0"));
     Text2[0]->setText(fmt(model_.M3y, "####0.0"));
-    Label2[0]->setText((gb ? "Bracers spacing " : QString::fromUtf8("Rozstaw stężeń ")) + fmt(model_.Lscr, "####0") +
+    Label2[0]->setText((gb ? "Restraint spacing " : QString::fromUtf8("Rozstaw stężeń ")) + fmt(model_.Lscr, "####0") +
                        " mm");
     adjustSize();
     Belka_mod::Centruj_forme(*this);
@@ -149,8 +150,10 @@ void Vq_B3stez::cmdOK_Click() {
     Zamknij();
 }
 
+// Back: to the restraint dialog, which the member check shows again.
 void Vq_B3stez::cmdWroc_Click() {
     model_.Kontynuacja = 0;
+    model_.B3stez_wstecz = -1;
     Zamknij();
 }
 

@@ -61,8 +61,9 @@ void Vq_GL1A::Form_Load() {
     Label1_->setObjectName("Label1");
     Label1_->setFont(pogrubiona);
     Label1_->setGeometry(16, 10, 260, 20);
-    Label1_->setText(QString::fromUtf8(p == 0 ? (gb ? "In plane xy" : "W płaszczyznie xy")
-                                              : (gb ? "In plane xz" : "W płaszczyznie xz")));
+    // Buckling about y is in plane xz, as the report says.
+    Label1_->setText(QString::fromUtf8(p == 0 ? (gb ? "In plane xz (buckling about y)" : "W płaszczyźnie xz (wyboczenie względem osi y)")
+                                              : (gb ? "In plane xy (buckling about z)" : "W płaszczyźnie xy (wyboczenie względem osi z)")));
 
     auto nowy_obrazek = [&](int i, QWidget* rodzic, int x, int y) {
         auto* o = new app::Obrazek(QString("Picture2(%1)").arg(i), rodzic);
@@ -121,9 +122,9 @@ void Vq_GL1A::Form_Load() {
     }
 
     // Captions by language; the cancel button of the language shows.
-    setWindowTitle(QString::fromUtf8(gb ? "Rigidity of frame element" : "Sztywność elementu ramy"));
-    fraGorar_->setTitle(QString::fromUtf8(gb ? "Number of tie-beams on but 1" : "Ile stężeń na końcu 1"));
-    fraDolr_->setTitle(QString::fromUtf8(gb ? "Number of tie-beams on but 2" : "Ile stężeń na końcu 2"));
+    setWindowTitle(QString::fromUtf8(gb ? "Stiffness of the frame member" : "Sztywność elementu ramy"));
+    fraGorar_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 1" : "Ile stężeń na końcu 1"));
+    fraDolr_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 2" : "Ile stężeń na końcu 2"));
     for (QRadioButton* o : {Option1_, Option3_}) o->setText(QString::fromUtf8(gb ? "One" : "Jedno"));
     for (QRadioButton* o : {Option2_, Option4_}) o->setText(QString::fromUtf8(gb ? "Two" : "Dwa"));
     cmdCancel_[0]->setVisible(!gb);
@@ -186,7 +187,7 @@ void Vq_GL1A::cmdOK_Click() {
     if (Option2_->isChecked()) n1 = 2, m_.Ostatnie_rygle_konca[0] = 1;
     else if (Option1_->isChecked()) n1 = 1, m_.Ostatnie_rygle_konca[0] = 0;
     else {
-        port_.komunikat(gb ? "Define the number of tie-beams on but 1"
+        port_.komunikat(gb ? "Give the number of girders at end 1 of the member"
                            : "Określ liczbę stężeń na 1 końcu elementu",
                         tytul);
         return;
@@ -196,7 +197,7 @@ void Vq_GL1A::cmdOK_Click() {
         if (Option4_->isChecked()) n2 = 2, m_.Ostatnie_rygle_konca[1] = 1;
         else if (Option3_->isChecked()) n2 = 1, m_.Ostatnie_rygle_konca[1] = 0;
         else {
-            port_.komunikat(gb ? "Define the number of tie-beams on but 2"
+            port_.komunikat(gb ? "Give the number of girders at end 2 of the member"
                                : "Określ liczbę stężeń na 2 końcu elementu",
                             tytul);
             return;

@@ -13,6 +13,7 @@
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
 #include "app/registry.h"
+#include "app/stability/wspolne.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
@@ -37,8 +38,7 @@ std::string maska(float v, const char* m) { return core::formatuj_maska(v, m, co
 }  // namespace
 
 Vq_GL2A::Vq_GL2A(core::Model& model, core::Port& port, QWidget* parent)
-    // No close box: every girder must be entered.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_(model),
       port_(port) {
     setObjectName("Vq_GL2A");
@@ -77,7 +77,9 @@ void Vq_GL2A::Form_Load() {
         Text1_[i]->setAlignment(Qt::AlignRight);
         Text1_[i]->installEventFilter(filtr);
     }
-    cmdObliczJ_ = new QPushButton(QString::fromUtf8("Okreslenie momentu bezwładności stężenia"), this);
+    cmdObliczJ_ = new QPushButton(QString::fromUtf8(gb ? "Second moment of area of the girder"
+                                                       : "Określenie momentu bezwładności stężenia"),
+                                  this);
     cmdObliczJ_->setObjectName("cmdObliczJ");
     cmdObliczJ_->setToolTip(QString::fromUtf8("Jeszcze nie działa! Przepraszamy!"));
     cmdObliczJ_->setGeometry(16, 116, 300, 28);
@@ -111,17 +113,23 @@ void Vq_GL2A::Form_Load() {
 
     cmdOK_ = new QPushButton("O&K", this);
     cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setGeometry(354, 290, 100, 30);
+    cmdOK_->setGeometry(244, 290, 100, 30);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &Vq_GL2A::cmdOK_Click);
+    // Cancel goes back to the end conditions, with no girder kept.
+    cmdCancel_ = new QPushButton(gb ? "Cancel" : "Anuluj", this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setGeometry(354, 290, 100, 30);
+    connect(cmdCancel_, &QPushButton::clicked, this, &Vq_GL2A::cmdCancel_Click);
 
     // Captions.
-    setWindowTitle(QString::fromUtf8(gb ? "Frame member bracing" : "Usztywnienia elementu ramy"));
-    Label4_->setText(QString::fromUtf8(gb ? "Tie-beam length [mm]" : "Długość stężenia [mm]"));
-    Label5_->setText(QString::fromUtf8(gb ? "Tie-beam moment of inertia [cm4]"
+    setWindowTitle(QString::fromUtf8(gb ? "Girders of the frame member" : "Usztywnienia elementu ramy") + " - " +
+                   app::statecznosc::Plaszczyzna_wyboczenia(m_.Plaszczyzna_wyboczenia == 1 ? 1 : 0, m_.jezyk));
+    Label4_->setText(QString::fromUtf8(gb ? "Girder length [mm]" : "Długość stężenia [mm]"));
+    Label5_->setText(QString::fromUtf8(gb ? "Girder second moment of area [cm4]"
                                           : "Moment bezwładności stężenia [cm4]"));
-    Frame1_->setTitle(QString::fromUtf8(gb ? "Another end support type" : "Podparcie drugiego końca stężenia"));
-    Option1_->setText(QString::fromUtf8(gb ? "Free support" : "Przegub"));
+    Frame1_->setTitle(QString::fromUtf8(gb ? "Support of the girder's far end" : "Podparcie drugiego końca stężenia"));
+    Option1_->setText(QString::fromUtf8(gb ? "Pinned" : "Przegub"));
     Option2_->setText(QString::fromUtf8(gb ? "Fixed" : "Zamocowanie"));
     const auto podpisy = stability::Podpisy(slot(), m_.jezyk);
     Label1_->setText(QString::fromStdString(podpisy.koniec));
@@ -192,13 +200,16 @@ void Vq_GL2A::cmdOK_Click() {
     accept();
 }
 
-// Escape and the window manager's close do not leave the girders half
-// entered.
-void Vq_GL2A::reject() {
-    if (koniec_) QDialog::reject();
+// Cancel, Escape and the window manager's close: no girder is kept, and
+// the end-conditions dialog stays open for another choice.
+void Vq_GL2A::cmdCancel_Click() {
+    m_.Rygle_do_wpisania = 0;
+    m_.Wynik_ramy = core::WYNIK_RAMY_ANULOWANE;
+    koniec_ = true;
+    QDialog::reject();
 }
 
-void Vq_GL2A::closeEvent(QCloseEvent* e) {
-    if (koniec_) e->accept();
-    else e->ignore();
+void Vq_GL2A::reject() {
+    if (koniec_) QDialog::reject();
+    else cmdCancel_Click();
 }

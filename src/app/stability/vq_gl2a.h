@@ -35,12 +35,10 @@ public slots:
     // Escape (and, where the window has one, the close box).
     void reject() override;
     void cmdOK_Click();
+    void cmdCancel_Click();
     void cmdObliczJ_Click();
     void chkObrot_Click();
     void Option_Click();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
@@ -59,4 +57,5 @@ private:
     QRadioButton *Option1_, *Option2_;
     std::array<app::Obrazek*, 2> Picture1_{};
     QPushButton* cmdOK_;
+    QPushButton* cmdCancel_;
 };

@@ -156,6 +156,7 @@ Vq_Hm8A::Vq_Hm8A(core::Model& model, core::Port& port, QWidget* parent)
     }
     for (auto* b : cmdCancel) connect(b, &QToolButton::clicked, this, &Vq_Hm8A::cmdCancel_Click);
     calosc->addLayout(dol);
+    Wyjscie([this] { cmdCancel_Click(); });
 
     Form_Load();
 }
@@ -167,13 +168,22 @@ void Vq_Hm8A::Form_Load() {
     const bool gb = model_.jezyk == 1;
     // 2. Captions.
     setWindowTitle(gb ? "Quorzel - Member slenderness" : QString::fromUtf8("Quorzel - Smukłość elementu"));
-    Label1[0]->setText(gb ? "Buckling length (y) [mm]" : QString::fromUtf8("Długość wyboczeniowa (y) [mm]"));
-    Label1[1]->setText(gb ? "Buckling length (z) [mm]" : QString::fromUtf8("Długość wyboczeniowa (z) [mm]"));
+    // The fields hold the member's lengths, which the factor multiplies.
+    Label1[0]->setText(gb ? "Member length (y) [mm]" : QString::fromUtf8("Długość pręta (y) [mm]"));
+    Label1[1]->setText(gb ? "Member length (z) [mm]" : QString::fromUtf8("Długość pręta (z) [mm]"));
     for (auto* rzad : {&cmdMi, &cmdMiy}) {
-        (*rzad)[5]->setText(gb ? "Bar of sway frame" : QString::fromUtf8("Przechyłowy element ramy"));
-        (*rzad)[7]->setText(gb ? "Bar of non sway frame" : QString::fromUtf8("Nieprzechyłowy element ramy"));
+        (*rzad)[5]->setText(gb ? "Member of a sway frame" : QString::fromUtf8("Przechyłowy element ramy"));
+        (*rzad)[7]->setText(gb ? "Member of a non-sway frame" : QString::fromUtf8("Nieprzechyłowy element ramy"));
     }
-    // 3. Lengths offered.
+    // 3. Lengths offered: the last check's, unless the member tab's
+    // lengths changed since then, which are offered instead.
+    const float tab[2] = {model_.Lycr, model_.Lzcr};
+    float* domysl[2] = {&model_.Domysl_Ly, &model_.Domysl_Lz};
+    for (int p = 0; p < 2; ++p) {
+        float& oferowana = model_.Dlugosci_zakladki_oferowane[static_cast<size_t>(p)];
+        if (tab[p] != oferowana && tab[p] > 0) *domysl[p] = tab[p];
+        oferowana = tab[p];
+    }
     Text1[0]->setText(fmt(model_.Domysl_Ly, "####0"));
     Text1[1]->setText(fmt(model_.Domysl_Lz, "####0"));
     // 4. Cases offered.
@@ -242,7 +252,15 @@ void Vq_Hm8A::wybierz(int p, int przypadek) {
 void Vq_Hm8A::cmdMi_Click(int index) { wybierz(0, index); }
 void Vq_Hm8A::cmdMiy_Click(int index) { wybierz(1, index); }
 
-bool Vq_Hm8A::Mi_slupa_ramy() { return stability::Mi_slupa_ramy(model_); }
+bool Vq_Hm8A::Mi_slupa_ramy() {
+    stability::Blad_ramy blad = stability::Blad_ramy::Brak;
+    if (stability::Mi_slupa_ramy(model_, &blad)) return true;
+    if (blad == stability::Blad_ramy::Mechanizm)
+        blad(stability::Komunikat_mechanizmu(model_.Plaszczyzna_wyboczenia, model_.jezyk));
+    else
+        blad("Inny błąd");
+    return false;
+}
 
 void Vq_Hm8A::blad(const std::string& tekst) {
     port_.komunikat(tekst, "Błąd", core::Ikona::Wykrzyknik);
@@ -356,11 +374,7 @@ bool Vq_Hm8A::plaszczyzna_po_OK(int p) {
     port_.okno_modalne("Vq_GL1A", model_);
     switch (model_.Wynik_ramy) {
         case core::WYNIK_RAMY_RYGLE:
-            if (!Mi_slupa_ramy()) {
-                blad("Inny błąd");
-                return false;
-            }
-            return true;
+            return Mi_slupa_ramy();
         case core::WYNIK_RAMY_SLUP2:
             return true;  // the two-segment dialog stored the factor
         default:

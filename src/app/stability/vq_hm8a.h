@@ -33,7 +33,9 @@ public:
     // The factor of the case chosen last per plane; 3 marks a frame case.
     std::array<float, 2> Mi_przycisku{};
 
-    // The frame-column factor of the plane Plaszczyzna_wyboczenia.
+    // The frame-column factor of the plane Plaszczyzna_wyboczenia; when
+    // there is none the user is told why (a sway column that is a
+    // mechanism, with what to change; otherwise "Inny błąd") and false.
     bool Mi_slupa_ramy();
 
 public slots:

@@ -96,18 +96,19 @@ Vq_Hm9::Vq_Hm9(core::Model& model, core::Port& port, QWidget* parent)
     for (auto* b : cmdCancel) connect(b, &QToolButton::clicked, this, &Vq_Hm9::cmdCancel_Click);
     calosc->addLayout(dol);
 
+    Wyjscie([this] { cmdCancel_Click(); });
     Form_Load();
 }
 
 QString Vq_Hm9::napis_dlugosci(int index) const {
-    if (model_.jezyk == 1) return index == 3 ? "Bracer spacing L" : "Lateral Buckling length L";
+    if (model_.jezyk == 1) return index == 3 ? "Restraint spacing L" : "Lateral-torsional buckling length L";
     return index == 3 ? QString::fromUtf8("Rozstaw stężeń L") : QString::fromUtf8("Długość zwichrzenia L");
 }
 
 void Vq_Hm9::Form_Load() {
     const bool gb = model_.jezyk == 1;
     // 2. Captions.
-    setWindowTitle(gb ? "Lateral Buckling" : "Zwichrzenie");
+    setWindowTitle(gb ? "Lateral-torsional buckling" : "Zwichrzenie");
     Label2->setText(gb ? "Bending plane XZ (about axis Y)" : QString::fromUtf8("Płaszczyzna zginania XZ (wokół osi Y)"));
     cmdZw1[1]->setText(gb ? "Not braced beam" : QString::fromUtf8("Belka bez stężeń"));
     cmdZw1[3]->setText(gb ? "Braced beam" : QString::fromUtf8("Stężenie ryglami"));
@@ -152,11 +153,12 @@ void Vq_Hm9::cmdOK_Click() {
     for (int i : {1, 3})
         if (cmdZw1[i]->isVisibleTo(this) && cmdZw1[i]->font().underline()) wybrany = i;
     if (wybrany == 0) {
-        port_.komunikat("Musisz wybrać przypadek usztywnienia!", "Zwichrzenie");
+        port_.komunikat(model_.jezyk == 1 ? "Choose the restraint case!" : "Musisz wybrać przypadek usztywnienia!",
+                        model_.jezyk == 1 ? "Lateral-torsional buckling" : "Zwichrzenie");
         return;
     }
     if (auto odmowa = stability::Odmowa_Lscr(*L, wybrany == 3, model_.jezyk)) {
-        port_.komunikat(*odmowa, model_.jezyk == 1 ? "Lateral Buckling" : "Zwichrzenie");
+        port_.komunikat(*odmowa, model_.jezyk == 1 ? "Lateral-torsional buckling" : "Zwichrzenie");
         Text1[1]->setFocus();
         Text1[1]->selectAll();
         return;

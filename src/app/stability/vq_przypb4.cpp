@@ -59,7 +59,13 @@ void Vq_PrzypB4::Form_Load() {
                           : QString::fromUtf8("Quorzel - Zginanie bez ściskania"));
     for (auto* p : Picture1) p->hide();
     Picture1[j]->show();
-    Label1[0]->setText(QString::fromStdString(model_.Teksty[45]));
+    // Going on checks the member by 6.61 and 6.62 without the axial force,
+    // then the sections at both ends.
+    Label1[0]->setText(j == 1 ? "Check the member by (6.61) and (6.62) without the axial force "
+                                "(a tension is left out, on the safe side), then the cross-sections at both ends"
+                              : QString::fromUtf8("Sprawdź element wg (6.61) i (6.62) bez siły podłużnej "
+                                                  "(rozciąganie pominięte, po stronie bezpiecznej), "
+                                                  "potem przekroje na obu końcach"));
     Label1[1]->setText(QString::fromStdString(model_.Teksty[44]));
     adjustSize();
     Belka_mod::Centruj_forme(*this);

@@ -69,4 +69,10 @@ void Przycisk_zawijany::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+QString Plaszczyzna_wyboczenia(int p, int jezyk) {
+    if (jezyk == 1) return p == 0 ? "plane xz (buckling about y)" : "plane xy (buckling about z)";
+    return QString::fromUtf8(p == 0 ? "płaszczyzna xz (wyboczenie względem osi y)"
+                                    : "płaszczyzna xy (wyboczenie względem osi z)");
+}
+
 }  // namespace app::statecznosc

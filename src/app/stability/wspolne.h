@@ -37,6 +37,10 @@ std::array<Przycisk_obrazkowy*, 2> Para_przyciskow(QWidget* rodzic, QBoxLayout* 
                                                    obrazy::Ikona ikona, const char* polski,
                                                    const char* angielski, int jezyk);
 
+// The plane of buckling p as the report names it: buckling about y (p = 0)
+// is in plane xz, about z (p = 1) in plane xy.
+QString Plaszczyzna_wyboczenia(int p, int jezyk);
+
 // The key filter of the numeric fields is app::Filtr_liczb (app/core/controls.h).
 using app::Filtr_liczb;
 
