@@ -103,13 +103,12 @@ void Plaszczyzna(Kontekst& k, int p) {
             y += 4;
         }
         // The factor knows the girders only.
-        for (const char* l : m.jezyk == 1
-                                 ? std::initializer_list<const char*>{
-                                       "Only the girders are counted, not a column continuing above or below;",
-                                       "for such a column type the factor by hand."}
-                                 : std::initializer_list<const char*>{
-                                       "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
-                                       "dla takiego słupa wpisz współczynnik ręcznie."}) {
+        static const char* const uwagi[2][2] = {
+            {"Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+             "dla takiego słupa wpisz współczynnik ręcznie."},
+            {"Only the girders are counted, not a column continuing above or below;",
+             "for such a column type the factor by hand."}};
+        for (const char* l : uwagi[m.jezyk == 1 ? 1 : 0]) {
             linia(k, "3,29.,", l);
             y += 4;
         }
