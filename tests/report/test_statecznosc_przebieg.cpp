@@ -344,8 +344,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 }
             }
             // The equivalent compression flange (6.3.2.4): i_f,z of the flange
-            // with a third of the compressed web, k_c = sqrt(C_m,LT), the
-            // limit lambda_c0 and lambda_f, as the member check formed them:
+            // with a third of the compressed web, the
+            // limit lambda_c0 and lambda_f, as the member check formed them
+            // (k_c the larger of sqrt(C_m,LT) and Table 6.6):
             // i_f,z = sqrt(I_z / (A - 2 A_vz / 3)) [cm] for b / t_f <= 30 eps,
             // lambda_f = L_c k_c / (939 eps i_f,z). IPE 300: I_z 603.8 cm4,
             // A 53.81 cm2 and the web's A_vz give i_f,z about 3.9 cm.
@@ -353,7 +354,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 const auto& w = m.Wlasciwosci;
                 const double ifz = std::sqrt(w.Jz / (w.A - 2.0 * w.Avz / 3.0));
                 EXPECT_NEAR(m.Promien_ifz, ifz, 1e-3);
-                EXPECT_NEAR(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]), 1e-3);
+                // k_c no smaller than sqrt(C_m,LT) (nor than Table 6.6).
+                EXPECT_GE(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]) - 1e-3);
                 EXPECT_TRUE(ma(t, " = " + F(m.Promien_ifz, "#0.00") + " cm"));
                 EXPECT_TRUE(ma(t, " = " + F(m.Wsp_kc, "#0.00")));
                 EXPECT_TRUE(ma(t, " = " + F(0.4f, "#0.00")));  // lambda_c0
@@ -399,14 +401,14 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 // 6.61 and 6.62; without compression, no axial term.
                 const float nN = bez_N ? 0.0f : 1.0f;
                 EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                const float uy = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y)) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
                 // The check about z with its own factors.
                 EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                const float uz = nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z)) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
                 // The member's verdict for the closing line is the larger of the two.
