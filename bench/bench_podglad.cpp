@@ -1,37 +1,71 @@
-// The waits a user sees, each measured side by side with a bare Qt program
-// started the same way, and printed as ratios (lower is better):
-//   BM_Strona_1_podgladu  compute to page 1 of the preview loaded, against
-//                         a bare Qt process start plus the raster of one
-//                         page (goal: at most 1.5), with the renderer the
-//                         idle main window keeps ready, and (for the
-//                         record) with one started with the run
-//   BM_Dalsza_strona      the cost of each further preview page (goal: at
-//                         most 8 ms), from a 21-page and a 1-page preview
-//   BM_Pdf_300_stron      the size of a 300-page PDF of the IPE 300 report
-//                         (goal: under 2 MB)
+// The waits a user sees, each measured side by side with a bare program
+// doing only the necessary part of the same work, and printed as ratios
+// beside their goals (lower is better):
+//   BM_Strona_1_podgladu  compute to page 1 painted in the results window,
+//                         the program's main window against a bare
+//                         program that lays out, rasters and shows the
+//                         same page in a dialog with the same faces set
+//                         up, each in a process of its own: the first
+//                         compute after start-up, no renderer waiting yet
+//                         (goal: at most 2), and later ones, a renderer
+//                         waiting (goal: at most 1.2)
+//   BM_Dlugi_raport       page 1 of a 300-page report shown against a
+//                         1-page report (goal: at most 1.5), each further
+//                         page (goal: at most 3 ms), and the memory of a
+//                         1000-page preview (goal: at most 200 MB)
+//   BM_Zapis_300_stron    saving 300 pages as PDF and SVG (goal: at most
+//                         2 s), and the bytes written
+//   BM_Wykresy_belki      the beam tool's compute to its diagrams painted,
+//                         against the same window shown with the diagrams
+//                         drawn in memory (goal: at most 1.2)
+//   BM_Ustawienia         a compute that changes no input: the settings
+//                         files rewritten (goal: none)
 //   BM_Start_programu     start-up to the idle main window, against a bare
 //                         main window with one tab control (goal: at most 1.3)
 // Each iteration runs the reference and the subject one after the other,
-// so the noise of a shared machine falls on both alike.
+// so the noise of a shared machine falls on both alike. Every file goes
+// into a temporary folder, removed at the end (Usun_foldery_tymczasowe).
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QImage>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPixmap>
 #include <QProcess>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "app/beam/belka_okna.h"
+#include "app/beam/belka_wync.h"
+#include "app/beam/belkac_dane.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig.h"
+#include "beam/analiza.h"
+#include "beam/belka.h"
+#include "beam/obciazenia.h"
+#include "beam/podpory.h"
 #include "core/files.h"
 #include "core/port.h"
 #include "core/process.h"
+#include "core/settings.h"
+#include "drawing/beam_diagrams.h"
+#include "drawing/image_canvas.h"
 #include "report/raport.h"
 #include "report/zlecenie_druku.h"
 #include "report_format/czytnik.h"
@@ -55,27 +89,26 @@ public:
         throw std::runtime_error("unexpected message [" + tytul + "] " + tekst);
     }
     void sygnal() override {}
-    Zegar::time_point otwarcie_okna;  // when the compute opened the results window
-    bool okno = false;                // the real results window, which renders and loads page 1
-    int strony = 0;
+    core::Model wyniki;  // the model as the compute opened the results window
     void okno_modalne(const std::string& nazwa, core::Model& m) override {
         if (nazwa != "Vq_Wyniki") throw std::runtime_error("unexpected window " + nazwa);
-        otwarcie_okna = Zegar::now();
-        if (okno) {
-            Vq_Wyniki w(m, *this);
-            strony = w.liczba_stron();
-            return;
-        }
+        wyniki = m;
         report::Zmienne_okna z;
         if (!report::Vq_Wyniki::Pisz_raport(m, *this, z, report::Chwila{15, 12, 2024, 18, 4, '/', ':'}))
             throw std::runtime_error("no report");
     }
 };
 
+fs::path& Sciezka_folderu() {
+    static fs::path f;
+    return f;
+}
+
 // A program folder with the data, the pictures and the renderer.
 const fs::path& Folder() {
     static const fs::path d = [] {
         fs::path f = fs::temp_directory_path() / ("quorzel_podglad_" + std::to_string(::getpid()));
+        Sciezka_folderu() = f;
         przebieg::Przygotuj_folder(f, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR);
         fs::create_symlink(fs::path(QUORZEL_PROGRAM_DIR) / "Ostrik", f / "Ostrik");
         return f;
@@ -84,176 +117,365 @@ const fs::path& Folder() {
     return d;
 }
 
+void Usun_foldery_tymczasowe() {
+    std::error_code ec;
+    if (!Sciezka_folderu().empty()) fs::remove_all(Sciezka_folderu(), ec);
+}
+
 const przebieg::Wejscie IPE300{"DTWA", 3, 11, {}, {-300, 60, 0, 0, 50, 0}};
 
-double Uruchom(const QString& program, const QStringList& argumenty) {
-    const auto t0 = Zegar::now();
+// The IPE 300 check computed in process: the settings, the pictures and
+// the report pair in the folder; the model as the results window gets it.
+core::Model Oblicz_ipe300() {
+    Folder();
+    core::Model m;
+    Port_wynikow port;
+    m.nr_obrazka_znakow = 1;  // the main window's sign picture, as it stores it
+    if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki)
+        throw std::runtime_error("the check stopped");
+    Hm11::Zapisz_ustawienia(m, port);
+    return port.wyniki;
+}
+
+QByteArray Uruchom(const QString& program, const QStringList& argumenty) {
     QProcess p;
     p.start(program, argumenty);
     Hm11::Czekaj_na_proces(p, -1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error(program.toStdString() + " failed: " + p.readAllStandardError().toStdString());
-    return ms_od(t0);
+    return p.readAllStandardOutput();
 }
 
-// The results window's opening: the report composed, the job written,
-// the renderer run, and its pages loaded (and deleted) as the window
-// does; the time to page 1 and the number of pages.
-struct Podglad {
-    double ms;         // from the compute command
-    double ms_okna;    // from the opening of the results window
-    int strony;
+std::pair<double, double> Pierwszy_i_kolejne(const char* tryb) {
+    std::istringstream w(Uruchom(QUORZEL_BENCH_DIR "/podglad_w_oknie",
+                                 {QString::fromStdString(Folder().string()), tryb, "3"})
+                             .toStdString());
+    double pierwszy = 0, kolejne = 0;
+    if (!(w >> pierwszy >> kolejne)) throw std::runtime_error("podglad_w_oknie printed no times");
+    return {pierwszy, kolejne};
+}
+
+void BM_Strona_1_podgladu(benchmark::State& st) {
+    Oblicz_ipe300();  // the settings of the check and its report pair in place
+    double wzor_1 = 0, wzor = 0, pierwszy = 0, kolejne = 0;
+    for (auto _ : st) {
+        auto [g1, g] = Pierwszy_i_kolejne("--goly");
+        auto [p1, p] = Pierwszy_i_kolejne("--program");
+        wzor_1 += g1, wzor += g, pierwszy += p1, kolejne += p;
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["floor_first_ms"] = wzor_1 / n;
+    st.counters["first_ms"] = pierwszy / n;
+    st.counters["first_ratio"] = pierwszy / wzor_1;
+    st.counters["first_goal"] = 2.0;
+    st.counters["floor_ms"] = wzor / n;
+    st.counters["waiting_ms"] = kolejne / n;
+    st.counters["waiting_ratio"] = kolejne / wzor;
+    st.counters["waiting_goal"] = 1.2;
+}
+BENCHMARK(BM_Strona_1_podgladu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Notes the first paint of a watched widget, carried out in the filter so
+// that the time includes the painting.
+class Straznik_malowania : public QObject {
+public:
+    std::function<bool(QObject*)> czy;
+    Zegar::time_point kiedy;
+    bool bylo = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (bylo || e->type() != QEvent::Paint || !czy || !czy(o)) return false;
+        o->event(e);  // the paint itself, within this paint
+        kiedy = Zegar::now();
+        bylo = true;
+        return true;
+    }
 };
-Podglad Podglad_raportu(bool skladaj) {
+
+template <class Warunek>
+void Czekaj_az(Warunek w, int limit_ms = 60000) {
     const auto t0 = Zegar::now();
-    auto okno = t0;
-    if (skladaj) {
-        core::Model m;
-        Port_wynikow port;
-        if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki)
-            throw std::runtime_error("the check stopped");
-        okno = port.otwarcie_okna;
+    while (!w()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (ms_od(t0) > limit_ms) throw std::runtime_error("timed out");
     }
-    const fs::path& f = Folder();
-    auto z = report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::PODGLAD, f / report::PLIK_RAPORTU,
-                                           f / report::PLIK_NAGLOWKA);
-    if (!z.ok) throw std::runtime_error(z.powod);
-    auto r = report::Uruchom_renderer();
-    if (!r.ok) throw std::runtime_error(r.powod);
-    int k = 1;
-    for (;; ++k) {
-        const fs::path plik = f / report_format::Nazwa_podgladu(k);
-        QImage obraz(QString::fromStdString(plik.string()));
-        if (obraz.isNull()) break;
-        fs::remove(plik);
-    }
-    return {ms_od(t0), ms_od(okno), k - 1};
 }
 
-ostrik::Strona Strona_1() {
+long Rss_kB() {
+    std::ifstream f("/proc/self/status");
+    std::string w;
+    while (std::getline(f, w))
+        if (w.rfind("VmRSS:", 0) == 0) return std::stol(w.substr(6));
+    return 0;
+}
+
+// The results window opened on the IPE 300 report whose section-check
+// block stands `razy` times: until page 1 is painted, and until every page
+// of the report is in the window.
+struct Otwarcie {
+    double strona_1_ms = 0, wszystkie_ms = 0;
+    int strony = 0;
+    double pamiec_MB = 0;  // the process's memory, before and after
+};
+Otwarcie Otworz(const core::Model& wzor, int razy) {
+    core::Model m = wzor;
+    Port_wynikow port;
+    const report::Bloki_raportu wlasciwe = report::Bloki_raportu::wlasciwe();
+    Vq_Wyniki::bloki = wlasciwe;
+    Vq_Wyniki::bloki.nosnosc_przekroju = [wlasciwe, razy](report::Kontekst& k, core::int16 kod, core::int16 lok) {
+        for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(k, kod, lok);
+    };
+    // The pages the report takes, from its layout.
+    report::Zmienne_okna z;
+    report::Vq_Wyniki::Pisz_raport(m, port, z, report::Chwila_teraz(), Vq_Wyniki::bloki);
     auto n = report_format::Czytaj_plik_raportu(Folder() / report::PLIK_NAGLOWKA);
     auto r = report_format::Czytaj_plik_raportu(Folder() / report::PLIK_RAPORTU);
     ostrik::Miernik_qt mi;
     auto u = ostrik::Rozloz(n.polecenia, r.polecenia, ostrik::Parametry{}, mi);
-    if (!u.ok()) throw std::runtime_error(u.blad);
-    return u.uklad.strony.at(0);
-}
+    const int strony = static_cast<int>(u.uklad.strony.size());
 
-// The compute command with the real results window, as the main window
-// runs it: the renderer made ready (a no-op when one waits already), the
-// check, composition, job, renderer, page 1 loaded into the window's
-// picture; the time from the command and from the window's opening.
-std::pair<double, double> Oblicz_do_strony_1() {
+    report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk);
+    std::this_thread::sleep_for(std::chrono::milliseconds(VqConfig::ZWLOKA_RENDERERA_MS + 400));
+    Straznik_malowania s;
+    s.czy = [](QObject* o) {
+        auto* p = qobject_cast<Strony_podgladu*>(o);
+        return p && p->liczba() > 0;
+    };
+    qApp->installEventFilter(&s);
+    const long rss0 = Rss_kB();
+    Otwarcie o;
     const auto t0 = Zegar::now();
-    report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, IPE300.jezyk);
-    core::Model m;
-    Port_wynikow port;
-    port.okno = true;
-    if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki || port.strony != 1)
-        throw std::runtime_error("no preview page");
-    report::Porzuc_przygotowany_renderer();
-    return {ms_od(t0), ms_od(port.otwarcie_okna)};
-}
-
-void BM_Strona_1_podgladu(benchmark::State& st) {
-    Folder();
-    Podglad_raportu(true);  // the pictures and the report pair in place
-    const ostrik::Strona s = Strona_1();
-    double wzor = 0, podglad = 0, z_okna = 0, zimny = 0;
-    for (auto _ : st) {
-        auto t0 = Zegar::now();
-        Uruchom(QUORZEL_BENCH_DIR "/goly_qt", {});
-        benchmark::DoNotOptimize(ostrik::Obraz_strony(s, ostrik::Parametry{}, 96));
-        wzor += ms_od(t0);
-        // The main window keeps a renderer ready while it sits idle (made
-        // ready a moment after it is shown and after each compute), so the
-        // user's compute finds one waiting.
-        report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, IPE300.jezyk);
-        std::this_thread::sleep_for(std::chrono::milliseconds(VqConfig::ZWLOKA_RENDERERA_MS + 100));
-        auto [od_polecenia, od_okna] = Oblicz_do_strony_1();
-        podglad += od_polecenia;
-        z_okna += od_okna;
-        // A compute sooner than that starts the renderer with the run.
-        zimny += Oblicz_do_strony_1().first;
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        Czekaj_az([&] { return s.bylo; });
+        o.strona_1_ms = std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
+        auto* p = w.findChild<Strony_podgladu*>("Picture2");
+        Czekaj_az([&] { return p->liczba() >= strony; });
+        o.wszystkie_ms = ms_od(t0);
+        o.strony = p->liczba();
+        o.pamiec_MB = static_cast<double>(Rss_kB() - rss0) / 1024;
+        w.tlbWyniki_ButtonClick("Powrot");
     }
-    const double n = static_cast<double>(st.iterations());
-    st.counters["floor_ms"] = wzor / n;
-    st.counters["page1_ms"] = podglad / n;
-    st.counters["ratio"] = podglad / wzor;  // goal <= 1.5
-    // The same from the results window's opening (the check itself, the
-    // section picture and the settings written, left out).
-    st.counters["window_page1_ms"] = z_okna / n;
-    st.counters["window_ratio"] = z_okna / wzor;
-    // A compute within a moment of the window's showing or of the last
-    // compute: the renderer started with the run.
-    st.counters["started_with_run_ms"] = zimny / n;
-    st.counters["started_with_run_ratio"] = zimny / wzor;
-}
-BENCHMARK(BM_Strona_1_podgladu)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The report pair of the IPE 300 check, its body repeated `razy` times,
-// each copy a page further down (every record's plain y moved on).
-void Powiel_raport(int razy) {
-    Podglad_raportu(true);
-    const fs::path plik = Folder() / report::PLIK_RAPORTU;
-    auto wiersze = core::czytaj_wiersze(plik);
-    if (!wiersze) throw std::runtime_error("no report");
-    std::size_t tresc = 0;
-    while (tresc < wiersze->size() && (*wiersze)[tresc].rfind("9,", 0) != 0) ++tresc;
-    ++tresc;
-    std::string t;
-    for (std::size_t i = 0; i < tresc; ++i) t += (*wiersze)[i] + "\r\n";
-    for (int k = 0; k < razy; ++k)
-        for (std::size_t i = tresc; i < wiersze->size(); ++i) {
-            const std::string& w = (*wiersze)[i];
-            auto pola = report_format::pola_rekordu(w);
-            const bool z_trescia = pola[0] == "3" || pola[0] == "5";
-            if (pola.size() > 2 && k > 0) {
-                if (auto y = report_format::liczba_pola(pola[2])) pola[2] = std::to_string(*y + 300.0 * k);
-            }
-            std::string r;
-            for (std::size_t p = 0; p < pola.size(); ++p) r += (p ? "," : "") + pola[p];
-            t += r + "\r\n";
-            if (z_trescia && i + 1 < wiersze->size()) t += (*wiersze)[++i] + "\r\n";
-        }
-    std::ofstream(plik, std::ios::binary | std::ios::trunc) << t;
+    qApp->removeEventFilter(&s);
+    Vq_Wyniki::bloki = wlasciwe;
+    return o;
 }
 
-void BM_Dalsza_strona(benchmark::State& st) {
-    Folder();
-    double jedna = 0, wiele = 0;
+// The number of copies of the block that makes a report of at least
+// `strony` pages (the block takes less than a page).
+int Kopie_na_strony(const core::Model& m, int strony) {
+    Port_wynikow port;
+    report::Zmienne_okna z;
+    core::Model k = m;
+    const report::Bloki_raportu wlasciwe = report::Bloki_raportu::wlasciwe();
+    auto stron = [&](int razy) {
+        report::Bloki_raportu b = wlasciwe;
+        b.nosnosc_przekroju = [&](report::Kontekst& kt, core::int16 kod, core::int16 lok) {
+            for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(kt, kod, lok);
+        };
+        report::Vq_Wyniki::Pisz_raport(k, port, z, report::Chwila_teraz(), b);
+        auto n = report_format::Czytaj_plik_raportu(Folder() / report::PLIK_NAGLOWKA);
+        auto r = report_format::Czytaj_plik_raportu(Folder() / report::PLIK_RAPORTU);
+        ostrik::Miernik_qt mi;
+        return static_cast<int>(ostrik::Rozloz(n.polecenia, r.polecenia, ostrik::Parametry{}, mi).uklad.strony.size());
+    };
+    // The fewest copies that make the pages, by halving.
+    int od = 1, do_ = 2;
+    while (stron(do_) < strony) od = do_, do_ *= 2;
+    while (od < do_) {
+        const int s = (od + do_) / 2;
+        if (stron(s) >= strony) do_ = s;
+        else od = s + 1;
+    }
+    return do_;
+}
+
+void BM_Dlugi_raport(benchmark::State& st) {
+    const core::Model m = Oblicz_ipe300();
+    const int razy_300 = Kopie_na_strony(m, 300);
+    double jedna = 0, dluga = 0, dalsze = 0;
     int strony = 0;
     for (auto _ : st) {
-        Powiel_raport(1);
-        jedna += Podglad_raportu(false).ms;
-        Powiel_raport(21);
-        Podglad p = Podglad_raportu(false);
-        wiele += p.ms;
-        strony = p.strony;
+        const Otwarcie o1 = Otworz(m, 1);
+        const Otwarcie o300 = Otworz(m, razy_300);
+        jedna += o1.strona_1_ms;
+        dluga += o300.strona_1_ms;
+        dalsze += (o300.wszystkie_ms - o1.wszystkie_ms) / (o300.strony - o1.strony);
+        strony = o300.strony;
     }
+    const Otwarcie o1000 = Otworz(m, Kopie_na_strony(m, 1000));
     const double n = static_cast<double>(st.iterations());
     st.counters["pages"] = strony;
-    st.counters["ms_per_further_page"] = (wiele - jedna) / n / (strony - 1);  // goal <= 8
+    st.counters["page1_of_1_ms"] = jedna / n;
+    st.counters["page1_of_300_ms"] = dluga / n;
+    st.counters["page1_ratio"] = dluga / jedna;
+    st.counters["page1_goal"] = 1.5;
+    st.counters["ms_per_further_page"] = dalsze / n;
+    st.counters["further_goal_ms"] = 3;
+    st.counters["pages_1000"] = o1000.strony;
+    st.counters["memory_1000_MB"] = o1000.pamiec_MB;
+    st.counters["memory_goal_MB"] = 200;
 }
-BENCHMARK(BM_Dalsza_strona)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Dlugi_raport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Pdf_300_stron(benchmark::State& st) {
-    Folder();
+std::uintmax_t Bajty_plikow(const fs::path& folder, const std::string& przyrostek) {
+    std::uintmax_t suma = 0;
+    std::error_code ec;
+    for (const auto& w : fs::directory_iterator(folder, ec)) {
+        const std::string n = w.path().filename().string();
+        if (n.size() >= przyrostek.size() && n.compare(n.size() - przyrostek.size(), przyrostek.size(), przyrostek) == 0)
+            suma += w.file_size(ec);
+    }
+    return suma;
+}
+
+void BM_Zapis_300_stron(benchmark::State& st) {
+    const core::Model m = Oblicz_ipe300();
+    const int razy = Kopie_na_strony(m, 300);
+    Port_wynikow port;
+    report::Zmienne_okna z;
+    core::Model k = m;
+    report::Bloki_raportu b = report::Bloki_raportu::wlasciwe();
+    const report::Bloki_raportu wlasciwe = b;
+    b.nosnosc_przekroju = [&](report::Kontekst& kt, core::int16 kod, core::int16 lok) {
+        for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(kt, kod, lok);
+    };
+    report::Vq_Wyniki::Pisz_raport(k, port, z, report::Chwila_teraz(), b);
+    const fs::path& f = Folder();
+    double ms = 0, wzor = 0;
     for (auto _ : st) {
-        Powiel_raport(300);
-        const fs::path& f = Folder();
+        // The floor: a process started and ended.
+        auto t0 = Zegar::now();
+        Uruchom(QUORZEL_BENCH_DIR "/goly_qt", {});
+        wzor += ms_od(t0);
+        t0 = Zegar::now();
         report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::ZAPISZ, f / report::PLIK_RAPORTU,
                                       f / report::PLIK_NAGLOWKA);
         auto r = report::Uruchom_renderer();
         if (!r.ok) throw std::runtime_error(r.powod);
+        ms += ms_od(t0);
     }
-    const fs::path pdf = Folder() / "Quorzel.pdf";
     int strony = 0;
-    for (int k = 1; fs::exists(Folder() / ("Quorzel_" + std::to_string(k) + ".svg")); ++k) strony = k;
+    for (int n = 1; fs::exists(f / ("Quorzel_" + std::to_string(n) + ".svg")); ++n) strony = n;
+    const double n = static_cast<double>(st.iterations());
     st.counters["pages"] = strony;
-    st.counters["pdf_MB"] = static_cast<double>(fs::file_size(pdf)) / (1 << 20);  // goal < 2
+    st.counters["save_s"] = ms / n / 1000;
+    st.counters["save_goal_s"] = 2;
+    st.counters["process_start_ms"] = wzor / n;
+    st.counters["pdf_MB"] = static_cast<double>(fs::file_size(f / "Quorzel.pdf")) / (1 << 20);
+    st.counters["svg_MB"] = static_cast<double>(Bajty_plikow(f, ".svg")) / (1 << 20);
+    st.counters["pictures_MB"] = static_cast<double>(Bajty_plikow(f, ".png")) / (1 << 20);
 }
-BENCHMARK(BM_Pdf_300_stron)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Zapis_300_stron)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A two-span beam with a uniform load and a point force.
+void Ustaw_belke(beam::Belka& b) {
+    b.Typy_podpor = {0, 0, beam::PODPORA_JEST, -1, -1, -1, 0};
+    b.Polozenia_podpor = {0, 0, 3, 0, 0, 0, 6};
+    b.Typ_konca_lewego = 0;
+    b.Typ_konca_prawego = 0;
+    b.Dlugosc_belki = 6;
+    beam::Numeruj_podpory(b);
+    beam::Zapisz_obciazenie_ciagle(b, 1, 10, 10, 1.35f, 0, 6);
+    b.Liczba_obc_ciaglych = 1;
+    beam::Zapisz_sile(b, 1, 20, 1.5f, 4.5f);
+    b.Liczba_sil = 1;
+    b.Liczba_momentow = 0;
+}
+
+void BM_Wykresy_belki(benchmark::State& st) {
+    const core::Model wzor = Oblicz_ipe300();
+    double goly = 0, okno = 0;
+    for (auto _ : st) {
+        // The floor: the analysis, the diagrams drawn in memory and shown
+        // in a window.
+        {
+            beam::Belka b;
+            Ustaw_belke(b);
+            Port_wynikow port;
+            Straznik_malowania s;
+            QLabel* obraz = nullptr;
+            s.czy = [&](QObject* o) { return o == obraz; };
+            qApp->installEventFilter(&s);
+            const auto t0 = Zegar::now();
+            beam::Wynik_analizy w;
+            if (!beam::Analiza_belki(b, 6, 8356, port, w)) throw std::runtime_error("the beam did not solve");
+            const beam::Skale_wykresow sk = beam::Skale(b, w, Belka_wync::WYSOKOSC_WYKRESU);
+            drawing::Powierzchnia_obrazu p(8895, Belka_wync::WYSOKOSC_WYKRESU, 7.5, {255, 255, 192});
+            drawing::Rysuj_wykresy(p, b, sk, {120, 8760, Belka_wync::WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4,
+                                   false);
+            QDialog d;
+            auto* l = new QVBoxLayout(&d);
+            obraz = new QLabel(&d);
+            QPixmap px = QPixmap::fromImage(p.obraz());
+            px.setDevicePixelRatio(2);
+            obraz->setPixmap(px);
+            l->addWidget(obraz);
+            d.show();
+            Czekaj_az([&] { return s.bylo; });
+            goly += std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
+            qApp->removeEventFilter(&s);
+        }
+        // The beam tool's compute button to its results window painted.
+        {
+            core::Model m = wzor;
+            Port_wynikow port;
+            Belkac_dane dane(m, port);
+            Ustaw_belke(app::belka::Belka_programu());
+            dane.findChild<QLineEdit*>("Text1")->setText("6000");
+            dane.findChild<QLineEdit*>("Text2")->setText("8356");
+            dane.show();
+            QCoreApplication::processEvents();
+            Straznik_malowania s;
+            s.czy = [](QObject* o) {
+                auto* w = qobject_cast<QWidget*>(o);
+                return w && w->objectName() == "pctWyniki";
+            };
+            qApp->installEventFilter(&s);
+            QTimer t;
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                if (!s.bylo) return;
+                if (auto* w = qobject_cast<Belka_wync*>(QApplication::activeModalWidget())) w->cmdOK_Click();
+            });
+            t.start(1);
+            const auto t0 = Zegar::now();
+            dane.cmdOblicz_Click();
+            if (!s.bylo) throw std::runtime_error("no diagrams shown");
+            okno += std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
+            qApp->removeEventFilter(&s);
+        }
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["floor_ms"] = goly / n;
+    st.counters["diagrams_ms"] = okno / n;
+    st.counters["ratio"] = okno / goly;
+    st.counters["goal"] = 1.2;
+    std::uintmax_t bmp = 0;
+    std::error_code ec;
+    for (const char* p : {"belka1.bmp", "belka2.bmp"})
+        if (fs::exists(Folder() / p, ec)) bmp += fs::file_size(Folder() / p, ec);
+    st.counters["bitmaps_written_MB"] = static_cast<double>(bmp) / (1 << 20);
+}
+BENCHMARK(BM_Wykresy_belki)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+std::uint64_t Wezel(const fs::path& p) {
+    struct stat s {};
+    return ::stat(p.c_str(), &s) == 0 ? static_cast<std::uint64_t>(s.st_ino) : 0;
+}
+
+void BM_Ustawienia(benchmark::State& st) {
+    Oblicz_ipe300();
+    int przepisane = 0;
+    for (auto _ : st) {
+        const fs::path pliki[] = {Folder() / "Vqsys.cfg", Folder() / "Vq_bel1.cfg"};
+        std::uint64_t przed[2] = {Wezel(pliki[0]), Wezel(pliki[1])};
+        Oblicz_ipe300();  // the same input again
+        for (int k = 0; k < 2; ++k) przepisane += Wezel(pliki[k]) != przed[k];
+    }
+    st.counters["files_rewritten"] = static_cast<double>(przepisane) / static_cast<double>(st.iterations());
+    st.counters["goal"] = 0;
+}
+BENCHMARK(BM_Ustawienia)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From the start of the process to its "gotowe": the window shown and
 // the event loop idle (the ending that follows is no wait of the user's).
@@ -278,7 +500,8 @@ void BM_Start_programu(benchmark::State& st) {
     const double n = static_cast<double>(st.iterations());
     st.counters["bare_window_ms"] = wzor / n;
     st.counters["main_window_ms"] = program / n;
-    st.counters["ratio"] = program / wzor;  // goal <= 1.3
+    st.counters["ratio"] = program / wzor;
+    st.counters["goal"] = 1.3;
 }
 BENCHMARK(BM_Start_programu)->Unit(benchmark::kMillisecond)->Iterations(20);
 

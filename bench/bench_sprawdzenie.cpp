@@ -137,6 +137,10 @@ BENCHMARK(BM_Obraz_podgladu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
+namespace podglad {
+void Usun_foldery_tymczasowe();  // bench_podglad.cpp
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // the results window is measured too
@@ -153,5 +157,6 @@ int main(int argc, char** argv) {
     const fs::path f = fs::temp_directory_path() / ("quorzel_bench_" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(f, ec);
+    podglad::Usun_foldery_tymczasowe();
     return wynik;
 }

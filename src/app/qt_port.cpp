@@ -1,6 +1,8 @@
 #include "app/qt_port.h"
 
 #include "app/registry.h"
+#include "core/chain.h"
+#include "core/model.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,7 +51,14 @@ core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& t
 void QtPort::sygnal() { QApplication::beep(); }
 
 void QtPort::okno_modalne(const std::string& nazwa, core::Model& model) {
-    if (const Otwieracz* o = znajdz_okno(nazwa)) (*o)(model, *this, parent_);
+    if (const Otwieracz* o = znajdz_okno(nazwa)) {
+        (*o)(model, *this, parent_);
+        return;
+    }
+    // A name no window registered: said so, and the run stops as after a
+    // Cancel.
+    core::Blad_programu(*this, model.jezyk, "nie ma okna " + nazwa + ".", "there is no window " + nazwa + ".");
+    model.Kontynuacja = 0;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/vqconfig.h"
 
-#include "app/drawing/report_pictures.h"
+#include "compute/kroki.h"
+#include "compute/report_pictures.h"
 #include "app/report/vq_wyniki.h"
 #include "report/zlecenie_druku.h"
 
@@ -1159,42 +1160,15 @@ void VqConfig::zapisz_szkic(core::Model& m) {
     const int nr = k == "DTSS" ? 1 : k == "RURP" ? 2 : k == "RURA" ? 3 : 4;
     // Drawn again at a size fit for the printed report.
     QPixmap szkic = obrazy::Szkic_wymiarow(nr, obrazy::SKALA_SZKICU_RAPORTU, obrazy::LITERY_SZKICU_RAPORTU);
-    app::Zapisz_szkic_wymiarow(szkic, port_, m.jezyk);
+    compute::Zapisz_szkic_wymiarow(szkic, port_, m.jezyk);
 }
 
 core::Kroki_obliczen VqConfig::Kroki() {
-    core::Kroki_obliczen k;
+    // The program's steps; the window reads its own fields.
+    core::Kroki_obliczen k = compute::Kroki_programu();
     k.Opcja_czarno_biala = [this] { return Option1->isChecked(); };
     k.Tekst_numeru_strony = [this] { return Text1->text().toStdString(); };
     k.Zbierz_dane = [this](core::Model&, core::Port&) { return Zbierz_dane(); };
-    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) {
-        return section::Czytaj_profil_walcowany(m, p);
-    };
-    k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) {
-        return section::Charakterystyki_przekroju(m, p);
-    };
-    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
-    k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    };
-    k.Koryguj_kod_ceownika = [](core::Model& m, core::int16& kod, core::int16& podkod, int lok) {
-        section::Koryguj_kod_ceownika(m, kod, podkod, lok);
-    };
-    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
-        section::Klasa_przekroju(m, p, kod, podkod, lok);
-    };
-    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod,
-                             core::Klasa_przypadku& kl, core::int16 podkod) {
-        section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod);
-    };
-    // The member check: loading scheme, then the stability check with its
-    // dialogs.
-    k.Schemat_elementu = [](core::Model& m, core::Port& p) { stability::Schemat_elementu(m, p); };
-    k.Sprawdz_element = [](core::Model& m, core::Port& p) { stability::Sprawdz_element(m, p); };
-    //
-    // The report picture: the section drawn on the hidden surface Vq_ukr
-    // and saved as Vqrys1.bmp.
-    k.Rysuj_przekroj = [](core::Model& m, core::Port& p) { app::Zapisz_rysunek_przekroju(m, p); };
     k.Zapisz_szkic_wymiarow = [this](core::Model& m) { zapisz_szkic(m); };
     return k;
 }

@@ -99,16 +99,22 @@ struct Belka {
     std::array<std::array<double, MAX_PRZESEL + 1>, MAX_STACJI + 1> Tnace_w_punktach{};
     // [point j][span e], characteristic case only
     std::array<std::array<double, MAX_PRZESEL + 1>, 102> Ugiecia_w_punktach{};
-    // [1 least, 2 greatest][span e]
+    // [1 least, 2 greatest][span e]: of the whole span, between the
+    // deflection points too
     std::array<std::array<double, MAX_PRZESEL + 1>, 3> Ugiecia_ekstr{};
-    // The moment and shear just left and just right of every force and
-    // moment standing inside span e (between its stations as a rule), so
-    // that the extremes do not depend on where the stations fall.
+    // Values of span e between its stations, so that the extremes do not
+    // depend on where the stations fall: the moment and shear just left and
+    // just right of every force and moment inside the span and of both ends
+    // of every distributed load on it, the moment where the shear passes
+    // through 0 and the shear where the load intensity does.
     struct Punkt_obciazenia {
         double x = 0;  // local position [m]
         double M_lewy = 0, M_prawy = 0, V_lewy = 0, V_prawy = 0;
     };
-    std::array<std::array<Punkt_obciazenia, MAX_SIL + MAX_MOMENTOW>, MAX_PRZESEL + 1> Punkty_obciazen{};
+    static constexpr int MAX_PUNKTOW =
+        MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH +
+        3 * (MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH + 1);
+    std::array<std::array<Punkt_obciazenia, MAX_PUNKTOW>, MAX_PRZESEL + 1> Punkty_obciazen{};
     std::array<int16, MAX_PRZESEL + 1> Liczba_punktow_obciazen{};
 
     // Extremes of the last analysis.

@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace beam {
@@ -60,6 +61,89 @@ void wklad(const Czesc& k, double L, double x, bool lewa, double& M0, double& Q)
         else M0 += k.Mk * (L - x) / L;
         break;
     }
+}
+
+// The piece's double integral of its simple-beam moment from the left
+// node, G(x) = integral over 0..x of (x - t) M0(t) dt, in closed form. The
+// load is written with step functions <x - c>^n (0 left of c), so the jump
+// of a point moment and the kink of a force are integrated exactly.
+double calka_podwojna(const Czesc& k, double L, double x) {
+    const double x3 = x * x * x;
+    switch (k.typ) {
+    case Czesc::Ciagle: {
+        // q = p1 <x - xa>^0 + D/s <x - xa> - p1 <x - xb>^0 - D/s <x - xb>
+        // - D <x - xb>^0; a load <x - c>^n gives -<x - c>^(n+4) / ((n+1)..(n+4)).
+        const double ra = x > k.xa ? x - k.xa : 0, rb = x > k.xb ? x - k.xb : 0;
+        const double ra4 = ra * ra * ra * ra, rb4 = rb * rb * rb * rb;
+        const double g = k.p1 * (ra4 - rb4) / 24 + k.D / k.s * (ra4 * ra - rb4 * rb) / 120 -
+                         k.D * rb4 / 24;
+        return k.RA * x3 / 6 - g;
+    }
+    case Czesc::Sila: {
+        // M0 = RA x - P <x - a>
+        const double r = x > k.a ? x - k.a : 0;
+        return (k.RA * x3 - k.P * r * r * r) / 6;
+    }
+    case Czesc::Moment: {
+        // M0 = -Mk x / L + Mk <x - a>^0
+        const double r = x > k.a ? x - k.a : 0;
+        return -k.Mk * x3 / (6 * L) + k.Mk * r * r / 2;
+    }
+    }
+    return 0;
+}
+
+// The least value of f on [a, b] by golden-section search (f smooth and
+// of one minimum there, as a deflection line between two neighbouring
+// points around its sampled extreme is). 24 steps narrow [a, b] 1e5
+// times; the value found then differs from the least by f'' / 2 times
+// the square of what is left, far below the printed precision.
+template <class Funkcja>
+double najmniejsza(Funkcja f, double a, double b) {
+    constexpr double z = 0.6180339887498949;
+    double c = b - z * (b - a), d = a + z * (b - a);
+    double fc = f(c), fd = f(d);
+    double m = std::fmin(std::fmin(f(a), f(b)), std::fmin(fc, fd));
+    for (int i = 0; i < 24; ++i) {
+        if (fc <= fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - z * (b - a);
+            fc = f(c);
+            m = std::fmin(m, fc);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + z * (b - a);
+            fd = f(d);
+            m = std::fmin(m, fd);
+        }
+    }
+    return m;
+}
+
+// The roots t in [0, h] of a0 + a1 t + a2 t^2; returns how many (0..2).
+int pierwiastki(double a0, double a1, double a2, double h, double t[2]) {
+    int ile = 0;
+    auto dodaj_t = [&](double v) {
+        if (v >= 0 && v <= h && std::isfinite(v)) t[ile++] = v;
+    };
+    if (a2 == 0) {
+        if (a1 != 0) dodaj_t(-a0 / a1);
+        return ile;
+    }
+    const double delta = a1 * a1 - 4 * a2 * a0;
+    if (delta < 0) return 0;
+    const double q = -0.5 * (a1 + std::copysign(std::sqrt(delta), a1));
+    if (q == 0) {
+        dodaj_t(0);
+        return ile;
+    }
+    dodaj_t(q / a2);
+    if (delta > 0) dodaj_t(a0 / q);
+    return ile;
 }
 
 void dodaj(Sumy& s, double L, double R0A, double W, double TA, double TB) {
@@ -328,26 +412,69 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
         b.Reakcje[e] += Vl;
         b.Reakcje[e + 1] -= Vp;
 
+        // The moment and shear at x: just left of a force or moment
+        // standing there (lewa) or just right of it.
+        const Czesc* const cz = czesci[e];
+        const int ile_czesci = liczba_czesci[e];
+        auto stan = [&](double x, bool lewa, double& M, double& V) {
+            double M0 = 0, Q = 0;
+            for (int i = 0; i < ile_czesci; ++i) wklad(cz[i], L, x, lewa, M0, Q);
+            M = M0 + Ml * (L - x) / L + Mp * x / L;
+            V = Vl - Q;
+        };
         int ile_punktow = 0;
-        for (int j = 0; j < liczba_czesci[e]; ++j) {
-            const Czesc& k = czesci[e][j];
-            if (k.typ == Czesc::Ciagle || !(k.a > 0 && k.a < L)) continue;
-            double M0l = 0, Ql = 0, M0p = 0, Qp = 0;
-            for (int i = 0; i < liczba_czesci[e]; ++i) {
-                wklad(czesci[e][i], L, k.a, true, M0l, Ql);
-                wklad(czesci[e][i], L, k.a, false, M0p, Qp);
-            }
+        auto punkt = [&](double x) {
             auto& p = b.Punkty_obciazen[e][ile_punktow++];
-            const double liniowy = Ml * (L - k.a) / L + Mp * k.a / L;
-            p.x = k.a;
-            p.M_lewy = M0l + liniowy;
-            p.M_prawy = M0p + liniowy;
-            p.V_lewy = Vl - Ql;
-            p.V_prawy = Vl - Qp;
+            p.x = x;
+            stan(x, true, p.M_lewy, p.V_lewy);
+            stan(x, false, p.M_prawy, p.V_prawy);
+        };
+        // Breaks of the load inside the span: forces, moments and the ends
+        // of the distributed parts. Between two neighbouring breaks the
+        // intensity is linear, the shear at most quadratic.
+        double przerwy[2 * MAX_CZESCI + 2];
+        int ile_przerw = 0;
+        przerwy[ile_przerw++] = 0;
+        przerwy[ile_przerw++] = L;
+        for (int j = 0; j < ile_czesci; ++j) {
+            const Czesc& k = cz[j];
+            if (k.typ == Czesc::Ciagle) {
+                for (double x : {k.xa, k.xb})
+                    if (x > 0 && x < L) {
+                        punkt(x);
+                        przerwy[ile_przerw++] = x;
+                    }
+            } else if (k.a > 0 && k.a < L) {
+                punkt(k.a);
+                przerwy[ile_przerw++] = k.a;
+            }
+        }
+        std::sort(przerwy, przerwy + ile_przerw);
+        ile_przerw = static_cast<int>(std::unique(przerwy, przerwy + ile_przerw) - przerwy);
+        for (int i = 0; i + 1 < ile_przerw; ++i) {
+            const double x0 = przerwy[i], h = przerwy[i + 1] - x0;
+            if (!(h > 0)) continue;
+            double q0 = 0, q1 = 0;
+            for (int j = 0; j < ile_czesci; ++j) {
+                const Czesc& k = cz[j];
+                if (k.typ != Czesc::Ciagle || k.xa > x0 || k.xb < x0 + h) continue;
+                q0 += k.p1 + k.D * (x0 - k.xa) / k.s;
+                q1 += k.p1 + k.D * (x0 + h - k.xa) / k.s;
+            }
+            if (q0 == 0 && q1 == 0) continue;
+            double M0, V0;
+            stan(x0, false, M0, V0);
+            // V(x0 + t) = V0 - q0 t - (q1 - q0) t^2 / (2h): the moment is
+            // extreme where it passes through 0.
+            double t[2];
+            const int ile = pierwiastki(V0, -q0, -(q1 - q0) / (2 * h), h, t);
+            for (int r = 0; r < ile; ++r)
+                if (t[r] > 0 && t[r] < h) punkt(x0 + t[r]);
+            // The shear is extreme where the intensity changes its sign.
+            if ((q0 < 0 && q1 > 0) || (q0 > 0 && q1 < 0)) punkt(x0 + h * q0 / (q0 - q1));
         }
         b.Liczba_punktow_obciazen[e] = static_cast<int16>(ile_punktow);
 
-        double kappa[MAX_STACJI + 1];
         for (int c = 1; c <= N + 1; ++c) {
             double M, V;
             if (c == 1) {
@@ -363,27 +490,41 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
             }
             Mst[c][e] = M;
             Tst[c][e] = V;
-            kappa[c] = M / EI;
             if (!skonczona(M) || !skonczona(V)) return Stan_rozwiazania::Nieskonczony;
         }
 
         if (charakterystyczne) {
-            double fi[MAX_STACJI / 2 + 2], w[MAX_STACJI / 2 + 2];
-            fi[1] = -t1;
-            w[1] = w1;
-            double wmin = 1e10, wmax = -1e10;
-            wmin = std::fmin(wmin, w[1]);
-            wmax = std::fmax(wmax, w[1]);
-            for (int i = 3; i <= N + 1; i += 2) {
-                const int j = (i + 1) / 2;
-                fi[j] = fi[j - 1] + dx / 3 * (kappa[i - 2] + 4 * kappa[i - 1] + kappa[i]);
-                w[j] = w[j - 1] + 2 * dx * fi[j - 1] +
-                       dx * dx / 3 * (2 * kappa[i - 2] + 4 * kappa[i - 1]);
-                wmin = std::fmin(wmin, w[j]);
-                wmax = std::fmax(wmax, w[j]);
+            // w(x) = chord through w1 and w2 + the deflection of a simple
+            // beam of the span under M(x) / EI: G(x) - x / L G(L), with G
+            // the double integral of M from the left node.
+            auto G = [&](double x) {
+                double g = Ml * x * x / 2 + (Mp - Ml) * x * x * x / (6 * L);
+                for (int i = 0; i < ile_czesci; ++i) g += calka_podwojna(cz[i], L, x);
+                return g;
+            };
+            const double GL = G(L);
+            auto ugiecie = [&](double x) { return w1 + (w2 - w1) * x / L + (G(x) - x / L * GL) / EI; };
+            const int P = N / 2 + 1;
+            auto& wp = b.Ugiecia_w_punktach;
+            wp[1][e] = w1;
+            for (int j = 2; j < P; ++j) wp[j][e] = ugiecie((2 * j - 2) * dx);
+            wp[P][e] = w2;
+            // The extremes lie between the neighbours of the sampled ones.
+            int jmin = 1, jmax = 1;
+            for (int j = 2; j <= P; ++j) {
+                if (wp[j][e] < wp[jmin][e]) jmin = j;
+                if (wp[j][e] > wp[jmax][e]) jmax = j;
             }
-            w[N / 2 + 1] = w2;
-            for (int j = 1; j <= N / 2 + 1; ++j) b.Ugiecia_w_punktach[j][e] = w[j];
+            auto przedzial = [&](int j, double& xa, double& xb) {
+                xa = (2 * std::max(j - 1, 1) - 2) * dx;
+                xb = j + 1 >= P ? L : (2 * (j + 1) - 2) * dx;
+            };
+            double xa, xb;
+            przedzial(jmin, xa, xb);
+            const double wmin = std::fmin(wp[jmin][e], najmniejsza(ugiecie, xa, xb));
+            przedzial(jmax, xa, xb);
+            const double wmax = std::fmax(
+                wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
             b.Ugiecia_ekstr[1][e] = wmin;
             b.Ugiecia_ekstr[2][e] = wmax;
             if (!skonczona(wmin) || !skonczona(wmax)) return Stan_rozwiazania::Nieskonczony;

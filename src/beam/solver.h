@@ -3,8 +3,10 @@
 // positive upward, and rotation theta = -dw/dx, positive clockwise).
 // Loads go in through fixed-end forces; the moments and shears at N + 1
 // stations of every span follow from the span end forces and the
-// simple-beam values of the loads, and the deflection line of the
-// characteristic case from a double Simpson integration of M / EI.
+// simple-beam values of the loads. The deflection line of the
+// characteristic case is exact at every point: the chord through the
+// nodal deflections plus the closed-form deflection of a simple beam under
+// the span's moment line, integrated load by load.
 // A force or moment standing exactly on a node acts on that node: it is in
 // the node's reaction and node moment, while the span's end stations show
 // the moment and shear just inside the span.
@@ -30,8 +32,10 @@ enum class Stan_rozwiazania {
 // J_belki, E_belki, Liczba_odcinkow) for the load case
 // Przypadek_obciazenia (0 characteristic, otherwise design) and fills
 // Momenty_wezlowe, Reakcje, Momenty_w_punktach, Tnace_w_punktach, the
-// values beside the loads inside each span (Punkty_obciazen) and, for the
-// characteristic case, Ugiecia_w_punktach and Ugiecia_ekstr. On any
+// values between the stations where the extremes of M and V may lie
+// (Punkty_obciazen) and, for the characteristic case, Ugiecia_w_punktach
+// and Ugiecia_ekstr (the least and greatest deflection of each span,
+// wherever they lie). On any
 // state but OK nothing of the results is to be used.
 Stan_rozwiazania Rozwiaz_belke(Belka& b);
 

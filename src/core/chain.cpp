@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/port.h"
@@ -268,6 +269,14 @@ std::optional<Odmowa> Sprawdz_przekroj(const Model& m) {
 
 bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki,
                  Odmowa* odmowa) {
+    for (const auto& [jest_krok, nazwa] : {std::pair{bool(kroki.Czytaj_profil_walcowany), "Czytaj_profil_walcowany"},
+                                           std::pair{bool(kroki.Charakterystyki_przekroju), "Charakterystyki_przekroju"}})
+        if (!jest_krok) {
+            Blad_programu(port, m.jezyk, std::string("brak kroku obliczeń ") + nazwa + ".",
+                          std::string("the compute step ") + nazwa + " is missing.");
+            if (odmowa) *odmowa = Odmowa{};
+            return false;
+        }
     // A field's warning names the field.
     auto pole = [&](std::string t, const std::string& pl, const std::string& en) {
         Port_pola p(port, m, t, m.jezyk == 1 ? en : pl, false);
@@ -289,7 +298,7 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     bool wiersz_przeczytany = true;
     auto& d = m.Wymiary;
     if (jest(m, "DTWA")) {
-        if (kroki.Czytaj_profil_walcowany) wiersz_przeczytany = kroki.Czytaj_profil_walcowany(m, port);
+        wiersz_przeczytany = kroki.Czytaj_profil_walcowany(m, port);
     } else if (jest(m, "DTSS") || jest(m, "CSPA")) {
         m.Nazwa_profilu.clear();
         d.Wym_h = na_liczbe_wymiaru(0);
@@ -390,7 +399,7 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     }
 
     // Section properties (the thickest wall among them), then the steel.
-    if (kroki.Charakterystyki_przekroju && !kroki.Charakterystyki_przekroju(m, port)) {
+    if (!kroki.Charakterystyki_przekroju(m, port)) {
         if (odmowa) *odmowa = Odmowa{ZAKLADKA_PRZEKROJ, {}, {}};
         return false;
     }
@@ -406,18 +415,51 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     return true;
 }
 
+std::string Brakujacy_krok(const Kroki_obliczen& k) {
+    const std::pair<bool, const char*> kroki[] = {
+        {bool(k.Opcja_czarno_biala), "Opcja_czarno_biala"},
+        {bool(k.Tekst_numeru_strony), "Tekst_numeru_strony"},
+        {bool(k.Zbierz_dane), "Zbierz_dane"},
+        {bool(k.Czytaj_profil_walcowany), "Czytaj_profil_walcowany"},
+        {bool(k.Charakterystyki_przekroju), "Charakterystyki_przekroju"},
+        {bool(k.Sprawdz_smuklosc_srodnika), "Sprawdz_smuklosc_srodnika"},
+        {bool(k.Kod_stanu_sil), "Kod_stanu_sil"},
+        {bool(k.Koryguj_kod_ceownika), "Koryguj_kod_ceownika"},
+        {bool(k.Klasa_przekroju), "Klasa_przekroju"},
+        {bool(k.Nosnosc_przekroju), "Nosnosc_przekroju"},
+        {bool(k.Schemat_elementu), "Schemat_elementu"},
+        {bool(k.Sprawdz_element), "Sprawdz_element"},
+        {bool(k.Rysuj_przekroj), "Rysuj_przekroj"},
+        {bool(k.Zapisz_szkic_wymiarow), "Zapisz_szkic_wymiarow"},
+    };
+    for (const auto& [jest_krok, nazwa] : kroki)
+        if (!jest_krok) return nazwa;
+    return {};
+}
+
+void Blad_programu(Port& port, int16 jezyk, const std::string& pl, const std::string& en) {
+    port.komunikat(jezyk == 1 ? "Program fault: " + en + "\n\nNothing has been computed."
+                              : "Błąd programu: " + pl + "\n\nNic nie zostało obliczone.",
+                   "Quorzel ", Ikona::Krytyczna);
+}
+
 Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
+    if (const std::string brak = Brakujacy_krok(k); !brak.empty()) {
+        Blad_programu(port, m.jezyk, "brak kroku obliczeń " + brak + ".",
+                      "the compute step " + brak + " is missing.");
+        return {Koniec_obliczen::Brak_kroku, 0};
+    }
     auto dalej = [&m] { return m.Kontynuacja != 0; };
     auto stop = [](int krok) { return Wynik_obliczen{Koniec_obliczen::Zatrzymane, krok}; };
 
     // 1. Reset.
     Zeruj_wyniki(m);
     // 2. Colour option of the printer.
-    if (k.Opcja_czarno_biala) m.BW0_Color1 = k.Opcja_czarno_biala() ? 0 : -1;
+    m.BW0_Color1 = k.Opcja_czarno_biala() ? 0 : -1;
     // 3. First printed page.
-    if (k.Tekst_numeru_strony) m.Numer_strony_do_druku = Numer_strony(m, port, k.Tekst_numeru_strony());
+    m.Numer_strony_do_druku = Numer_strony(m, port, k.Tekst_numeru_strony());
     // 4. Every input into the model.
-    const bool przyjete = !k.Zbierz_dane || k.Zbierz_dane(m, port);
+    const bool przyjete = k.Zbierz_dane(m, port);
     if (m.Tytul_1.empty()) m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
     // 5. The settings are saved before any check can stop the run, and
     //    also when the input was refused, so nothing typed is lost.
@@ -426,28 +468,23 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     // 6. Language texts of the report.
     if (!Hm11::Wczytaj_teksty(m, port)) return stop(6);
     // 7. Section properties with the final steel.
-    if (k.Charakterystyki_przekroju && !k.Charakterystyki_przekroju(m, port)) return stop(7);
+    if (!k.Charakterystyki_przekroju(m, port)) return stop(7);
     // 8. Shear buckling of a slender web.
-    if (k.Sprawdz_smuklosc_srodnika) k.Sprawdz_smuklosc_srodnika(m, port);
+    k.Sprawdz_smuklosc_srodnika(m, port);
     if (!dalej()) return stop(8);
     // 9.
     m.Dopisek_scin_1 = m.Dopisek_scin_2 = "/-";
 
-    auto kod_stanu = [&](int16& kod, int16& podkod, int lok) {
-        if (k.Kod_stanu_sil) k.Kod_stanu_sil(m, port, kod, podkod, lok);
-    };
-    auto klasa = [&](int16 kod, int16 podkod, int lok) {
-        if (k.Klasa_przekroju) k.Klasa_przekroju(m, port, kod, podkod, lok);
-    };
+    auto kod_stanu = [&](int16& kod, int16& podkod, int lok) { k.Kod_stanu_sil(m, port, kod, podkod, lok); };
+    auto klasa = [&](int16 kod, int16 podkod, int lok) { k.Klasa_przekroju(m, port, kod, podkod, lok); };
     auto nosnosc = [&](int lok, int16 kod, Klasa_przypadku& kl, int16 podkod) {
-        if (k.Nosnosc_przekroju) k.Nosnosc_przekroju(m, port, lok, kod, kl, podkod);
+        k.Nosnosc_przekroju(m, port, lok, kod, kl, podkod);
     };
 
     if (m.Zadanie == 0) {
         // 10. Cross-section check, location 0.
         kod_stanu(m.Stan_sil_0, m.Podstan_sil_0, LOK_0);
-        if (jest(m, "CSPA") && k.Koryguj_kod_ceownika)
-            k.Koryguj_kod_ceownika(m, m.Stan_sil_0, m.Podstan_sil_0, LOK_0);
+        if (jest(m, "CSPA")) k.Koryguj_kod_ceownika(m, m.Stan_sil_0, m.Podstan_sil_0, LOK_0);
         m.Kontynuacja = -1;
         klasa(m.Stan_sil_0, m.Podstan_sil_0, LOK_0);
         if (!dalej()) return stop(10);
@@ -457,10 +494,10 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
         // 11. Member check: scheme, stability, then end a and end b.
         int16 podkod_a = 0, podkod_b = 0;
         m.Kontynuacja = -1;
-        if (k.Schemat_elementu) k.Schemat_elementu(m, port);
+        k.Schemat_elementu(m, port);
         if (!dalej()) return stop(11);
         m.Kontynuacja = -1;
-        if (k.Sprawdz_element) k.Sprawdz_element(m, port);
+        k.Sprawdz_element(m, port);
         if (!dalej()) return stop(11);
 
         // The force-state, class and resistance steps of one end.
@@ -479,8 +516,8 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     }
 
     // 12., 13. Pictures for the report.
-    if (k.Rysuj_przekroj) k.Rysuj_przekroj(m, port);
-    if (k.Zapisz_szkic_wymiarow) k.Zapisz_szkic_wymiarow(m);
+    k.Rysuj_przekroj(m, port);
+    k.Zapisz_szkic_wymiarow(m);
     // 14. The results window.
     port.okno_modalne("Vq_Wyniki", m);
     return {Koniec_obliczen::Wyniki, 14};

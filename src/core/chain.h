@@ -3,8 +3,10 @@
 //
 // The chain only fixes the order of the steps, what it passes them and the
 // continue flag protocol; every step is a call through the table
-// `Kroki_obliczen`, which the main window fills (the section and member
-// steps live in libraries that core does not link).
+// `Kroki_obliczen`: compute::Kroki_programu gives the section, member and
+// picture steps (they live in libraries that core does not link), and the
+// main window adds its field readers. Every entry must be filled: a run
+// with an empty one is refused with a message before anything is reset.
 #pragma once
 
 #include <array>
@@ -70,6 +72,7 @@ struct Kroki_obliczen {
 
 // How a run ended.
 enum class Koniec_obliczen {
+    Brak_kroku,      // a step of the table was empty: refused, nothing done
     Dane_odrzucone,  // the input was refused; settings saved, nothing computed
     Zatrzymane,      // a step cleared Kontynuacja (or could not run)
     Wyniki,          // the results window was opened
@@ -78,6 +81,14 @@ struct Wynik_obliczen {
     Koniec_obliczen koniec = Koniec_obliczen::Zatrzymane;
     int krok = 0;  // the step of the run where it ended (1..14)
 };
+
+// The name of the first empty entry of the table, or empty when every
+// step is there.
+std::string Brakujacy_krok(const Kroki_obliczen& kroki);
+
+// The message of a program fault (a missing step or window): shown with
+// the title "Quorzel " and the critical icon, in the language `jezyk`.
+void Blad_programu(Port& port, int16 jezyk, const std::string& pl, const std::string& en);
 
 // The reset at the start of every run.
 void Zeruj_wyniki(Model& m);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
@@ -195,6 +196,27 @@ bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& conten
 }
 }  // namespace
 
+namespace {
+// Whether the regular file `path` holds exactly `content` (read only
+// when its size says it may).
+bool ten_sam_tekst(const std::filesystem::path& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ten_sam = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                   static_cast<std::uintmax_t>(st.st_size) == content.size();
+    std::string bajty(ten_sam ? content.size() : 0, '\0');
+    for (std::size_t w = 0; ten_sam && w < bajty.size();) {
+        const ssize_t n = ::read(fd, bajty.data() + w, bajty.size() - w);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ten_sam = false;
+        else w += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return ten_sam && bajty == content;
+}
+}  // namespace
+
 bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
                     std::string* powod, int jezyk, bool na_dysk) {
     const bool gb = jezyk == 1;
@@ -220,6 +242,9 @@ bool zapisz_atomowo(const std::filesystem::path& path, const std::string& conten
             return false;
         }
         tryb = stan.permissions() & std::filesystem::perms::mask;
+        // A file that holds this content already is left as it is: no
+        // write, no wait for the disk.
+        if (ten_sam_tekst(path, content)) return true;
     }
     if (!zapisz_i_utrwal(tmp, content, tryb, powod, gb, na_dysk)) return false;
     std::filesystem::rename(tmp, path, ec);
@@ -229,14 +254,8 @@ bool zapisz_atomowo(const std::filesystem::path& path, const std::string& conten
         std::filesystem::remove(tmp, ec);
         return false;
     }
-    if (!na_dysk) return true;
-    // The rename itself is made durable with the folder.
-    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    // One wait for the disk per file: its content went down before the
+    // rename, so after a crash the path holds the old file or the new one.
     return true;
 }
 

@@ -40,8 +40,10 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path);
 // Writes content to a temporary file in the same folder and renames it
 // over path, so a failed write never leaves a half file. Returns false
 // (with a reason) on failure, leaving the old file in place.
-// The temporary file is flushed to disk before the rename, and the new
-// file keeps the mode of the old one. A read-only file, or a path that is
+// The temporary file is flushed to disk before the rename (one fsync, the
+// folder is not waited for: a crash leaves the old file or the new), and
+// the new file keeps the mode of the old one. A file that already holds
+// `content` is not rewritten. A read-only file, or a path that is
 // not a regular file, is refused and left as it is. The reason is worded
 // in the language `jezyk` (0 Polish, 1 English). A scratch file, which the
 // program writes anew before every use (the report pair, the print job,

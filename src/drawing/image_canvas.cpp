@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/bmp8.h"
 #include "core/files.h"
 
 namespace drawing {
@@ -237,6 +240,85 @@ std::string bmp_24(const QImage& obraz, int dpm_x, int dpm_y) {
     return b;
 }
 
+std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz) {
+    const QImage rgb = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) return {};
+    core::Naglowek_bmp8 h;
+    h.szer = rgb.width();
+    h.wys = rgb.height();
+    h.dpm_x = dpm_x;
+    h.dpm_y = dpm_y;
+    const std::size_t n = static_cast<std::size_t>(h.szer) * static_cast<std::size_t>(h.wys);
+    auto piksel = [&](std::size_t i) {
+        return reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(i / static_cast<std::size_t>(h.szer))))
+                   [i % static_cast<std::size_t>(h.szer)] & 0xFFFFFFu;
+    };
+    // The palette of the colours the picture has, in the order met; a
+    // short list searched from the colour last met, since neighbours
+    // mostly share theirs.
+    std::vector<std::uint8_t> indeksy(n);
+    std::uint32_t ostatni = 0xFFFFFFFFu;
+    std::uint8_t ostatni_indeks = 0;
+    bool za_wiele = false;
+    for (std::size_t i = 0; i < n && !za_wiele; ++i) {
+        const std::uint32_t k = piksel(i);
+        if (k != ostatni) {
+            auto it = std::find(h.paleta.begin(), h.paleta.end(), k);
+            if (it == h.paleta.end()) {
+                if (h.paleta.size() == 256) {
+                    za_wiele = true;
+                    break;
+                }
+                h.paleta.push_back(k);
+                it = h.paleta.end() - 1;
+            }
+            ostatni = k;
+            ostatni_indeks = static_cast<std::uint8_t>(it - h.paleta.begin());
+        }
+        indeksy[i] = ostatni_indeks;
+    }
+    if (za_wiele) {
+        if (!przybliz) return {};
+        // More colours than the format holds: the 256 most used make the
+        // palette, and each other colour (the rarer shades of the smoothed
+        // edges) takes the nearest of them.
+        std::unordered_map<std::uint32_t, std::uint32_t> ile;
+        for (std::size_t i = 0; i < n; ++i) ++ile[piksel(i)];
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> wg_liczby(ile.begin(), ile.end());
+        std::sort(wg_liczby.begin(), wg_liczby.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        h.paleta.clear();
+        for (std::size_t k = 0; k < 256; ++k) h.paleta.push_back(wg_liczby[k].first);
+        auto skladowa = [](std::uint32_t c, int s) { return static_cast<int>((c >> s) & 0xFF); };
+        std::unordered_map<std::uint32_t, std::uint8_t> indeks;
+        for (const auto& [kolor, liczba] : wg_liczby) {
+            (void)liczba;
+            int najlepszy = 0;
+            long odl = -1;
+            for (int k = 0; k < 256; ++k) {
+                const std::uint32_t p = h.paleta[static_cast<std::size_t>(k)];
+                long d = 0;
+                for (int sh : {0, 8, 16}) {
+                    const int r = skladowa(kolor, sh) - skladowa(p, sh);
+                    d += static_cast<long>(r) * r;
+                }
+                if (odl < 0 || d < odl) odl = d, najlepszy = k;
+            }
+            indeks[kolor] = static_cast<std::uint8_t>(najlepszy);
+        }
+        ostatni = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t k = piksel(i);
+            if (k != ostatni) ostatni = k, ostatni_indeks = indeks[k];
+            indeksy[i] = ostatni_indeks;
+        }
+    }
+    return core::Zapisz_bmp_rle8(h, [&](int y) {
+        return indeksy.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(h.szer);
+    });
+}
+
 bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::string* powod,
                 int jezyk, bool na_dysk) {
     const bool gb = jezyk == 1;
@@ -250,7 +332,7 @@ bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::
         QPainter p(&plaski);
         p.drawImage(0, 0, obraz);
     }
-    const std::string bajty = bmp_24(plaski, obraz.dotsPerMeterX(), obraz.dotsPerMeterY());
+    std::string bajty = bmp_8(plaski, obraz.dotsPerMeterX(), obraz.dotsPerMeterY(), true);
     if (bajty.empty()) {
         if (powod) *powod = gb ? "the picture cannot be encoded" : "nie można zakodować obrazu";
         return false;

@@ -60,8 +60,17 @@ QFont czcionka_powierzchni(double punkty = 8.25, bool pogrubiona = false);
 // the bottom up, with the resolution given in dots per metre).
 std::string bmp_24(const QImage& obraz, int dpm_x, int dpm_y);
 
-// Saves an image as a 24-bit bitmap file, written beside the target and
-// renamed over it; transparent parts become white. False with a reason
+// An opaque image as the bytes of an 8-bit bitmap file with its palette,
+// run-length coded (BI_RLE8). An image of more than 256 colours is empty,
+// or with `przybliz` takes its 256 most used colours as the palette, each
+// other colour the nearest of them (the program's drawings: a few colours
+// and the shades of their smoothed edges, some of them on a few pixels).
+std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz = false);
+
+// Saves an image as a bitmap file, written beside the target and renamed
+// over it; transparent parts become white. It is written with 8 bits a
+// pixel and run-length coded (bmp_8 with `przybliz`): a drawing takes a
+// tenth of its 24-bit size and is as quickly read back. False with a reason
 // when the file cannot be written, worded in the language `jezyk`. A
 // picture drawn anew before every use is not waited for on the disk
 // (`na_dysk` false, as core::zapisz_atomowo).

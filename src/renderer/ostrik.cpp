@@ -96,7 +96,13 @@ int main(int argc, char** argv) {
         else
             app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(*zlecenie, plik_zlecenia, do_pliku, jezyk);
+    // Each preview page is announced on standard output ("strona N") as
+    // soon as its file is in place, so the caller can show page 1 while the
+    // rest are drawn.
+    ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(*zlecenie, plik_zlecenia, do_pliku, jezyk, [](int strona) {
+        std::printf("strona %d\n", strona);
+        std::fflush(stdout);
+    });
     if (!w.ok) {
         std::fprintf(stderr, "Ostrik: %s\n", w.blad.c_str());
         return 1;

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPageLayout>
@@ -15,10 +17,13 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
+#include "core/bmp8.h"
 #include "report_format/czytnik.h"
 #include "report_format/komunikaty.h"
 #include "zapis.h"
@@ -72,6 +77,27 @@ QImage Bitmapa_24(const QByteArray& b) {
     return o;
 }
 
+QImage Bitmapa_8(const QByteArray& b) {
+    QImage o;
+    const bool ok = core::Czytaj_bmp8(
+        std::string_view(b.constData(), static_cast<std::size_t>(b.size())),
+        [&](const core::Naglowek_bmp8& h) {
+            o = QImage(h.szer, h.wys, QImage::Format_Indexed8);
+            if (o.isNull()) return false;
+            QList<QRgb> tabela;
+            for (std::uint32_t k : h.paleta) tabela.push_back(0xFF000000u | k);
+            while (tabela.size() < 256) tabela.push_back(0xFF000000u);
+            o.setColorTable(tabela);
+            if (h.dpm_x > 0) o.setDotsPerMeterX(h.dpm_x);
+            if (h.dpm_y > 0) o.setDotsPerMeterY(h.dpm_y);
+            return true;
+        },
+        [&](int y) { return o.scanLine(y); });
+    if (!ok) return {};
+    // Drawn as the 24-bit pictures are, without a conversion at each use.
+    return o.convertToFormat(QImage::Format_RGB32);
+}
+
 namespace {
 
 // A picture file: a bitmap or a PNG, known by its first bytes, through
@@ -84,6 +110,7 @@ QImage czytaj_obraz(const fs::path& plik) {
     if (poczatek.startsWith("BM")) {
         const QByteArray bajty = f.readAll();
         QImage o = Bitmapa_24(bajty);
+        if (o.isNull()) o = Bitmapa_8(bajty);
         if (!o.isNull()) return o;
         f.seek(0);
     }
@@ -135,7 +162,19 @@ const QImage& obraz_z_pamieci(const std::string& sciezka) {
     return it->second.obraz;
 }
 
-void rysuj_element(QPainter& p, const Element& e) {
+// A picture scaled into its box, keeping its proportions, centred; in
+// painter units.
+QRectF pole_obrazu(const Element& e, const QImage& obraz) {
+    const double u = JEDNOSTEK_NA_MM;
+    const QRectF pole(e.x * u, e.y * u, e.x2 * u, e.y2 * u);
+    const QSizeF rozmiar = QSizeF(obraz.size()).scaled(pole.size(), Qt::KeepAspectRatio);
+    return QRectF(pole.center().x() - rozmiar.width() / 2, pole.center().y() - rozmiar.height() / 2,
+                  rozmiar.width(), rozmiar.height());
+}
+
+// `bez_obrazow`: the pictures that can be read are left to the caller
+// (a missing one still leaves its frame).
+void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
     const double u = JEDNOSTEK_NA_MM;
     switch (e.rodzaj) {
         case Element::Rodzaj::Tekst: {
@@ -157,20 +196,16 @@ void rysuj_element(QPainter& p, const Element& e) {
             break;
         }
         case Element::Rodzaj::Obraz: {
-            QRectF pole(e.x * u, e.y * u, e.x2 * u, e.y2 * u);
             const QImage& obraz = obraz_z_pamieci(e.tresc);
             if (obraz.isNull()) {
                 // A missing picture leaves a thin empty frame; the page still renders.
                 p.setPen(QPen(Qt::gray, 0.1 * u));
                 p.setBrush(Qt::NoBrush);
-                p.drawRect(pole);
+                p.drawRect(QRectF(e.x * u, e.y * u, e.x2 * u, e.y2 * u));
                 break;
             }
-            // Scaled into its box, keeping its proportions, centred.
-            QSizeF rozmiar = QSizeF(obraz.size()).scaled(pole.size(), Qt::KeepAspectRatio);
-            QRectF cel(pole.center().x() - rozmiar.width() / 2, pole.center().y() - rozmiar.height() / 2,
-                       rozmiar.width(), rozmiar.height());
-            p.drawImage(cel, obraz);
+            if (bez_obrazow) break;
+            p.drawImage(pole_obrazu(e, obraz), obraz);
             break;
         }
         case Element::Rodzaj::Ramka: {
@@ -239,18 +274,22 @@ double Miernik_qt::wysokosc_wersalikow(const Styl& s) {
     return miara_z_pamieci(s).capHeight() / JEDNOSTEK_NA_MM;
 }
 
-void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm) {
+namespace {
+double skala_strony(const Parametry& par, double px_na_mm) { return par.skala * px_na_mm / JEDNOSTEK_NA_MM; }
+}  // namespace
+
+void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm, bool obrazy) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
-    const double k = par.skala * px_na_mm / JEDNOSTEK_NA_MM;
+    const double k = skala_strony(par, px_na_mm);
     p.scale(k, k);
     // Pictures first: a picture's white ground never covers a rule or a
     // text of the page, in every output alike.
     for (const Element& e : s.elementy)
-        if (e.rodzaj == Element::Rodzaj::Obraz) rysuj_element(p, e);
+        if (e.rodzaj == Element::Rodzaj::Obraz) rysuj_element(p, e, !obrazy);
     for (const Element& e : s.elementy)
         if (e.rodzaj != Element::Rodzaj::Obraz) rysuj_element(p, e);
     p.restore();
@@ -288,35 +327,44 @@ void usun_dalsze(const fs::path& folder, int od, const std::function<std::string
 
 }  // namespace
 
-QByteArray Obraz_pgm(const QImage& obraz) {
+std::string Strona_bmp(const QImage& obraz) {
     const QImage rgb = obraz.format() == QImage::Format_RGB32 ? obraz : obraz.convertToFormat(QImage::Format_RGB32);
-    const QByteArray naglowek = QString("P5\n%1 %2\n255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
-    QByteArray b(naglowek.size() + qsizetype(rgb.width()) * rgb.height(), Qt::Uninitialized);
-    std::copy(naglowek.begin(), naglowek.end(), b.begin());
-    auto* cel = reinterpret_cast<uchar*>(b.data()) + naglowek.size();
-    const int szer = rgb.width(), wys = rgb.height();
-    for (int y = 0; y < wys; ++y) {
+    core::Naglowek_bmp8 h;
+    h.szer = rgb.width();
+    h.wys = rgb.height();
+    h.dpm_x = rgb.dotsPerMeterX();
+    h.dpm_y = rgb.dotsPerMeterY();
+    h.paleta = core::Paleta_szarosci();
+    std::vector<std::uint8_t> szary(static_cast<std::size_t>(h.szer));
+    return core::Zapisz_bmp_rle8(h, [&](int y) {
         const auto* wiersz = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         // qGray's weights (11, 16, 5) / 32, in a loop the compiler widens.
-        for (int x = 0; x < szer; ++x) {
+        for (int x = 0; x < h.szer; ++x) {
             const QRgb c = wiersz[x];
-            *cel++ = static_cast<uchar>((((c >> 16) & 0xFF) * 11 + ((c >> 8) & 0xFF) * 16 + (c & 0xFF) * 5) >> 5);
+            szary[static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>((((c >> 16) & 0xFF) * 11 + ((c >> 8) & 0xFF) * 16 + (c & 0xFF) * 5) >> 5);
         }
-    }
-    return b;
+        return szary.data();
+    });
 }
 
-Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path& folder) {
+Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path& folder,
+                           const std::function<void(int)>& zapisana) {
     using report_format::slowo;
     for (std::size_t i = 0; i < u.strony.size(); ++i) {
         const fs::path plik = folder / report_format::Nazwa_podgladu(static_cast<int>(i) + 1);
         Zapis_przez_tymczasowy z(plik);
-        // Grey levels without compression: quick to write and to read back,
-        // and a black-on-white page loses nothing. Page 1 is written first.
-        const QByteArray pgm = Obraz_pgm(Obraz_strony(u.strony[i], par, 96));
-        if (!z.otworz() || z.plik().write(pgm) != pgm.size() || !z.zatwierdz(false))
+        // Grey levels, run-length coded: a mostly white sheet is a tenth of
+        // its plain size, and quick to write and to read back; a
+        // black-on-white page loses nothing. Page 1 is written first.
+        QImage obraz = Obraz_strony(u.strony[i], par, 96);
+        const std::string bmp = Strona_bmp(obraz);
+        zapasowy_arkusz() = std::move(obraz);  // the next page is drawn on the same sheet
+        if (!z.otworz() || z.plik().write(bmp.data(), static_cast<qint64>(bmp.size())) != static_cast<qint64>(bmp.size()) ||
+            !z.zatwierdz(false))
             return {false, slowo(par.jezyk, "nie można zapisać podglądu ", "cannot write the preview page ") +
                                plik.string()};
+        if (zapisana) zapisana(static_cast<int>(i) + 1);
     }
     usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, report_format::Nazwa_podgladu);
     return {};
@@ -350,29 +398,104 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         if (!z.zatwierdz()) return nie_zapisano(pdf);
     }
     auto nazwa_svg = [&](int k) { return baza + "_" + std::to_string(k) + ".svg"; };
+    // Each picture of the report is written once, as a PNG file beside the
+    // pages, and every page shows it from there: a page opens on its own in
+    // a browser or viewer, with its pictures, as long as they stay beside it.
+    std::map<std::string, std::string> pliki_obrazow;  // the picture's path in the report, the file
+    for (const Strona& s : u.strony)
+        for (const Element& e : s.elementy) {
+            if (e.rodzaj != Element::Rodzaj::Obraz || pliki_obrazow.count(e.tresc)) continue;
+            const QImage& obraz = obraz_z_pamieci(e.tresc);
+            if (obraz.isNull()) continue;
+            QByteArray png;
+            {
+                QBuffer b(&png);
+                b.open(QIODevice::WriteOnly);
+                QImageWriter w(&b, "png");
+                w.setCompression(1);
+                if (!w.write(obraz)) return nie_zapisano(folder / e.tresc);
+            }
+            const std::string nazwa = Nazwa_obrazu_svg(baza, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+            pliki_obrazow[e.tresc] = nazwa;
+            if (std::any_of(pliki_obrazow.begin(), pliki_obrazow.end(),
+                            [&](const auto& p) { return p.first != e.tresc && p.second == nazwa; }))
+                continue;  // the same picture under another path
+            Zapis_przez_tymczasowy z(folder / nazwa);
+            if (!z.otworz() || z.plik().write(png) != png.size() || !z.zatwierdz()) return nie_zapisano(folder / nazwa);
+        }
+    {
+        // The pictures of an earlier report of this name go.
+        std::error_code ec;
+        std::vector<fs::path> stare;
+        for (const auto& w : fs::directory_iterator(folder, ec)) {
+            const std::string n = w.path().filename().string();
+            if (n.rfind(baza + PRZEDROSTEK_OBRAZU_SVG, 0) != 0 || w.path().extension() != ".png") continue;
+            if (std::none_of(pliki_obrazow.begin(), pliki_obrazow.end(), [&](const auto& p) { return p.second == n; }))
+                stare.push_back(w.path());
+        }
+        for (const fs::path& p : stare) fs::remove(p, ec);
+    }
+    const double px_na_mm = 96 / 25.4;
+    const QRectF arkusz(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm);
+    const double k = skala_strony(par, px_na_mm);
+    const QPointF poczatek(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
     for (std::size_t i = 0; i < u.strony.size(); ++i) {
         const fs::path svg = folder / nazwa_svg(static_cast<int>(i) + 1);
-        Zapis_przez_tymczasowy z(svg);
-        if (!z.otworz()) return nie_zapisano(svg);
+        QByteArray tekst;
         {
+            QBuffer b(&tekst);
+            b.open(QIODevice::WriteOnly);
             QSvgGenerator g;
-            g.setOutputDevice(&z.plik());
-            const double px_na_mm = 96 / 25.4;
+            g.setOutputDevice(&b);
             g.setResolution(96);
-            g.setSize(QSize(static_cast<int>(std::lround(par.szer_arkusza * px_na_mm)),
-                            static_cast<int>(std::lround(par.wys_arkusza * px_na_mm))));
-            g.setViewBox(QRectF(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm));
+            g.setSize(QSize(static_cast<int>(std::lround(arkusz.width())), static_cast<int>(std::lround(arkusz.height()))));
+            g.setViewBox(arkusz);
             g.setTitle(q(baza) + QString(" %1").arg(i + 1));
             QPainter p;
             if (!p.begin(&g)) return nie_zapisano(svg);
-            p.fillRect(QRectF(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm), Qt::white);
-            Rysuj_strone(p, u.strony[i], par, px_na_mm);
+            Rysuj_strone(p, u.strony[i], par, px_na_mm, false);
             if (!p.end()) return nie_zapisano(svg);
         }
-        if (!z.zatwierdz()) return nie_zapisano(svg);
+        // The white sheet and the pictures, under everything else.
+        QByteArray spod = QString("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\" stroke=\"none\"/>\n")
+                              .arg(arkusz.width())
+                              .arg(arkusz.height())
+                              .toUtf8();
+        for (const Element& e : u.strony[i].elementy) {
+            if (e.rodzaj != Element::Rodzaj::Obraz) continue;
+            auto plik = pliki_obrazow.find(e.tresc);
+            if (plik == pliki_obrazow.end()) continue;
+            const QRectF c = pole_obrazu(e, obraz_z_pamieci(e.tresc));
+            spod += QString("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" preserveAspectRatio=\"none\" "
+                            "xlink:href=\"%5\"/>\n")
+                        .arg(poczatek.x() + c.x() * k)
+                        .arg(poczatek.y() + c.y() * k)
+                        .arg(c.width() * k)
+                        .arg(c.height() * k)
+                        .arg(q(plik->second).toHtmlEscaped())
+                        .toUtf8();
+        }
+        const qsizetype defs = tekst.indexOf("</defs>");
+        if (defs < 0) return nie_zapisano(svg);
+        tekst.insert(defs + 7, "\n" + spod);
+        if (!tekst.contains("xmlns:xlink="))
+            tekst.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
+        Zapis_przez_tymczasowy z(svg);
+        if (!z.otworz() || z.plik().write(tekst) != tekst.size() || !z.zatwierdz()) return nie_zapisano(svg);
     }
     usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, nazwa_svg);
     return {};
+}
+
+std::string Nazwa_obrazu_svg(const std::string& baza, std::string_view bajty) {
+    // Named after its content (FNV-1a), so a picture keeps its name in
+    // whatever folder the pages are copied to, and two reports saved side
+    // by side keep their own.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bajty) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return baza + PRZEDROSTEK_OBRAZU_SVG + hex + ".png";
 }
 
 Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku) {
@@ -470,14 +593,15 @@ void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool(
 }
 
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia,
-                             const QString& do_pliku, int jezyk) {
+                             const QString& do_pliku, int jezyk, const std::function<void(int)>& strona_podgladu) {
     using report_format::slowo;
     Parametry par;
     Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);
     if (!u.ok()) return {false, u.blad};
     switch (zl.tryb) {
         case report_format::PODGLAD:
-        case report_format::PODGLAD_PLIK: return Zapisz_podglad(u.uklad, par, plik_zlecenia.parent_path());
+        case report_format::PODGLAD_PLIK:
+            return Zapisz_podglad(u.uklad, par, plik_zlecenia.parent_path(), strona_podgladu);
         case report_format::ZAPISZ: return Zapisz_pdf_i_svg(u.uklad, par, zl.raport);
         case report_format::DRUKUJ: return Drukuj(u.uklad, par, false, do_pliku);
         case report_format::DRUKUJ_Z_WYBOREM: return Drukuj(u.uklad, par, true, do_pliku);

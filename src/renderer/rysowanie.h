@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,11 @@ void Przygotuj_czcionki();
 // null image for any other kind, which Qt's reader then takes.
 QImage Bitmapa_24(const QByteArray& bajty);
 
+// An 8-bit bitmap with a palette, run-length coded or not (the program's
+// pictures of a few colours), read into a 24-bit image; a null image for
+// any other kind.
+QImage Bitmapa_8(const QByteArray& bajty);
+
 // Measures with the faces above at a size of 100 units per mm.
 class Miernik_qt : public Miernik {
 public:
@@ -40,26 +46,35 @@ public:
 };
 
 // Draws one page on a device whose sheet starts at (0, 0) with the given
-// device pixels per paper millimetre.
-void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm);
+// device pixels per paper millimetre. Without `obrazy` the pictures that
+// can be read are left out (their boxes stay empty).
+void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm, bool obrazy = true);
 
 // A page as an image of the whole sheet.
 QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi);
 
-// The image as a grey-level PGM file (P5), as the preview pages are kept.
-QByteArray Obraz_pgm(const QImage& obraz);
+// The image as the bytes of a preview page: a grey-level bitmap of 8 bits
+// a pixel, run-length coded (BI_RLE8).
+std::string Strona_bmp(const QImage& obraz);
 
 struct Wynik_trybu {
     bool ok = true;
     std::string blad;
 };
 
-// The preview pages (report_format::Nazwa_podgladu) in the folder; later
-// files of an earlier, longer preview are removed.
-Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const std::filesystem::path& folder);
+// The preview pages (report_format::Nazwa_podgladu) in the folder, page 1
+// first; `zapisana` is told each page's number as soon as its file is in
+// place. Later files of an earlier, longer preview are removed.
+Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const std::filesystem::path& folder,
+                           const std::function<void(int)>& zapisana = {});
 
 // PDF of all pages and an SVG per page beside the report file, named
-// after it: Quorzel.pdf, Quorzel_1.svg, Quorzel_2.svg ...
+// after it: Quorzel.pdf, Quorzel_1.svg, Quorzel_2.svg ... Each picture of
+// the report is written once beside them as a PNG file named after the
+// report and the picture's content (Nazwa_obrazu_svg), which the pages
+// show by its name; pictures of an earlier report of the name go.
+inline constexpr const char* PRZEDROSTEK_OBRAZU_SVG = "_rys_";
+std::string Nazwa_obrazu_svg(const std::string& baza, std::string_view bajty);
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const std::filesystem::path& raport);
 
 // Prints through QPrinter: the default printer, or after the print dialog.
@@ -79,8 +94,10 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::file
 
 // The whole job: read, lay out, and carry out the mode. Reasons are
 // worded in the language `jezyk` (0 Polish, 1 English).
+// A preview tells `strona_podgladu` of each page written.
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const std::filesystem::path& plik_zlecenia,
-                             const QString& do_pliku, int jezyk = 0);
+                             const QString& do_pliku, int jezyk = 0,
+                             const std::function<void(int)>& strona_podgladu = {});
 Wynik_trybu Wykonaj_zlecenie(const std::filesystem::path& plik_zlecenia, const QString& do_pliku, int jezyk = 0);
 
 }  // namespace ostrik

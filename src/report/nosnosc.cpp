@@ -142,15 +142,16 @@ void uwaga_pod_linia(Blok_nosnosci& b) { b.uwaga_o_nieobliczonych(5, 0); }
 
 // Codes 1 and 2: axial force alone.
 void Pisz_sile_osiowa(Blok_nosnosci& b) {
+    namespace S1 = core::sloty::kod1_2;
     float& y = b.y;
     const std::string k = b.N > 0 ? "t" : "c";
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  N");
-    b.indeks(k + ",Rd", " = " + F(b.s[0], "#####0.0") + " kN");
+    b.indeks(k + ",Rd", " = " + F(b.s[S1::N_Rd], "#####0.0") + " kN");
     y += 6.3f;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "1,49.,", "1,57.,", y - 1.1f,
              {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
-    const auto r = b.zapisany(b.s[1], b.s[0]);
+    const auto r = b.zapisany(b.s[S1::n], b.s[S1::N_Rd]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
     b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
     uwaga_pod_linia(b);
@@ -160,17 +161,20 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
 // differ in the letter, the unit, the subscript of the shear fraction and
 // the height of its denominator.
 void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
+    // M_c,Rd or V_pl,Rd, and the ratio of the force to it.
+    const int nosnosc = scinanie ? core::sloty::kod4::V_pl_Rd : core::sloty::kod3::M_c_Rd;
+    const int wsp = scinanie ? core::sloty::kod4::v : core::sloty::kod3::m;
     float& y = b.y;
     const std::string a = b.m.Wartosci_lok[b.lok].Os_zginania != 0 ? "z," : "y,";
     const std::string litera = scinanie ? "V" : "M";
     const std::string_view indeks = scinanie ? INDEKS : INDEKS_MALY;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  " + litera);
-    b.indeks(a + "Rd", " = " + F(b.s[0], "#####0.0") + (scinanie ? " kN" : " kNm"));
+    b.indeks(a + "Rd", " = " + F(b.s[nosnosc], "#####0.0") + (scinanie ? " kN" : " kNm"));
     y += 6.3f;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "1,49.,", "1,58.,", y - 1.1f,
              {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
-    const auto r = b.zapisany(b.s[1], b.s[0]);
+    const auto r = b.zapisany(b.s[wsp], b.s[nosnosc]);
     b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
     b.werdykt(r, {{litera, a + "Ed"}, {" / " + litera, a + "Rd"}});
     uwaga_pod_linia(b);
@@ -180,6 +184,7 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
 // V_y), with the reduced yield strength when the shear exceeds half the
 // plastic shear resistance.
 void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
+    namespace S6 = core::sloty::kod6;
     float& y = b.y;
     const bool os_z = b.m.Wartosci_lok[b.lok].Os_zginania != 0;
     const std::string mm = os_z ? "z" : "y";
@@ -196,18 +201,18 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     }
     y += 5;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
-    b.indeks(v + ",Rd", " = " + F(b.s[0], "#####0.0") + " kN" + "     M ");
-    b.indeks(mm + ",V,Rd", " = " + F(b.s[1], "#####0.0") + " kNm");
+    b.indeks(v + ",Rd", " = " + F(b.s[S6::V_pl_Rd], "#####0.0") + " kN" + "     M ");
+    b.indeks(mm + ",V,Rd", " = " + F(b.s[S6::M_V_Rd], "#####0.0") + " kNm");
     y += 6;
     b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "1,49.,", "1,58.,", y - 1.1f,
              {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
-    const auto rv = b.zapisany(b.s[2], b.s[0]);
+    const auto rv = b.zapisany(b.s[S6::v], b.s[S6::V_pl_Rd]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
     b.werdykt(rv, {{"V", v + ",Ed"}, {" / V", v + ",Rd"}});
     b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "1,89.,", "1,98.,", y - 1.1f,
              {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
-    const auto rm = b.zapisany(b.s[3], b.s[1]);
+    const auto rm = b.zapisany(b.s[S6::m], b.s[S6::M_V_Rd]);
     b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
     b.werdykt(rm, {{"M", mm + ",Ed"}, {" / M", mm + ",V,Rd"}});
     uwaga_pod_linia(b);

@@ -11,6 +11,7 @@
 
 #include "bloki.h"
 #include "core/model.h"
+#include "core/sloty_wynikow.h"
 #include "raport.h"
 #include "report_format/pisarz.h"
 

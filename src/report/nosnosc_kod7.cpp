@@ -12,6 +12,8 @@
 
 namespace report {
 
+namespace S7 = core::sloty::kod7;  // the slots of force-state code 7
+
 namespace {
 
 constexpr std::string_view STYL_5 = ",1,1.5,3.2,,,,,,,5";
@@ -52,7 +54,7 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
 
     // The additional moment |N e_N| in kNm: N in kN, e_N in mm.
     const float dM = klasa_4 ? std::fabs(b.N * w.Przesun_eNy) / 1000 : 0.0f;
-    const auto t2 = b.iloraz(dM + b.aMy, b.s[1]);
+    const auto t2 = b.iloraz(dM + b.aMy, b.s[S7::M_y_Rd]);
     const auto razem = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, t2), rmz);
     if (razem) {
         b.tekst({"3,", Y(40 + e), ",", Y(yB - 0.1f), STYL_5}, " = " + F(*rn, "#0.000") + " + ");
@@ -84,14 +86,14 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     const auto& s = b.s;
 
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + " N");
-    b.indeks(" Rd", " = " + F(s[0], "#####0.0") + " kN" + "     M");
-    b.indeks(" y,Rd", " = " + F(s[1], "#####0.0") + " kNm" + "     M");
-    b.indeks(" z,Rd", " = " + F(s[2], "#####0.0") + " kNm");
+    b.indeks(" Rd", " = " + F(s[S7::N_Rd], "#####0.0") + " kN" + "     M");
+    b.indeks(" y,Rd", " = " + F(s[S7::M_y_Rd], "#####0.0") + " kNm" + "     M");
+    b.indeks(" z,Rd", " = " + F(s[S7::M_z_Rd], "#####0.0") + " kNm");
     y += 5;
     if (forma == 1) {
         b.linia("3,56.,", y, "M");
-        b.indeks(" y,N,Rd", " = " + F(s[3], "#####0.0") + " kNm" + "     M");
-        b.indeks(" z,N,Rd", " = " + F(s[4], "#####0.0") + " kNm");
+        b.indeks(" y,N,Rd", " = " + F(s[S7::M_N_y_Rd], "#####0.0") + " kNm" + "     M");
+        b.indeks(" z,N,Rd", " = " + F(s[S7::M_N_z_Rd], "#####0.0") + " kNm");
     }
 
     // First check line: N_Ed / N_Rd, for the linear sum also the two
@@ -100,20 +102,20 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     b.linia("3,3.,", yA, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "1,49.,", "1,56.,", yA - 1.1f,
              {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
-    const auto rn = b.iloraz(b.aN, s[0]);
+    const auto rn = b.iloraz(b.aN, s[S7::N_Rd]);
     b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rn ? " = " + F(*rn, "#0.000") : " ");
 
     if (forma == 1) {
         y = yA + 9.5f;
-        Vq_Wyniki::Pisz_zginanie_ukosne(b, s[3], s[4], s[5], s[6], b.aMy, b.aMz);
+        Vq_Wyniki::Pisz_zginanie_ukosne(b, s[S7::M_N_y_Rd], s[S7::M_N_z_Rd], s[S7::alfa], s[S7::beta], b.aMy, b.aMz);
     } else if (forma == 0) {
         b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,82.,", yA - 1.1f,
                  {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,Rd");
-        const auto rmy = b.iloraz(b.aMy, s[1]);
+        const auto rmy = b.iloraz(b.aMy, s[S7::M_y_Rd]);
         b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rmy ? " = " + F(*rmy, "#0.000") : " ");
         b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,122.,", yA - 1.1f,
                  {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
-        const auto rmz = b.iloraz(b.aMz, s[2]);
+        const auto rmz = b.iloraz(b.aMz, s[S7::M_z_Rd]);
         b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");
         y = yA + 9.5f;
         Pisz_sume_liniowa(b, y, rn, rmz);

@@ -9,6 +9,8 @@
 
 namespace report {
 
+namespace S8 = core::sloty::kod8;  // the slots of force-state code 8
+
 using report_format::OGON_LINII;
 
 namespace {
@@ -27,7 +29,7 @@ void Pisz_scinanie_wypadkowe(Blok_nosnosci& b, std::string_view x_licznika, floa
     const float yC = b.y;
     b.ulamek({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V", {INDEKS}, " Ed", kreska_od, kreska_do, yC + 1.1f,
              {x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, {INDEKS}, " pl,Rd");
-    const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[4]);
+    const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[S8::V_pl_z_Rd]);
     b.tekst(rekord_wartosci,
             v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
               : std::string(" "));
@@ -46,9 +48,9 @@ void Forma_0(Blok_nosnosci& b) {
     b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
     b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "1,30.,", "1,42.,",
              yE - 1.1f, {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
-    const auto rn = b.iloraz(b.aN, s[0]);
-    const auto rmy = b.iloraz(b.aMy, s[1]);
-    const auto rmz = b.iloraz(b.aMz, s[2]);
+    const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
+    const auto rmy = b.iloraz(b.aMy, s[S8::M_y_Rd]);
+    const auto rmz = b.iloraz(b.aMz, s[S8::M_z_Rd]);
     const auto t0 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
     if (t0) {
         b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
@@ -69,7 +71,7 @@ void Forma_1(Blok_nosnosci& b) {
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "1,49.,", "1,56.,", yC,
              {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, {INDEKS}, " Rd");
-    const auto rn = b.iloraz(b.aN, s[0]);
+    const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     b.tekst({"3,,", Y(yC + 1.6f), ",1,1.5,3.2"}, rn ? "  = " + F(*rn, "#0.000") : " ");
     if (rura_okragla(b)) {
         Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "1,81.,", "1,91.,", yC + 4,
@@ -77,16 +79,16 @@ void Forma_1(Blok_nosnosci& b) {
     } else {
         b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,81.,", "1,90.,", yC + 1.1f,
                  {"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
-        const auto rvy = b.iloraz(b.aVy, s[3]);
+        const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
         b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvy ? "   = " + F(*rvy, "#0.000") : " ");
         b.ulamek({"3,111.,@-2.9,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,111.,", "1,119.,", yC + 1.1f,
                  {"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
-        const auto rvz = b.iloraz(b.aVz, s[4]);
+        const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
         b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvz ? "   = " + F(*rvz, "#0.000") : " ");
     }
     b.k.plik.blok({"15,15."});
     b.y = yC + 12.5f;
-    Vq_Wyniki::Pisz_zginanie_ukosne(b, s[8], s[9], s[5], s[6], b.aMy, b.aMz);
+    Vq_Wyniki::Pisz_zginanie_ukosne(b, s[S8::M_N_y_Rd], s[S8::M_N_z_Rd], s[S8::alfa], s[S8::beta], b.aMy, b.aMz);
     b.y += 10.5f;
     b.uwaga_o_nieobliczonych(0, 4);
 }
@@ -104,11 +106,11 @@ void Forma_2(Blok_nosnosci& b) {
     } else {
         b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,49.,", "1,58.,", yC + 1.1f,
                  {"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
-        const auto rvy = b.iloraz(b.aVy, s[3]);
+        const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
         b.tekst({"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, rvy ? "  = " + F(*rvy, "#0.000") : " ");
         b.ulamek({"3,81.,@-3.1,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,80.,", "1,89.,", yC + 1.1f,
                  {"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
-        const auto rvz = b.iloraz(b.aVz, s[4]);
+        const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
         b.tekst({"3,91.,", Y(yC + 2.5f), ",1,,3.2"}, rvz ? "  = " + F(*rvz, "#0.000") : " ");
     }
 
@@ -121,9 +123,9 @@ void Forma_2(Blok_nosnosci& b) {
     b.tekst({"3,80.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " + ");
     b.ulamek({"3,86.,@-3.1,1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,85.,", "1,96.,", yD + 1.1f,
              {"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " z,V,Rd");
-    const auto rn = b.iloraz(b.aN, s[7]);
-    const auto rmy = b.iloraz(b.aMy, s[10]);
-    const auto rmz = b.iloraz(b.aMz, s[11]);
+    const auto rn = b.iloraz(b.aN, s[S8::N_V_Rd]);
+    const auto rmy = b.iloraz(b.aMy, s[S8::M_y_V_Rd]);
+    const auto rmz = b.iloraz(b.aMz, s[S8::M_z_V_Rd]);
     const auto t2 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
     if (t2) {
         b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"},
@@ -144,32 +146,32 @@ void Pisz_kod_8(Blok_nosnosci& b) {
     const int lok = b.lok;
 
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + " N");
-    b.indeks("Rd", " = " + F(s[0], "####0.0") + " kN" + "    M");
-    b.indeks("y,Rd", " = " + F(s[1], "####0.0") + " kNm" + "    M");
-    b.indeks("z,Rd", " = " + F(s[2], "####0.0") + " kNm");
+    b.indeks("Rd", " = " + F(s[S8::N_Rd], "####0.0") + " kN" + "    M");
+    b.indeks("y,Rd", " = " + F(s[S8::M_y_Rd], "####0.0") + " kNm" + "    M");
+    b.indeks("z,Rd", " = " + F(s[S8::M_z_Rd], "####0.0") + " kNm");
     y += 4;
     // The further lines at x 29 keep the size and face of the text before.
     auto linia_29 = [&](std::string_view litera) { b.tekst({"3,29.,", Y(y)}, litera); };
     linia_29("V");
-    b.indeks("y,Rd", " = " + F(s[3], "####0.0") + " kN" + "    V");
-    b.indeks("z,Rd", " = " + F(s[4], "####0.0") + " kN");
+    b.indeks("y,Rd", " = " + F(s[S8::V_pl_y_Rd], "####0.0") + " kN" + "    V");
+    b.indeks("z,Rd", " = " + F(s[S8::V_pl_z_Rd], "####0.0") + " kN");
     y += 4;
     // The reduced resistances that this location's own check formed.
     if (b.m.M_N_Rd[lok] != 0) {
         linia_29("M");
-        b.indeks("y,N,Rd", " = " + F(s[8], "####0.0") + " kNm" + "    M");
-        b.indeks("z,N,Rd", " = " + F(s[9], "####0.0") + " kNm");
+        b.indeks("y,N,Rd", " = " + F(s[S8::M_N_y_Rd], "####0.0") + " kNm" + "    M");
+        b.indeks("z,N,Rd", " = " + F(s[S8::M_N_z_Rd], "####0.0") + " kNm");
         y += 4;
     }
     if (b.m.N_V_Rd[lok] != 0) {
         linia_29("N");
-        b.indeks("V,Rd", " = " + F(s[7], "####0.0") + " kN");
+        b.indeks("V,Rd", " = " + F(s[S8::N_V_Rd], "####0.0") + " kN");
         y += 4;
     }
     if (b.m.M_V_Rd[lok] != 0) {
         linia_29("M");
-        b.indeks("y,V,Rd", " = " + F(s[10], "###0.0") + " kNm" + "     M");
-        b.indeks("z,V,Rd", " = " + F(s[11], "###0.0") + " kNm");
+        b.indeks("y,V,Rd", " = " + F(s[S8::M_y_V_Rd], "###0.0") + " kNm" + "     M");
+        b.indeks("z,V,Rd", " = " + F(s[S8::M_z_V_Rd], "###0.0") + " kNm");
         y += 4;
     }
     y += 4;
@@ -181,7 +183,7 @@ void Pisz_kod_8(Blok_nosnosci& b) {
         case 1: Forma_1(b); break;
         case 2: Forma_2(b); break;
         case 3:
-            Vq_Wyniki::Pisz_interakcje_rury(b, s[0], s[1], b.aMy, b.aMz);
+            Vq_Wyniki::Pisz_interakcje_rury(b, s[S8::N_Rd], s[S8::M_y_Rd], b.aMy, b.aMz);
             b.uwaga_o_nieobliczonych(0, 4);
             break;
         default: break;  // no check of its own: the pending record gets a blank

@@ -289,10 +289,12 @@ private:
         Warunek_liniowy(1, zN);
         if (!zN) {
             y_ += 5;
+            const bool rozciaganie = m_.Sily[0] >= 0.01f;
             tekst({"3,3.,", Y(y_), S1},
-                  m_.jezyk == 1 ? "(6.61), (6.62) without the axial force term: a tension is left out, on the safe side."
-                                : "(6.61), (6.62) bez członu siły podłużnej: rozciąganie pominięto, "
-                                  "po stronie bezpiecznej.");
+                  m_.jezyk == 1 ? std::string("(6.61), (6.62) without the axial force term") +
+                                      (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
+                                : std::string("(6.61), (6.62) bez członu siły podłużnej") +
+                                      (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
         }
     }
 
@@ -364,11 +366,11 @@ private:
             tekst({X("3,", 115) + "@-2.1,1,,3.2"}, " = ");
         }
         y_ += 7.5f;
-        const std::string czlon_N =
-            zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " + F(NRd, "####0.0") + ") + " : std::string();
+        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
         if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
-        tekst({"3"}, F(k1, "#0.00") + " · " + F(m_.Max_My, "####0.0"));
+        tekst({"3"}, (zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
+                         F(m_.Max_My, "####0.0"));
         tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
         tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         tekst({"3"}, " = " + wartosc(u, "#0.00"));

@@ -5,7 +5,6 @@
 // line of the equivalent moment factors.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 #include <string>
 #include <system_error>
@@ -103,12 +102,12 @@ void Plaszczyzna(Kontekst& k, int p) {
             y += 4;
         }
         // The factor knows the girders only.
-        static const char* const uwagi[2][2] = {
+        static const char* const TYLKO_RYGLE[2][2] = {
             {"Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
              "dla takiego słupa wpisz współczynnik ręcznie."},
             {"Only the girders are counted, not a column continuing above or below;",
              "for such a column type the factor by hand."}};
-        for (const char* l : uwagi[m.jezyk == 1 ? 1 : 0]) {
+        for (const char* l : TYLKO_RYGLE[m.jezyk == 1 ? 1 : 0]) {
             linia(k, "3,29.,", l);
             y += 4;
         }

@@ -95,7 +95,8 @@ bool Jest_przygotowany_renderer() { return przygotowany() != nullptr; }
 
 std::int64_t Pid_przygotowanego_renderera() { return przygotowany() ? przygotowany()->processId() : 0; }
 
-Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk,
+                                                        bool z_wyprzedzeniem) {
     const fs::path program = program_renderera();
     const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk);
     // A job of another kind leaves the renderer made ready waiting for
@@ -113,28 +114,42 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_
             Porzuc_przygotowany_renderer();
         }
     }
-    const auto wlasny = [&] {
-        QProcess p;
-        p.setProgram(QString::fromStdString(program.string()));
-        p.setArguments(argumenty);
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        p.start();
-        p.waitForStarted(-1);
-        Hm11::Czekaj_na_proces(p, -1);
-        return wynik_renderera(p, program, jezyk);
-    };
-    if (!gotowy) return wlasny();
-    // The job file is in place: the line lets it read it.
-    gotowy->waitForStarted(-1);
-    gotowy->write("\n");
-    gotowy->closeWriteChannel();
-    Hm11::Czekaj_na_proces(*gotowy, -1);
-    // One ended from outside while it waited, but seen ended only now (on a
-    // loaded machine the end comes late), took no job: a renderer of its
-    // own takes it.
-    if (gotowy->exitStatus() != QProcess::NormalExit) return wlasny();
-    return wynik_renderera(*gotowy, program, jezyk);
+    if (gotowy) {
+        // The job file is in place: the line lets it read it.
+        gotowy->waitForStarted(-1);
+        gotowy->write("\n");
+        gotowy->closeWriteChannel();
+        return gotowy;
+    }
+    auto wlasny = std::make_unique<QProcess>();
+    wlasny->setProgram(QString::fromStdString(program.string()));
+    wlasny->setArguments(argumenty);
+    wlasny->setProcessChannelMode(QProcess::SeparateChannels);
+    wlasny->start();
+    wlasny->waitForStarted(-1);
+    return wlasny;
 }
 
+bool Nie_wzial_zlecenia(const QProcess& p) {
+    // One ended from outside while it waited, but seen ended only after its
+    // line (on a loaded machine the end comes late), took no job.
+    return p.arguments().contains("--czekaj") && p.error() != QProcess::FailedToStart &&
+           p.exitStatus() != QProcess::NormalExit;
+}
+
+Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk) {
+    return wynik_renderera(p, fs::path(p.program().toStdString()), jezyk);
+}
+
+Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
+    std::unique_ptr<QProcess> p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, z_wyprzedzeniem);
+    Hm11::Czekaj_na_proces(*p, -1);
+    // A renderer of its own takes the job the one made ready did not.
+    if (Nie_wzial_zlecenia(*p)) {
+        p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, false);
+        Hm11::Czekaj_na_proces(*p, -1);
+    }
+    return Wynik_renderera(*p, jezyk);
+}
 
 }  // namespace report

@@ -8,7 +8,10 @@
 
 #include <QStringList>
 
+class QProcess;
+
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +38,17 @@ Wynik_zlecenia Zapisz_zlecenie_druku(std::string_view wiersz_trybu, const std::f
 // Without it, a renderer of its own is started and the one made ready
 // goes on waiting.
 Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe = {}, int jezyk = 0, bool z_wyprzedzeniem = false);
+
+// The same, not waited for: the renderer has its job and runs on; the
+// caller reads what it says (a preview announces each page on standard
+// output, "strona N") and, once it has ended, its result.
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk,
+                                                        bool z_wyprzedzeniem);
+// The result of a renderer that has ended.
+Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk);
+// Whether an ended renderer was one made ready that was ended from outside
+// before it took its job (a renderer of the caller's own must take it).
+bool Nie_wzial_zlecenia(const QProcess& p);
 
 // Starts the renderer ahead of a job it will be given ("--czekaj"): its
 // own start-up, the painting and the faces set up, runs while the compute

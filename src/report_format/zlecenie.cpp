@@ -9,7 +9,7 @@
 
 namespace report_format {
 
-std::string Nazwa_podgladu(int strona) { return "$a" + std::to_string(strona) + ".pgm"; }
+std::string Nazwa_podgladu(int strona) { return "$a" + std::to_string(strona) + ".bmp"; }
 
 std::string Tekst_zlecenia(std::string_view wiersz_trybu, const std::filesystem::path& raport,
                            const std::filesystem::path& naglowek) {

@@ -43,8 +43,8 @@ struct Zlecenie {
     std::filesystem::path naglowek;  // header alone
 };
 
-// The preview pages the renderer leaves beside the job file: "$a1.pgm",
-// "$a2.pgm" ... (grey-level images without compression); the caller
+// The preview pages the renderer leaves beside the job file: "$a1.bmp",
+// "$a2.bmp" ... (grey-level bitmaps, run-length coded); the caller
 // loads and deletes them.
 std::string Nazwa_podgladu(int strona);
 

@@ -52,13 +52,6 @@ bool Wskaznik_efektywny_z(core::Model& m);
 void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, core::int16 kod,
                        core::Klasa_przypadku& klasa, core::int16 podkod);
 
-// One location through the chain: force-state code (with the channel
-// correction for location 0 of a welded channel), class and resistance,
-// with the continue flag set before each step that can stop. The sub-code
-// is the location's (Podstan_sil_0 for location 0). Returns false when the
-// run must stop (Kontynuacja = 0).
-bool Sprawdz_lokalizacje(core::Model& m, core::Port& port, int lok, core::int16& podkod);
-
 }  // namespace section
 
 namespace Hm11 {

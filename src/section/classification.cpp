@@ -8,6 +8,7 @@
 #include "check.h"
 #include "classification.h"
 #include "core/port.h"
+#include "core/sloty_wynikow.h"
 #include "force_state.h"
 #include "resistance.h"
 
@@ -273,8 +274,8 @@ void Klasa_przekroju(core::Model& m, core::Port& port, int16 kod, int16 podkod, 
     rekord.Tekst = std::to_string(klasa) + " [" + Z_ograniczeniem(sVy) + "(Vy)," +
                    Z_ograniczeniem(sVz) + "(Vz)]";
     core::Blok_wynikow& blok = core::Wyniki(m, lok);
-    blok[3] = kod == 8 ? Vpl_y : 0.0f;
-    blok[4] = kod == 8 ? Vpl_z : 0.0f;
+    blok[core::sloty::V_pl_y_Rd] = kod == 8 ? Vpl_y : 0.0f;
+    blok[core::sloty::V_pl_z_Rd] = kod == 8 ? Vpl_z : 0.0f;
 }
 
 void Klasa_przy_zginaniu(core::Model& m, float eps, int os) {

@@ -14,10 +14,13 @@
 #include "classification.h"
 #include "core/numbers.h"
 #include "core/port.h"
+#include "core/sloty_wynikow.h"
 #include "effective.h"
 #include "force_state.h"
 
 namespace section {
+
+namespace sloty = core::sloty;
 
 std::string Tekst_przekroczenia(const std::string& etykieta, double wspolczynnik) {
     return etykieta + core::formatuj_maska(wspolczynnik, "##0.000", core::separator_dziesietny()) +
@@ -105,9 +108,9 @@ public:
           g_(m.gamaM) {
         const core::Blok_wynikow& stary = core::Wyniki(m, lok);
         blok_.fill(0);
-        blok_[0] = stary[0];
-        blok_[3] = stary[3];
-        blok_[4] = stary[4];
+        blok_[sloty::NOSNOSC] = stary[sloty::NOSNOSC];
+        blok_[sloty::V_pl_y_Rd] = stary[sloty::V_pl_y_Rd];
+        blok_[sloty::V_pl_z_Rd] = stary[sloty::V_pl_z_Rd];
     }
 
     void Wykonaj() {
@@ -120,8 +123,8 @@ public:
             case 7: Sila_ze_zginaniem(); break;
             case 8: Sila_ze_zginaniem_i_scinaniem(); break;
             default:
-                // no forces, or torsion: nothing is computed
-                blok_[1] = blok_[2] = 0;
+                // no forces, or torsion: nothing is computed (the block
+                // keeps its starting slots, the others are 0)
                 break;
         }
     }
@@ -213,21 +216,21 @@ private:
     void Rozciaganie() {
         Wymagaj(wl().A, "pole przekroju A");
         const double Nt = N_Rd(wl().A);
-        blok_[0] = static_cast<float>(Nt);
-        blok_[1] = Stosunek(s_.N, Nt, "nośność N,t,Rd");
+        blok_[sloty::kod1_2::N_Rd] = static_cast<float>(Nt);
+        blok_[sloty::kod1_2::n] = Stosunek(s_.N, Nt, "nośność N,t,Rd");
     }
 
     void Sciskanie() {
         const double Nc = N_Rd(Pole_wg_klasy());
-        blok_[0] = static_cast<float>(Nc);
-        blok_[1] = Stosunek(s_.N, Nc, "nośność N,c,Rd");
+        blok_[sloty::kod1_2::N_Rd] = static_cast<float>(Nc);
+        blok_[sloty::kod1_2::n] = Stosunek(s_.N, Nc, "nośność N,c,Rd");
     }
 
     void Zginanie() {
         const int os = m_.Os_zginania == 0 ? 0 : 1;
         const double Mc = M_Rd(Wskaznik_wg_klasy(os));
-        blok_[0] = static_cast<float>(Mc);
-        blok_[1] = Stosunek(os == 0 ? s_.My : s_.Mz, Mc, "nośność M,c,Rd");
+        blok_[sloty::kod3::M_c_Rd] = static_cast<float>(Mc);
+        blok_[sloty::kod3::m] = Stosunek(os == 0 ? s_.My : s_.Mz, Mc, "nośność M,c,Rd");
     }
 
     void Scinanie() {
@@ -237,8 +240,8 @@ private:
         const double Av = os == 0 ? wl().Pole_scinania_y : wl().Pole_scinania_z;
         Wymagaj(Av, "pole ścinania");
         const double Vpl = V_pl_Rd(Av);
-        blok_[0] = static_cast<float>(Vpl);
-        blok_[1] = Stosunek(os == 0 ? s_.Vy : s_.Vz, Vpl, "nośność V,pl,Rd");
+        blok_[sloty::kod4::V_pl_Rd] = static_cast<float>(Vpl);
+        blok_[sloty::kod4::v] = Stosunek(os == 0 ? s_.Vy : s_.Vz, Vpl, "nośność V,pl,Rd");
     }
 
     // Moment resistance with the shear of its own plane, the shear area's
@@ -295,10 +298,10 @@ private:
             m_.M_V_Rd[lok_] = static_cast<float>(MV);
         else
             m_.M_V_Rd_z = static_cast<float>(MV);
-        blok_[0] = static_cast<float>(Vpl);
-        blok_[1] = static_cast<float>(MV);
-        blok_[2] = v;
-        blok_[3] = wsp(std::fabs(M), MV);
+        blok_[sloty::kod6::V_pl_Rd] = static_cast<float>(Vpl);
+        blok_[sloty::kod6::M_V_Rd] = static_cast<float>(MV);
+        blok_[sloty::kod6::v] = v;
+        blok_[sloty::kod6::m] = wsp(std::fabs(M), MV);
     }
 
     // Resistances of the combined states and the ratios of the moments.
@@ -333,12 +336,13 @@ private:
         }
     }
 
-    // Slots 0 to 2 and the boxes of n, m_y and m_z; returns n.
+    // N_Rd, M_y,Rd, M_z,Rd (the same slots for codes 7 and 8) and the
+    // boxes of n, m_y and m_z; returns n.
     float Zapisz_nosnosci(const Nosnosci& r) {
         const float n = Stosunek(s_.N, r.N, "nośność N,Rd");
-        blok_[0] = static_cast<float>(r.N);
-        blok_[1] = static_cast<float>(r.My);
-        blok_[2] = static_cast<float>(r.Mz);
+        blok_[sloty::kod7::N_Rd] = static_cast<float>(r.N);
+        blok_[sloty::kod7::M_y_Rd] = static_cast<float>(r.My);
+        blok_[sloty::kod7::M_z_Rd] = static_cast<float>(r.Mz);
         Ramka("n = ", n);
         Ramka("m.y = ", r.my);
         Ramka("m.z = ", r.mz);
@@ -377,14 +381,15 @@ private:
     }
 
     // The form with reduced moments (variant 1): M_N,y,Rd and M_N,z,Rd in
-    // the shared values and in slots k and k + 1, the exponents in 5 and 6.
-    void Zapisz_M_N(const Zredukowane_N& z, int k) {
+    // the shared values and in the code's slots, with the exponents (the
+    // same slots for codes 7 and 8).
+    void Zapisz_M_N(const Zredukowane_N& z, int slot_y, int slot_z) {
         m_.M_N_Rd[lok_] = static_cast<float>(z.MNy);
         m_.M_N_Rd_z = static_cast<float>(z.MNz);
-        blok_[k] = m_.M_N_Rd[lok_];
-        blok_[k + 1] = m_.M_N_Rd_z;
-        blok_[5] = static_cast<float>(z.alfa);
-        blok_[6] = static_cast<float>(z.beta);
+        blok_[slot_y] = m_.M_N_Rd[lok_];
+        blok_[slot_z] = m_.M_N_Rd_z;
+        blok_[sloty::kod7::alfa] = static_cast<float>(z.alfa);
+        blok_[sloty::kod7::beta] = static_cast<float>(z.beta);
         wariant_ = 1;
     }
 
@@ -406,11 +411,11 @@ private:
         const double MyRd = r.My, MzRd = r.Mz;
 
         if (klasa_ <= 2) {
-            if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, 3);
+            if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, sloty::kod7::M_N_y_Rd, sloty::kod7::M_N_z_Rd);
         } else if (rodzaj("RURA")) {
             const float wypadkowa = static_cast<float>(std::hypot(MyRd, MzRd));
             m_.M_N_Rd[lok_] = wypadkowa;
-            blok_[8] = wypadkowa;
+            blok_[sloty::kod7::M_Rd_wypadkowy] = wypadkowa;
         }
     }
 
@@ -418,7 +423,7 @@ private:
         m_.N_V_Rd[lok_] = m_.M_N_Rd[lok_] = m_.M_V_Rd[lok_] = 0;
         m_.M_N_Rd_z = m_.M_V_Rd_z = 0;
         const bool rura_okragla = rodzaj("RURA");
-        const double Vpl_y = blok_[3], Vpl_z = blok_[4];
+        const double Vpl_y = blok_[sloty::kod8::V_pl_y_Rd], Vpl_z = blok_[sloty::kod8::V_pl_z_Rd];
 
         Wymagaj_klasy();
         // A class 4 section under high shear has no effective section here.
@@ -461,11 +466,11 @@ private:
         // left is then nil, never negative.
         NV = std::max(NV, MINIMUM_NOSNOSCI);
         m_.N_V_Rd[lok_] = static_cast<float>(NV);
-        blok_[7] = static_cast<float>(NV);
+        blok_[sloty::kod8::N_V_Rd] = static_cast<float>(NV);
 
         if (!duze_scinanie) {
             if (klasa_ <= 2) {
-                if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, 8);
+                if (const auto z = M_N_Rd(n, MyRd, MzRd)) Zapisz_M_N(*z, sloty::kod8::M_N_y_Rd, sloty::kod8::M_N_z_Rd);
             } else if (rura_okragla) {
                 wariant_ = 3;
             }
@@ -499,8 +504,8 @@ private:
         MzV = std::max(std::min(MzV, MzRd), MINIMUM_NOSNOSCI);
         m_.M_V_Rd[lok_] = static_cast<float>(MyV);
         m_.M_V_Rd_z = static_cast<float>(MzV);
-        blok_[10] = static_cast<float>(MyV);
-        blok_[11] = static_cast<float>(MzV);
+        blok_[sloty::kod8::M_y_V_Rd] = static_cast<float>(MyV);
+        blok_[sloty::kod8::M_z_V_Rd] = static_cast<float>(MzV);
         wariant_ = 2;
     }
 };
@@ -524,10 +529,10 @@ void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod,
         // the classification of this run left, and the record says where
         // and why it ended, so nothing of an earlier run passes as current.
         core::Blok_wynikow& blok = core::Wyniki(m, lok);
-        const float Vy = blok[3], Vz = blok[4];
+        const float Vy = blok[sloty::V_pl_y_Rd], Vz = blok[sloty::V_pl_z_Rd];
         blok.fill(0);
-        blok[3] = Vy;
-        blok[4] = Vz;
+        blok[sloty::V_pl_y_Rd] = Vy;
+        blok[sloty::V_pl_z_Rd] = Vz;
         core::Wariant(m, lok) = 0;
         m.M_N_Rd[lok] = m.N_V_Rd[lok] = m.M_V_Rd[lok] = 0;
         m.Przerwanie[lok] = {-1, p.etykieta, p.wspolczynnik};

@@ -97,6 +97,27 @@ int main(int argc, char** argv) {
                           (cel + QString("/raport_%1_%2.png").arg(j).arg(k)).toStdString(),
                           fs::copy_options::overwrite_existing);
     }
+    {
+        // A simply supported span of 4 m under a moment at mid-span: the
+        // deflection line antisymmetric, +/- 6.11 cm.
+        core::Model m;
+        app::QtPort port;
+        beam::Belka prosta;
+        prosta.Typy_podpor = {0, beam::KONIEC_PRZEGUB, beam::PODPORA_BRAK, beam::PODPORA_BRAK,
+                              beam::PODPORA_BRAK, beam::PODPORA_BRAK, beam::KONIEC_PRZEGUB};
+        prosta.Polozenia_podpor = {0, 0, 0, 0, 0, 0, 4};
+        prosta.Typ_konca_prawego = beam::KONIEC_PRZEGUB;
+        prosta.Dlugosc_belki = 4;
+        beam::Numeruj_podpory(prosta);
+        beam::Zapisz_moment(prosta, 1, 10, 1, 2);
+        prosta.Liczba_momentow = 1;
+        beam::Wynik_analizy w;
+        if (!beam::Analiza_belki(prosta, 4, 10, port, w)) return 1;
+        Belka_wync wyn(m, port, prosta, w);
+        wyn.show();
+        QApplication::processEvents();
+        wyn.grab().save(cel + "/belka_wync_moment.png");
+    }
     core::Model m;
     app::QtPort port;
     {

@@ -38,9 +38,11 @@ TEST(Analiza_belki, extremes_of_two_spans_under_a_uniform_load) {
     // M_B = -qL^2/8 = -20 and the span moment 9/128 qL^2 = 11.25; design
     // values 1.35 times these; the shear beside B is -/+ 5/8 qL = 25, times
     // 1.35. Each span deflects as a propped cantilever: w = q x (L^3 -
-    // 3 L x^2 + 2 x^3)/(48 EI) is greatest at x = 0.4215 L (root of 1 -
-    // 9 s^2 + 8 s^3), 0.0054161 qL^4/EI = 13.865 mm; the least is 0 at the
-    // supports since nothing rises.
+    // 3 L x^2 + 2 x^3)/(48 EI) is greatest at x = s L with s = (1 +
+    // sqrt 33)/16 = 0.42154 (root of 1 - 9 s^2 + 8 s^3), s (1 - 3 s^2 +
+    // 2 s^3)/48 qL^4/EI = 0.0054161 qL^4/EI = 13.8653 mm, wherever it
+    // falls between the deflection points; the least is 0 at the supports
+    // since nothing rises.
     ScriptedPort port;
     auto b = belka(8, KONIEC_PRZEGUB, KONIEC_PRZEGUB, {4});
     ciagle(*b, 10, 10, 0, 8, 1.35f);
@@ -52,7 +54,10 @@ TEST(Analiza_belki, extremes_of_two_spans_under_a_uniform_load) {
     EXPECT_NEAR(b->Mmax_obl, 1.35 * 11.25, 1e-4);
     EXPECT_NEAR(w.Vmin, -1.35 * 25, 1e-6);
     EXPECT_NEAR(w.Vmax, 1.35 * 25, 1e-6);
-    EXPECT_NEAR(b->Ugiecie_max, 0.0054159 * 10 * 256, 0.002);
+    const double sL = (1 + std::sqrt(33.0)) / 16;
+    const double EI = J_1000 * 21000 * 1e-4;
+    EXPECT_NEAR(b->Ugiecie_max, 1000 * sL * (1 - 3 * sL * sL + 2 * sL * sL * sL) / 48 * 10 * 256 / EI,
+                1e-4);
     EXPECT_NEAR(b->Ugiecie_min, 0, 1e-6);
     EXPECT_NEAR(b->Reakcje[2], 1.35 * 50, 1e-4);
     EXPECT_EQ(b->E_belki, 21000);

@@ -185,11 +185,58 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     beam::Wynik_analizy w;
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
     Belka_wync okno(m, port, *b, w);
-    EXPECT_TRUE(okno.zapisany());
     EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.0 kN");
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm");
-    EXPECT_TRUE(std::filesystem::exists(f.d / "belka2.bmp"));
     EXPECT_FALSE(okno.findChild<QLabel*>("pctWyniki")->pixmap().isNull());
+    // The diagrams are drawn in memory; the report's pictures wait until a
+    // report is asked for.
+    EXPECT_FALSE(std::filesystem::exists(f.d / "belka1.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(f.d / "belka2.bmp"));
+}
+
+TEST(Belka_wync, the_deflections_shown_and_reported_are_exact) {
+    // E = 21000 kN/cm2, deflections characteristic, shown in cm downward.
+    // 1. Simply supported, L = 4 m, J = 10 cm4 (EI = 21 kNm2), Mk = 10 kNm
+    //    at mid-span: the line is antisymmetric, +/- Mk L^2 / (72 sqrt(3)
+    //    EI) = 160 / (72 sqrt(3) 21) = 61.10 mm either way.
+    // 2. Clamped at both ends, L = 6 m, J = 100 cm4 (EI = 210 kNm2), lifted
+    //    by P = -20 kN at 3 m, Mk = 10 kNm at 1 m: both end moments are
+    //    sagging and the beam only rises, so the greatest downward
+    //    deflection is 0 at the clamps; it rises most by 17.560 / EI m =
+    //    83.62 mm (the closed form of the deflection tests).
+    struct {
+        const char* nazwa;
+        float L, J;
+        beam::int16 konce;
+        const char *max, *min, *raport;
+    } przypadki[] = {
+        {"moment at mid-span", 4, 10, beam::KONIEC_PRZEGUB, "Maksymalne ugięcie = 6.11 cm",
+         "Minimalne  ugięcie  =  -6.11 cm", "max.: 6.11 cm     min.: -6.11 cm"},
+        {"clamped beam lifted", 6, 100, beam::KONIEC_UTWIERDZ, "Maksymalne ugięcie = 0.00 cm",
+         "Minimalne  ugięcie  =  -8.36 cm", "max.: 0.00 cm     min.: -8.36 cm"},
+    };
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Folder_testowy f("quorzel_belka_ugiecia");
+        core::Model m = model();
+        ScriptedPort port;
+        auto b = belka(p.L, p.konce, p.konce);
+        if (p.konce == beam::KONIEC_PRZEGUB) {
+            moment(*b, 10, 2);
+        } else {
+            sila(*b, -20, 3);
+            moment(*b, 10, 1);
+        }
+        beam::Wynik_analizy w;
+        ASSERT_TRUE(beam::Analiza_belki(*b, p.L, p.J, port, w));
+        Belka_wync okno(m, port, *b, w);
+        EXPECT_EQ(okno.findChild<QLabel*>("Label3(0)")->text().toStdString(), p.max);
+        EXPECT_EQ(okno.findChild<QLabel*>("Label3(1)")->text().toStdString(), p.min);
+        ASSERT_TRUE(report::Belka_mod::Pisz_raport_belki(m, *b, port, f.d, CHWILA));
+        EXPECT_TRUE(zawiera(wiersze(f.czytaj("SCRATCH.wyd")), p.raport));
+    }
 }
 
 TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
@@ -243,6 +290,13 @@ TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind)
     port.oczekuj_okna("Vq_Tytul", [](core::Model& mm) { mm.Tytul_1 = "Belka B-2"; });
     okno.Toolbar1_ButtonClick("Nazwa");
     EXPECT_TRUE(zawiera(wiersze(f.czytaj("SCRATCH1.wyd")), "Belka B-2"));
+    // The report's pictures, written with it: the sketch and the diagrams
+    // as 8-bit bitmaps of their few colours, as the report places them.
+    for (const char* p : {"belka1.bmp", "belka2.bmp"}) {
+        const QImage o(QString::fromStdString((f.d / p).string()));
+        ASSERT_FALSE(o.isNull()) << p;
+        EXPECT_LT(std::filesystem::file_size(f.d / p), static_cast<std::uintmax_t>(o.width()) * o.height()) << p;
+    }
     EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "3, 1.0, 0.5, 0.5");
     EXPECT_FALSE(std::filesystem::exists(f.d / "$a1.png"));
 }

@@ -375,13 +375,13 @@ TEST(Rozwiaz_belke, closed_form_cases) {
 
 TEST(Rozwiaz_belke, overhang_lifts_the_inner_span_by_the_closed_form) {
     // Pinned at 0, support at 4, tip at 6 with P = 10: the inner span rises
-    // most at L/sqrt(3) by P c L^2 / (9 sqrt(3) EI) = 320 / (9 sqrt(3) 1000);
-    // the deflection points lie 0.04 apart, so the sampled greatest value
-    // is within w''/2 (0.02)^2 = 2.3e-6 of it.
+    // most at L/sqrt(3) by P c L^2 / (9 sqrt(3) EI) = 320 / (9 sqrt(3) 1000)
+    // = 20.528 mm, between the deflection points (0.04 apart): the
+    // greatest is found where it lies.
     auto b = belka(6, KONIEC_PRZEGUB, KONIEC_WOLNY, {4});
     sila(*b, 10, 6);
     ASSERT_EQ(rozwiaz(*b, 0), beam::Stan_rozwiazania::OK);
-    EXPECT_NEAR(b->Ugiecia_ekstr[2][1], 320 / (9 * std::sqrt(3.0) * 1000), 3e-6);
+    EXPECT_NEAR(b->Ugiecia_ekstr[2][1], 320 / (9 * std::sqrt(3.0) * 1000), 1e-12);
     EXPECT_NEAR(b->Ugiecia_ekstr[1][2], -0.08, 1e-9);
     EXPECT_NEAR(b->Ugiecia_ekstr[1][1], 0, 1e-12);
 }

@@ -74,18 +74,18 @@ TEST(Wypelnij_blok_dhin, GirderModeListsTheBlockByTheIndexOffsets) {
 }
 
 TEST(Wypelnij_blok_dhin, EveryBlockEndsWhereTheNextBegins) {
-    // The block lengths come from the shipped files themselves: line 2 of
+    // The block lengths come from the shipped files themselves: line 3 of
     // Katalog.WAL gives the rows of DHin.WAL before each of its eight
     // family blocks, the data rows of DHin.WAL end the last (HD) block.
     // Block k holds the rows from index k - 1 (0 for the first) to
     // index k; for the index 12 24 ... 158 and 200 rows: 12, 12, ..., 42.
     core::Model m = z_katalogiem();
     const auto katalog = core::czytaj_wiersze(core::plik_programu("Katalog.WAL")).value();
-    ASSERT_GE(katalog.size(), 2u);
+    ASSERT_GE(katalog.size(), 3u);
     std::vector<int> granice{0};
-    std::istringstream indeks(katalog[1]);
+    std::istringstream indeks(katalog[2]);
     for (int g = 0; indeks >> g;) granice.push_back(g);
-    ASSERT_EQ(granice.size(), 9u) << katalog[1];
+    ASSERT_EQ(granice.size(), 9u) << katalog[2];
     granice.push_back(static_cast<int>(dane("DHin.WAL").size()));
     const char* const kody[] = {"dhin", "dhec", "dwuw", "dwbs", "djis", "dbs2", "dipa", "dthp", "dthd"};
     for (std::size_t b = 0; b < std::size(kody); ++b) {

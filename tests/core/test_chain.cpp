@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/numbers.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +74,8 @@ struct Zapis_krokow {
             zapisz(m, "Charakterystyki");
             return true;
         };
+        // The collection above stands for the window's; it reads no row.
+        k.Czytaj_profil_walcowany = [](Model&, core::Port&) { return true; };
         k.Sprawdz_smuklosc_srodnika = [zapisz](Model& m, core::Port&) { zapisz(m, "Smuklosc"); };
         k.Kod_stanu_sil = [zapisz](Model& m, core::Port&, core::int16& kod, core::int16& podkod, int lok) {
             kod = static_cast<core::int16>(10 + lok);
@@ -221,13 +226,45 @@ TEST(Chain, MissingLanguageFileStopsTheRunAfterItsMessage) {
     EXPECT_EQ(z.wywolania, V{"Zbierz_dane"});
 }
 
-TEST(Chain, EmptyStepsAreSkipped) {
-    Folder_testowy folder;
-    Model m = model_startowy("RURA", 1);
-    ScriptedPort port;
-    port.oczekuj_okna("Vq_Wyniki");
-    auto w = core::Oblicz(m, port, core::Kroki_obliczen{});
-    EXPECT_EQ(w.koniec, Koniec_obliczen::Wyniki);
+TEST(Chain, AMissingStepRefusesTheRunWithAMessage) {
+    // Each entry of the table left empty in turn: the run is refused
+    // before anything is reset, saved or computed, and the message names
+    // the step.
+    using K = core::Kroki_obliczen;
+    const std::pair<const char*, std::function<void(K&)>> braki[] = {
+        {"Opcja_czarno_biala", [](K& k) { k.Opcja_czarno_biala = nullptr; }},
+        {"Tekst_numeru_strony", [](K& k) { k.Tekst_numeru_strony = nullptr; }},
+        {"Zbierz_dane", [](K& k) { k.Zbierz_dane = nullptr; }},
+        {"Czytaj_profil_walcowany", [](K& k) { k.Czytaj_profil_walcowany = nullptr; }},
+        {"Charakterystyki_przekroju", [](K& k) { k.Charakterystyki_przekroju = nullptr; }},
+        {"Sprawdz_smuklosc_srodnika", [](K& k) { k.Sprawdz_smuklosc_srodnika = nullptr; }},
+        {"Kod_stanu_sil", [](K& k) { k.Kod_stanu_sil = nullptr; }},
+        {"Koryguj_kod_ceownika", [](K& k) { k.Koryguj_kod_ceownika = nullptr; }},
+        {"Klasa_przekroju", [](K& k) { k.Klasa_przekroju = nullptr; }},
+        {"Nosnosc_przekroju", [](K& k) { k.Nosnosc_przekroju = nullptr; }},
+        {"Schemat_elementu", [](K& k) { k.Schemat_elementu = nullptr; }},
+        {"Sprawdz_element", [](K& k) { k.Sprawdz_element = nullptr; }},
+        {"Rysuj_przekroj", [](K& k) { k.Rysuj_przekroj = nullptr; }},
+        {"Zapisz_szkic_wymiarow", [](K& k) { k.Zapisz_szkic_wymiarow = nullptr; }},
+    };
+    for (const auto& [nazwa, usun] : braki) {
+        SCOPED_TRACE(nazwa);
+        Folder_testowy folder;
+        Model m = model_startowy("RURA", 1);
+        m.Kontynuacja = 0;
+        Zapis_krokow z;
+        K k = z.kroki();
+        EXPECT_EQ(core::Brakujacy_krok(k), "");
+        usun(k);
+        EXPECT_EQ(core::Brakujacy_krok(k), nazwa);
+        ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ", std::string("brak kroku obliczeń ") + nazwa);
+        auto w = core::Oblicz(m, port, k);
+        EXPECT_EQ(w.koniec, Koniec_obliczen::Brak_kroku);
+        EXPECT_TRUE(z.wywolania.empty());
+        EXPECT_EQ(m.Kontynuacja, 0) << "nothing reset";
+        EXPECT_FALSE(fs::exists(folder.sciezka() / "Vqsys.cfg")) << "nothing saved";
+    }
 }
 
 TEST(Chain, ResetClearsTheListAndNothingElse) {
@@ -245,7 +282,7 @@ TEST(Chain, ResetClearsTheListAndNothingElse) {
     m.M_N_Rd = {1, 2, 3}, m.N_V_Rd = {1, 2, 3}, m.M_V_Rd = {1, 2, 3};
     m.Granica_plast_zred = 200;
     m.Tekst_komentarza = "uwaga";
-    m.Wyniki_0[0] = 9;
+    m.Wyniki_0[core::sloty::NOSNOSC] = 9;
     m.Wariant_a = 2;
     core::Zeruj_wyniki(m);
     EXPECT_EQ(m.Klasa_0.Tekst, "");
@@ -268,7 +305,7 @@ TEST(Chain, ResetClearsTheListAndNothingElse) {
     EXPECT_EQ(m.Tekst_komentarza, "uwaga");
     // Results of earlier runs survive.
     EXPECT_EQ(m.Klasa_a.Tekst, "3");
-    EXPECT_EQ(m.Wyniki_0[0], 9);
+    EXPECT_EQ(m.Wyniki_0[core::sloty::NOSNOSC], 9);
     EXPECT_EQ(m.Wariant_a, 2);
 }
 

@@ -364,3 +364,18 @@ TEST(Input, UserGradeWithoutAYieldStrengthIsRefused) {
     port.oczekuj_komunikatu("UWAGA", "Granica plastyczności fy");
     EXPECT_FALSE(core::Zbierz_dane(m, port, pola_spawanego("400", "200", "12", "8"), l.kroki()));
 }
+
+TEST(Input, AMissingSectionStepRefusesTheCollectionWithAMessage) {
+    for (int brak = 0; brak < 2; ++brak) {
+        Model m = model("DTSS");
+        Licznik l;
+        core::Kroki_obliczen k = l.kroki();
+        const char* nazwa = brak == 0 ? "Czytaj_profil_walcowany" : "Charakterystyki_przekroju";
+        if (brak == 0) k.Czytaj_profil_walcowany = nullptr;
+        else k.Charakterystyki_przekroju = nullptr;
+        ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ", std::string("brak kroku obliczeń ") + nazwa);
+        EXPECT_FALSE(core::Zbierz_dane(m, port, pola_spawanego("400", "200", "12", "8"), k)) << nazwa;
+        EXPECT_EQ(l.wlasciwosci, 0) << nazwa;
+    }
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,32 @@ TEST(Files, AtomicWriteKeepsTheOldFileOnFailure) {
 }  // namespace
 
 namespace {
+
+TEST(Files, AFileThatHoldsTheContentAlreadyIsNotRewritten) {
+    // The settings are written at every compute; most computes change
+    // nothing in them, and such a write must cost neither a write nor a
+    // wait for the disk. A rewrite goes through a new file, so the inode
+    // tells whether the file was replaced.
+    fs::path d = temp_dir("unchanged");
+    fs::path f = d / "Vqsys.cfg";
+    ASSERT_TRUE(core::zapisz_atomowo(f, "line 1\r\nline 2\r\n"));
+    auto wezel = [&] {
+        struct stat st {};
+        ::stat(f.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto przed = wezel();
+    ASSERT_TRUE(core::zapisz_atomowo(f, "line 1\r\nline 2\r\n"));
+    EXPECT_EQ(wezel(), przed);
+    // The same size, another content: replaced.
+    ASSERT_TRUE(core::zapisz_atomowo(f, "line 1\r\nline 3\r\n"));
+    EXPECT_NE(wezel(), przed);
+    EXPECT_EQ(*core::czytaj_bajty(f), "line 1\r\nline 3\r\n");
+    // A longer content that starts alike: replaced too.
+    ASSERT_TRUE(core::zapisz_atomowo(f, "line 1\r\nline 3\r\nline 4\r\n"));
+    EXPECT_EQ(*core::czytaj_bajty(f), "line 1\r\nline 3\r\nline 4\r\n");
+    fs::remove_all(d);
+}
 
 TEST(Files, StaleTemporaryFilesOfEndedWritesAreRemovedAtStart) {
     fs::path d = temp_dir("stale");

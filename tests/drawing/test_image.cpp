@@ -141,6 +141,50 @@ TEST(Zapis_bmp, BajtyJakZapisuQt) {
         const std::string nasze = drawing::bmp_24(im, im.dotsPerMeterX(), im.dotsPerMeterY());
         EXPECT_EQ(nasze, std::string(qt.constData(), static_cast<std::size_t>(qt.size()))) << szer;
     }
+    // A drawing of a few colours is written with 8 bits a pixel, run-length
+    // coded; Qt's reader of the format reads the same pixels, and so does
+    // the renderer's. A picture of more than 256 colours takes its 256 most
+    // used, and each rarer one the nearest of them.
+    {
+        QImage rys(301, 120, QImage::Format_RGB32);
+        rys.fill(Qt::white);
+        for (int x = 10; x < 290; ++x) rys.setPixel(x, 60, qRgb(255, 0, 0));
+        for (int y = 5; y < 115; ++y) rys.setPixel(150, y, qRgb(0, 0, 128));
+        rys.setPixel(3, 3, qRgb(17, 34, 51));
+        const auto plik8 = std::filesystem::temp_directory_path() / "quorzel_bmp_8.bmp";
+        ASSERT_TRUE(drawing::zapisz_bmp(rys, plik8));
+        EXPECT_LT(std::filesystem::file_size(plik8), 301u * 120u / 4);
+        const QImage z(QString::fromStdString(plik8.string()));
+        ASSERT_EQ(z.size(), rys.size());
+        EXPECT_EQ(z.convertToFormat(QImage::Format_RGB32), rys);
+        std::filesystem::remove(plik8);
+        QImage barwne(300, 2, QImage::Format_RGB32);
+        for (int x = 0; x < 300; ++x) barwne.setPixel(x, 0, qRgb(x % 256, x / 2, 7));
+        EXPECT_TRUE(drawing::bmp_8(barwne, 0, 0).empty());
+        // 255 greys of two pixels each on a white ground, and 45 bluish
+        // greys (g, g, g + 1) of one pixel: the greys and white stay, each
+        // bluish one becomes its grey, one level of blue off.
+        QImage szare(600, 3, QImage::Format_RGB32);
+        szare.fill(Qt::white);
+        for (int x = 0; x < 255; ++x) {
+            szare.setPixel(x, 0, qRgb(x, x, x));
+            szare.setPixel(x, 1, qRgb(x, x, x));
+        }
+        for (int x = 255; x < 300; ++x) {
+            const int g = 2 * (x - 255);
+            szare.setPixel(x, 0, qRgb(g, g, g + 1));
+        }
+        const std::string b = drawing::bmp_8(szare, 0, 0, true);
+        ASSERT_FALSE(b.empty());
+        QImage z8;
+        ASSERT_TRUE(z8.loadFromData(reinterpret_cast<const uchar*>(b.data()), static_cast<int>(b.size()), "BMP"));
+        for (int x = 0; x < 300; ++x) {
+            const QRgb g = szare.pixel(x, 0), z = z8.pixel(x, 0);
+            if (x < 255) EXPECT_EQ(z, g) << x;
+            else EXPECT_EQ(z, qRgb(qRed(g), qGreen(g), qRed(g))) << x;
+        }
+        EXPECT_EQ(z8.pixel(400, 2), qRgb(255, 255, 255));
+    }
     // And the file written reads back as the picture, transparency on white.
     QImage przezroczysty(9, 4, QImage::Format_ARGB32);
     przezroczysty.fill(Qt::transparent);

@@ -11,7 +11,7 @@
 
 #include "core/files.h"
 #include "core/model.h"
-#include "app/drawing/report_pictures.h"
+#include "compute/report_pictures.h"
 #include "scripted_port.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +56,7 @@ TEST_F(Folder_programu, RysunekRaportuIpe300) {
     std::ofstream(folder_ / "Vqrys1.bmp") << "old";
     core::Model m = ipe300();
     testing_support::ScriptedPort port;
-    ASSERT_TRUE(app::Zapisz_rysunek_przekroju(m, port));
+    ASSERT_TRUE(compute::Zapisz_rysunek_przekroju(m, port));
     QImage im = wczytaj("Vqrys1.bmp");
     ASSERT_FALSE(im.isNull());
     // 2800 x 3500 twips at 5 twips per pixel: 560 x 700, 356 dpi at the
@@ -95,7 +95,7 @@ TEST_F(Folder_programu, SzkicWymiarowBezPrzezroczystosci) {
         p.fillRect(10, 10, 20, 10, Qt::red);
     }
     testing_support::ScriptedPort port;
-    ASSERT_TRUE(app::Zapisz_szkic_wymiarow(szkic, port));
+    ASSERT_TRUE(compute::Zapisz_szkic_wymiarow(szkic, port));
     QImage im = wczytaj("Vqrys2.bmp");
     ASSERT_EQ(im.size(), QSize(60, 40));
     EXPECT_EQ(piksel(im, 1, 1), QColor(255, 255, 255));
@@ -108,8 +108,8 @@ TEST_F(Folder_programu, NieudanyZapisDajeKomunikat) {
     testing_support::ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA", "Vqrys1.bmp");
     port.oczekuj_komunikatu("UWAGA", "Vqrys2.bmp");
-    EXPECT_FALSE(app::Zapisz_rysunek_przekroju(m, port));
+    EXPECT_FALSE(compute::Zapisz_rysunek_przekroju(m, port));
     QImage szkic(10, 10, QImage::Format_RGB32);
     szkic.fill(Qt::white);
-    EXPECT_FALSE(app::Zapisz_szkic_wymiarow(szkic, port));
+    EXPECT_FALSE(compute::Zapisz_szkic_wymiarow(szkic, port));
 }

@@ -11,7 +11,7 @@
 
 #include "core/files.h"
 #include "core/model.h"
-#include "app/drawing/report_pictures.h"
+#include "compute/report_pictures.h"
 #include "core/numbers.h"
 #include "app/registry.h"
 #include "scripted_port.h"
@@ -248,7 +248,7 @@ TEST(Vq_Hm4, DISABLED_Zrzuty) {
             // The report picture of the same section, as a PNG beside it.
             std::filesystem::path poprzedni = core::folder_programu();
             core::ustaw_folder_programu(folder);
-            EXPECT_TRUE(app::Zapisz_rysunek_przekroju(m, port));
+            EXPECT_TRUE(compute::Zapisz_rysunek_przekroju(m, port));
             QImage bmp(QString::fromStdString((std::filesystem::path(folder) / "Vqrys1.bmp").string()));
             EXPECT_TRUE(bmp.save(QString::fromStdString(
                 (std::filesystem::path(folder) / (std::string(p.nazwa) + "_Vqrys1.png")).string())));

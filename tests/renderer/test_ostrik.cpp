@@ -95,14 +95,101 @@ TEST(Ostrik, ZapisPdfISvgKazdejStrony) {
 TEST(Ostrik, PodgladStronJakoObrazy) {
     Folder f;
     f.raport(3);
-    f.zapisz("$a2.pgm", "old");
+    f.zapisz(report_format::Nazwa_podgladu(2), "old");
     f.zlecenie(report_format::wiersz_trybu::PODGLAD);
     auto w = f.uruchom();
     ASSERT_EQ(w.kod, 0) << w.blad;
-    QImage img(QString::fromStdString((f.d / "$a1.pgm").string()));
+    // A grey-level bitmap, run-length coded: any reader of the format
+    // reads it, and a page of text takes a small part of its 0.9 MB image.
+    const fs::path strona = f.d / report_format::Nazwa_podgladu(1);
+    QImage img(QString::fromStdString(strona.string()));
     EXPECT_EQ(img.width(), 794);  // A4 at 96 dpi
     EXPECT_EQ(img.height(), 1123);
-    EXPECT_FALSE(f.jest("$a2.pgm"));
+    EXPECT_LT(fs::file_size(strona), 794u * 1123u / 5);
+    EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(2)));
+}
+
+// Each preview page is announced on standard output as soon as its file
+// is in place, page 1 first, so the caller can show it while the rest are
+// drawn; a save announces nothing.
+TEST(Ostrik, PodgladZapowiadaKazdaStrone) {
+    Folder f;
+    f.raport(130);  // three pages
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    QProcess p;
+    p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+    p.setArguments({QString::fromStdString((f.d / "W_Rb.txt").string())});
+    p.start();
+    ASSERT_TRUE(p.waitForReadyRead(-1));
+    ASSERT_TRUE(p.canReadLine() || p.waitForReadyRead(-1));
+    EXPECT_EQ(p.readLine(), "strona 1\n");
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(1)));  // in place when announced
+    Hm11::Czekaj_na_proces(p, -1);
+    EXPECT_EQ(p.readAllStandardOutput(), "strona 2\nstrona 3\n");
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    p.start();
+    Hm11::Czekaj_na_proces(p, -1);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), "");
+}
+
+// A picture shown on every page is written once beside the SVG pages, as
+// a PNG file named after the report and its content, and each page shows
+// it from there, in its box; no page embeds it. Pictures of an earlier
+// report of the name go; a missing picture leaves its frame.
+TEST(Ostrik, ObrazSvgZapisanyRazDlaCalegoRaportu) {
+    Folder f;
+    QImage o(60, 30, QImage::Format_RGB32);
+    o.fill(Qt::red);
+    ASSERT_TRUE(o.save(QString::fromStdString((f.d / "rys.bmp").string()), "BMP"));
+    std::string t = NAGLOWEK;
+    for (int k = 0; k < 3; ++k) {
+        // A picture 40 x 20 mm at the top of each page's body, then a page
+        // of lines.
+        const int y0 = 31 + 300 * k;
+        t += "5,10.," + std::to_string(y0) + ".,40.,20.\r\n" + (f.d / "rys.bmp").string() + "\r\n";
+        t += "5,60.," + std::to_string(y0) + ".,40.,20.\r\n" + (f.d / "brak.bmp").string() + "\r\n";
+        for (int l = 0; l < 40; ++l)
+            t += "3,3.," + std::to_string(y0 + 24 + 4 * l) + ".,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nLinia\r\n";
+    }
+    f.zapisz("Quorzel.wyd", t);
+    f.zapisz("Quorzel1.wyd", NAGLOWEK);
+    f.zapisz("Quorzel_rys_0123456789abcdef.png", "stary");
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    auto w = f.uruchom();
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    std::vector<fs::path> png;
+    for (const auto& e : fs::directory_iterator(f.d))
+        if (e.path().extension() == ".png") png.push_back(e.path());
+    ASSERT_EQ(png.size(), 1u);
+    const std::string nazwa = png[0].filename().string();
+    EXPECT_EQ(nazwa.rfind("Quorzel_rys_", 0), 0u);
+    EXPECT_EQ(QImage(QString::fromStdString(png[0].string())).pixel(5, 5), qRgb(255, 0, 0));
+    int strony = 0;
+    for (int k = 1; f.jest("Quorzel_" + std::to_string(k) + ".svg"); ++k) {
+        ++strony;
+        std::ifstream in(f.d / ("Quorzel_" + std::to_string(k) + ".svg"));
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(svg.find("data:image"), std::string::npos) << k;
+        EXPECT_NE(svg.find("xmlns:xlink=\"http://www.w3.org/1999/xlink\""), std::string::npos);
+        // The picture's box on the sheet, in pixels of 96 dpi: the 2:1
+        // picture fills its 40 x 20 mm box; the drawing area starts 16 mm
+        // from the sheet's left (the 178 mm drawing centred) and 12.7 mm
+        // from its top; the body of a later page starts 24 mm down.
+        const std::regex obraz("<image x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9.]+)\" height=\"([0-9.]+)\"[^>]*xlink:href=\"" +
+                               nazwa + "\"/>");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(svg, m, obraz)) << k;
+        const double px = 96 / 25.4;
+        EXPECT_NEAR(std::stod(m[1]), (16 + 10) * px, 0.5);
+        EXPECT_NEAR(std::stod(m[2]), (12.7 + (k == 1 ? 31 : 24)) * px, 0.5);
+        EXPECT_NEAR(std::stod(m[3]), 40 * px, 0.5);
+        EXPECT_NEAR(std::stod(m[4]), 20 * px, 0.5);
+        // The white sheet comes before the picture, which comes before the texts.
+        EXPECT_LT(svg.find("fill=\"#ffffff\""), svg.find("<image"));
+        EXPECT_LT(svg.find("<image"), svg.find("Linia"));
+    }
+    EXPECT_EQ(strony, 3);
 }
 
 // Both print modes go through QPrinter; here into a PDF file.
@@ -258,14 +345,14 @@ TEST(Ostrik, UruchomionyZWyprzedzeniemCzekaNaWiersz) {
         f.zlecenie(report_format::wiersz_trybu::PODGLAD);
     });
     EXPECT_EQ(w.kod, 0) << w.blad;
-    EXPECT_TRUE(f.jest("$a1.pgm"));
-    EXPECT_TRUE(f.jest("$a2.pgm"));
-    fs::remove(f.d / "$a1.pgm");
-    fs::remove(f.d / "$a2.pgm");
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(1)));
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(2)));
+    fs::remove(f.d / report_format::Nazwa_podgladu(1));
+    fs::remove(f.d / report_format::Nazwa_podgladu(2));
     // No line: nothing done, no failure.
     w = uruchom("", [] {});
     EXPECT_EQ(w.kod, 0) << w.blad;
-    EXPECT_FALSE(f.jest("$a1.pgm"));
+    EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(1)));
     // The print dialog needs the widgets a renderer started ahead has not.
     f.zlecenie(report_format::wiersz_trybu::DRUKUJ_Z_WYBOREM);
     w = uruchom("\n", [] {});
@@ -307,7 +394,7 @@ TEST(Ostrik, PrzecwiczoneOstatnieZlecenieNieZastepujeNowego) {
     // Time enough to go through the last job (it takes a few ms).
     EXPECT_FALSE(p.waitForFinished(1500));
     for (const auto& e : fs::directory_iterator(f.d))
-        EXPECT_NE(e.path().extension(), ".pgm") << "written while waiting: " << e.path();
+        EXPECT_NE(e.path().filename().string().rfind("$a", 0), 0u) << "written while waiting: " << e.path();
 
     // The new job: one page, the picture blue.
     bmp(Qt::blue);
@@ -317,13 +404,13 @@ TEST(Ostrik, PrzecwiczoneOstatnieZlecenieNieZastepujeNowego) {
     p.closeWriteChannel();
     Hm11::Czekaj_na_proces(p, -1);
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(f.jest("$a1.pgm"));
-    EXPECT_FALSE(f.jest("$a2.pgm"));
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(1)));
+    EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(2)));
     // The picture's middle, (120, 170) mm on the report; the drawing area
     // starts 16 mm from the sheet's left and 12.7 mm from its top. Grey
     // of blue is 255 * 5 / 32 = 39, of red 255 * 11 / 32 = 87.
     QImage strona;
-    ASSERT_TRUE(strona.load(QString::fromStdString((f.d / "$a1.pgm").string()), "PGM"));
+    ASSERT_TRUE(strona.load(QString::fromStdString((f.d / report_format::Nazwa_podgladu(1)).string()), "BMP"));
     const double px = 96 / 25.4;
     EXPECT_NEAR(qGray(strona.pixel(int((16 + 120) * px), int((12.7 + 170) * px))), 39, 6);
 }

@@ -49,6 +49,7 @@ TEST_P(Dane, DwuteownikWalcowanySprawdzeniePrzekroju) {
     m.Wlasciwosci.Tmax = 10.7f;
     m.Wlasciwosci.Hw = 278.6f;
     m.Wlasciwosci.A = 53.8f;
+    m.gamaM = 1.05f;
     // The report shows the shear areas of the shear resistances, not the
     // flange / web split (Avz = A - 2 b tf = 21.7 would print otherwise).
     m.Wlasciwosci.Avy = 32.1f;
@@ -124,6 +125,14 @@ TEST_P(Dane, DwuteownikWalcowanySprawdzeniePrzekroju) {
         "3,,@1.,1,1.3,2.7", "y",
         "3,,@-1.,1,,3.2", " = 235 N/mm",
         "3,,@-1.,1,1.25,2.5", "2",
+        // The one partial factor used, for gamma_M0 and gamma_M1 alike.
+        "3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5", "   ",
+        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "g",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "M0",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = ",
+        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "g",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "M1",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 1~05",
         "3,105.,74.,1,1.5,3.2,1.,0.,0,0,0,400,5", "Klasa (x/y/z): 1/-/-",
         "3,3.,74.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Siły:",
         "3,3.,78.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Podłużna",

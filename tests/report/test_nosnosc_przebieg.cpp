@@ -20,6 +20,7 @@
 #include "app/core/controls.h"
 #include "core/files.h"
 #include "core/numbers.h"
+#include "core/sloty_wynikow.h"
 #include "report/nosnosc.h"
 #include "report/raport.h"
 #include "app/report/vq_wyniki.h"
@@ -156,6 +157,7 @@ protected:
 // resistances, ratios and verdicts as the model holds them.
 void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<std::string>& t) {
     const auto& s = m.Wyniki_0;
+    namespace S = core::sloty;  // codes 7 and 8 share slots 0 to 2, 5 and 6
     ASSERT_EQ(m.Stan_sil_0, p.stan);
     if (p.forma >= 0) {
         EXPECT_EQ(m.Wariant_0, p.forma);
@@ -178,22 +180,22 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
     switch (p.stan) {
         case 1:
         case 2:
-            EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + " kN"));
-            EXPECT_TRUE(jest(t, "   = " + F(s[1], "###0.00")));
-            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+            EXPECT_TRUE(jest(t, " = " + F(s[S::kod1_2::N_Rd], "#####0.0") + " kN"));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod1_2::n], "###0.00")));
+            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod1_2::n])));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 3:
         case 4:
-            EXPECT_TRUE(jest(t, " = " + F(s[0], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
-            EXPECT_TRUE(jest(t, "   = " + F(s[1], "##0.00")));
-            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[1])));
+            EXPECT_TRUE(jest(t, " = " + F(s[S::kod3::M_c_Rd], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod3::m], "##0.00")));
+            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod3::m])));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 6:
-            EXPECT_TRUE(jest(t, " = " + F(s[1], "#####0.0") + " kNm"));
-            EXPECT_TRUE(jest(t, "   = " + F(s[2], "##0.00")));
-            EXPECT_TRUE(jest(t, "    = " + F(s[3], "##0.00")));
+            EXPECT_TRUE(jest(t, " = " + F(s[S::kod6::M_V_Rd], "#####0.0") + " kNm"));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod6::v], "##0.00")));
+            EXPECT_TRUE(jest(t, "    = " + F(s[S::kod6::m], "##0.00")));
             EXPECT_EQ(werdykty(t), 2);
             if (m.Wartosci_lok[0].Granica_plast_zred != 0) {
                 EXPECT_TRUE(jest(t, m.Teksty[134] + " " + F(m.Wartosci_lok[0].Granica_plast_zred, "###0") + " N/mm"));
@@ -201,30 +203,32 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
             break;
         case 7:
         case 8: {
-            EXPECT_TRUE(jest(t, " = " + F(s[0], p.stan == 7 ? "#####0.0" : "####0.0") + " kN" +
+            EXPECT_TRUE(jest(t, " = " + F(s[S::kod8::N_Rd], p.stan == 7 ? "#####0.0" : "####0.0") + " kN" +
                                     (p.stan == 7 ? "     M" : "    M")));
             const core::int16 forma = m.Wariant_0;
             if (forma == 1) {
-                const float MNy = p.stan == 7 ? s[3] : s[8], MNz = p.stan == 7 ? s[4] : s[9];
-                const double c = std::pow(double(aMy) / MNy, double(s[5])) + std::pow(double(aMz) / MNz, double(s[6]));
+                const float MNy = p.stan == 7 ? s[S::kod7::M_N_y_Rd] : s[S::kod8::M_N_y_Rd];
+                const float MNz = p.stan == 7 ? s[S::kod7::M_N_z_Rd] : s[S::kod8::M_N_z_Rd];
+                const double c = std::pow(double(aMy) / MNy, double(s[S::kod8::alfa])) +
+                                 std::pow(double(aMz) / MNz, double(s[S::kod8::beta]));
                 EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
                 EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(static_cast<float>(c))));
             } else if (forma == 0 && p.stan == 7) {
                 const auto& wl = m.Wartosci_lok[0];
                 const float dM = wl.Wy_eff != 0 ? std::fabs(m.Sily[0] * wl.Przesun_eNy) / 1000 : 0.0f;
-                const float suma = aN / s[0] + (dM + aMy) / s[1] + aMz / s[2];
+                const float suma = aN / s[S::kod8::N_Rd] + (dM + aMy) / s[S::kod8::M_y_Rd] + aMz / s[S::kod8::M_z_Rd];
                 EXPECT_TRUE(jest(t, F(suma, "#0.000")));
                 EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
             } else if (forma == 0) {
-                const float suma = aN / s[0] + aMy / s[1] + aMz / s[2];
-                EXPECT_TRUE(jest(t, " + " + F(aMz / s[2], "#0.000") + " = " + F(suma, "#0.000")));
+                const float suma = aN / s[S::kod8::N_Rd] + aMy / s[S::kod8::M_y_Rd] + aMz / s[S::kod8::M_z_Rd];
+                EXPECT_TRUE(jest(t, " + " + F(aMz / s[S::kod8::M_z_Rd], "#0.000") + " = " + F(suma, "#0.000")));
             } else if (forma == 2) {
-                const float suma = aN / s[7] + aMy / s[10] + aMz / s[11];
-                EXPECT_TRUE(jest(t, " + " + F(aMz / s[11], "#0.000") + " = " + F(suma, "#0.000")));
+                const float suma = aN / s[S::kod8::N_V_Rd] + aMy / s[S::kod8::M_y_V_Rd] + aMz / s[S::kod8::M_z_V_Rd];
+                EXPECT_TRUE(jest(t, " + " + F(aMz / s[S::kod8::M_z_V_Rd], "#0.000") + " = " + F(suma, "#0.000")));
                 EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
             } else if (forma == 3) {
                 const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
-                const float rn = aN / s[0], rm = Myz / s[1];
+                const float rn = aN / s[S::kod8::N_Rd], rm = Myz / s[S::kod8::M_y_Rd];
                 EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + report::G(rn + rm)));
             }
             EXPECT_EQ(werdykty(t), 1);

@@ -1,7 +1,7 @@
 // A cross-section check run in process as the compute command runs it:
 // the installed data in a program folder of the test's own, the fields as
-// the main window holds them, the compute chain with the section library's
-// steps and the report picture, up to the results window, which composes
+// the main window holds them, the compute chain with the program's steps,
+// up to the results window, which composes
 // the report pair. Shared by the end-to-end tests of the report blocks and
 // the benchmarks.
 #pragma once
@@ -44,9 +44,14 @@ struct Wejscie {
 void Ustaw_wejscie(core::Model& m, const Wejscie& w);
 core::Dane_okna Pola(const Wejscie& w);
 
+// The program's compute steps with the test's field readers in place of
+// the main window's: the fields as given, the print option and the first
+// page number as the model holds them, no dimension sketch.
+core::Kroki_obliczen Kroki_z_polami(const core::Dane_okna& pola);
+
 // The compute command's run: the chain of the compute button with the
-// section library's steps and the report picture; it ends by opening the
-// results window "Vq_Wyniki" through the port, which composes the report.
+// program's steps; it ends by opening the results window "Vq_Wyniki"
+// through the port, which composes the report.
 core::Wynik_obliczen Oblicz(core::Model& m, core::Port& port, const Wejscie& w);
 
 // The body of a report file: its payload texts after the page header, in

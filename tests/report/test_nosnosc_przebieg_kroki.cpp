@@ -2,11 +2,8 @@
 
 #include "core/files.h"
 #include "core/numbers.h"
-#include "drawing/image_canvas.h"
-#include "drawing/section_drawing.h"
+#include "compute/kroki.h"
 #include "section/catalogue.h"
-#include "section/check.h"
-#include "section/properties.h"
 #include "test_nosnosc_przebieg.h"
 
 namespace przebieg {
@@ -51,30 +48,20 @@ core::Dane_okna Pola(const Wejscie& w) {
     return p;
 }
 
+core::Kroki_obliczen Kroki_z_polami(const core::Dane_okna& pola) {
+    core::Kroki_obliczen k = compute::Kroki_programu();
+    // Black and white is the model's start value; an empty page-number
+    // text keeps the stored number.
+    k.Opcja_czarno_biala = [] { return true; };
+    k.Tekst_numeru_strony = [] { return std::string(); };
+    k.Zbierz_dane = [pola, kroki = k](core::Model& m, core::Port& p) { return core::Zbierz_dane(m, p, pola, kroki); };
+    k.Zapisz_szkic_wymiarow = [](core::Model&) {};
+    return k;
+}
+
 core::Wynik_obliczen Oblicz(core::Model& m, core::Port& port, const Wejscie& w) {
     Ustaw_wejscie(m, w);
-    const core::Dane_okna pola = Pola(w);
-    core::Kroki_obliczen k;
-    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) { return section::Czytaj_profil_walcowany(m, p); };
-    k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) { return section::Charakterystyki_przekroju(m, p); };
-    k.Zbierz_dane = [&pola, &k](core::Model& m, core::Port& p) { return core::Zbierz_dane(m, p, pola, k); };
-    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
-    k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    };
-    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
-        section::Klasa_przekroju(m, p, kod, podkod, lok);
-    };
-    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod, core::Klasa_przypadku& kl,
-                             core::int16 podkod) { section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod); };
-    // The section drawn to scale on a surface of the hidden drawing
-    // window's size, saved as Vqrys1.bmp.
-    k.Rysuj_przekroj = [](core::Model& m, core::Port&) {
-        drawing::Powierzchnia_obrazu ukr(2800, 3500, 5);
-        Hm11::Rysuj_przekroj(m, ukr, 2800, 3500);
-        drawing::zapisz_bmp(ukr.obraz(), core::plik_programu("Vqrys1.bmp"));
-    };
-    return core::Oblicz(m, port, k);
+    return core::Oblicz(m, port, Kroki_z_polami(Pola(w)));
 }
 
 std::vector<std::string> Tresci_tresci(const std::vector<report_format::Polecenie>& p) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bmp8.h"
 #include "core/numbers.h"
 #include "../renderer/aplikacja.h"
 #include "folder_testowy.h"
@@ -158,22 +159,23 @@ TEST(Vq_Wyniki, PrzygotowanyRendererCzekaNaSwojPodglad) {
     EXPECT_FALSE(report::Jest_przygotowany_renderer());
 }
 
-// A preview page is read from the renderer's grey PGM as it is; bytes that
-// are no such page give no page.
-TEST(Vq_Wyniki, StronaPodgladuZPgm) {
-    QByteArray pgm("P5\n3 2\n255\n");
-    pgm += QByteArray::fromHex("00 80 ff 10 20 30");
-    const QImage o = Strona_podgladu_z_pgm(pgm);
+// A preview page is read from the renderer's grey bitmap, run-length coded
+// or plain; bytes that are no such page give no page.
+TEST(Vq_Wyniki, StronaPodgladuZBitmapy) {
+    core::Naglowek_bmp8 h;
+    h.szer = 3;
+    h.wys = 2;
+    h.paleta = core::Paleta_szarosci();
+    const std::uint8_t wiersze[2][3] = {{0x00, 0x80, 0xff}, {0x10, 0x20, 0x30}};
+    const std::string b = core::Zapisz_bmp_rle8(h, [&](int y) { return wiersze[y]; });
+    const QImage o = Strona_podgladu(QByteArray(b.data(), static_cast<qsizetype>(b.size())));
     ASSERT_EQ(o.size(), QSize(3, 2));
     EXPECT_EQ(o.format(), QImage::Format_Grayscale8);
     EXPECT_EQ(o.constScanLine(0)[1], 0x80);
     EXPECT_EQ(o.constScanLine(1)[2], 0x30);
-    EXPECT_EQ(Strona_podgladu_z_pgm(QByteArray("P5\n# a comment\n3 2\n255\n") + QByteArray::fromHex("000000ffffff"))
-                  .constScanLine(1)[0],
-              0xff);
-    for (const char* zle : {"P6\n3 2\n255\n012345", "P5\n3 2\n65535\n012345", "P5\n3 2\n255\n01234", "P5 3",
-                            "P5\n-3 2\n255\n012345", ""})
-        EXPECT_TRUE(Strona_podgladu_z_pgm(QByteArray(zle)).isNull()) << zle;
+    for (const char* zle : {"P5\n3 2\n255\n012345", "BM", ""})
+        EXPECT_TRUE(Strona_podgladu(QByteArray(zle)).isNull()) << zle;
+    EXPECT_TRUE(Strona_podgladu(QByteArray(b.data(), static_cast<qsizetype>(b.size()) - 6)).isNull());
 }
 
 // Hundreds of pages are shown one under another, each drawn as it comes
@@ -186,9 +188,11 @@ TEST(Vq_Wyniki, SetkiStronPodgladu) {
     for (int k = 0; k < 300; ++k) {
         QImage z = strona.copy();
         z.setPixel(10 + k, 10, qRgb(0, 0, 0));
-        s.dodaj(std::move(z));
+        s.dodaj(z);
     }
     EXPECT_EQ(s.liczba(), 300);
+    // Each page is kept coded, a small part of its image.
+    EXPECT_LT(s.bajty(), 300u * 794u * 1123u / 20);
     const int m = Strony_podgladu::MARGINES;
     EXPECT_EQ(s.height(), m + 300 * (1123 + m));
     EXPECT_EQ(s.width(), 794 + 2 * m);
@@ -267,6 +271,10 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
     EXPECT_TRUE(proponowany.endsWith("/Quorzel.pdf"));
     EXPECT_TRUE(fs::exists(f.d / "moje" / "raport.pdf"));
     EXPECT_TRUE(fs::exists(f.d / "moje" / "raport_1.svg"));
+    // The pictures the pages show lie beside them, under the names the pages give.
+    for (const auto& e : fs::directory_iterator(f.d))
+        if (e.path().filename().string().rfind("Quorzel_rys_", 0) == 0)
+            EXPECT_TRUE(fs::exists(f.d / "moje" / e.path().filename())) << e.path();
 }
 
 // A renderer that cannot be started, or that fails, shows its reason and

@@ -508,7 +508,7 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
     EXPECT_EQ(z.find("|N"), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~62"), "3", " < 1"})), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~37"), "3", " < 1"})), std::string::npos) << z;
-    EXPECT_NE(z.find("bez członu siły podłużnej"), std::string::npos) << z;
+    EXPECT_NE(z.find("bez członu siły podłużnej (N = 0)."), std::string::npos) << z;
     const auto w = W::Werdykt_elementu(m);
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 0.61971f, 1e-4f);

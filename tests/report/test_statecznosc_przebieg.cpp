@@ -15,15 +15,11 @@
 #include "app/core/pictures.h"
 #include "core/files.h"
 #include "core/numbers.h"
-#include "drawing/image_canvas.h"
-#include "drawing/section_drawing.h"
 #include "report/raport.h"
 #include "report/statecznosc.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
 #include "section/catalogue.h"
-#include "section/check.h"
-#include "section/properties.h"
 #include "sklad_strony.h"
 #include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/element.h"
@@ -130,7 +126,8 @@ auto Rama_z_ryglami(float Ly, float Lz, int b, int n1, int n2) {
 // The buckling-length dialog with plane z the upper segment of a stepped
 // column (end-conditions picture 6: top pinned sideways; 7: top clamped),
 // the lower segment 3 m long, I 1500 cm4, N -500 kN; plane y pinned.
-auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek) {
+auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek, const char* L_l = "3000", const char* I_l = "1500",
+                       const char* N_l = "-500") {
     return [=](core::Model& m) {
         Dlugosci(Ly, Lz)(m);
         m.Wyboczenie.Przyp_mi[1] = 5;
@@ -138,9 +135,9 @@ auto Slup_dwuodcinkowy(float Ly, float Lz, int obrazek) {
         m.Plaszczyzna_wyboczenia = 1;
         m.Warunki_koncow[1] = static_cast<core::int16>(obrazek);
         auto pola = stability::Wypelnij_slup2(m).pola;
-        pola.L[1] = "3000";
-        pola.J[1] = "1500";
-        pola.N[1] = "-500";
+        pola.L[1] = L_l;
+        pola.J[1] = I_l;
+        pola.N[1] = N_l;
         Port_cichy p;
         EXPECT_TRUE(stability::Oblicz_mi_slupa2(m, p, pola));
     };
@@ -164,26 +161,7 @@ std::vector<report_format::Polecenie> Uruchom(const Element& e, core::int16 jezy
     pola.Charobc = e.obciazenie;
     pola.Text8 = {tekst(e.M3[0]), tekst(e.M3[1])};
     pola.Moment_widoczny = {e.obciazenie[0] > 0, e.obciazenie[1] > 0};
-    core::Kroki_obliczen k;
-    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) { return section::Czytaj_profil_walcowany(m, p); };
-    k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) { return section::Charakterystyki_przekroju(m, p); };
-    k.Zbierz_dane = [&pola, &k](core::Model& m, core::Port& p) { return core::Zbierz_dane(m, p, pola, k); };
-    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
-    k.Kod_stanu_sil = [](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
-    };
-    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
-        section::Klasa_przekroju(m, p, kod, podkod, lok);
-    };
-    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod, core::Klasa_przypadku& kl,
-                             core::int16 podkod) { section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod); };
-    k.Schemat_elementu = [](core::Model& m, core::Port& p) { stability::Schemat_elementu(m, p); };
-    k.Sprawdz_element = [](core::Model& m, core::Port& p) { stability::Sprawdz_element(m, p); };
-    k.Rysuj_przekroj = [](core::Model& m, core::Port&) {
-        drawing::Powierzchnia_obrazu ukr(2800, 3500, 5);
-        Hm11::Rysuj_przekroj(m, ukr, 2800, 3500);
-        drawing::zapisz_bmp(ukr.obraz(), core::plik_programu("Vqrys1.bmp"));
-    };
+    const core::Kroki_obliczen k = przebieg::Kroki_z_polami(pola);
     for (const auto& [nazwa, d] : e.okna) port.oczekuj_okna(nazwa, d);
     port.oczekuj_okna("Vq_Wyniki", [&port](core::Model& mm) {
         report::Zmienne_okna z;
@@ -269,6 +247,11 @@ std::vector<Element> Elementy() {
          {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 6)}}},
         {"s3_slup_dwuodcinkowy_B", IPE300(), {-300, 30}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 7)}, P{"Vq_Hm9", Stezenia(0, 4000)}}},
+        // An upper segment on a lower one ten times as long and as stiff,
+        // most of the load added at the step: the table's factor is far
+        // above the limit of 3, which the segment's lines say.
+        {"s1_slup_dwuodcinkowy_ograniczenie", IPE300(), {-300}, 4000, 4000, {0, 0}, {0, 0}, 1,
+         {P{"Vq_Hm8A", Slup_dwuodcinkowy(4000, 4000, 6, "30000", "604", "-1200")}}},
     };
 }
 
@@ -396,7 +379,6 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat == 2 && std::string(e.przekroj.kod) != "RURA") {
                 EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
             }
-            const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
                 const float nN = bez_N ? 0.0f : 1.0f;
@@ -426,6 +408,19 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             //     mu = sqrt((1 - 0.32 - 0.072) / (1 - 1.28 + 0.36)) = sqrt(7.6) = 2.7568
             if (std::string(e.nazwa) == "s1_rama_rygle_2_2") {
                 EXPECT_NEAR(Wb.Mi[0], 1.4832f, 1e-3);
+            }
+            // The upper segment on the long lower one: g = 4000 / 30000 =
+            // 0.1333, r = 1, A = -1200 / -300 = 4, alpha = 0.1333 x
+            // sqrt(1 / 4) = 0.0667: mu_u = mu_l / 0.0667 lies far above 3,
+            // so 3 is taken and the line says so.
+            if (std::string(e.nazwa) == "s1_slup_dwuodcinkowy_ograniczenie") {
+                EXPECT_FLOAT_EQ(Wb.Mi[1], 3.0f);
+                EXPECT_GT(m.Slup2_mi_gorny[1], 3.0f);
+                const std::string mi = F(m.Slup2_mi_gorny[1], "0.00");
+                EXPECT_TRUE(ma(t, jezyk == 1 ? "Upper segment factor from the table " + mi +
+                                                   " > 3: the limit of 3 applied"
+                                             : "Współczynnik odcinka górnego z tablicy " + mi +
+                                                   " > 3: przyjęto ograniczenie do 3"));
             }
             if (std::string(e.nazwa) == "s3_rama_rygiel_1_0") {
                 EXPECT_NEAR(Wb.Mi[0], 2.7568f, 1e-3);

@@ -6,12 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
 
 using przekroje::Dane;
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -117,8 +119,8 @@ TEST_P(KlasaProsta, ClassCauseAxisAndShearSuffixes) {
     core::Model m = przekroje::Model_z(p.przekroj);
     przekroje::Ustaw_sily(m, p.sily[0], p.sily[1], p.sily[2], p.sily[3], p.sily[4]);
     m.Os_zginania = -1;
-    m.Wyniki_0[3] = 11;
-    m.Wyniki_0[4] = 12;
+    m.Wyniki_0[S::V_pl_y_Rd] = 11;
+    m.Wyniki_0[S::V_pl_z_Rd] = 12;
     ScriptedPort port;
     section::Klasa_przekroju(m, port, p.kod, 0, 0);
     EXPECT_EQ(m.Klasa_0.Klasa, p.klasa);
@@ -132,8 +134,8 @@ TEST_P(KlasaProsta, ClassCauseAxisAndShearSuffixes) {
     EXPECT_FLOAT_EQ(m.Eps, 1.0f);
     EXPECT_EQ(m.Kontynuacja, -1);
     // slots 3 and 4 carry shear resistances for code 8 only
-    EXPECT_EQ(m.Wyniki_0[3], 0.0f);
-    EXPECT_EQ(m.Wyniki_0[4], 0.0f);
+    EXPECT_EQ(m.Wyniki_0[S::V_pl_y_Rd], 0.0f);
+    EXPECT_EQ(m.Wyniki_0[S::V_pl_z_Rd], 0.0f);
     EXPECT_EQ(m.Klasa_0.Tekst, std::to_string(p.klasa) + " [<=0(Vy),<=0(Vz)]");
 }
 

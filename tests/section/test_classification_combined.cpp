@@ -7,11 +7,13 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
 
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -149,8 +151,8 @@ TEST(KlasaZlozona, Code8ShearResistancesSuffixesAndText) {
     core::Model m = Model(przekroje::I300(), -235, 50, 0, 0, 10);
     ScriptedPort port;
     Klasyfikuj(m, port, 8, 1);
-    EXPECT_NEAR(m.Wyniki_0[3], 407.032, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[4], 271.355, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::V_pl_y_Rd], 407.032, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::V_pl_z_Rd], 271.355, 1e-3);
     EXPECT_EQ(m.Dopisek_scin_1, "/<=3");
     EXPECT_EQ(m.Dopisek_scin_2, "/<=3");
     EXPECT_EQ(m.Klasa_0.Tekst, "2 [<=3(Vy),<=3(Vz)]");
@@ -218,8 +220,8 @@ TEST(KlasaZlozona, CircularTubeIsCheckedForTheResultantShear) {
     EXPECT_EQ(m.Dopisek_scin_1, "/-");
     EXPECT_EQ(m.Dopisek_scin_2, "/-");
     EXPECT_EQ(m.Klasa_0.Tekst, "1 [<=2(Vy),<=2(Vz)]");
-    EXPECT_NEAR(m.Wyniki_0[3], 271.355, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[4], 271.355, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::V_pl_y_Rd], 271.355, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::V_pl_z_Rd], 271.355, 1e-3);
 }
 
 TEST(KlasaZlozona, CircularTubeClassGoesToKlasa0FromEveryLocation) {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
 
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -44,12 +46,14 @@ TEST(Nosnosc, CompressionAndTension) {
     m.Klasa_0.Tekst = "2 [<=0(Vy),<=0(Vz)]";
     ScriptedPort port;
     Sprawdz(m, port, 0, 2);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[0], 470);
-    EXPECT_NEAR(m.Wyniki_0[1], 0.531915, 1e-6);
-    EXPECT_EQ(m.Wyniki_0[2], 0);
-    EXPECT_EQ(m.Wyniki_0[3], 9);  // kept from the classification
-    EXPECT_EQ(m.Wyniki_0[4], 9);
-    for (int k = 5; k < 12; ++k) EXPECT_EQ(m.Wyniki_0[k], 0) << k;
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S::kod1_2::N_Rd], 470);
+    EXPECT_NEAR(m.Wyniki_0[S::kod1_2::n], 0.531915, 1e-6);
+    // the other slots 0, the shear resistances kept from the classification
+    for (int k = 0; k < 12; ++k) {
+        if (k == S::kod1_2::N_Rd || k == S::kod1_2::n) continue;
+        const bool zachowany = k == S::V_pl_y_Rd || k == S::V_pl_z_Rd;
+        EXPECT_EQ(m.Wyniki_0[k], zachowany ? 9 : 0) << k;
+    }
     EXPECT_EQ(m.Klasa_0.Tekst, "2");
     EXPECT_EQ(m.Kontynuacja, -1);
 
@@ -58,8 +62,8 @@ TEST(Nosnosc, CompressionAndTension) {
     m = Model(d, 4, 300, 0, 0);
     m.Klasa_0.Tekst = "x";
     Sprawdz(m, port, 0, 1);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[0], 470);
-    EXPECT_NEAR(m.Wyniki_0[1], 300.0 / 470, 1e-6);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S::kod1_2::N_Rd], 470);
+    EXPECT_NEAR(m.Wyniki_0[S::kod1_2::n], 300.0 / 470, 1e-6);
     EXPECT_EQ(m.Klasa_0.Tekst, "");
 }
 
@@ -73,15 +77,15 @@ TEST(Nosnosc, BendingAboutTheAxisOfTheClassification) {
     m.Klasa_b.Tekst = "3 [<=0(Vy),<=0(Vz)]";
     ScriptedPort port;
     Sprawdz(m, port, 2, 3);
-    EXPECT_NEAR(m.Wyniki_b[0], 18.8, 1e-5);
-    EXPECT_NEAR(m.Wyniki_b[1], 7 / 18.8, 1e-6);
+    EXPECT_NEAR(m.Wyniki_b[S::kod3::M_c_Rd], 18.8, 1e-5);
+    EXPECT_NEAR(m.Wyniki_b[S::kod3::m], 7 / 18.8, 1e-6);
     EXPECT_EQ(m.Klasa_b.Tekst, "3 [<=0(Vy),<=0(Vz)]");
     // class 1 about y at location 0: M_pl,y = 560 x 0.235 = 131.6
     m = Model(przekroje::I300(), 1, 0, 50, 0);
     m.Os_zginania = 0;
     Sprawdz(m, port, 0, 3);
-    EXPECT_NEAR(m.Wyniki_0[0], 131.6, 1e-4);
-    EXPECT_NEAR(m.Wyniki_0[1], 50 / 131.6, 1e-6);
+    EXPECT_NEAR(m.Wyniki_0[S::kod3::M_c_Rd], 131.6, 1e-4);
+    EXPECT_NEAR(m.Wyniki_0[S::kod3::m], 50 / 131.6, 1e-6);
 }
 
 TEST(Nosnosc, ShearInOneDirection) {
@@ -91,14 +95,14 @@ TEST(Nosnosc, ShearInOneDirection) {
     m.Klasa_0.Klasa_scinania = 3;
     ScriptedPort port;
     Sprawdz(m, port, 0, 4);
-    EXPECT_NEAR(m.Wyniki_0[0], 407.032, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[1], 100 / 407.032, 1e-6);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::V_pl_Rd], 407.032, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::v], 100 / 407.032, 1e-6);
     // shear class 4: the class 4 notice, nothing stored
     m.Klasa_0.Klasa_scinania = 4;
     m.Wyniki_0.fill(5);
     Okno_klasy_4(port);
     Sprawdz(m, port, 0, 4);
-    EXPECT_EQ(m.Wyniki_0[1], 5);
+    EXPECT_EQ(m.Wyniki_0[S::kod4::v], 5);
     EXPECT_EQ(m.Kontynuacja, 0);
 }
 
@@ -153,10 +157,10 @@ TEST_P(ZginanieZeScinaniem, ReducedMomentResistance) {
     ScriptedPort port;
     Sprawdz(m, port, 0, 6);
     const double M = p.os == 0 ? p.sily[1] : p.sily[2];
-    EXPECT_NEAR(m.Wyniki_0[0], p.Vpl, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[1], p.MV, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[2], p.v, 1e-5);
-    EXPECT_NEAR(m.Wyniki_0[3], M / p.MV, 1e-5);
+    EXPECT_NEAR(m.Wyniki_0[S::kod6::V_pl_Rd], p.Vpl, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod6::M_V_Rd], p.MV, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod6::v], p.v, 1e-5);
+    EXPECT_NEAR(m.Wyniki_0[S::kod6::m], M / p.MV, 1e-5);
     EXPECT_NEAR(p.os == 0 ? m.M_V_Rd[0] : m.M_V_Rd_z, p.MV, 1e-3);
     EXPECT_NEAR(m.Granica_plast_zred, p.zred, 1e-2);
     EXPECT_NEAR(m.Wartosci_lok[0].Granica_plast_zred, p.zred, 1e-2);
@@ -184,11 +188,12 @@ TEST(Nosnosc, RatioAboveOneEndsOnlyThatLocation) {
         EXPECT_EQ(m.Przerwanie[1].Etykieta, "m = ");
         EXPECT_NEAR(m.Przerwanie[1].Wspolczynnik, 1.2, 1e-6);
         // nothing of the earlier run passes as this run's result
-        for (int k : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11}) EXPECT_EQ(m.Wyniki_a[k], 0) << k;
-        EXPECT_EQ(m.Wyniki_a[3], 77);  // what this run's classification left
+        // (the shear resistances are what this run's classification left)
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(m.Wyniki_a[k], k == S::V_pl_y_Rd || k == S::V_pl_z_Rd ? 77 : 0) << k;
         EXPECT_EQ(m.Wariant_a, 0);
         // the other locations keep their blocks and have no record
-        EXPECT_EQ(m.Wyniki_b[0], 66);
+        for (float w : m.Wyniki_b) EXPECT_EQ(w, 66);
         EXPECT_EQ(m.Przerwanie[2].Przerwane, 0);
         EXPECT_EQ(m.Przerwanie[0].Przerwane, 0);
 
@@ -197,7 +202,7 @@ TEST(Nosnosc, RatioAboveOneEndsOnlyThatLocation) {
         Sprawdz(m, port, 1, 6);
         EXPECT_EQ(m.Przerwanie[1].Przerwane, 0);
         EXPECT_EQ(m.Przerwanie[1].Etykieta, "");
-        EXPECT_NEAR(m.Wyniki_a[3], 50 / 131.6, 1e-6);
+        EXPECT_NEAR(m.Wyniki_a[S::kod6::m], 50 / 131.6, 1e-6);
     }
 }
 
@@ -210,7 +215,7 @@ TEST(Nosnosc, Class4UsesTheEffectiveAreaOfTheCause) {
     m.Wlasciwosci.Przyczyna_kl4 = 41;
     ScriptedPort port;
     Sprawdz(m, port, 1, 2);
-    EXPECT_NEAR(m.Wyniki_a[0], 43.0445 * 23.5, 1e-2);
+    EXPECT_NEAR(m.Wyniki_a[S::kod1_2::N_Rd], 43.0445 * 23.5, 1e-2);
     EXPECT_NEAR(m.Wartosci_lok[1].A_eff, 43.0445, 1e-4);
     EXPECT_NEAR(m.Wlasciwosci.A_eff, 43.0445, 1e-4);
 }
@@ -257,7 +262,7 @@ TEST(Nosnosc, CircularTubeInBendingOfClass4EndsWithTheNotice) {
         Okno_klasy_4(port);
         Sprawdz(m, port, 0, 3);
         EXPECT_EQ(m.Kontynuacja, 0);
-        EXPECT_EQ(m.Wyniki_0[1], 3);
+        EXPECT_EQ(m.Wyniki_0[S::kod3::m], 3);
     }
 }
 
@@ -281,7 +286,7 @@ TEST(Nosnosc, VanishingDivisorsStopWithAMessage) {
         port.oczekuj_komunikatu("Quorzel ", p.w_tekscie);
         Sprawdz(m, port, 0, 2);
         EXPECT_EQ(m.Kontynuacja, 0) << p.opis;
-        EXPECT_EQ(m.Wyniki_0[1], 3) << p.opis;
+        EXPECT_EQ(m.Wyniki_0[S::kod1_2::n], 3) << p.opis;
     }
 }
 
@@ -293,7 +298,8 @@ TEST(Nosnosc, TorsionCodesStoreAnEmptyBlock) {
         ScriptedPort port;
         Sprawdz(m, port, 0, kod);
         for (int k = 0; k < 12; ++k)
-            EXPECT_EQ(m.Wyniki_0[k], (k == 0 || k == 3 || k == 4) ? 4.0f : 0.0f) << kod << " " << k;
+            EXPECT_EQ(m.Wyniki_0[k], (k == S::NOSNOSC || k == S::V_pl_y_Rd || k == S::V_pl_z_Rd) ? 4.0f : 0.0f)
+                << kod << " " << k;
         EXPECT_EQ(m.Wariant_0, 0);
     }
 }

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "test_resistance_fixtures.h"
 
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -74,10 +76,10 @@ TEST(NosnoscKod7, RectangularTubeExponentIsCappedAt6) {
         core::Model m = Model(przekroje::RURP200x100x4(), 1, static_cast<float>(-564 * p.n), 1, 0);
         ScriptedPort port;
         section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 1);
-        EXPECT_NEAR(m.Wyniki_0[5], p.alfa, 1e-5) << p.n;
-        EXPECT_EQ(m.Wyniki_0[5], m.Wyniki_0[6]);
+        EXPECT_NEAR(m.Wyniki_0[S::kod7::alfa], p.alfa, 1e-5) << p.n;
+        EXPECT_EQ(m.Wyniki_0[S::kod7::alfa], m.Wyniki_0[S::kod7::beta]);
         if (p.n == 0.5) {
-            EXPECT_NEAR(m.Wyniki_0[3], 23.5, 1e-4);
+            EXPECT_NEAR(m.Wyniki_0[S::kod7::M_N_y_Rd], 23.5, 1e-4);
         }
     }
 }
@@ -89,14 +91,14 @@ TEST(NosnoscKod7, FullAxialForceLeavesAFloorForBending) {
     core::Model m = Model(przekroje::RURA200x5(), 1, -705, 1, 0);
     ScriptedPort port;
     section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 1);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[3], 0.001f);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[4], 0.001f);
-    EXPECT_EQ(m.Wyniki_0[5], 2);
-    EXPECT_EQ(m.Wyniki_0[6], 2);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S::kod7::M_N_y_Rd], 0.001f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S::kod7::M_N_z_Rd], 0.001f);
+    EXPECT_EQ(m.Wyniki_0[S::kod7::alfa], 2);
+    EXPECT_EQ(m.Wyniki_0[S::kod7::beta], 2);
 
     m = Model(przekroje::I300(), 1, -1175, 1, 0);
     section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 1);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[3], 0.001f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S::kod7::M_N_y_Rd], 0.001f);
     EXPECT_FLOAT_EQ(m.M_N_Rd[0], 0.001f);
 }
 
@@ -111,7 +113,7 @@ TEST(NosnoscKod7, ElasticPreCheckBoxEndsTheLocation) {
         section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 1);
         EXPECT_EQ(m.Kontynuacja, -1);
         EXPECT_EQ(m.Przerwanie[0].Etykieta, "m.y = ");
-        EXPECT_EQ(m.Wyniki_0[0], 0);
+        EXPECT_EQ(m.Wyniki_0[S::kod7::N_Rd], 0);
     }
 }
 
@@ -120,7 +122,7 @@ TEST(NosnoscKod7, CircularTubeClass3TakesTheResultantResistance) {
     core::Model m = Model(przekroje::RURA200x5(), 3, -100, 5, 5);
     ScriptedPort port;
     section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 3);
-    EXPECT_NEAR(m.Wyniki_0[8], 35.25 * std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod7::M_Rd_wypadkowy], 35.25 * std::sqrt(2.0), 1e-3);
     EXPECT_NEAR(m.M_N_Rd[0], 35.25 * std::sqrt(2.0), 1e-3);
     EXPECT_EQ(m.Wariant_0, 0);
 }
@@ -192,8 +194,8 @@ TEST(NosnoscKod8, RectangularTubeWithHighShearTakesThePartialFactor) {
     Klasa_i_nosnosc(m, port, 8, 1);
     EXPECT_EQ(m.Klasa_0.Klasa, 1);
     EXPECT_NEAR(m.Redukcja_scin_z, 0.36, 1e-5);
-    EXPECT_NEAR(m.Wyniki_0[10], 26.5388, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[11], 14.6025, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod8::M_y_V_Rd], 26.5388, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod8::M_z_V_Rd], 14.6025, 1e-3);
     EXPECT_EQ(m.Wariant_0, 2);
 }
 
@@ -253,7 +255,7 @@ TEST(NosnoscKod8, Class4WithHighShearShowsTheNotice) {
     Okno_klasy_4(port);
     section::Nosnosc_przekroju(m, port, 0, 8, m.Klasa_0, 2);
     EXPECT_EQ(m.Kontynuacja, 0);
-    EXPECT_EQ(m.Wyniki_0[0], 2);
+    EXPECT_EQ(m.Wyniki_0[S::kod8::N_Rd], 2);
 }
 
 TEST(NosnoscKod8, Class4WithAnUnformedMomentResistanceShowsTheNotice) {
@@ -279,12 +281,12 @@ TEST(NosnoscKod8, Class4WithBothMomentsUsesTheEffectiveSection) {
     Klasa_i_nosnosc(m, port, 8, 3);
     EXPECT_EQ(m.Kontynuacja, -1);
     const double lp = 19.4 / (28.4 * std::sqrt(0.43)), rho = (lp - 0.188) / (lp * lp);
-    EXPECT_NEAR(m.Wyniki_0[0], (80 * rho + 16.8) * 23.5, 1e-2);
+    EXPECT_NEAR(m.Wyniki_0[S::kod8::N_Rd], (80 * rho + 16.8) * 23.5, 1e-2);
     EXPECT_NEAR(m.Wartosci_lok[0].A_eff, 80 * rho + 16.8, 1e-4);
     EXPECT_GT(m.Wartosci_lok[0].Wy_eff, 0);
     EXPECT_GT(m.Wartosci_lok[0].Wz_eff, 0);
-    EXPECT_NEAR(m.Wyniki_0[1], m.Wartosci_lok[0].Wy_eff * 0.235, 1e-3);
-    EXPECT_NEAR(m.Wyniki_0[2], m.Wartosci_lok[0].Wz_eff * 0.235, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod8::M_y_Rd], m.Wartosci_lok[0].Wy_eff * 0.235, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod8::M_z_Rd], m.Wartosci_lok[0].Wz_eff * 0.235, 1e-3);
     EXPECT_EQ(m.Wariant_0, 0);
     EXPECT_EQ(m.Klasa_0.Tekst, "4");
 }

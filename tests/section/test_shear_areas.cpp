@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/sloty_wynikow.h"
 #include "scripted_port.h"
 #include "section/check.h"
 #include "section/properties.h"
@@ -12,6 +13,7 @@
 
 using testing_support::Folder_programu;
 using testing_support::ScriptedPort;
+namespace S = core::sloty;
 
 namespace {
 
@@ -50,8 +52,8 @@ TEST(Pola_scinania, ipe_300_shear_resistance_is_the_published_348_kn) {
     m.Klasa_0.Klasa = 1;
     ScriptedPort port;
     section::Nosnosc_przekroju(m, port, 0, 4, m.Klasa_0, 0);
-    EXPECT_NEAR(m.Wyniki_0[0], 348.4, 0.05);
-    EXPECT_NEAR(m.Wyniki_0[1], 0.2870, 0.0005);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::V_pl_Rd], 348.4, 0.05);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::v], 0.2870, 0.0005);
 }
 
 TEST(Pola_scinania, ipe_300_high_shear_reduces_by_the_rho_of_its_shear_area) {
@@ -100,6 +102,6 @@ TEST(Pola_scinania, rectangular_tube_takes_a_h_over_b_plus_h) {
     m.Os_zginania = 1;
     m.Klasa_0.Klasa = 1;
     section::Nosnosc_przekroju(m, port, 0, 4, m.Klasa_0, 0);
-    EXPECT_NEAR(m.Wyniki_0[0], 391.13, 0.02);
-    EXPECT_NEAR(m.Wyniki_0[1], 0.7670, 0.0005);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::V_pl_Rd], 391.13, 0.02);
+    EXPECT_NEAR(m.Wyniki_0[S::kod4::v], 0.7670, 0.0005);
 }

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "compute/kroki.h"
 #include "core/chain.h"
 #include "core/files.h"
 #include "scripted_port.h"
-#include "section/check.h"
-#include "stability/element.h"
 #include "test_element_wspolne.h"
 
 namespace fs = std::filesystem;
@@ -49,8 +48,14 @@ struct Wejscie {
     core::int16 Charobcy = 0;
 };
 
+// The program's steps, with the force-state, resistance and member steps
+// recorded. The input collection stands in for the main window's fields
+// and the fixture's section properties for the properties step; the
+// report picture is not drawn.
 core::Kroki_obliczen Kroki(const Wejscie& we, std::vector<std::string>& kroki) {
-    core::Kroki_obliczen k;
+    core::Kroki_obliczen k = compute::Kroki_programu();
+    k.Opcja_czarno_biala = [] { return true; };
+    k.Tekst_numeru_strony = [] { return std::string(); };
     k.Zbierz_dane = [we](core::Model& m, core::Port&) {
         for (int i = 0; i < 10; ++i) m.Sily[i] = we.sily[i];
         m.M3y = we.M3y;
@@ -58,27 +63,28 @@ core::Kroki_obliczen Kroki(const Wejscie& we, std::vector<std::string>& kroki) {
         m.Lycr = m.Lzcr = 4000;
         return true;
     };
-    k.Sprawdz_smuklosc_srodnika = [](core::Model& m, core::Port& p) { section::Sprawdz_smuklosc_srodnika(m, p); };
-    k.Kod_stanu_sil = [&kroki](core::Model& m, core::Port& p, core::int16& kod, core::int16& podkod, int lok) {
+    k.Charakterystyki_przekroju = [](core::Model&, core::Port&) { return true; };
+    k.Rysuj_przekroj = [](core::Model&, core::Port&) {};
+    k.Zapisz_szkic_wymiarow = [](core::Model&) {};
+    auto zapisany = [&kroki](std::string nazwa, auto krok) {
+        return [&kroki, nazwa, krok](auto&... a) {
+            kroki.push_back(nazwa);
+            return krok(a...);
+        };
+    };
+    auto kod = k.Kod_stanu_sil;
+    k.Kod_stanu_sil = [&kroki, kod](core::Model& m, core::Port& p, core::int16& c, core::int16& pc, int lok) {
         kroki.push_back("Kod" + std::to_string(lok));
-        section::Kod_stanu_sil(m, p, kod, podkod, lok);
+        kod(m, p, c, pc, lok);
     };
-    k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
-        section::Klasa_przekroju(m, p, kod, podkod, lok);
-    };
-    k.Nosnosc_przekroju = [&kroki](core::Model& m, core::Port& p, int lok, core::int16 kod,
-                                   core::Klasa_przypadku& kl, core::int16 podkod) {
+    auto nosnosc = k.Nosnosc_przekroju;
+    k.Nosnosc_przekroju = [&kroki, nosnosc](core::Model& m, core::Port& p, int lok, core::int16 c,
+                                            core::Klasa_przypadku& kl, core::int16 pc) {
         kroki.push_back("Nosnosc" + std::to_string(lok));
-        section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod);
+        nosnosc(m, p, lok, c, kl, pc);
     };
-    k.Schemat_elementu = [&kroki](core::Model& m, core::Port& p) {
-        kroki.push_back("Schemat");
-        stability::Schemat_elementu(m, p);
-    };
-    k.Sprawdz_element = [&kroki](core::Model& m, core::Port& p) {
-        kroki.push_back("Element");
-        stability::Sprawdz_element(m, p);
-    };
+    k.Schemat_elementu = zapisany("Schemat", k.Schemat_elementu);
+    k.Sprawdz_element = zapisany("Element", k.Sprawdz_element);
     return k;
 }
 

@@ -103,15 +103,8 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     px.setDevicePixelRatio(drawing::TWIPY_PIKSELA_EKRANU / TWIPY_EKRANU);
     pctWyniki_->setPixmap(px);
 
-    // The report's picture, drawn fresh for every run and saved.
-    drawing::Powierzchnia_obrazu ukr(6495, WYSOKOSC_WYKRESU, TWIPY_RAPORTU);
-    drawing::Rysuj_wykresy(ukr, b_, sk, {360, 6120, 1440.0 + sk.Przesuniecie_osi}, 4, true);
-    std::string powod;
-    zapisany_ = drawing::zapisz_bmp(ukr.obraz(), core::folder_programu() / report::Belka_mod::WYKRESY_BELKI, &powod);
-    if (!zapisany_)
-        port_.komunikat("Nie można zapisać pliku " +
-                            (core::folder_programu() / report::Belka_mod::WYKRESY_BELKI).string() + ": " + powod,
-                        "Quorzel ", core::Ikona::Krytyczna);
+    // The report's pictures are drawn and written when a report is asked for.
+    sk_ = sk;
 
     const auto t = beam::Napisy(b_, w, core::separator_dziesietny());
     auto etykieta = [this](const std::string& tekst, const QString& nazwa) {
@@ -171,8 +164,32 @@ void Belka_wync::Blad(const std::string& tekst) {
                     "Quorzel ", core::Ikona::Krytyczna);
 }
 
+bool Belka_wync::Zapisz_obrazy() {
+    if (obrazy_zapisane_) return true;
+    // The sketch with the beam line marked, and the diagrams along the
+    // axis of the report's picture; drawn anew before every report, so
+    // not waited for on the disk.
+    drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, TWIPY_RAPORTU);
+    drawing::Rysuj_szkic_belki(szkic, b_, true);
+    drawing::Powierzchnia_obrazu ukr(6495, WYSOKOSC_WYKRESU, TWIPY_RAPORTU);
+    drawing::Rysuj_wykresy(ukr, b_, sk_, {360, 6120, 1440.0 + sk_.Przesuniecie_osi}, 4, true);
+    for (const auto& [obraz, nazwa] : {std::pair{&szkic, report::Belka_mod::SZKIC_BELKI},
+                                       std::pair{&ukr, report::Belka_mod::WYKRESY_BELKI}}) {
+        const fs::path plik = core::folder_programu() / nazwa;
+        std::string powod;
+        if (!drawing::zapisz_bmp(obraz->obraz(), plik, &powod, 0, false)) {
+            port_.komunikat("Nie można zapisać pliku " + plik.string() + ": " + powod, "Quorzel ",
+                            core::Ikona::Krytyczna);
+            return false;
+        }
+    }
+    obrazy_zapisane_ = true;
+    return true;
+}
+
 bool Belka_wync::Pisz_raport() {
-    return report::Belka_mod::Pisz_raport_belki(m_, b_, port_, core::folder_programu(), report::Chwila_teraz());
+    return Zapisz_obrazy() &&
+           report::Belka_mod::Pisz_raport_belki(m_, b_, port_, core::folder_programu(), report::Chwila_teraz());
 }
 
 bool Belka_wync::Zlecenie(std::string_view tryb) {

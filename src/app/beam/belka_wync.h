@@ -21,13 +21,13 @@ class Port;
 class Belka_wync : public QDialog {
     Q_OBJECT
 public:
-    // Draws the diagrams on the window's picture and on the report's
-    // picture (saved as belka2.bmp) and fills the captions. `zapisany`
-    // tells whether belka2.bmp could be written.
+    // Draws the diagrams on the window's picture, in memory, and fills the
+    // captions. The report's pictures, the sketch (belka1.bmp) and the
+    // diagrams (belka2.bmp), are drawn and written when a report is first
+    // asked for.
     Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, const beam::Wynik_analizy& w,
                QWidget* parent = nullptr);
 
-    bool zapisany() const { return zapisany_; }
     static constexpr double WYSOKOSC_WYKRESU = 3015;  // twips
 
 public slots:
@@ -39,6 +39,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool Zapisz_obrazy();
     bool Pisz_raport();
     bool Zlecenie(std::string_view tryb);
     bool Renderuj();
@@ -55,6 +56,7 @@ private:
     QLabel* Label6_;
     QLabel* Label5_[6];
     QPushButton* cmdOK_;
-    bool zapisany_ = false;
+    beam::Skale_wykresow sk_{};
+    bool obrazy_zapisane_ = false;
     bool zamkniete_ = false;
 };

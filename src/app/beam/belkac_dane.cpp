@@ -31,7 +31,6 @@ using R = beam::Rodzaj_obciazenia;
 
 namespace {
 constexpr double TWIPY_SZKICU = 10;   // the window's sketch
-constexpr double TWIPY_RAPORTU = 5;   // belka1.bmp
 
 QPushButton* przycisk(QWidget* w, const QString& nazwa, const QString& tekst) {
     auto* b = new QPushButton(tekst, w);
@@ -298,18 +297,10 @@ void Belkac_dane::cmdOblicz_Click() {
     const float J = app::belka::Liczba(Text2_, port_);
     if (!Hm11::Wczytaj_teksty(m_, port_)) return;
 
-    // The sketch with the beam line marked, for the report.
+    // The sketch with the beam line marked; the report's picture of it
+    // (belka1.bmp) is written by the results window when a report is asked for.
     pogrubiona_os_ = true;
     Rysuj();
-    drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, TWIPY_RAPORTU);
-    drawing::Rysuj_szkic_belki(szkic, b_, true);
-    const auto plik = core::folder_programu() / report::Belka_mod::SZKIC_BELKI;
-    std::string powod;
-    if (!drawing::zapisz_bmp(szkic.obraz(), plik, &powod)) {
-        port_.komunikat("Nie można zapisać pliku " + plik.string() + ": " + powod, "Quorzel ",
-                        core::Ikona::Krytyczna);
-        return;
-    }
 
     beam::Wynik_analizy w;
     const bool ok = beam::Analiza_belki(b_, L, J, port_, w);

@@ -12,18 +12,21 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "core/bmp8.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "core/port.h"
@@ -81,71 +84,101 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 Strony_podgladu::Strony_podgladu(QWidget* parent) : QLabel(parent) { resize(0, 0); }
 
-void Strony_podgladu::dodaj(QImage strona) {
-    const int y = gora_.empty() ? MARGINES : gora_.back() + strony_.back().height() + MARGINES;
-    gora_.push_back(y);
-    const int szer = std::max(width() - 2 * MARGINES, strona.width());
-    const int wys = y + strona.height() + MARGINES;
-    strony_.push_back(std::move(strona));
+void Strony_podgladu::dodaj(Strona s) {
+    s.gora = strony_.empty() ? MARGINES : strony_.back().gora + strony_.back().rozmiar.height() + MARGINES;
+    const int szer = std::max(width() - 2 * MARGINES, s.rozmiar.width());
+    const int wys = s.gora + s.rozmiar.height() + MARGINES;
+    const QRect nowa(MARGINES, s.gora, s.rozmiar.width(), s.rozmiar.height());
+    strony_.push_back(std::move(s));
     resize(szer + 2 * MARGINES, wys);
-    update();
+    update(nowa.adjusted(-1, -1, 4, 4));
+}
+
+bool Strony_podgladu::dodaj(QByteArray strona) {
+    const auto h = core::Naglowek_bmp8_z(std::string_view(strona.constData(), static_cast<std::size_t>(strona.size())));
+    if (!h) return false;
+    dodaj(Strona{std::move(strona), QSize(h->szer, h->wys)});
+    return true;
+}
+
+void Strony_podgladu::dodaj(const QImage& strona) {
+    const QImage szara = strona.convertToFormat(QImage::Format_Grayscale8);
+    core::Naglowek_bmp8 h;
+    h.szer = szara.width();
+    h.wys = szara.height();
+    h.paleta = core::Paleta_szarosci();
+    const std::string b = core::Zapisz_bmp_rle8(h, [&](int y) { return szara.constScanLine(y); });
+    dodaj(Strona{QByteArray(b.data(), static_cast<qsizetype>(b.size())), szara.size()});
 }
 
 void Strony_podgladu::wyczysc() {
     strony_.clear();
-    gora_.clear();
+    obrazy_.clear();
     resize(0, 0);
     update();
+}
+
+std::size_t Strony_podgladu::bajty() const {
+    std::size_t n = 0;
+    for (const Strona& s : strony_) n += static_cast<std::size_t>(s.kod.size());
+    for (const auto& [k, o] : obrazy_) n += static_cast<std::size_t>(o.sizeInBytes());
+    return n;
+}
+
+const QImage& Strony_podgladu::obraz(std::size_t k) {
+    for (std::size_t i = 0; i < obrazy_.size(); ++i)
+        if (obrazy_[i].first == k) {
+            std::rotate(obrazy_.begin() + static_cast<std::ptrdiff_t>(i),
+                        obrazy_.begin() + static_cast<std::ptrdiff_t>(i) + 1, obrazy_.end());
+            return obrazy_.back().second;
+        }
+    // A few pages fill the view: those drawn last are kept.
+    constexpr std::size_t ZAPAS = 4;
+    if (obrazy_.size() >= ZAPAS) obrazy_.erase(obrazy_.begin());
+    obrazy_.emplace_back(k, Strona_podgladu(strony_[k].kod));
+    return obrazy_.back().second;
 }
 
 void Strony_podgladu::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect widok = e->rect();
     p.fillRect(widok, QColor(0xe6, 0xe8, 0xeb));
-    for (std::size_t k = 0; k < strony_.size(); ++k) {
-        const QImage& s = strony_[k];
-        const QRect strona(MARGINES, gora_[k], s.width(), s.height());
+    // The pages are one under another: those in view are found by their tops.
+    auto od = std::upper_bound(strony_.begin(), strony_.end(), widok.top(),
+                               [](int y, const Strona& s) { return y < s.gora + s.rozmiar.height() + 4; });
+    for (auto it = od; it != strony_.end() && it->gora - 1 <= widok.bottom(); ++it) {
+        const QRect strona(QPoint(MARGINES, it->gora), it->rozmiar);
         if (!strona.adjusted(-1, -1, 4, 4).intersects(widok)) continue;
         p.fillRect(strona.translated(3, 3), QColor(0xc4, 0xc8, 0xcd));
-        p.drawImage(strona.topLeft(), s);
+        const QImage& o = obraz(static_cast<std::size_t>(it - strony_.begin()));
+        if (o.isNull()) p.fillRect(strona, Qt::white);
+        else p.drawImage(strona.topLeft(), o);
         p.setPen(QColor(0xa8, 0xad, 0xb4));
         p.drawRect(strona.adjusted(-1, -1, 0, 0));
     }
 }
 
-QImage Strona_podgladu_z_pgm(const QByteArray& b) {
-    // The header: "P5", width, height and maximum value, each after blanks
-    // or comment lines, then one blank and the rows of bytes.
-    qsizetype i = 0;
-    auto blanki = [&] {
-        for (;;) {
-            while (i < b.size() && std::isspace(static_cast<unsigned char>(b[i]))) ++i;
-            if (i < b.size() && b[i] == '#') {
-                while (i < b.size() && b[i] != '\n') ++i;
-                continue;
+QImage Strona_podgladu(const QByteArray& b) {
+    QImage obraz;
+    bool szara = true;
+    const bool ok = core::Czytaj_bmp8(
+        std::string_view(b.constData(), static_cast<std::size_t>(b.size())),
+        [&](const core::Naglowek_bmp8& h) {
+            static const std::vector<std::uint32_t> szarosci = core::Paleta_szarosci();
+            szara = std::equal(h.paleta.begin(), h.paleta.end(), szarosci.begin());
+            obraz = QImage(h.szer, h.wys, szara ? QImage::Format_Grayscale8 : QImage::Format_Indexed8);
+            if (obraz.isNull()) return false;
+            if (!szara) {
+                QList<QRgb> tabela;
+                for (std::uint32_t c : h.paleta) tabela.push_back(0xFF000000u | c);
+                while (tabela.size() < 256) tabela.push_back(0xFF000000u);
+                obraz.setColorTable(tabela);
             }
-            return;
-        }
-    };
-    auto liczba = [&]() -> long {
-        blanki();
-        long v = 0;
-        const qsizetype od = i;
-        while (i < b.size() && b[i] >= '0' && b[i] <= '9' && i - od < 7) v = v * 10 + (b[i++] - '0');
-        return i > od && (i == b.size() || !std::isdigit(static_cast<unsigned char>(b[i]))) ? v : -1;
-    };
-    if (b.size() < 2 || b[0] != 'P' || b[1] != '5') return {};
-    i = 2;
-    const long szer = liczba(), wys = liczba(), maks = liczba();
-    if (szer <= 0 || wys <= 0 || maks != 255 || i >= b.size() || !std::isspace(static_cast<unsigned char>(b[i])))
-        return {};
-    ++i;
-    if (b.size() - i < static_cast<qsizetype>(szer) * wys) return {};
-    QImage obraz(static_cast<int>(szer), static_cast<int>(wys), QImage::Format_Grayscale8);
-    if (obraz.isNull()) return {};
-    const auto* z = reinterpret_cast<const uchar*>(b.constData()) + i;
-    for (int y = 0; y < wys; ++y) std::memcpy(obraz.scanLine(y), z + static_cast<qsizetype>(y) * szer, szer);
-    return obraz;
+            return true;
+        },
+        [&](int y) { return obraz.scanLine(y); });
+    if (!ok) return {};
+    return szara ? obraz : obraz.convertToFormat(QImage::Format_Grayscale8);
 }
 
 Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
@@ -240,30 +273,94 @@ bool Vq_Wyniki::Uruchom_renderer(bool podglad) {
 }
 
 void Vq_Wyniki::Renderuj_podglad() {
-    if (Pisz_zlecenie(report_format::wiersz_trybu::PODGLAD) && Uruchom_renderer(true)) Pokaz_podglad();
+    Przerwij_podglad();
+    if (Pisz_zlecenie(report_format::wiersz_trybu::PODGLAD)) Zacznij_podglad(true);
 }
 
-void Vq_Wyniki::Pokaz_podglad() {
+void Vq_Wyniki::Zacznij_podglad(bool z_wyprzedzeniem) {
+    // The preview takes the renderer the compute made ready, if any. Page 1
+    // is shown as soon as its file is in place; the others come while the
+    // window is shown.
+    renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, z_wyprzedzeniem);
+    QProcess* p = renderer_.get();
+    connect(p, &QProcess::readyReadStandardOutput, this, &Vq_Wyniki::Czytaj_strony);
+    connect(p, &QProcess::finished, this, &Vq_Wyniki::Koniec_podgladu, Qt::QueuedConnection);
+    while (renderer_ && Picture2_->liczba() == 0) {
+        if (!p->canReadLine() && !p->waitForReadyRead(-1)) {
+            // Ended (or never started): what it said, then its result.
+            p->waitForFinished(-1);
+            Czytaj_strony();
+            Koniec_podgladu();
+            return;
+        }
+        Czytaj_strony();
+    }
+}
+
+void Vq_Wyniki::Czytaj_strony() {
+    if (!renderer_) return;
     const fs::path folder = core::folder_programu();
-    Picture2_->wyczysc();
     std::error_code ec;
-    for (int k = 1;; ++k) {
-        fs::path plik = folder / report_format::Nazwa_podgladu(k);
-        if (!fs::exists(plik, ec)) break;
-        QFile f(q(plik.string()));
-        QImage img = f.open(QIODevice::ReadOnly) ? Strona_podgladu_z_pgm(f.readAll()) : QImage();
-        f.close();
+    bool nowe = false;
+    while (renderer_->canReadLine()) {
+        const QByteArray w = renderer_->readLine().trimmed();
+        if (!w.startsWith("strona ")) continue;
+        const int k = w.mid(7).toInt();
+        if (k != Picture2_->liczba() + 1) continue;
+        const fs::path plik = folder / report_format::Nazwa_podgladu(k);
+        auto bajty = core::czytaj_bajty(plik);
         fs::remove(plik, ec);
-        if (img.isNull()) break;
-        Picture2_->dodaj(std::move(img));
+        if (bajty && Picture2_->dodaj(QByteArray(bajty->data(), static_cast<qsizetype>(bajty->size())))) nowe = true;
     }
-    if (Picture2_->liczba() == 0) {
-        Blad(m_.jezyk == 1 ? "It left no preview pages." : "Nie zostawił stron podglądu.");
-        return;
-    }
+    if (!nowe) return;
     strony_ = Picture2_->liczba();
     Uloz();
 }
+
+void Vq_Wyniki::Koniec_podgladu() {
+    if (!renderer_ || renderer_->state() != QProcess::NotRunning) return;
+    Czytaj_strony();
+    std::unique_ptr<QProcess> p = std::move(renderer_);
+    p->disconnect(this);
+    const bool jeszcze_raz = Picture2_->liczba() == 0 && report::Nie_wzial_zlecenia(*p);
+    const report::Wynik_zlecenia w = report::Wynik_renderera(*p, m_.jezyk);
+    p.release()->deleteLater();  // this may run in its own signal
+    // The one made ready was ended from outside before it took the job: a
+    // renderer of the window's own takes it.
+    if (jeszcze_raz) return Zacznij_podglad(false);
+    if (!w.ok) Blad(w.powod);
+    else if (Picture2_->liczba() == 0)
+        Blad(m_.jezyk == 1 ? "It left no preview pages." : "Nie zostawił stron podglądu.");
+}
+
+void Vq_Wyniki::Dokoncz_podglad() {
+    if (!renderer_) return;
+    renderer_->waitForFinished(-1);
+    Czytaj_strony();
+    Koniec_podgladu();
+}
+
+void Vq_Wyniki::Przerwij_podglad() {
+    if (!renderer_) return;
+    std::unique_ptr<QProcess> p = std::move(renderer_);
+    p->disconnect(this);
+    p->kill();
+    p->waitForFinished(-1);
+    p.release()->deleteLater();
+    // The pages it wrote and nobody will read, and a page it was writing.
+    const fs::path folder = core::folder_programu();
+    std::error_code ec;
+    for (int k = Picture2_->liczba() + 1; fs::exists(folder / report_format::Nazwa_podgladu(k), ec); ++k)
+        fs::remove(folder / report_format::Nazwa_podgladu(k), ec);
+    core::usun_stare_pliki_tymczasowe(folder);
+}
+
+int Vq_Wyniki::liczba_stron() {
+    Dokoncz_podglad();
+    return strony_;
+}
+
+Vq_Wyniki::~Vq_Wyniki() { Przerwij_podglad(); }
 
 void Vq_Wyniki::Uloz() {
     // The range follows the pages of the last render and the viewport.
@@ -309,6 +406,8 @@ void Vq_Wyniki::keyPressEvent(QKeyEvent* e) {
 void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     using namespace report_format::wiersz_trybu;
     auto wydruk = [&](std::string_view tryb) {
+        // The preview's renderer has the job file: its pages come first.
+        Dokoncz_podglad();
         // The job is written first, then the report composed again.
         if (!Pisz_zlecenie(tryb)) return false;
         if (!Pisz_raport()) return false;
@@ -317,6 +416,7 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     auto edycja = [&](const char* okno) {
         port_.okno_modalne(okno, m_);
         // The old pages no longer show the report: they go before the render.
+        Przerwij_podglad();
         Picture2_->wyczysc();
         strony_ = 0;
         if (Pisz_raport()) Renderuj_podglad();
@@ -349,6 +449,12 @@ void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Po
     for (int k = 1; fs::exists(folder / (stem + "_" + std::to_string(k) + ".svg"), ec); ++k)
         kopie.push_back({q((folder / (stem + "_" + std::to_string(k) + ".svg")).string()),
                          baza + QString("_%1.svg").arg(k)});
+    // The pictures the SVG pages show go beside them under their own names.
+    for (const auto& w : fs::directory_iterator(folder, ec)) {
+        const std::string n = w.path().filename().string();
+        if (n.rfind(stem + "_rys_", 0) == 0 && w.path().extension() == ".png")
+            kopie.push_back({q(w.path().string()), QFileInfo(wybrany).absolutePath() + "/" + q(n)});
+    }
     const bool gb = m.jezyk == 1;
     for (const auto& [z, do_] : kopie) {
         if (QFileInfo(z).absoluteFilePath() == QFileInfo(do_).absoluteFilePath()) continue;
@@ -373,6 +479,7 @@ void Vq_Wyniki::Zapisz_jako() {
 void Vq_Wyniki::Opusc(bool koniec) {
     if (zamkniete_) return;
     zamkniete_ = true;
+    Przerwij_podglad();
     Hm11::Zapisz_ustawienia(m_, port_);
     hide();
     accept();

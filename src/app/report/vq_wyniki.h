@@ -8,10 +8,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "report/raport.h"
 
+class QProcess;
 class QScrollBar;
 class QToolBar;
 class QWidget;
@@ -26,35 +28,50 @@ class Port;
 
 #include <vector>
 
-// A preview page as the renderer leaves it (a grey-level PGM, P5, of
-// maximum value 255) read straight into a grey image; a null image when
-// the bytes are no such page.
-QImage Strona_podgladu_z_pgm(const QByteArray& bajty);
+// A preview page as the renderer leaves it (a grey-level bitmap of 8 bits
+// a pixel, run-length coded, or plain) read into a grey image; a null
+// image when the bytes are no such page.
+QImage Strona_podgladu(const QByteArray& bajty);
 
-// The pages of the preview, one under another on a grey ground, each
-// drawn from its own image when it comes into view (a report of hundreds
-// of pages needs no picture of them all).
+// The pages of the preview, one under another on a grey ground. Each is
+// kept as the renderer's coded page (a tenth of its image) and drawn from
+// its image when it comes into view, so a report of a thousand pages
+// needs no picture of them all.
 class Strony_podgladu : public QLabel {
     Q_OBJECT
 public:
     static constexpr int MARGINES = 12;  // around and between the pages
     explicit Strony_podgladu(QWidget* parent = nullptr);
-    void dodaj(QImage strona);  // the next page, below the others
+    // The next page, below the others: the renderer's file as it is, or
+    // an image. False (and nothing added) when the bytes are no page.
+    bool dodaj(QByteArray strona);
+    void dodaj(const QImage& strona);
     void wyczysc();
     int liczba() const { return static_cast<int>(strony_.size()); }
+    // The bytes the pages hold, coded and drawn.
+    std::size_t bajty() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::vector<QImage> strony_;
-    std::vector<int> gora_;  // the top of each page
+    struct Strona {
+        QByteArray kod;
+        QSize rozmiar;
+        int gora = 0;
+    };
+    const QImage& obraz(std::size_t k);
+    void dodaj(Strona s);
+    std::vector<Strona> strony_;
+    // The images of the pages last drawn, the latest at the back.
+    std::vector<std::pair<std::size_t, QImage>> obrazy_;
 };
 
 class Vq_Wyniki : public QDialog {
     Q_OBJECT
 public:
     Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent = nullptr);
+    ~Vq_Wyniki() override;
 
     // Ends the program ("Exit"); tests put their own in.
     static std::function<void()> zakoncz_program;
@@ -74,7 +91,10 @@ public:
     // The block writers of the compositions (tests put their own in).
     static report::Bloki_raportu bloki;
 
-    int liczba_stron() const { return strony_; }
+    // The pages of the preview, once all have come.
+    int liczba_stron();
+    // Whether the renderer is still drawing the preview's later pages.
+    bool podglad_w_toku() const { return renderer_ != nullptr; }
 
 public slots:
     void tlbWyniki_ButtonClick(const QString& klucz);
@@ -92,7 +112,11 @@ private:
     bool Pisz_zlecenie(std::string_view tryb);
     bool Uruchom_renderer(bool podglad = false);
     void Renderuj_podglad();
-    void Pokaz_podglad();
+    void Zacznij_podglad(bool z_wyprzedzeniem);
+    void Czytaj_strony();      // the pages the renderer has announced
+    void Koniec_podgladu();    // the renderer has ended
+    void Dokoncz_podglad();    // waits for the rest of the pages
+    void Przerwij_podglad();   // ends the renderer; its pages go
     void Uloz();
     void Zapisz_jako();
     void Opusc(bool koniec);
@@ -105,6 +129,7 @@ private:
     QWidget* Picture1_;
     Strony_podgladu* Picture2_;
     QScrollBar* VScroll1_;
+    std::unique_ptr<QProcess> renderer_;  // the preview's, while it draws
     int strony_ = 0;
     bool zamkniete_ = false;
 };

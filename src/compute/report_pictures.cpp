@@ -1,4 +1,4 @@
-#include "app/drawing/report_pictures.h"
+#include "compute/report_pictures.h"
 
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "core/model.h"
 #include "core/port.h"
 #include "drawing/section_drawing.h"
-#include "app/drawing/vq_ukr.h"
+#include "compute/vq_ukr.h"
 
-namespace app {
+namespace compute {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool Zapisz_szkic_wymiarow(const QPixmap& szkic, core::Port& port, int jezyk) {
     return Zapisz_szkic_wymiarow(szkic.toImage(), port, jezyk);
 }
 
-}  // namespace app
+}  // namespace compute

@@ -9,7 +9,7 @@ struct Model;
 class Port;
 }
 
-namespace app {
+namespace compute {
 
 // Draws the current section to scale on the hidden surface Vq_ukr and
 // saves it as Vqrys1.bmp in the program folder, replacing an earlier file.
@@ -25,4 +25,4 @@ bool Zapisz_rysunek_przekroju(core::Model& model, core::Port& port);
 bool Zapisz_szkic_wymiarow(const QImage& szkic, core::Port& port, int jezyk = 0);
 bool Zapisz_szkic_wymiarow(const QPixmap& szkic, core::Port& port, int jezyk = 0);
 
-}  // namespace app
+}  // namespace compute

@@ -1,0 +1,208 @@
+// The wait from a compute to page 1 of the preview painted on the screen,
+// in a process of its own, started as the benchmark starts it:
+//     podglad_w_oknie <folder> --program [N]
+//         the program's main window in the program folder <folder>, shown
+//         as main() shows it (with a renderer kept ready); the compute
+//         button clicked as soon as the window is idle (the first compute
+//         after start-up: no renderer waits yet), then N more times, each
+//         a while after the last (a renderer waits);
+//     podglad_w_oknie <folder> --goly [N]
+//         the floor: a bare program that, with the report's faces set up,
+//         reads the report pair of <folder>, lays it out, rasters page 1
+//         and shows it in a dialog, at the same moments.
+// Each time runs until page 1 is painted. Prints "<first ms> <mean of the
+// later ms>" on standard output and ends; exit code 1 on a failure (an
+// unexpected message box or window, or no page within 30 s).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/core/controls.h"
+#include "app/qt_port.h"
+#include "app/report/vq_wyniki.h"
+#include "app/vqconfig.h"
+#include "core/files.h"
+#include "core/model.h"
+#include "core/numbers.h"
+#include "report/raport.h"
+#include "report_format/czytnik.h"
+#include "rysowanie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Zegar = std::chrono::steady_clock;
+
+// The pause before each later compute: the main window makes a renderer
+// ready a moment after it is shown and after each compute; a user's next
+// click comes later than that.
+constexpr int PRZERWA_MS = VqConfig::ZWLOKA_RENDERERA_MS + 1300;
+
+void nie_udalo_sie(const std::string& co) {
+    std::fprintf(stderr, "podglad_w_oknie: %s\n", co.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Notes the moment a watched widget has painted a page: the paint event
+// is carried out here, so the time includes the painting itself.
+class Straznik_malowania : public QObject {
+public:
+    std::function<bool(QObject*)> czy_strona;  // a page is there to paint
+    std::function<void()> po_malowaniu;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !czy_strona || !czy_strona(o)) return false;
+        o->event(e);  // paintEvent, within this paint (QObject::event is public)
+        auto f = std::exchange(po_malowaniu, nullptr);
+        czy_strona = nullptr;
+        if (f) f();
+        return true;
+    }
+};
+
+struct Pomiar {
+    double pierwszy = 0, kolejne = 0;
+    int ile_kolejnych = 0;
+    void dodaj(double ms) {
+        kolejne += ms;
+        ++ile_kolejnych;
+    }
+};
+
+int program(const fs::path& folder, int kolejne) {
+    int argc = 1;
+    char nazwa[] = "podglad_w_oknie";
+    char* argv[] = {nazwa, nullptr};
+    QApplication app(argc, argv);
+    app::Ustaw_styl_programu(app);
+    core::ustaw_folder_programu(folder);
+    core::usun_stare_pliki_tymczasowe(folder);
+    const QString dp = QLocale().decimalPoint();
+    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+    // A message box at start-up (a damaged settings file) fails the run.
+    QTimer::singleShot(30000 + kolejne * 3000, [] { nie_udalo_sie("no page within the time"); });
+    core::Model model;
+    app::QtPort port;
+    VqConfig okno(model, port);
+    port.ustaw_rodzica(&okno);
+    okno.Trzymaj_renderer_w_gotowosci(true);
+    okno.Form_Load();
+    okno.show();
+
+    Straznik_malowania s;
+    app.installEventFilter(&s);
+    Pomiar p;
+    int zostalo = kolejne;
+    std::function<void()> oblicz = [&] {
+        auto* przycisk = okno.findChild<QAbstractButton*>(model.jezyk == 1 ? "cmdOK(1)" : "cmdOK(0)");
+        if (!przycisk) nie_udalo_sie("no compute button");
+        bool pokazana = false;
+        const auto t0 = Zegar::now();
+        s.czy_strona = [](QObject* o) {
+            auto* st = qobject_cast<Strony_podgladu*>(o);
+            return st && st->liczba() > 0;
+        };
+        s.po_malowaniu = [&, t0] {
+            const double ms = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+            if (zostalo == kolejne) p.pierwszy = ms;
+            else p.dodaj(ms);
+            pokazana = true;
+            // Back to the main window, as the user would go.
+            QTimer::singleShot(0, [] {
+                if (auto* w = qobject_cast<Vq_Wyniki*>(QApplication::activeModalWidget()))
+                    w->tlbWyniki_ButtonClick("Powrot");
+                else
+                    nie_udalo_sie("no results window");
+            });
+        };
+        przycisk->click();  // runs the compute and the results window to its end
+        if (!pokazana) nie_udalo_sie("the compute showed no preview page");
+        if (zostalo-- == 0) {
+            std::printf("%.3f %.3f\n", p.pierwszy, p.ile_kolejnych ? p.kolejne / p.ile_kolejnych : 0.0);
+            std::fflush(stdout);
+            okno.close();
+            QCoreApplication::quit();
+            return;
+        }
+        QTimer::singleShot(PRZERWA_MS, oblicz);
+    };
+    QTimer::singleShot(0, oblicz);
+    return app.exec();
+}
+
+int goly(const fs::path& folder, int kolejne) {
+    int argc = 1;
+    char nazwa[] = "podglad_w_oknie";
+    char* argv[] = {nazwa, nullptr};
+    QApplication app(argc, argv);
+    app::Ustaw_styl_programu(app);
+    app.setQuitOnLastWindowClosed(false);  // the dialog is shown again and again
+    ostrik::Przygotuj_czcionki();
+    Straznik_malowania s;
+    app.installEventFilter(&s);
+    Pomiar p;
+    int zostalo = kolejne;
+    std::function<void()> pokaz = [&] {
+        const auto t0 = Zegar::now();
+        auto n = report_format::Czytaj_plik_raportu(folder / report::PLIK_NAGLOWKA);
+        auto r = report_format::Czytaj_plik_raportu(folder / report::PLIK_RAPORTU);
+        ostrik::Miernik_qt mi;
+        ostrik::Parametry par;
+        auto u = ostrik::Rozloz(n.polecenia, r.polecenia, par, mi);
+        if (!u.ok() || u.uklad.strony.empty()) nie_udalo_sie("no page laid out: " + u.blad);
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        auto* strona = new QLabel(&d);
+        strona->setPixmap(QPixmap::fromImage(ostrik::Obraz_strony(u.uklad.strony[0], par, 96)));
+        l->addWidget(strona);
+        d.resize(830, 760);
+        bool pokazana = false;
+        s.czy_strona = [strona](QObject* o) { return o == strona; };
+        s.po_malowaniu = [&, t0] {
+            const double ms = std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
+            if (zostalo == kolejne) p.pierwszy = ms;
+            else p.dodaj(ms);
+            pokazana = true;
+            QTimer::singleShot(0, &d, &QDialog::accept);
+        };
+        d.exec();
+        if (!pokazana) nie_udalo_sie("the page was not shown");
+        if (zostalo-- == 0) {
+            std::printf("%.3f %.3f\n", p.pierwszy, p.ile_kolejnych ? p.kolejne / p.ile_kolejnych : 0.0);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+            return;
+        }
+        QTimer::singleShot(PRZERWA_MS, pokaz);
+    };
+    QTimer::singleShot(0, pokaz);
+    QTimer::singleShot(30000 + kolejne * 3000, [] { nie_udalo_sie("no page within the time"); });
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fputs("usage: podglad_w_oknie <folder> --program|--goly [N]\n", stderr);
+        return 2;
+    }
+    const int kolejne = argc > 3 ? std::max(0, std::atoi(argv[3])) : 3;
+    if (std::strcmp(argv[2], "--program") == 0) return program(argv[1], kolejne);
+    if (std::strcmp(argv[2], "--goly") == 0) return goly(argv[1], kolejne);
+    return 2;
+}
