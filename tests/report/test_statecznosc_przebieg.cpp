@@ -376,7 +376,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_z, "###0.00")));
                 EXPECT_TRUE(ma(t, F(m.Chi_z * W[0], "####0.00")));
             }
-            if (e.schemat == 2 && std::string(e.przekroj.kod) != "RURA") {
+            const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
+            if (e.schemat == 2 && !bez_N) {
                 EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
             }
             if (e.schemat == 3 || bez_N) {
