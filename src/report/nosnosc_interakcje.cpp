@@ -15,18 +15,22 @@ using report_format::OGON_LINII;
 void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy,
                           float aMz) {
     const float y = b.y;
-    // The two fractions in large parentheses, the exponents in the Greek face.
-    b.tekst({"3,45. ,", Y(y), ",1,3,6.4,1.,0.,0,0,0,400,5"}, "(");
-    b.ulamek({"3,49.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,47.,", "1,60.,", y - 1.1f,
-             {"3,48.,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " y,N,Rd");
-    b.tekst({"3,61.0,", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400"}, ")");
-    b.tekst({"3,63.0,@-4.3,1,1.55,3.0,1.,0,0,0,0,400,2"}, "a");
-    b.tekst({"3,64.5,", Y(y), OGON_LINII}, "+");
-    b.tekst({"3,67.,", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, "(");
-    b.ulamek({"3,71.,@-2.7", ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,69.0,", "1,82.0,", y - 1.1f,
-             {"3,70.0,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " z,N,Rd");
-    b.tekst({"3,83.5, ", Y(y), ",1,3.,6.4,1.,0.,0,0,0,400,5"}, ")");
-    b.tekst({"3,85.5,@-4.0,1,1.55,3.0,1.,0,0,0,0,400,2"}, "b");
+    // The two fractions in parentheses tall enough to enclose them (the
+    // numerator's capitals 5 mm above the line, the denominator's index
+    // 3.5 mm below it), each bar as long as its denominator, the longer
+    // part; the exponents in the Greek face, "=" clear of the last bracket.
+    constexpr std::string_view NAWIAS = ",1,3.,9.5,1.,0.,0,0,0,400,5";
+    b.tekst({"3,45.,", Y(y + 1.7f), NAWIAS}, "(");
+    b.ulamek({"3,49.9,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,48.4,", "1,59.4,", y - 1.1f,
+             {"3,48.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " y,N,Rd");
+    b.tekst({"3,59.6,", Y(y + 1.7f), NAWIAS}, ")");
+    b.tekst({"3,62.9,", Y(y - 4.3f), ",1,1.55,3.0,1.,0,0,0,0,400,2"}, "a");
+    b.tekst({"3,65.4,", Y(y), OGON_LINII}, "+");
+    b.tekst({"3,67.9,", Y(y + 1.7f), NAWIAS}, "(");
+    b.ulamek({"3,73.2,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,71.4,", "1,82.4,", y - 1.1f,
+             {"3,71.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " z,N,Rd");
+    b.tekst({"3,82.6,", Y(y + 1.7f), NAWIAS}, ")");
+    b.tekst({"3,86.,", Y(y - 4.3f), ",1,1.55,3.0,1.,0,0,0,0,400,2"}, "b");
 
     // The printed quotients are single values; the criterion is summed from
     // the quotients and powers in double precision. The moments come as
@@ -38,14 +42,14 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
     if (ry && rz && a && be) {
         const double c = std::pow(double(aMy) / double(MNy), double(*a)) +
                          std::pow(double(aMz) / double(MNz), double(*be));
-        b.tekst({"3,85.5,", Y(y), OGON_LINII}, " =  (" + F(*ry, "#0.000") + ")");
+        b.tekst({"3,88.,", Y(y), OGON_LINII}, " =  (" + F(*ry, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*a, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " + (" + F(*rz, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*be, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " = " + F(c, "#0.000"));
         b.werdykt(static_cast<float>(c), Wzor(b.m, "(6.41)"));
     } else {
-        b.tekst({"3,85.5,", Y(y), OGON_LINII}, " ");
+        b.tekst({"3,88.,", Y(y), OGON_LINII}, " ");
     }
 }
 

@@ -27,7 +27,9 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     // The effective section of this location: values formed for another
     // location or for the member check are not this one's.
     const bool klasa_4 = w.Wy_eff != 0;
-    const float d = klasa_4 ? 12.0f : 0.0f;
+    // The middle fraction's bar as long as its numerator: 9 mm, 25 mm with
+    // N_Ed e_N; what follows it moves right by the difference e.
+    const float e = klasa_4 ? 16.0f : 0.0f;
 
     b.ulamek({"3,4.,", Y(yB - 2.7f), STYL_5}, "N", {INDEKS}, "Ed", "1,3.,", "1,10.,", yB - 1.1f,
              {"3,4.,", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
@@ -41,27 +43,27 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
         b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
     }
     b.k.plik.linia({"1,15.,", Y(yB - 1.1f), ",0,1"});
-    b.k.plik.linia({"1,", Y(28 + d), ",", Y(yB - 1.1f), ",1,1"});
+    b.k.plik.linia({"1,", Y(24 + e), ",", Y(yB - 1.1f), ",1,1"});
     b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
     b.tekst({INDEKS}, "y,Rd");
-    b.tekst({"3,", Y(28 + d), ",", Y(yB - 0.1f), STYL_5}, " +");
-    const std::string x32 = "1," + Hm11::Formatuj_kropka(32 + d, "###0.0") + ",";
-    const std::string x43 = "1," + Hm11::Formatuj_kropka(43 + d, "###0.0") + ",";
-    b.ulamek({"3,", Y(32 + d), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
-             {"3,", Y(32 + d), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
+    b.tekst({"3,", Y(24 + e), ",", Y(yB - 0.1f), STYL_5}, " +");
+    const std::string x32 = "1," + Hm11::Formatuj_kropka(28 + e, "###0.0") + ",";
+    const std::string x43 = "1," + Hm11::Formatuj_kropka(37 + e, "###0.0") + ",";
+    b.ulamek({"3,", Y(28 + e), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
+             {"3,", Y(28 + e), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
 
     // The additional moment |N e_N| in kNm: N in kN, e_N in mm.
     const float dM = klasa_4 ? std::fabs(b.N * w.Przesun_eNy) / 1000 : 0.0f;
     const auto t2 = b.iloraz(dM + b.aMy, b.s[S7::M_y_Rd]);
     const auto razem = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, t2), rmz);
     if (razem) {
-        b.tekst({"3,", Y(44 + d), ",", Y(yB - 0.1f), STYL_5}, " = " + F(*rn, "#0.000") + " + ");
+        b.tekst({"3,", Y(40 + e), ",", Y(yB - 0.1f), STYL_5}, " = " + F(*rn, "#0.000") + " + ");
         b.tekst({report_format::DALEJ}, F(*t2, "#0.000") + " + ");
         b.tekst({report_format::DALEJ}, F(*rmz, "#0.000") + " = ");
         b.tekst({report_format::DALEJ}, F(*razem, "#0.000"));
         b.werdykt(razem, Wzor(b.m, klasa_4 ? "(6.44)" : "(6.2)"));
     } else {
-        b.tekst({"3,", Y(44 + d), ",", Y(yB - 0.1f), STYL_5}, " ");
+        b.tekst({"3,", Y(40 + e), ",", Y(yB - 0.1f), STYL_5}, " ");
     }
     if (klasa_4) {
         // The shift of the effective section's centroid that the sum uses.
@@ -107,11 +109,11 @@ void Pisz_kod_7(Blok_nosnosci& b) {
         y = yA + 9.5f;
         Vq_Wyniki::Pisz_zginanie_ukosne(b, s[S7::M_N_y_Rd], s[S7::M_N_z_Rd], s[S7::alfa], s[S7::beta], b.aMy, b.aMz);
     } else if (forma == 0) {
-        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,81.,", yA - 1.1f,
+        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,82.,", yA - 1.1f,
                  {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,Rd");
         const auto rmy = b.iloraz(b.aMy, s[S7::M_y_Rd]);
         b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rmy ? " = " + F(*rmy, "#0.000") : " ");
-        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,121.,", yA - 1.1f,
+        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,122.,", yA - 1.1f,
                  {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
         const auto rmz = b.iloraz(b.aMz, s[S7::M_z_Rd]);
         b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");

@@ -202,7 +202,7 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
     }
     // What the class line of the input data means.
     if (!m.Klasa_0.Tekst.empty()) {
-        y += 5;
+        y = std::max(y + 5, k.Dol_ulamkow + 2.8f);
         k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII},
                      slowo(m, "Klasa (x/y/z): x – przekroju przy N i M; y, z – przy ścinaniu V",
                            "Class (x/y/z): x – of the section under N and M; y, z – in shear V"));

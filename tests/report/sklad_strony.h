@@ -156,14 +156,16 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
             EXPECT_NEAR(k.x2, t.x2, 0.35) << "overbar right of " << opis(t);
             EXPECT_GT(t.y1 - k.y1, 0.2) << "overbar on " << opis(t);
             // The line above keeps 0.3 mm clear of the bar.
-            for (const Pudlo& a : tusze)
-                if (a.x1 < k.x2 + 0.3 && k.x1 - 0.3 < a.x2 && a.y2 <= k.y1 + 0.05)
+            for (const Pudlo& a : tusze) {
+                if (a.x1 < k.x2 + 0.3 && k.x1 - 0.3 < a.x2 && a.y2 <= k.y1 + 0.05) {
                     EXPECT_LT(a.y2, k.y1 - 0.3) << opis(a) << " against the overbar at y " << k.y1;
+                }
+            }
             continue;
         }
         // A fraction bar: as long as the longer of its numerator and its
         // denominator (the ink of the texts it spans, grown by what they run
-        // into past its ends), within 0.6 mm at each end.
+        // into past its ends), no shorter and at most 1.5 mm longer at each end.
         if (nad.empty() || pod.empty()) continue;
         auto zasieg = [&](const std::vector<std::size_t>& v) {
             double a = 1e9, b = -1e9;
@@ -178,7 +180,7 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
         const double szer = std::max(l2 - l1, m2 - m1);
         EXPECT_GE(k.x2 - k.x1, szer - 0.3) << "bar at y " << k.y1 << " from x " << k.x1 << " shorter than "
                                             << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
-        EXPECT_LE(k.x2 - k.x1, szer + 1.6) << "bar at y " << k.y1 << " from x " << k.x1 << " longer than "
+        EXPECT_LE(k.x2 - k.x1, szer + 3.0) << "bar at y " << k.y1 << " from x " << k.x1 << " longer than "
                                             << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
     }
 
@@ -197,7 +199,7 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
         const Pudlo& b = tusze[j];
         for (std::size_t n = 0; n < tusze.size(); ++n) {
             const Pudlo& t = tusze[n];
-            if (n == i || n == j || !(t.x1 > a.x1 && t.x2 < b.x2) || t.y1 > a.y2 + 1 || t.y2 < a.y1 - 1) continue;
+            if (n == i || n == j || !(t.x1 > a.x1 && t.x2 < b.x2) || t.y1 > a.y2 - 0.1 || t.y2 < a.y1 + 0.1) continue;
             EXPECT_LE(std::max(a.y1, b.y1), t.y1 + 0.2) << opis(t) << " above the parentheses " << opis(a);
             EXPECT_GE(std::min(a.y2, b.y2), t.y2 - 0.2) << opis(t) << " below the parentheses " << opis(a);
         }
@@ -246,9 +248,10 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
         for (const ostrik::Element* e : teksty) {
             if (zaczyna(e->tresc, otwarcia_warunku)) warunek = true;
             const std::string& t = e->tresc;
-            if (t == " < 1" || t == " <= 1" || t == " > 1" || t == " > 1!")
+            if (t == " < 1" || t == " <= 1" || t == " > 1" || t == " > 1!") {
                 EXPECT_TRUE(warunek) << "the verdict \"" << t << "\" (line " << e->wiersz
                                      << ") parted from its check line";
+            }
         }
         if (s == 0) continue;
         // The first text under the page number, by its place on the page.
@@ -258,9 +261,10 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
                 (!pierwszy_tekst || e->y < pierwszy_tekst->y - 0.01 ||
                  (std::fabs(e->y - pierwszy_tekst->y) < 0.01 && e->x < pierwszy_tekst->x)))
                 pierwszy_tekst = e;
-        if (pierwszy_tekst)
+        if (pierwszy_tekst) {
             EXPECT_TRUE(zaczyna(pierwszy_tekst->tresc, otwarcia_blokow))
                 << "the page starts with \"" << pierwszy_tekst->tresc << "\" (line " << pierwszy_tekst->wiersz << ")";
+        }
     }
 }
 

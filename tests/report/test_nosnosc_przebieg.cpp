@@ -162,7 +162,11 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
     if (p.forma >= 0) {
         EXPECT_EQ(m.Wariant_0, p.forma);
     }
-    EXPECT_EQ(t.at(1), m.Teksty[131]);  // after the blank where the body begins
+    // After the blank where the body begins, the page number, then the
+    // report heading.
+    EXPECT_EQ(t.at(1), m.Teksty[54]);
+    EXPECT_EQ(t.at(2), "1");
+    EXPECT_EQ(t.at(3), m.Teksty[131]);
 
     const float aN = std::fabs(m.Sily[0]), aMy = std::fabs(m.Sily[1]), aMz = std::fabs(m.Sily[2]);
     if (p.przerwane) {

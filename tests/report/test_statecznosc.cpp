@@ -46,8 +46,9 @@ void Teksty(core::Model& m) {
     m.Teksty[137] = "(gorny: L = ";
 }
 
-// The slenderness line of plane y at y0 = 20: y 24.2, overbar at 21.3,
-// the move 7.3 mm below the line (31.5).
+// The slenderness line of plane y at y0 = 20: y 24.2, the overbar over the
+// lambda's ink (x 70.2 to 72.1) 3.4 mm above the line, clear of its top
+// (20.8), the move 7.3 mm below the line (31.5).
 TEST_P(Statecznosc, SmukloscPlaszczyzny) {
     Stanowisko s;
     s.y = 20;
@@ -59,8 +60,8 @@ TEST_P(Statecznosc, SmukloscPlaszczyzny) {
                              "3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
                              "3,,@-1.,1,1.5,3.2", " = 0~34",
-                             "1, 69.4,21.3, 0,1",
-                             "1, 71.9,21.3, 1,1",
+                             "1, 70.2,20.8, 0,1",
+                             "1, 72.1,20.8, 1,1",
                              "1, 3.,31.5, 0,1",
                          }));
     EXPECT_FLOAT_EQ(s.y, 24.2f);
@@ -75,6 +76,8 @@ TEST_P(Statecznosc, FiChiSmukloscLTiCm) {
     s.y = 10;
     W::Pisz_fi_chi(s.k, 1.49065f, 0.44082f, 1);
     s.m.Smuklosc_LT = 0.61004f;
+    s.m.Promien_ifz = 3.904f;
+    s.m.Wsp_kc = 0.9747f;
     W::Pisz_smuklosc_LT(s.k);
     s.m.Wsp_Cm = {0.6f, -1.0f, 1.0f};
     W::Pisz_Cm(s.k);
@@ -85,9 +88,17 @@ TEST_P(Statecznosc, FiChiSmukloscLTiCm) {
                              "3,,,1,2.3,4.1,,,,,,400,2", "     c",
                              "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
                              "3,,@-1.3,1,1.5,3.2", " = 0~44",
-                             "3,29.,14.5,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
-                             "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", " LT",
-                             "3,,@-1.,1,1.5,3.2", " = 0~61",
+                             "3,29.,14.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "i",
+                             "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f,z",
+                             "3,,@-1.,1,1.5,3.2", " = 3~90 cm     k",
+                             "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c",
+                             "3,,@-1.,1,1.5,3.2", " = 0~97     ",
+                             "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+                             "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c0",
+                             "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~40     ",
+                             "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+                             "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f",
+                             "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~61",
                              "3,3.,18.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Tab. B.3: ",
                              "3", "C",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "m,LT",
@@ -143,13 +154,15 @@ TEST(Schemat_wyboczenia, KopieZFolderuProgramu) {
 }
 
 // The block of both planes, from y0 = 50 with the pictures at 100:
-//   heading at 54; plane y: length line at 59, mu line at 63 with Phi and
-//   chi, slenderness at 67.2 (overbar 64.3, move 74.5); plane z (+4 =
-//   71.2): a frame member with one girder at end 1 (pinned far end):
-//   length line 71.2, girder lines 75.2, 79.2, 83.2, all 4 mm lower for
-//   the note of mu typed in plane y; then the two lines that only the
-//   girders count (91.2, 95.2) and the frame line at 99.2 with mu, Phi and
-//   chi; no curve text for z.
+//   heading at 54; plane y: length line at 59, mu line at 63 with the
+//   note of a mu typed by the user, Phi and chi; the buckling length
+//   4.5 mm lower (67.5): L_cr,y = 1.2 * 4000 = 4 800 mm; slenderness at
+//   67.5 + 1.3 + 4.2 = 73.0 (overbar 69.6, move 80.3); plane z (+4 =
+//   77.0): a frame member with one girder at end 1 (pinned far end):
+//   length line 77.0, girder lines 81.0, 85.0, 89.0, the two lines that
+//   only the girders count (93.0, 97.0) and the frame line at 101.0,
+//   aligned with them, with mu, Phi and chi; L_cr,z = 1.483 * 12000
+//   = 17 796 mm at 105.5; no curve text for z.
 TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
     Stanowisko s;
     Teksty(s.m);
@@ -185,21 +198,27 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,,,1,2.3,4.1,,,,,,400,2", "     c",
         "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.3,1,1.5,3.2", " = 0~97",
-        "3,29.,71.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "K y: a   ",
+        "3,29.,67.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "cr,y",
+        "3,,@-1.,1,1.5,3.2", " = ",
+        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " · L = 1~20 · 4 000 = 4 800 mm",
+        "3,29.,73.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "K y: a   ",
         "3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.,1,1.5,3.2", " = 0~41",
-        "1, 69.4,68.3, 0,1",
-        "1, 71.9,68.3, 1,1",
-        "1, 3.,78.5, 0,1",
-        "3,3.,75.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Os z: L= 12 000 mm",
-        "3,29.,79.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygli na koncu 1: 1",
-        "3,29.,83.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygiel 1:   J=8 356 cm4    L=6 000 mm",
-        "3,29.,87.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "przegubowy",
-        "3,29.,91.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
-        "3,29.,95.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "dla takiego słupa wpisz współczynnik ręcznie.",
-        "3,20.,99.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
-        "3,,,,,,,,,,,400,2", "m",
+        "1, 70.2,69.6, 0,1",
+        "1, 72.1,69.6, 1,1",
+        "1, 3.,80.3, 0,1",
+        "3,3.,77.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Os z: L= 12 000 mm",
+        "3,29.,81.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygli na koncu 1: 1",
+        "3,29.,85.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygiel 1:   J=8 356 cm4    L=6 000 mm",
+        "3,29.,89.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "przegubowy",
+        "3,29.,93.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+        "3,29.,97.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "dla takiego słupa wpisz współczynnik ręcznie.",
+        "3,29.,101.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
+        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2", " = 1~48",
         "3,,,1,2.,4.,1,,,,,400,2", "     F",
@@ -208,6 +227,12 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,,,1,2.3,4.1,,,,,,400,2", "     c",
         "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.3,1,1.5,3.2", " = 0~25",
+        "3,29.,105.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "cr,z",
+        "3,,@-1.,1,1.5,3.2", " = ",
+        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " · L = 1~48 · 12 000 = 17 796 mm",
         "5,131.,100.0,15.9,23.8", "/prog/Vqrys3.bmp",
         "5,153.,100.0,15.9,23.8", "/prog/Vqrys4.bmp",
         "3,132.,128.00,1,1.45,3.1", "Pl. xz",
@@ -265,7 +290,7 @@ TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
                                   "3,29.,21.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
                   std::string::npos)
             << z;
-        EXPECT_NE(z.find(std::string(" = 3") + core::separator_dziesietny() + "00"), std::string::npos) << z;
+        EXPECT_NE(z.find(Z(" = 3~00")), std::string::npos) << z;
     }
     for (core::int16 przypadek : {core::int16(0), core::int16(19)}) {
         Stanowisko s;
@@ -284,7 +309,9 @@ TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
 //   about y: 300 / (0.9675 * 1264.535) = 300 / 1223.44 = 0.2452 -> "0.25", " < 1"
 //   about z: 300 / (0.44082 * 1264.535) = 300 / 557.43 = 0.5382 -> "0.54", " < 1"
 // From y0 = 0 block A (no curve texts) puts the heading at 4, plane y at 9
-// (mu line 13) and plane z at 17 (mu line 21); only block C is compared.
+// (mu line 13, buckling length 17.5, + 1.3) and plane z at 22.8 (mu line
+// 26.8, buckling length 31.3, + 1.3 = 32.6); only block C is compared,
+// with the buckling resistances N_b,y,Rd and N_b,z,Rd.
 TEST_P(Statecznosc, Schemat1WarunkiSciskania) {
     Stanowisko s;
     Teksty(s.m);
@@ -296,26 +323,26 @@ TEST_P(Statecznosc, Schemat1WarunkiSciskania) {
     s.m.Chi_z = 0.44082f;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
-    // Block C: heading at 21 + 4.5 = 25.5, the check about z 4 mm lower.
+    // Block C: heading at 32.6 + 4.5 = 37.1, the check about z 4 mm lower.
     EXPECT_NE(z.find(Rekordy({
-                  "3,3.,25.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Warunek:",
+                  "3,3.,37.1,1,1.5,3.2,1.,0.,0,0,0,400,5", "Warunek:",
                   "3,38.,,,1.5,3.2", " |N",
                   "3,,@1.,1,1.3,2.6", "Ed",
                   "3,,@-1.,1,1.5,3.2", "| / N",
-                  "3,,@1.,1,1.3,2.6", "y,Rd",
+                  "3,,@1.,1,1.3,2.6", "b,y,Rd",
                   "3,,@-1.,1,1.5,3.2", " = 300~00 / 1223~44 = 0~25",
                   "3", " < 1",
-                  "3,38.,29.5", " |N",
+                  "3,38.,41.1", " |N",
                   "3,,@1.,1,1.3,2.6", "Ed",
                   "3,,@-1.,1,1.5,3.2", "| / N",
-                  "3,,@1.,1,1.3,2.6", "z,Rd",
+                  "3,,@1.,1,1.3,2.6", "b,z,Rd",
                   "3,,@-1.,1,1.5,3.2", " = 300~00 / 557~43 = 0~54",
                   "3", " < 1",
               })),
               std::string::npos)
         << z;
     EXPECT_EQ(z.find("Nie obliczono."), std::string::npos);
-    EXPECT_FLOAT_EQ(s.y, 29.5f);
+    EXPECT_FLOAT_EQ(s.y, 41.1f);
 }
 
 // A zero compression resistance leaves both ratios unformed: no value, no
@@ -332,7 +359,7 @@ TEST_P(Statecznosc, Schemat1ZerowaNosnoscNieOceniana) {
     const std::string z = s.zapis();
     EXPECT_EQ(z.find(" < 1"), std::string::npos);
     EXPECT_NE(z.find(Rekordy({"3,,@-1.,1,1.5,3.2", " = 300~00 / 0~00 = ",
-                              "3,3.,34.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nie obliczono."})),
+                              "3,3.,46.1,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nie obliczono."})),
               std::string::npos)
         << z;
 }
@@ -340,8 +367,9 @@ TEST_P(Statecznosc, Schemat1ZerowaNosnoscNieOceniana) {
 // Scheme 2, rolled I-section: the beam lines and the lateral-torsional
 // bending check. M_Rd = 147.674, M_Ed,max = 80, chi_LT = 0.43741:
 //   80 / (147.674 * 0.43741) = 80 / 64.594 = 1.2385 -> "1.24", " > 1!"
-// From y0 = 0: beam line at 0, L line at 4, y 8; block B: chi_LT line at
-// 12.5 (lambda_LT 1.279), Cm line at 16.5; block C: (16.5 + 2) + 5 + 2 = 25.5.
+// From y0 = 0: beam line at 0, L line at 4, y 8; block B: the method's
+// name at 12.5 and its line at 17 (i_f,z 3.90 cm, k_c 0.97, lambda_c0 0.40,
+// lambda_f 1.279), Cm line at 21; block C: (21 + 2) + 5 + 2 = 30.
 TEST_P(Statecznosc, Schemat2Belka) {
     Stanowisko s;
     Teksty(s.m);
@@ -352,6 +380,8 @@ TEST_P(Statecznosc, Schemat2Belka) {
     s.m.Zginanie_xz = true;
     s.m.Lycr = 5000;
     s.m.Smuklosc_LT = 1.27936f;
+    s.m.Promien_ifz = 3.904f;
+    s.m.Wsp_kc = 0.9747f;
     s.m.Liczba_Cm = 1;
     s.m.Wsp_Cm = {0.95f, -1, -1};
     s.m.Wyniki_0 = {147.674f, 80.0f, 0.43741f};
@@ -363,22 +393,31 @@ TEST_P(Statecznosc, Schemat2Belka) {
         "3,29.,4.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
         "3,,@1.,1,1.3,2.6", "y,c",
         "3,,@-1.,1,1.5,3.2", " = 5000 mm",
-        "3,29.,12.5,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
-        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", " LT",
-        "3,,@-1.,1,1.5,3.2", " = 1~28",
-        "3,3.,16.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Tab. B.3: ",
+        "3,3.,12.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Zwichrzenie:",
+        "3,29.,17.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "i",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f,z",
+        "3,,@-1.,1,1.5,3.2", " = 3~90 cm     k",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c",
+        "3,,@-1.,1,1.5,3.2", " = 0~97     ",
+        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c0",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~40     ",
+        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+        "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f",
+        "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 1~28",
+        "3,3.,21.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Tab. B.3: ",
         "3", "C",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "m,LT",
         "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~95",
-        "3,3.,25.5,1,1.4,3.2,,,0,0,0,400,5", "Warunek:",
+        "3,3.,30.0,1,1.4,3.2,,,0,0,0,400,5", "Warunek:",
         "3,38.,,,1.5,3.2", "M",
         "3,,@1.,1,1.3,2.6", "y,Ed,max",
         "3,,@-1.,1,1.5,3.2", " / (M",
         "3,,@1.,1,1.3,2.6", "Rd",
-        "3,,@-1.,1,1.5,3.2", " * ",
+        "3,,@-1.,1,1.5,3.2", " · ",
         "3,,,1,2.,4.2,1.,0.,0,0,0,400,2", "c",
         "3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5", " LT",
-        "3,,@-1.1,1,1.5,3.2", ") = 80~00 / (147~67 * 0~44) ",
+        "3,,@-1.1,1,1.5,3.2", ") = 80~00 / (147~67 · 0~44) ",
         "3", " = 1~24",
         "3", " > 1!",
     }));
@@ -409,7 +448,7 @@ TEST_P(Statecznosc, Schemat2BelkaZginanaWzgledemZ) {
     EXPECT_FALSE(jest(" = 1~28"));
     EXPECT_TRUE(jest("z,Ed,max"));
     EXPECT_FALSE(jest("y,Ed,max"));
-    EXPECT_TRUE(jest(") = 20~00 / (29~42 * 1~00) "));
+    EXPECT_TRUE(jest(") = 20~00 / (29~42 · 1~00) "));
     EXPECT_TRUE(jest(" = 0~68"));
 }
 
@@ -505,55 +544,56 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     m.Zginanie_xz = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
-    EXPECT_NE(z.find(Z(" = 200~0 / (0~97 * ")), std::string::npos) << z;
-    EXPECT_NE(z.find(Z("1264~5) + 0~61 * 40~0")), std::string::npos) << z;
-    EXPECT_NE(z.find(Z(" / (0~86 * 147~7) + ")), std::string::npos) << z;
-    EXPECT_NE(z.find(Z("0~80 * 0~0 / 29~4")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" = 200~0 / (0~97 · 1264~5) + ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z("0~61 · 40~0")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" / (0~86 · 147~7) + ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z("0~80 · 0~0 / 29~4")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", " = 0~36", "3", " < 1"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Z(" = 200~0 / (0~63 * ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" = 200~0 / (0~63 · 1264~5) + ")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", " = 0~37", "3", " < 1"})), std::string::npos) << z;
     EXPECT_EQ(z.find("Nie obliczono."), std::string::npos);
-    // The check about y whole: the heading stands at 57.0 after block A,
-    // the fractions at y = 57 + 5.2 = 62.2 (numerators 2.7 higher, 59.5),
-    // the values line 7.5 lower.
+    // The check about y whole: the heading stands at 68.6 after block A
+    // (its buckling block gains the buckling length of each plane, 5.8 mm
+    // a plane), the fractions at y = 68.6 + 5.2 = 73.8 (numerators 2.7
+    // higher, 71.1), the values line 7.5 lower.
     EXPECT_NE(z.find(Rekordy({
-        "3,42.,59.5,1,1.5,3.2", "|N",
+        "3,42.,71.1,1,1.5,3.2", "|N",
         "3,,@1.,1,1.3,2.6", "Ed",
         "3,,@-1.,1,1.5,3.2", "| ",
-        "1,39.,61.1,0,1",
-        "1,53.,61.1,1,1",
-        "3,39.,63.8,1,2.1,4.2,1.,0.,0,0,0,400,2", "c",
+        "1,39.,72.7,0,1",
+        "1,53.,72.7,1,1",
+        "3,39.,75.4,1,2.1,4.2,1.,0.,0,0,0,400,2", "c",
         "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5", " y",
-        "3,,@-0.8,1,1.5,3.2", "* N",
+        "3,,@-0.8,1,1.5,3.2", "· N",
         "3,,@1.,1,1.3,2.6", "Rd",
-        "3,54,62.2,1,1.5,3.2,1.,0.,0,0,0,400,5", " + ",
-        "3,60.,59.5,1,1.5,3.2", "k",
+        "3,54,73.8,1,1.5,3.2,1.,0.,0,0,0,400,5", " + ",
+        "3,60.,71.1,1,1.5,3.2", "k",
         "3,,@1.,1,1.3,2.6", " yy",
-        "3,,@-1.,1,1.5,3.2", " * |M",
+        "3,,@-1.,1,1.5,3.2", " · |M",
         "3,,@1.,1,1.3,2.6", " max,y,Ed",
         "3,,@-1.,1,1.5,3.2", "|",
-        "1,60.,61.1,0,1",
-        "1,84.,61.1,1,1",
-        "3,63.,64.0,1,,3.2", "M",
+        "1,60.,72.7,0,1",
+        "1,84.,72.7,1,1",
+        "3,63.,75.6,1,,3.2", "M",
         "3,,@1.,1,1.3,2.6", " y,Rd",
-        "3,,@-0.7,1,1.5,3.2", " * ",
+        "3,,@-0.7,1,1.5,3.2", " · ",
         "3,,@-0.5,,2.1,4.2,,,,,,400,2", "c",
         "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5", " LT",
-        "3,85.,62.2,1,1.5,3.2", " + ",
-        "3,91.,59.5", "k",
+        "3,85.,73.8,1,1.5,3.2", " + ",
+        "3,91.,71.1", "k",
         "3,,@1.,1,1.3,2.6", " yz",
-        "3,,@-1.,1,1.5,3.2", " * |M",
+        "3,,@-1.,1,1.5,3.2", " · |M",
         "3,,@1.,1,1.3,2.6", " max,z,Ed",
         "3,,@-1.,1,1.5,3.2", "|",
-        "1,90., 61.1,0,1",
-        "1,115.,61.1,1,1",
-        "3,98.,64.1,1,,3.2", "M",
+        "1,90.,72.7,0,1",
+        "1,114.,72.7,1,1",
+        "3,98.,75.7,1,,3.2", "M",
         "3,,@1.1,1,1.3,2.6", "z,Rd",
         "3,114.,@-2.4,1,1.5,3.2", "  = ",
-        "3,29.,69.7,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 200~0 / (0~97 * ",
-        "3", "1264~5) + 0~61 * 40~0",
-        "3", " / (0~86 * 147~7) + ",
-        "3", "0~80 * 0~0 / 29~4",
+        "3,29.,81.3,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 200~0 / (0~97 · 1264~5) + ",
+        "3", "0~61 · 40~0",
+        "3", " / (0~86 · 147~7) + ",
+        "3", "0~80 · 0~0 / 29~4",
         "3", " = 0~36",
         "3", " < 1",
     })), std::string::npos) << z;
@@ -604,7 +644,7 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     // fractions at 32.2, the numerators 2.7 higher.
     EXPECT_NE(z.find(Rekordy({"3,39.,29.5,1,1.5,3.2", "k", "3,,@1.,1,1.3,2.6", " yy"})), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"1,39.,31.1,0,1", "1,63.,31.1,1,1"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3,29.,39.7,1,1.5,3.2,1.,0.,0,0,0,400,5", " = ", "3", Z("0~80 * 40~0")})),
+    EXPECT_NE(z.find(Rekordy({"3,29.,39.7,1,1.5,3.2,1.,0.,0,0,0,400,5", " = ", "3", Z("0~80 · 40~0")})),
               std::string::npos)
         << z;
     EXPECT_NE(z.find("rozciąganie pominięto"), std::string::npos) << z;

@@ -317,8 +317,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     const bool klasa4 = m.Wlasciwosci.Przyczyna_kl4 > 0 && m.Wlasciwosci.A_eff > 0;
                     const float i = p == 0 ? m.Wlasciwosci.Promien_iy : m.Wlasciwosci.Promien_iz;
                     const double skala = klasa4 ? std::sqrt(m.Wlasciwosci.A_eff / m.Wlasciwosci.A) : 1.0;
-                    if (e.schemat == 1 || p == 0)
+                    if (e.schemat == 1 || p == 0) {
                         EXPECT_NEAR(Lcr * skala / (939.0 * i * m.Eps), p == 0 ? m.Smuklosc_y : m.Smuklosc_z, 2e-3) << p;
+                    }
                 }
                 if (std::string(e.nazwa) == "s1_slup_ipe_reczny") {
                     EXPECT_TRUE(ma(t, " = " + F(1.0f, "0.00") + " · " + F(4000.0f, "## ##0") + " = " +
@@ -326,8 +327,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 }
             }
             // The equivalent compression flange (6.3.2.4): i_f,z of the flange
-            // with a third of the compressed web, k_c = sqrt(C_m,LT), the
-            // limit lambda_c0 and lambda_f, as the member check formed them:
+            // with a third of the compressed web, the
+            // limit lambda_c0 and lambda_f, as the member check formed them
+            // (k_c the larger of sqrt(C_m,LT) and Table 6.6):
             // i_f,z = sqrt(I_z / (A - 2 A_vz / 3)) [cm] for b / t_f <= 30 eps,
             // lambda_f = L_c k_c / (939 eps i_f,z). IPE 300: I_z 603.8 cm4,
             // A 53.81 cm2 and the web's A_vz give i_f,z about 3.9 cm.
@@ -335,7 +337,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 const auto& w = m.Wlasciwosci;
                 const double ifz = std::sqrt(w.Jz / (w.A - 2.0 * w.Avz / 3.0));
                 EXPECT_NEAR(m.Promien_ifz, ifz, 1e-3);
-                EXPECT_NEAR(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]), 1e-3);
+                // k_c no smaller than sqrt(C_m,LT) (nor than Table 6.6).
+                EXPECT_GE(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]) - 1e-3);
                 EXPECT_TRUE(ma(t, " = " + F(m.Promien_ifz, "#0.00") + " cm"));
                 EXPECT_TRUE(ma(t, " = " + F(m.Wsp_kc, "#0.00")));
                 EXPECT_TRUE(ma(t, " = " + F(0.4f, "#0.00")));  // lambda_c0
@@ -375,20 +378,20 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 2 && !bez_N) {
-                EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " * " + F(W[2], "#0.00")));
+                EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
             }
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
-                auto czlon_N = [&](float chi) { return bez_N ? 0.0f : std::fabs(m.Sily[0]) / (W[0] * chi); };
-                EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
-                const float uy = czlon_N(m.Chi_y) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
+                const float nN = bez_N ? 0.0f : 1.0f;
+                EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
+                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y)) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
                 // The check about z with its own factors.
-                EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " * " + F(m.Max_My, "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " * " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                const float uz = czlon_N(m.Chi_z) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
+                EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
+                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z)) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
                 // The member's verdict for the closing line is the larger of the two.
@@ -431,7 +434,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             if (std::string(e.nazwa) == "s3_ipe500") {
                 EXPECT_TRUE(ma(t, " = " + F(1.00f, "#0.00")));
-                EXPECT_TRUE(ma(t, F(0.9429f, "#0.00") + " * " + F(270.1f, "####0.0")));
+                EXPECT_TRUE(ma(t, F(0.9429f, "#0.00") + " · " + F(270.1f, "####0.0")));
             }
             if (std::string(e.nazwa) == "s4_ipe200_platew") {
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
