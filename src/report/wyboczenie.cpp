@@ -103,13 +103,15 @@ void Plaszczyzna(Kontekst& k, int p) {
             y += 4;
         }
         // The factor knows the girders only.
-        for (const char* l : m.jezyk == 1
-                                 ? std::initializer_list<const char*>{
-                                       "Only the girders are counted, not a column continuing above or below;",
-                                       "for such a column type the factor by hand."}
-                                 : std::initializer_list<const char*>{
-                                       "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
-                                       "dla takiego słupa wpisz współczynnik ręcznie."}) {
+        // (The two lists are held by name: a list made inside the
+        // condition would end with it.)
+        static const std::initializer_list<const char*> UWAGA_EN{
+            "Only the girders are counted, not a column continuing above or below;",
+            "for such a column type the factor by hand."};
+        static const std::initializer_list<const char*> UWAGA_PL{
+            "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
+            "dla takiego słupa wpisz współczynnik ręcznie."};
+        for (const char* l : m.jezyk == 1 ? UWAGA_EN : UWAGA_PL) {
             linia(k, "3,29.,", l);
             y += 4;
         }
