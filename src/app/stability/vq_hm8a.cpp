@@ -253,9 +253,9 @@ void Vq_Hm8A::cmdMi_Click(int index) { wybierz(0, index); }
 void Vq_Hm8A::cmdMiy_Click(int index) { wybierz(1, index); }
 
 bool Vq_Hm8A::Mi_slupa_ramy() {
-    stability::Blad_ramy powod = stability::Blad_ramy::Brak;
-    if (stability::Mi_slupa_ramy(model_, &powod)) return true;
-    if (powod == stability::Blad_ramy::Mechanizm)
+    stability::Blad_ramy rodzaj = stability::Blad_ramy::Brak;
+    if (stability::Mi_slupa_ramy(model_, &rodzaj)) return true;
+    if (rodzaj == stability::Blad_ramy::Mechanizm)
         blad(stability::Komunikat_mechanizmu(model_.Plaszczyzna_wyboczenia, model_.jezyk));
     else
         blad("Inny błąd");
