@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <set>
@@ -81,9 +82,14 @@ QStringList teksty_okna(QWidget* okno) {
 struct Spacer {
     std::map<QString, QStringList> polskie;  // window -> Polish texts
     std::set<QString> obejrzane;
+    int numer = 0;
 
     void obejrzyj(QWidget* okno, const QString& nazwa) {
-        okno->grab();  // drawn as shown: captions set late are drawn too
+        // Drawn as shown: captions set late are drawn too. With
+        // QUORZEL_GRAB_DIR set, each window is kept there as a picture.
+        const QPixmap obraz = okno->grab();
+        if (const char* cel = std::getenv("QUORZEL_GRAB_DIR"))
+            obraz.save(QString("%1/en_%2_%3.png").arg(cel).arg(QString(nazwa).replace(QRegularExpression("[^A-Za-z0-9_]"), "_")).arg(++numer));
         for (QString t : teksty_okna(okno)) {
             t.replace(QStringLiteral("Polski"), QString());
             if (app::Brzmi_po_polsku(t)) polskie[nazwa] << t;
@@ -117,6 +123,9 @@ private:
             if (auto* b = m->findChild<QAbstractButton*>(p)) {
                 ostatnie_ = nullptr;
                 QTimer::singleShot(0, b, [b] { b->click(); });
+            } else if (auto* a = m->findChild<QAction*>(p)) {
+                a->trigger();
+                ostatnie_ = nullptr;  // read again with what the menu showed
             }
             return;
         }

@@ -345,9 +345,9 @@ TEST(Ustaw_dlugosc, shortening_removes_supports_and_clips_loads) {
     EXPECT_EQ(b->Typy_podpor[3], PODPORA_BRAK);
     EXPECT_EQ(b->Liczba_podpor, 3);
     EXPECT_EQ(b->Sila_a[1], 6);
-    EXPECT_EQ(b->Obc_a[1], 6);  // a load of zero length at L, kept
-    EXPECT_EQ(b->Obc_b[1], 6);
-    EXPECT_EQ(b->Liczba_obc_ciaglych, 1);
+    // The load from 8.5 to 9.5 m would shrink to zero length at L: removed.
+    EXPECT_EQ(b->Liczba_obc_ciaglych, 0);
+    EXPECT_EQ(b->Obc_a[1], 0);
     EXPECT_EQ(b->Mom_a[1], 4);
 }
 

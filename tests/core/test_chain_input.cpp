@@ -199,8 +199,9 @@ TEST(Input, PartialFactorMustLieInTheRangeOfTheNationalAnnexes) {
     p.Text4 = "";
     Licznik l;
     ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA", "Puste pole");
-    // The refusal is our own box: its title follows the language too.
+    // The empty-field warning names the field in the user's language, and
+    // the refusal's title follows the language too.
+    port.oczekuj_komunikatu("WARNING", "Partial factor γM: Empty field - ZERO taken");
     port.oczekuj_komunikatu("WARNING", "Partial factor");
     m.jezyk = 1;
     EXPECT_FALSE(core::Zbierz_dane(m, port, p, l.kroki()));

@@ -369,8 +369,8 @@ TEST_F(Okna_ramy, BuiltUpGirdersGiveTheGirderDialogTheirSecondMoments) {
         const char *pole_y, *pole_z;
     };
     const Przypadek przypadki[] = {
-        {6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z  200", 28, 3821.8, 2232.46, "3822", "2232"},
-        {7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z IPE200", 29, 2085.57, 2211.36, "2086",
+        {6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", 28, 3821.8, 2232.46, "3822", "2232"},
+        {7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4", 29, 2085.57, 2211.36, "2086",
          "2211"},
     };
     for (const Przypadek& p : przypadki) {
@@ -494,8 +494,8 @@ TEST_F(Okna_ramy, Grabs) {
             int obrazek;
             const char *komunikat, *rodzina, *pozycja, *nazwa, *plik;
         };
-        for (const Zbudowany& z : {Zbudowany{6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z  200", "skrzynka"},
-                                   Zbudowany{7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z IPE200",
+        for (const Zbudowany& z : {Zbudowany{6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", "skrzynka"},
+                                   Zbudowany{7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4",
                                              "krzyzak"}}) {
             Vq_GL3 b(k, port);
             wybierz_profil(b, "mnuHEB", " HEB 200");
