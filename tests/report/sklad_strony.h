@@ -157,8 +157,9 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
             EXPECT_GT(t.y1 - k.y1, 0.2) << "overbar on " << opis(t);
             // The line above keeps 0.3 mm clear of the bar.
             for (const Pudlo& a : tusze)
-                if (a.x1 < k.x2 + 0.3 && k.x1 - 0.3 < a.x2 && a.y2 <= k.y1 + 0.05)
+                if (a.x1 < k.x2 + 0.3 && k.x1 - 0.3 < a.x2 && a.y2 <= k.y1 + 0.05) {
                     EXPECT_LT(a.y2, k.y1 - 0.3) << opis(a) << " against the overbar at y " << k.y1;
+                }
             continue;
         }
         // A fraction bar: as long as the longer of its numerator and its
@@ -246,9 +247,10 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
         for (const ostrik::Element* e : teksty) {
             if (zaczyna(e->tresc, otwarcia_warunku)) warunek = true;
             const std::string& t = e->tresc;
-            if (t == " < 1" || t == " <= 1" || t == " > 1" || t == " > 1!")
+            if (t == " < 1" || t == " <= 1" || t == " > 1" || t == " > 1!") {
                 EXPECT_TRUE(warunek) << "the verdict \"" << t << "\" (line " << e->wiersz
                                      << ") parted from its check line";
+            }
         }
         if (s == 0) continue;
         // The first text under the page number, by its place on the page.
@@ -258,9 +260,10 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
                 (!pierwszy_tekst || e->y < pierwszy_tekst->y - 0.01 ||
                  (std::fabs(e->y - pierwszy_tekst->y) < 0.01 && e->x < pierwszy_tekst->x)))
                 pierwszy_tekst = e;
-        if (pierwszy_tekst)
+        if (pierwszy_tekst) {
             EXPECT_TRUE(zaczyna(pierwszy_tekst->tresc, otwarcia_blokow))
                 << "the page starts with \"" << pierwszy_tekst->tresc << "\" (line " << pierwszy_tekst->wiersz << ")";
+        }
     }
 }
 

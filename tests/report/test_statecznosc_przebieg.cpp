@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "report/raport.h"
+#include "report/statecznosc.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
 #include "section/catalogue.h"
@@ -310,8 +311,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     const bool klasa4 = m.Wlasciwosci.Przyczyna_kl4 > 0 && m.Wlasciwosci.A_eff > 0;
                     const float i = p == 0 ? m.Wlasciwosci.Promien_iy : m.Wlasciwosci.Promien_iz;
                     const double skala = klasa4 ? std::sqrt(m.Wlasciwosci.A_eff / m.Wlasciwosci.A) : 1.0;
-                    if (e.schemat == 1 || p == 0)
+                    if (e.schemat == 1 || p == 0) {
                         EXPECT_NEAR(Lcr * skala / (939.0 * i * m.Eps), p == 0 ? m.Smuklosc_y : m.Smuklosc_z, 2e-3) << p;
+                    }
                 }
                 if (std::string(e.nazwa) == "s1_slup_ipe_reczny") {
                     EXPECT_TRUE(ma(t, " = " + F(1.0f, "0.00") + " · " + F(4000.0f, "## ##0") + " = " +
@@ -432,7 +434,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Chi_LT, "##0.00")));
             }
             if (std::string(e.przekroj.kod) == "RURA" || std::string(e.przekroj.kod) == "RURP") {
-                if (e.schemat >= 3 || bez_N) EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+                if (e.schemat >= 3 || bez_N) {
+                    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+                }
             }
             // The verdicts: the member checks (one in scheme 2 by the
             // flange, two by 6.61 and 6.62) and the two end checks.
