@@ -544,12 +544,12 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     m.Zginanie_xz = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
-    EXPECT_NE(z.find(Z(" = 200~0 / (0~97 · 1264~5) + ")), std::string::npos) << z;
-    EXPECT_NE(z.find(Z("0~61 · 40~0")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" = 200~0 / (0~97 · ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z("1264~5) + 0~61 · 40~0")), std::string::npos) << z;
     EXPECT_NE(z.find(Z(" / (0~86 · 147~7) + ")), std::string::npos) << z;
     EXPECT_NE(z.find(Z("0~80 · 0~0 / 29~4")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", " = 0~36", "3", " < 1"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Z(" = 200~0 / (0~63 · 1264~5) + ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" = 200~0 / (0~63 · ")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", " = 0~37", "3", " < 1"})), std::string::npos) << z;
     EXPECT_EQ(z.find("Nie obliczono."), std::string::npos);
     // The check about y whole: the heading stands at 68.6 after block A
@@ -590,8 +590,8 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
         "3,98.,75.7,1,,3.2", "M",
         "3,,@1.1,1,1.3,2.6", "z,Rd",
         "3,114.,@-2.4,1,1.5,3.2", "  = ",
-        "3,29.,81.3,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 200~0 / (0~97 · 1264~5) + ",
-        "3", "0~61 · 40~0",
+        "3,29.,81.3,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 200~0 / (0~97 · ",
+        "3", "1264~5) + 0~61 · 40~0",
         "3", " / (0~86 · 147~7) + ",
         "3", "0~80 · 0~0 / 29~4",
         "3", " = 0~36",
