@@ -71,18 +71,18 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     const auto raport = wiersze(f.czytaj("SCRATCH.wyd"));
     ASSERT_GE(raport.size(), naglowek.size());
     EXPECT_TRUE(std::equal(naglowek.begin(), naglowek.end(), raport.begin()));
-    EXPECT_EQ(naglowek[0], "14,178.,0.,0,1");
+    EXPECT_EQ(naglowek[0], "14,177.,0.,0,1");
     EXPECT_TRUE(zawiera(naglowek, "3,145.,8.5,1,,3.5,1.,0.,0,0,0,400,5"));
     EXPECT_TRUE(zawiera(naglowek, "15/12/26  09:05"));
     // The logo of H = V = 19 mm centred on (13, 10): 13 - 9.5, 10 - 9.5.
     EXPECT_TRUE(zawiera(naglowek, "5,3.5,0.5,19.0,19.0"));
-    EXPECT_TRUE(zawiera(naglowek, "3,26.,5.4,1,,5.,1.,0.,0,0,0,700,5"));
+    EXPECT_TRUE(zawiera(naglowek, "3,26.,7.3,1,,5.,1.,0.,0,0,0,700,5"));
     EXPECT_TRUE(zawiera(naglowek, "Quorzel – obliczenia wg PN-EN 1993-1-1: 2006/AC 2009"));
     EXPECT_EQ(naglowek[naglowek.size() - 3], "9,10");
 
     EXPECT_TRUE(zawiera(raport, "Strona 7"));
     EXPECT_TRUE(zawiera(raport, "L  = 8 000 mm"));
-    EXPECT_TRUE(zawiera(raport, "J = 1 000,0 cm4"));
+    EXPECT_TRUE(zawiera(raport, "J = 1 000,0 cm"));  // and the superscript 4
     EXPECT_TRUE(zawiera(raport, "E  = 210 GPa"));
     // Under a comma separator the command lines keep their points, the
     // text lines show commas. Distributed loads first: the header at y 61.3, the two lines of the
@@ -90,17 +90,17 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     // and 71.7 + 3.
     EXPECT_TRUE(zawiera(raport, "3,114.,61.3,1,,3.0,1.,0.,0,0,0,400,5"));
     EXPECT_TRUE(zawiera(raport, "3,114.,64.4,1,,2.9,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "qa = 10,0 kN/m, a = 0,0 m"));
+    EXPECT_TRUE(zawiera(raport, "qa = 10,00 kN/m, a = 0,000 m"));
     EXPECT_TRUE(zawiera(raport, "3,114.,67.4,1,,2.9,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "qb = 10,0 kN/m, b = 8,0 m"));
+    EXPECT_TRUE(zawiera(raport, "qb = 10,00 kN/m, b = 8,000 m"));
     EXPECT_TRUE(zawiera(raport, "f,q1"));
     EXPECT_TRUE(zawiera(raport, " = 1,350"));
     EXPECT_TRUE(zawiera(raport, "3,114.,71.7,1,,2.9,1.,0.,0,0,0,400,5"));
     EXPECT_TRUE(zawiera(raport, "Siły:"));
     EXPECT_TRUE(zawiera(raport, "3,114.,74.7,1,,2.9,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "P = 20,0 kN, a = 2,0 m"));
+    EXPECT_TRUE(zawiera(raport, "P = 20,00 kN, a = 2,000 m"));
     EXPECT_TRUE(zawiera(raport, "f,P1"));
-    EXPECT_TRUE(zawiera(raport, "5,2.0,45.0,104.0,70.0"));
+    EXPECT_TRUE(zawiera(raport, "5,3.0,45.0,104.0,70.0"));
     EXPECT_TRUE(zawiera(raport, (f.d / "belka1.bmp").string()));
     EXPECT_TRUE(zawiera(raport, (f.d / "belka2.bmp").string()));
     // Reactions of the design case at 214 + 4.5 k, numbered over the

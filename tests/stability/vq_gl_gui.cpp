@@ -492,11 +492,13 @@ TEST_F(Okna_ramy, Grabs) {
         // the girder.
         struct Zbudowany {
             int obrazek;
-            const char *komunikat, *rodzina, *pozycja, *nazwa, *plik;
+            const char *komunikat, *rodzina, *pozycja, *nazwa, *name, *plik;
         };
-        for (const Zbudowany& z : {Zbudowany{6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", "skrzynka"},
-                                   Zbudowany{7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4",
-                                             "krzyzak"}}) {
+        for (const Zbudowany& z :
+             {Zbudowany{6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4",
+                        "Box of 2 × UPN 200, J = 3822 cm4", "skrzynka"},
+              Zbudowany{7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4",
+                        "Cross of 2 × IPE200, J = 2086 cm4", "krzyzak"}}) {
             Vq_GL3 b(k, port);
             wybierz_profil(b, "mnuHEB", " HEB 200");
             b.cmbProfil_LostFocus();
@@ -514,7 +516,7 @@ TEST_F(Okna_ramy, Grabs) {
                 znajdz<QPushButton>(w, "cmdOK")->click();
             });
             b.Picture1_Click(z.obrazek);
-            EXPECT_EQ(znajdz<QLabel>(b, "Label4")->text(), QString::fromUtf8(z.nazwa));
+            EXPECT_EQ(znajdz<QLabel>(b, "Label4")->text(), QString::fromUtf8(jezyk == 1 ? z.name : z.nazwa));
             zrzut(b, QString("vq_gl3_%1_").arg(z.plik) + j);
         }
     }
