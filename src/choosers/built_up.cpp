@@ -425,9 +425,14 @@ std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& ko
     auto v = liczby(w, 9);
     if (!v) return zle();
     Dwuteownik_z_katalogu d{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[6], (*v)[7], (*v)[8]};
-    if (!(d.h > 0 && d.b > 0 && d.tw > 0 && d.tf > 0 && d.r >= 0 && d.A > 0 && d.Iy > 0 && d.Iz > 0))
+    if (!(d.h > 0 && d.b > 0 && d.tw > 0 && d.tf > 0 && d.r >= 0 && d.A > 0 && d.Iy > 0 && d.Iz > 0 &&
+          2 * d.tf < d.h && d.tw < d.b))
         return zle();
-    return Momenty_krzyza(d);
+    // A row whose dimensions do not fit its second moments (a damaged
+    // file) could leave less than the corners taken off.
+    const Momenty j = Momenty_krzyza(d);
+    if (!(std::isfinite(j.Jy) && std::isfinite(j.Jz) && j.Jy > 0 && j.Jz > 0)) return zle();
+    return j;
 }
 
 }  // namespace choosers
