@@ -36,8 +36,11 @@ case "${1:-}" in
     install_missing
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON
     cmake --build build/test -j "$jobs"
+    # Each fuzz target runs 20 s, 10 s on a machine of two cores or fewer.
+    fuzz_seconds=20
+    [ "$jobs" -le 2 ] && fuzz_seconds=10
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
-          -DCMAKE_CXX_COMPILER=clang++
+          -DCMAKE_CXX_COMPILER=clang++ -DQUORZEL_FUZZ_SECONDS="$fuzz_seconds"
     cmake --build build/fuzz -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     (cd build/test && ctest --output-on-failure -j "$jobs")
