@@ -38,7 +38,7 @@ case "${1:-}" in
     cmake --build build/test -j "$jobs"
     # Each fuzz target runs 20 s, 10 s on a machine of two cores or fewer.
     fuzz_seconds=20
-    [ "$jobs" -le 2 ] && fuzz_seconds=10
+    if [ "$jobs" -le 2 ]; then fuzz_seconds=10; fi
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
           -DCMAKE_CXX_COMPILER=clang++ -DQUORZEL_FUZZ_SECONDS="$fuzz_seconds"
     cmake --build build/fuzz -j "$jobs"
