@@ -34,7 +34,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON
+    # Line tables are all the debug information the tests need (the
+    # sanitizers name file and line); they build faster than full -g.
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build build/test -j "$jobs"
     # Each fuzz target runs 20 s, 10 s on a machine of two cores or fewer.
     fuzz_seconds=20
