@@ -133,14 +133,14 @@ core::Model Oblicz_ipe300() {
     m.nr_obrazka_znakow = 1;  // the main window's sign picture, as it stores it
     if (przebieg::Oblicz(m, port, IPE300).koniec != core::Koniec_obliczen::Wyniki)
         throw std::runtime_error("the check stopped");
-    Hm11::Zapisz_ustawienia(m, port);
+    core::Zapisz_ustawienia(m, port);
     return port.wyniki;
 }
 
 QByteArray Uruchom(const QString& program, const QStringList& argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    Hm11::Czekaj_na_proces(p, -1);
+    core::Czekaj_na_proces(p, -1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw std::runtime_error(program.toStdString() + " failed: " + p.readAllStandardError().toStdString());
     return p.readAllStandardOutput();
@@ -487,7 +487,7 @@ double Do_gotowosci(const QString& program, const QStringList& argumenty) {
     }
     const double ms = ms_od(t0);
     if (!p.readLine().startsWith("gotowe")) throw std::runtime_error(program.toStdString() + " did not start");
-    Hm11::Czekaj_na_proces(p, -1);
+    core::Czekaj_na_proces(p, -1);
     return ms;
 }
 

@@ -611,7 +611,7 @@ void VqConfig::Form_Load() {
     // 1. Centre the window; 2. read the settings and fill the fields
     // that the settings reader owns.
     Belka_mod::Centruj_forme(*this);
-    Hm11::Czytaj_ustawienia(model_, port_);
+    core::Czytaj_ustawienia(model_, port_);
     wypelnij_pola_z_ustawien();
     // The buckling-length dialog offers its stored lengths until the
     // member tab's lengths change.
@@ -1084,7 +1084,7 @@ void VqConfig::closeEvent(QCloseEvent* e) {
     // The quit button, the menu item and the window manager's close all
     // come here: the settings are written once, then the window goes.
     if (!zamykanie_) {
-        Hm11::Zapisz_ustawienia(model_, port_);
+        core::Zapisz_ustawienia(model_, port_);
         zamykanie_ = true;
     }
     if (gotowosc_renderera_) {

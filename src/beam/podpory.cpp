@@ -30,7 +30,7 @@ void oproznij(Belka& b, int slot) {
 
 // A position [m] as Belkac.cfg keeps it.
 float jak_w_pliku(float x) {
-    const auto v = core::parsuj_liczbe(Hm11::Formatuj_kropka(x, "####0.000"));
+    const auto v = core::parsuj_liczbe(core::Formatuj_kropka(x, "####0.000"));
     return v ? static_cast<float>(*v) : x;
 }
 
@@ -83,7 +83,7 @@ std::string Tekst_podpor(const Belka& b) {
         std::string w = (typ < 0 ? "" : " ") + std::to_string(typ) + " ";
         w.resize(14, ' ');
         const float x = posrednia(s) && typ == PODPORA_BRAK ? 0.0f : b.Polozenia_podpor[s];
-        w += Hm11::Formatuj_kropka(x, "####0.000");
+        w += core::Formatuj_kropka(x, "####0.000");
         t += w + "\r\n";
     }
     return t;
@@ -242,7 +242,7 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port) {
         }
         t += c;
     }
-    return Hm11::Na_liczbe(t, port);
+    return core::Na_liczbe(t, port);
 }
 
 std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L) {

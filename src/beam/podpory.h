@@ -57,7 +57,7 @@ void Czytaj_plaszczyzne(Belka& b, core::Port& port);
 
 // Reads a number typed in a field that shows blanks between thousands
 // ("12 000", "1 234,5"): the blanks between digits are group separators.
-// Anything else as Hm11::Na_liczbe.
+// Anything else as core::Na_liczbe.
 float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port);
 
 // The length box lost the focus: a length L [m] above zero replaces the

@@ -184,10 +184,10 @@ std::string Plik_rodziny(const std::string& kod) {
 Lista_profili Wypelnij_liste(core::Model& m, const Polecenie_gz5& p) {
     if (p.kod.empty()) return {};
     switch (p.zrodlo) {
-        case Z::Rodzina: return Hm11::Wypelnij_rodzine(m, p.kod, p.prefiks, p.N);
-        case Z::Blok_dhin: return Hm11::Wypelnij_blok_dhin(m, p.kod, p.prefiks, p.N);
-        case Z::Ceowniki: return Hm11::Wypelnij_ceowniki(m, p.kod, p.prefiks, p.N);
-        case Z::Katowniki: return Hm11::Wypelnij_katowniki(m, p.kod, p.prefiks, p.N);
+        case Z::Rodzina: return choosers::Wypelnij_rodzine(m, p.kod, p.prefiks, p.N);
+        case Z::Blok_dhin: return choosers::Wypelnij_blok_dhin(m, p.kod, p.prefiks, p.N);
+        case Z::Ceowniki: return choosers::Wypelnij_ceowniki(m, p.kod, p.prefiks, p.N);
+        case Z::Katowniki: return choosers::Wypelnij_katowniki(m, p.kod, p.prefiks, p.N);
         case Z::Brak: break;
     }
     return {};
@@ -197,7 +197,7 @@ void Zaladuj(Wybor_gz5& w, core::Model& m) {
     Gz5 okno = w.okno;
     w = Wybor_gz5{};
     w.okno = okno;
-    Hm11::Ustaw_prefiks_nazwy(m);
+    choosers::Ustaw_prefiks_nazwy(m);
     if (okno == Gz5::C) m.Tryb_rygla = 1;
 }
 

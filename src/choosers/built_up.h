@@ -85,7 +85,7 @@ struct Wybor_gz5 {
 };
 
 // The load handler: no family chosen, the member's name prefix
-// (Hm11::Ustaw_prefiks_nazwy), and for GZ5C girder mode (Tryb_rygla := 1).
+// (choosers::Ustaw_prefiks_nazwy), and for GZ5C girder mode (Tryb_rygla := 1).
 void Zaladuj(Wybor_gz5& w, core::Model& m);
 // A family command: clears and fills the list, and records the family in
 // the model by the mode (Tryb_rygla) and the member's descriptor.

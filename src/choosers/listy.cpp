@@ -124,7 +124,7 @@ std::optional<Blok_pliku> Blok_dhin(const core::Model& m, const std::string& kod
 
 }  // namespace choosers
 
-namespace Hm11 {
+namespace choosers {
 
 using choosers::Blok_pliku;
 using choosers::Lista_profili;
@@ -243,4 +243,4 @@ std::string Ustaw_prefiks_nazwy(core::Model& m) {
     return m.Prefiks_nazwy + m.Opis_przekroju;
 }
 
-}  // namespace Hm11
+}  // namespace choosers

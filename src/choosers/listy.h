@@ -58,7 +58,7 @@ std::optional<std::vector<std::string>> Czytaj_plik_katalogu(const std::string& 
 
 }  // namespace choosers
 
-namespace Hm11 {
+namespace choosers {
 
 // Krow.WAL, equal-leg angles: "krow" (rows before GdzieKroA), "kroA" (13
 // rows after GdzieKroA), "kroB" (from GdzieKroB to the total of line 1).
@@ -81,4 +81,4 @@ choosers::Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod,
 // name a chooser may show: Prefiks_nazwy & Opis_przekroju.
 std::string Ustaw_prefiks_nazwy(core::Model& m);
 
-}  // namespace Hm11
+}  // namespace choosers

@@ -104,8 +104,8 @@ const Rodzina_rygla* Rodzina_rygla_kodu(const std::string& kod) {
 }
 
 Lista_profili Wypelnij_liste_rygla(core::Model& m, const Rodzina_rygla& r) {
-    return r.z_dhin ? Hm11::Wypelnij_blok_dhin(m, r.kod, r.prefiks, r.N)
-                    : Hm11::Wypelnij_rodzine(m, r.kod, r.prefiks, r.N);
+    return r.z_dhin ? choosers::Wypelnij_blok_dhin(m, r.kod, r.prefiks, r.N)
+                    : choosers::Wypelnij_rodzine(m, r.kod, r.prefiks, r.N);
 }
 
 const std::vector<Ksztalt_rygla>& Ksztalty_rygla() {

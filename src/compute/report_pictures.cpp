@@ -30,7 +30,7 @@ bool zapisz(const QImage& obraz, const std::string& nazwa, core::Port& port, int
 
 bool Zapisz_rysunek_przekroju(core::Model& model, core::Port& port) {
     Vq_ukr ukr;
-    Hm11::Rysuj_przekroj(model, ukr.Picture3, Vq_ukr::SZEROKOSC, Vq_ukr::WYSOKOSC);
+    drawing::Rysuj_przekroj(model, ukr.Picture3, Vq_ukr::SZEROKOSC, Vq_ukr::WYSOKOSC);
     return zapisz(ukr.Picture3.obraz(), "Vqrys1.bmp", port, model.jezyk);
 }
 

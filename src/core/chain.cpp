@@ -186,7 +186,7 @@ double Zaokraglij_do_parzystej(double v) {
 
 int16 Numer_strony(Model& m, Port& port, std::string text) {
     if (text.find_first_not_of(' ') == std::string::npos) return m.Numer_strony_do_druku;
-    double r = Zaokraglij_do_parzystej(Hm11::Na_liczbe(text, port));
+    double r = Zaokraglij_do_parzystej(core::Na_liczbe(text, port));
     if (r >= 999) return 1;
     if (r < std::numeric_limits<int16>::min()) return std::numeric_limits<int16>::min();
     return static_cast<int16>(r);
@@ -280,7 +280,7 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     // A field's warning names the field.
     auto pole = [&](std::string t, const std::string& pl, const std::string& en) {
         Port_pola p(port, m, t, m.jezyk == 1 ? en : pl, false);
-        return Hm11::Na_liczbe(t, p);
+        return core::Na_liczbe(t, p);
     };
     auto na_liczbe_wymiaru = [&](int i) {
         static const char* nazwy[5][2] = {{"Wymiar h (D)", "Dimension h (D)"}, {"Wymiar b", "Dimension b"},
@@ -327,7 +327,7 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         const std::string nazwa = std::string(moment ? "Moment " : (m.jezyk == 1 ? "Force " : "Siła ")) + SILY[i];
         std::string t = pola.Text5[static_cast<size_t>(i)];
         Port_pola p(port, m, t, nazwa, true);
-        m.Sily[i] = Hm11::Na_liczbe(t, p);
+        m.Sily[i] = core::Na_liczbe(t, p);
         if (p.nie_liczba && sila_nie_liczba < 0) sila_nie_liczba = i;
     }
     m.gamaM = pole(pola.Text4, "Współczynnik częściowy γM", "Partial factor γM");
@@ -463,10 +463,10 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     if (m.Tytul_1.empty()) m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
     // 5. The settings are saved before any check can stop the run, and
     //    also when the input was refused, so nothing typed is lost.
-    Hm11::Zapisz_ustawienia(m, port);
+    core::Zapisz_ustawienia(m, port);
     if (!przyjete) return {Koniec_obliczen::Dane_odrzucone, 5};
     // 6. Language texts of the report.
-    if (!Hm11::Wczytaj_teksty(m, port)) return stop(6);
+    if (!core::Wczytaj_teksty(m, port)) return stop(6);
     // 7. Section properties with the final steel.
     if (!k.Charakterystyki_przekroju(m, port)) return stop(7);
     // 8. Shear buckling of a slender web.

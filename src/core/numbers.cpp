@@ -197,7 +197,7 @@ std::optional<double> parsuj_liczbe(std::string_view t) {
 
 }  // namespace core
 
-namespace Hm11 {
+namespace core {
 
 namespace {
 const char* kNieLiczba = "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO";
@@ -265,4 +265,4 @@ std::string Formatuj_wg_wielkosci(float value, char sep) {
     return core::formatuj_maska(value, Maska_wg_wielkosci(value), sep);
 }
 
-}  // namespace Hm11
+}  // namespace core

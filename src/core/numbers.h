@@ -47,7 +47,7 @@ std::optional<double> parsuj_liczbe(std::string_view text);
 
 }  // namespace core
 
-namespace Hm11 {
+namespace core {
 
 // Reads a typed number; accepts a decimal comma or point. An empty or
 // unreadable text gives 0 after a warning through the port. The text is
@@ -65,4 +65,4 @@ std::string Formatuj_wg_wielkosci(float value);
 std::string Formatuj_wg_wielkosci(float value, char sep);
 std::string_view Maska_wg_wielkosci(float value);
 
-}  // namespace Hm11
+}  // namespace core

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-namespace Hm11 {
+namespace core {
 
 std::int32_t Czekaj_na_proces(QProcess& proces, std::int32_t limit_ms) {
     if (proces.state() == QProcess::NotRunning) {
@@ -14,4 +14,4 @@ std::int32_t Czekaj_na_proces(QProcess& proces, std::int32_t limit_ms) {
     return ok || proces.state() == QProcess::NotRunning ? -1 : 0;
 }
 
-}  // namespace Hm11
+}  // namespace core

@@ -9,7 +9,7 @@
 #include "numbers.h"
 #include "port.h"
 
-namespace Hm11 {
+namespace core {
 
 namespace {
 
@@ -503,4 +503,4 @@ bool Zapisz_ustawienia(Model& m, core::Port& port) {
     return true;
 }
 
-}  // namespace Hm11
+}  // namespace core

@@ -9,7 +9,7 @@ struct Model;
 class Port;
 }
 
-namespace Hm11 {
+namespace core {
 
 // The values a fresh installation starts with (the same as data/Vqsys.cfg).
 void Ustawienia_domyslne(core::Model& m);
@@ -37,4 +37,4 @@ Wynik_odczytu Czytaj_ustawienia(core::Model& m, core::Port& port);
 // file and tells the user. Returns false on failure.
 bool Zapisz_ustawienia(core::Model& m, core::Port& port);
 
-}  // namespace Hm11
+}  // namespace core

@@ -4,7 +4,7 @@
 #include "model.h"
 #include "port.h"
 
-namespace Hm11 {
+namespace core {
 
 std::string Plik_tekstow(int jezyk) { return jezyk == 1 ? "HmGB.txt" : "HmPL.txt"; }
 
@@ -37,4 +37,4 @@ bool Wczytaj_teksty(core::Model& m, core::Port& port) {
     return true;
 }
 
-}  // namespace Hm11
+}  // namespace core

@@ -9,7 +9,7 @@ struct Model;
 class Port;
 }
 
-namespace Hm11 {
+namespace core {
 
 // The language file of a language: "HmPL.txt" for 0, "HmGB.txt" for 1.
 std::string Plik_tekstow(int jezyk);
@@ -23,4 +23,4 @@ bool Wczytaj_teksty(core::Model& m, core::Port& port);
 // there are at least 137 lines.
 bool Teksty_z_wierszy(core::Model& m, const std::vector<std::string>& lines);
 
-}  // namespace Hm11
+}  // namespace core

@@ -235,8 +235,8 @@ void dwuteowniki_z_nakladkami(Rysowanie& r) {
     if (bo > zx) zx = bo;
     if (!r.skala(zx, d->h + 2 * t)) return;
     auto k = static_cast<core::int16>(f);
-    Hm11::Rysuj_dwuteownik_walcowany(r.okno, wym(r), -b / 2, 0, k);
-    Hm11::Rysuj_dwuteownik_walcowany(r.okno, wym(r), b / 2, 0, k);
+    drawing::Rysuj_dwuteownik_walcowany(r.okno, wym(r), -b / 2, 0, k);
+    drawing::Rysuj_dwuteownik_walcowany(r.okno, wym(r), b / 2, 0, k);
     nakladki(r, d->h, bo, t);
 }
 
@@ -250,7 +250,7 @@ void dwuteownik_z_polowkami(Rysowanie& rys) {
     double h = d->h, b = d->b, tw = d->tw, tf = d->tf, r = d->r;
     double X0 = (h + tw + 2) / 2;
     if (!rys.skala(static_cast<float>(h + tw + 2), d->h)) return;
-    Hm11::Rysuj_dwuteownik_walcowany(rys.okno, wym(rys), 0, 0, static_cast<core::int16>(f));
+    drawing::Rysuj_dwuteownik_walcowany(rys.okno, wym(rys), 0, 0, static_cast<core::int16>(f));
     Powierzchnia& o = rys.okno;
     constexpr double K90 = 1.570796326795, K172 = 3.0019662, K8 = 0.13962634, K188 = 3.281219,
                      K270 = 4.712388980385, K352 = 6.143559, K180 = 3.1415927, K360 = 0;

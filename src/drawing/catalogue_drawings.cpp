@@ -39,7 +39,7 @@ void osie_glowne(Rysowanie& r, double k) {
 // Reads a tee row into the shared dimensions; h is returned.
 bool teownik(Rysowanie& r, float& h) {
     float b, tw, tf, rr, e;
-    if (!Hm11::Czytaj_wiersz_rodziny(r.model, h, b, tw, tf, rr, e)) return false;
+    if (!drawing::Czytaj_wiersz_rodziny(r.model, h, b, tw, tf, rr, e)) return false;
     wym(r).Wym_b = b;
     wym(r).Wym_tw = tw;
     wym(r).Wym_tf = tf;
@@ -92,15 +92,15 @@ std::optional<Wiersz_katownika_nr> czytaj_katownik_nr(double numer) {
 void rysuj_ceownik(Rysowanie& r, const std::string& rodzina, float X, float Y, int K, float h) {
     auto k = static_cast<core::int16>(K);
     if (Ceownik_rownolegloscienny(rodzina))
-        Hm11::Rysuj_ceownik_rownolegly(r.okno, wym(r), X, Y, k, h);
+        drawing::Rysuj_ceownik_rownolegly(r.okno, wym(r), X, Y, k, h);
     else
-        Hm11::Rysuj_ceownik_pochyly(r.okno, wym(r), X, Y, k, h);
+        drawing::Rysuj_ceownik_pochyly(r.okno, wym(r), X, Y, k, h);
 }
 
 // I-sections of DHin.WAL, with the rolled I family of WSKw(3).
 void dwuteownik_dhin(Rysowanie& r) {
     float h, b, tw, tf, rr, zbedna;
-    if (!Hm11::Czytaj_wiersz_dhin(r.model, h, b, tw, tf, rr, zbedna)) return;
+    if (!drawing::Czytaj_wiersz_dhin(r.model, h, b, tw, tf, rr, zbedna)) return;
     core::Wymiary_przekroju& w = wym(r);
     w.Wym_h = h;
     w.Wym_b = b;
@@ -109,7 +109,7 @@ void dwuteownik_dhin(Rysowanie& r) {
     w.Wym_r = rr;
     if (!r.skala(b, h)) return;
     auto f = static_cast<core::int16>(std::trunc(element(r, 3)));
-    Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, f);
+    drawing::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, f);
 }
 
 // One channel, web on the left with its back at x = -e, flanges right.
@@ -132,8 +132,8 @@ void ceownik_katalogowy(Rysowanie& r) {
 void katownik_rownoramienny(Rysowanie& r) {
     float a, t, rr, v, x5, x6;
     bool wczytany = r.model.Kod_przekroju == "krow"
-                        ? Hm11::Czytaj_wiersz_rodziny(r.model, a, t, rr, v, x5, x6)
-                        : Hm11::Czytaj_wiersz_krow(r.model, a, t, rr, v, x5, x6);
+                        ? drawing::Czytaj_wiersz_rodziny(r.model, a, t, rr, v, x5, x6)
+                        : drawing::Czytaj_wiersz_krow(r.model, a, t, rr, v, x5, x6);
     if (!wczytany) return;
     core::Wymiary_przekroju& w = wym(r);
     w.Wym_tw = t;
@@ -143,14 +143,14 @@ void katownik_rownoramienny(Rysowanie& r) {
     r.stan.Wym_e = e;
     float zasieg = 2 * (a - e);
     if (!r.skala(zasieg, zasieg)) return;
-    Hm11::Rysuj_katownik(r.okno, w, -e, -e, 1, a);
+    drawing::Rysuj_katownik(r.okno, w, -e, -e, 1, a);
     osie_glowne(r, 1);
 }
 
 // Unequal-leg angle, short leg along x, long leg along y.
 void katownik_nierownoramienny(Rysowanie& r) {
     float a, b, t, rr, ey, ex, k;
-    if (!Hm11::Czytaj_wiersz_knro(r.model, a, b, t, rr, ey, ex, k)) return;
+    if (!drawing::Czytaj_wiersz_knro(r.model, a, b, t, rr, ey, ex, k)) return;
     core::Wymiary_przekroju& w = wym(r);
     w.Wym_b = b;
     w.Wym_tw = t;
@@ -158,7 +158,7 @@ void katownik_nierownoramienny(Rysowanie& r) {
     r.stan.Wym_e = ey;
     r.stan.Wym_e2 = ex;
     if (!r.skala(2 * (b - ex), 2 * (a - ey))) return;
-    Hm11::Rysuj_katownik(r.okno, w, -ex, -ey, 1, a);
+    drawing::Rysuj_katownik(r.okno, w, -ex, -ey, 1, a);
     osie_glowne(r, k);
 }
 

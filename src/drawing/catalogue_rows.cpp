@@ -83,7 +83,7 @@ bool Ceownik_rownolegloscienny(const std::string& kod) { return kod == "ceko" ||
 
 }  // namespace drawing
 
-namespace Hm11 {
+namespace drawing {
 
 namespace {
 
@@ -126,4 +126,4 @@ bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, f
     return czytaj(m, "knro.wal", {&w1, &w2, &w3, &w4, &w5, &w6, &w7});
 }
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -44,7 +44,7 @@ bool Ceownik_rownolegloscienny(const std::string& kod);
 
 }  // namespace drawing
 
-namespace Hm11 {
+namespace drawing {
 
 // Row WSKw(4) of a catalogue file, its first six numbers in mm (times 10).
 // True when the row was read; false leaves every target as it was.
@@ -61,4 +61,4 @@ bool Czytaj_wiersz_krow(const core::Model& m, float& w1, float& w2, float& w3, f
 bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
                         float& w5, float& w6, float& w7);
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -1,7 +1,7 @@
 // The two rolled channel outlines of the section drawing.
 #include "drawing/shapes.h"
 
-namespace Hm11 {
+namespace drawing {
 
 using drawing::Punkt;
 
@@ -106,4 +106,4 @@ void Rysuj_ceownik_pochyly(drawing::Powierzchnia& okno, const core::Wymiary_prze
     okno.odcinek(p(ur, vr), p(ut, vt));
 }
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -48,13 +48,13 @@ void wielogalezowy_dwuteowniki(Rysowanie& r) {
     auto k = static_cast<core::int16>(f);
     if (r.model.Kod_przekroju == "w3dt") {
         if (!r.skala(d->b + 2 * ax, d->h)) return;
-        Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, k);
-        Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, ax, 0, k);
-        Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, -ax, 0, k);
+        drawing::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, k);
+        drawing::Rysuj_dwuteownik_walcowany(r.okno, w, ax, 0, k);
+        drawing::Rysuj_dwuteownik_walcowany(r.okno, w, -ax, 0, k);
     } else {
         if (!r.skala(d->b + ax, d->h)) return;
-        Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, ax / 2, 0, k);
-        Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, -ax / 2, 0, k);
+        drawing::Rysuj_dwuteownik_walcowany(r.okno, w, ax / 2, 0, k);
+        drawing::Rysuj_dwuteownik_walcowany(r.okno, w, -ax / 2, 0, k);
     }
 }
 
@@ -121,8 +121,8 @@ void wielogalezowy_dwa_katowniki(Rysowanie& r) {
     float zx = do_srodka ? ax : ax + 2 * poziome;
     float zy = kod == "w2k1" ? pionowe : 2 * (pionowe + y0);
     if (!r.skala(zx, zy)) return;
-    Hm11::Rysuj_katownik(r.okno, w, ax / 2, y0, do_srodka ? 2 : 1, pionowe);
-    Hm11::Rysuj_katownik(r.okno, w, -ax / 2, y0, do_srodka ? 1 : 2, pionowe);
+    drawing::Rysuj_katownik(r.okno, w, ax / 2, y0, do_srodka ? 2 : 1, pionowe);
+    drawing::Rysuj_katownik(r.okno, w, -ax / 2, y0, do_srodka ? 1 : 2, pionowe);
 }
 
 // Four equal angles at the corners of ax x ay, legs inward.
@@ -136,10 +136,10 @@ void wielogalezowy_cztery_katowniki(Rysowanie& r) {
     r.stan.Wym_e = r.stan.Wym_e2 = k->e;
     float ax = mm(r, 9), ay = mm(r, 10);
     if (!r.skala(ax, ay)) return;
-    Hm11::Rysuj_katownik(r.okno, w, -ax / 2, -ay / 2, 1, k->a);
-    Hm11::Rysuj_katownik(r.okno, w, ax / 2, -ay / 2, 2, k->a);
-    Hm11::Rysuj_katownik(r.okno, w, ax / 2, ay / 2, 3, k->a);
-    Hm11::Rysuj_katownik(r.okno, w, -ax / 2, ay / 2, 4, k->a);
+    drawing::Rysuj_katownik(r.okno, w, -ax / 2, -ay / 2, 1, k->a);
+    drawing::Rysuj_katownik(r.okno, w, ax / 2, -ay / 2, 2, k->a);
+    drawing::Rysuj_katownik(r.okno, w, ax / 2, ay / 2, 3, k->a);
+    drawing::Rysuj_katownik(r.okno, w, -ax / 2, ay / 2, 4, k->a);
 }
 
 // Two angles across a corner, heels t apart along both axes (room for a
@@ -176,8 +176,8 @@ void wielogalezowy_katowniki_narozne(Rysowanie& r) {
     r.stan.Wym_e = e1;
     r.stan.Wym_e2 = e2;
     if (!r.skala(2 * poziome + t, 2 * pionowe + t)) return;
-    Hm11::Rysuj_katownik(r.okno, w, -t / 2, t / 2, 2, pionowe);
-    Hm11::Rysuj_katownik(r.okno, w, t / 2, -t / 2, 4, pionowe);
+    drawing::Rysuj_katownik(r.okno, w, -t / 2, t / 2, 2, pionowe);
+    drawing::Rysuj_katownik(r.okno, w, t / 2, -t / 2, 4, pionowe);
     Powierzchnia& o = r.okno;
     o.ustaw_szerokosc_linii(1);
     o.ustaw_styl_linii(LINIA_KRESKA_KROPKA);
@@ -223,10 +223,10 @@ void wielogalezowy_rury_kwadratowe(Rysowanie& r) {
     wym(r).Wym_r = rr;
     if (!r.skala(b + ax, b + ay)) return;
     float a = b - 2 * (rr + t);
-    Hm11::Rysuj_rure_kwadratowa(r.okno, -ax / 2, ay / 2, rr, rr + t, a);
-    Hm11::Rysuj_rure_kwadratowa(r.okno, ax / 2, ay / 2, rr, rr + t, a);
-    Hm11::Rysuj_rure_kwadratowa(r.okno, ax / 2, -ay / 2, rr, rr + t, a);
-    Hm11::Rysuj_rure_kwadratowa(r.okno, -ax / 2, -ay / 2, rr, rr + t, a);
+    drawing::Rysuj_rure_kwadratowa(r.okno, -ax / 2, ay / 2, rr, rr + t, a);
+    drawing::Rysuj_rure_kwadratowa(r.okno, ax / 2, ay / 2, rr, rr + t, a);
+    drawing::Rysuj_rure_kwadratowa(r.okno, ax / 2, -ay / 2, rr, rr + t, a);
+    drawing::Rysuj_rure_kwadratowa(r.okno, -ax / 2, -ay / 2, rr, rr + t, a);
 }
 
 // "w2ds" two, "w3ds" three welded I-sections ax apart.
@@ -239,13 +239,13 @@ void wielogalezowy_spawane(Rysowanie& r) {
     float ax = mm(r, 9);
     if (r.model.Kod_przekroju == "w2ds") {
         if (!r.skala(w.Wym_b + ax, w.Wym_h)) return;
-        Hm11::Rysuj_dwuteownik_spawany(r.okno, w, -ax / 2, 0);
-        Hm11::Rysuj_dwuteownik_spawany(r.okno, w, ax / 2, 0);
+        drawing::Rysuj_dwuteownik_spawany(r.okno, w, -ax / 2, 0);
+        drawing::Rysuj_dwuteownik_spawany(r.okno, w, ax / 2, 0);
     } else {
         if (!r.skala(2 * ax + w.Wym_b, w.Wym_h)) return;
-        Hm11::Rysuj_dwuteownik_spawany(r.okno, w, -ax, 0);
-        Hm11::Rysuj_dwuteownik_spawany(r.okno, w, ax, 0);
-        Hm11::Rysuj_dwuteownik_spawany(r.okno, w, 0, 0);
+        drawing::Rysuj_dwuteownik_spawany(r.okno, w, -ax, 0);
+        drawing::Rysuj_dwuteownik_spawany(r.okno, w, ax, 0);
+        drawing::Rysuj_dwuteownik_spawany(r.okno, w, 0, 0);
     }
 }
 

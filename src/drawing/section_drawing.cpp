@@ -13,7 +13,7 @@ namespace drawing {
 bool Rysowanie::skala(float zasieg_x, float zasieg_y) {
     stan.Zasieg_x = zasieg_x;
     stan.Zasieg_y = zasieg_y;
-    return Hm11::Ustaw_skale_rysunku(okno, W, H, stan.Zasieg_x, stan.Zasieg_y);
+    return drawing::Ustaw_skale_rysunku(okno, W, H, stan.Zasieg_x, stan.Zasieg_y);
 }
 
 namespace {
@@ -73,7 +73,7 @@ void rura_okragla(Rysowanie& r) {
 void dwuteownik_spawany(Rysowanie& r) {
     const core::Wymiary_przekroju& w = r.model.Wymiary;
     if (!r.skala(w.Wym_b, w.Wym_h)) return;
-    Hm11::Rysuj_dwuteownik_spawany(r.okno, w, 0, 0);
+    drawing::Rysuj_dwuteownik_spawany(r.okno, w, 0, 0);
 }
 
 // Welded channel, web on the left with its outer face at x = -Yc so that
@@ -119,7 +119,7 @@ void rura_prostokatna(Rysowanie& rys) {
 void dwuteownik_walcowany(Rysowanie& r) {
     const core::Wymiary_przekroju& w = r.model.Wymiary;
     if (!r.skala(w.Wym_b, w.Wym_h)) return;
-    Hm11::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, r.model.Typ_profilu);
+    drawing::Rysuj_dwuteownik_walcowany(r.okno, w, 0, 0, r.model.Typ_profilu);
 }
 
 struct Galaz {
@@ -164,7 +164,7 @@ const Galaz galezie[] = {
 }  // namespace
 }  // namespace drawing
 
-namespace Hm11 {
+namespace drawing {
 
 bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H, float& ex,
                          float& ey) {
@@ -217,4 +217,4 @@ void Rysuj_przekroj(core::Model& model, drawing::Powierzchnia& okno, core::int16
     Rysuj_przekroj(model, okno, W, H, stan);
 }
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -38,7 +38,7 @@ inline constexpr const char* TEKST_BRAK_RYSUNKU = "Rysunku jeszcze nie ma";
 
 }  // namespace drawing
 
-namespace Hm11 {
+namespace drawing {
 
 // Clears the surface and draws the complete picture. W and H are the
 // surface's width and height in its own units (twips); both callers pass
@@ -55,4 +55,4 @@ void Rysuj_przekroj(core::Model& model, drawing::Powierzchnia& okno, core::int16
 [[nodiscard]] bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H,
                                        float& ex, float& ey);
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -1,6 +1,6 @@
 #include "drawing/shapes.h"
 
-namespace Hm11 {
+namespace drawing {
 
 using drawing::Punkt;
 
@@ -152,4 +152,4 @@ void Rysuj_rure_kwadratowa(drawing::Powierzchnia& okno, float xc, float yc, floa
     }
 }
 
-}  // namespace Hm11
+}  // namespace drawing

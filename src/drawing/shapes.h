@@ -7,7 +7,7 @@
 #include "core/model.h"
 #include "drawing/canvas.h"
 
-namespace Hm11 {
+namespace drawing {
 
 // Rolled I-section centred on (x, y) from h, b, tf, tw, r of `wym`:
 // family 1 and 2 with tapered flanges (inner faces sloping at 14 %), 3 to
@@ -44,4 +44,4 @@ void Rysuj_ceownik_rownolegly(drawing::Powierzchnia& okno, const core::Wymiary_p
 void Rysuj_ceownik_pochyly(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym,
                            float X, float Y, core::int16 K, float h);
 
-}  // namespace Hm11
+}  // namespace drawing

@@ -177,7 +177,7 @@ private:
         for (const Wiersz& w : wiersze) {
             if (!pierwszy) y_ += 4;
             pierwszy = false;
-            const std::string wartosc = Hm11::Formatuj_wg_wielkosci(w.wartosc) + " cm";
+            const std::string wartosc = core::Formatuj_wg_wielkosci(w.wartosc) + " cm";
             if (*w.indeks == 0) {
                 linia_125(w.ogon, w.symbol + wartosc);
             } else {

@@ -87,7 +87,7 @@ void Blok_nosnosci::indeks(std::string_view idx, std::string_view dalej) {
 }
 
 void Blok_nosnosci::ustaw_oczekujacy(float y_linii) {
-    oczekujacy_ = "3,3.," + Hm11::Formatuj_kropka(y_linii, "###0.0") + std::string(OGON_LINII);
+    oczekujacy_ = "3,3.," + core::Formatuj_kropka(y_linii, "###0.0") + std::string(OGON_LINII);
 }
 
 void Blok_nosnosci::tresc_oczekujaca(std::string_view tresc) {

@@ -47,8 +47,8 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
     b.tekst({INDEKS}, "y,Rd");
     b.tekst({"3,", Y(24 + e), ",", Y(yB - 0.1f), STYL_5}, " +");
-    const std::string x32 = "1," + Hm11::Formatuj_kropka(28 + e, "###0.0") + ",";
-    const std::string x43 = "1," + Hm11::Formatuj_kropka(37 + e, "###0.0") + ",";
+    const std::string x32 = "1," + core::Formatuj_kropka(28 + e, "###0.0") + ",";
+    const std::string x43 = "1," + core::Formatuj_kropka(37 + e, "###0.0") + ",";
     b.ulamek({"3,", Y(28 + e), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
              {"3,", Y(28 + e), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
 

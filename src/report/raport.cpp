@@ -186,14 +186,14 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
         k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
         k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "eff");
         k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                     "  = " + Hm11::Formatuj_wg_wielkosci(A_eff) + " cm");
+                     "  = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
         k.plik.tekst({report_format::WYKLADNIK}, "2");
     }
     if (Wy_eff > 0.001f) {
         k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII}, "  W");
         k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "y,eff");
         k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                     "  = " + Hm11::Formatuj_wg_wielkosci(Wy_eff) + " cm");
+                     "  = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
         k.plik.tekst({report_format::WYKLADNIK}, "3");
     }
     if (m.Zadanie != 0 && (m.Charobcy > 0 || m.Charobcz > 0)) {

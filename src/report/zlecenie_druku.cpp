@@ -143,11 +143,11 @@ Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk) {
 
 Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
     std::unique_ptr<QProcess> p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, z_wyprzedzeniem);
-    Hm11::Czekaj_na_proces(*p, -1);
+    core::Czekaj_na_proces(*p, -1);
     // A renderer of its own takes the job the one made ready did not.
     if (Nie_wzial_zlecenia(*p)) {
         p = Uruchom_renderer_bez_czekania(dodatkowe, jezyk, false);
-        Hm11::Czekaj_na_proces(*p, -1);
+        core::Czekaj_na_proces(*p, -1);
     }
     return Wynik_renderera(*p, jezyk);
 }

@@ -8,7 +8,7 @@
 namespace report_format {
 
 Kawalek::Kawalek(const Liczba& l)
-    : tekst_(std::visit([&](auto v) { return Hm11::Formatuj_kropka(v, l.maska); }, l.wartosc)) {}
+    : tekst_(std::visit([&](auto v) { return core::Formatuj_kropka(v, l.maska); }, l.wartosc)) {}
 
 std::string oczyszczona_tresc(std::string_view tresc) {
     std::string out(tresc);

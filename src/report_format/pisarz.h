@@ -12,7 +12,7 @@
 
 namespace report_format {
 
-// A number in a record field, written by Hm11::Formatuj_kropka with the
+// A number in a record field, written by core::Formatuj_kropka with the
 // mask. A float is formatted as a float: 31.05f gives "31.1" with
 // "###0.0", where the same value widened to double would give "31.0".
 struct Liczba {

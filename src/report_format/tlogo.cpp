@@ -33,7 +33,7 @@ std::optional<float> rozmiar(const std::string& wiersz) {
 }
 
 std::string z_etykieta(float v, const char* etykieta) {
-    std::string s = Hm11::Formatuj_kropka(v, "##0.00");
+    std::string s = core::Formatuj_kropka(v, "##0.00");
     // The label starts at the next print zone of 14 columns.
     std::size_t strefa = (s.size() / 14 + 1) * 14;
     s.resize(strefa, ' ');

@@ -54,10 +54,10 @@ void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, core::int16 ko
 
 }  // namespace section
 
-namespace Hm11 {
+namespace section {
 
 // The class 4 notice: opens "Lumex_Pytan", which answers 0 in Klasa4_odp
 // and clears Kontynuacja. The number is the caller's and is not used.
 void Pokaz_klase_4(core::Model& m, core::Port& port, int numer);
 
-}  // namespace Hm11
+}  // namespace section

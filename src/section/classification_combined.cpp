@@ -99,7 +99,7 @@ bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s
     }
 
     if (w.sVy > 3) {
-        Hm11::Pokaz_klase_4(m, port, 4);
+        section::Pokaz_klase_4(m, port, 4);
         m.Kontynuacja = 0;
         return false;
     }
@@ -112,7 +112,7 @@ bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s
     if (Przekroczony(m, port, "v.y = ", vy, "")) return false;
 
     if (w.sVz > 3) {
-        Hm11::Pokaz_klase_4(m, port, 4);
+        section::Pokaz_klase_4(m, port, 4);
         m.Kontynuacja = 0;
         return false;
     }

@@ -538,7 +538,7 @@ void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod,
         m.Przerwanie[lok] = {-1, p.etykieta, p.wspolczynnik};
         return;
     } catch (const Klasa_4_poza_zakresem&) {
-        Hm11::Pokaz_klase_4(m, port, 4);
+        section::Pokaz_klase_4(m, port, 4);
         return;
     } catch (const Brak_danych& b) {
         Zatrzymaj_brak_danych(m, port, b.wielkosc);

@@ -44,10 +44,10 @@ void Sprawdz_smuklosc_srodnika(core::Model& m, core::Port& port) {
 
 }  // namespace section
 
-namespace Hm11 {
+namespace section {
 
 void Pokaz_klase_4(core::Model& m, core::Port& port, int) {
     port.okno_modalne("Lumex_Pytan", m);
 }
 
-}  // namespace Hm11
+}  // namespace section

@@ -73,7 +73,7 @@ bool Klasa(Model& m, Port& port, int16 kod, int lok) {
 // The class-4 notice after which no effective value exists; the run ends
 // unless the notice answered otherwise.
 bool Klasa_4_pokazana(Model& m, Port& port, int rodzaj) {
-    Hm11::Pokaz_klase_4(m, port, rodzaj);
+    section::Pokaz_klase_4(m, port, rodzaj);
     if (m.Klasa4_odp == 0) {
         m.Kontynuacja = 0;
         return false;

@@ -32,7 +32,7 @@ float liczba(std::string pole, core::Port& port) {
     std::string bez;
     for (char c : pole)
         if (c != ' ') bez += c;
-    return Hm11::Na_liczbe(bez, port);
+    return core::Na_liczbe(bez, port);
 }
 
 // "odcinka górnego" / "upper segment" (0), the lower one (1).
@@ -303,7 +303,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     }
     // The dump is a record for the user only; a folder it cannot be written
     // to does not stop the check.
-    Hm11::Zapisz_dane_wyboczenia(m);
+    stability::Zapisz_dane_wyboczenia(m);
     return true;
 }
 

@@ -88,7 +88,7 @@ struct Wynik_slupa2 {
 Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u,
                         double I_l, double N_u, double N_l);
 
-// The compute button: reads the six fields (through Hm11::Na_liczbe),
+// The compute button: reads the six fields (through core::Na_liczbe),
 // checks them, reads the table and stores the factor of the member's own
 // segment with the other segment's data for the plane
 // Plaszczyzna_wyboczenia (its Mi_reczne cleared: the factor is not typed),

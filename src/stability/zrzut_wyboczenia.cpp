@@ -3,7 +3,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 
-namespace Hm11 {
+namespace stability {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool Zapisz_dane_wyboczenia(core::Model& m, std::string* powod) {
     return core::zapisz_atomowo(core::plik_programu("hmsys.slu"), tekst, powod, m.jezyk);
 }
 
-}  // namespace Hm11
+}  // namespace stability

@@ -8,7 +8,7 @@
 
 #include "core/model.h"
 
-namespace Hm11 {
+namespace stability {
 
 // The 29 lines of hmsys.slu for the record (numbers in the system's
 // number format). Copies Dlugosc_wybocz into Kopia_dlugosci first.
@@ -20,4 +20,4 @@ std::vector<std::string> Wiersze_danych_wyboczenia(core::Dane_wyboczenia& w);
 // caller.
 bool Zapisz_dane_wyboczenia(core::Model& m, std::string* powod = nullptr);
 
-}  // namespace Hm11
+}  // namespace stability

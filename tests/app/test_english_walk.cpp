@@ -164,7 +164,7 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     }
 
     // Every window opened by name, with what it needs to open.
-    ASSERT_TRUE(Hm11::Wczytaj_teksty(model, port));
+    ASSERT_TRUE(core::Wczytaj_teksty(model, port));
     model.Sily[0] = -500;
     model.Wyboczenie.Dlugosc_wybocz = {4000, 6000};
     model.Wlasciwosci.Jy = 8356;

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         dane.show();
         QApplication::processEvents();
         dane.grab().save(cel + "/belkac_dane_" + j + ".png");
-        if (!Hm11::Wczytaj_teksty(m, port)) return 1;
+        if (!core::Wczytaj_teksty(m, port)) return 1;
 
         drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, 5);
         drawing::Rysuj_szkic_belki(szkic, b, true);

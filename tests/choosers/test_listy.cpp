@@ -62,7 +62,7 @@ TEST(Wypelnij_blok_dhin, GirderModeListsTheBlockByTheIndexOffsets) {
     core::Model m = z_katalogiem();
     m.Tryb_rygla = 1;
     m.Kod_przekroju = "DTWA";
-    auto l = Hm11::Wypelnij_blok_dhin(m, "dwbs", "BS", 10);
+    auto l = choosers::Wypelnij_blok_dhin(m, "dwbs", "BS", 10);
     EXPECT_TRUE(l.blad.empty()) << l.blad;
     EXPECT_EQ(m.Kod_rygla, "dwbs");
     EXPECT_EQ(m.Kod_przekroju, "DTWA");
@@ -91,7 +91,7 @@ TEST(Wypelnij_blok_dhin, EveryBlockEndsWhereTheNextBegins) {
     for (std::size_t b = 0; b < std::size(kody); ++b) {
         const int n = granice[b + 1] - granice[b];
         ASSERT_GT(n, 0) << kody[b] << ": the shipped index is not increasing";
-        auto l = Hm11::Wypelnij_blok_dhin(m, kody[b], "", 8);
+        auto l = choosers::Wypelnij_blok_dhin(m, kody[b], "", 8);
         EXPECT_EQ(static_cast<int>(l.pozycje.size()), n) << kody[b];
         EXPECT_TRUE(l.blad.empty()) << kody[b] << ": " << l.blad;
     }
@@ -101,13 +101,13 @@ TEST(Wypelnij_blok_dhin, OtherHeSectionsStopAtTheHecBlock) {
     // Line 1 of DHin.WAL counts every row of the file; the "other HE"
     // sections are only the rows before the HEC block.
     core::Model m = z_katalogiem();
-    auto l = Hm11::Wypelnij_blok_dhin(m, "dhin", " HE", 8);
+    auto l = choosers::Wypelnij_blok_dhin(m, "dhin", " HE", 8);
     EXPECT_EQ(static_cast<int>(l.pozycje.size()), m.GdzieHEC);
 }
 
 TEST(Wypelnij_blok_dhin, UnknownCodeListsNothing) {
     core::Model m = z_katalogiem();
-    auto l = Hm11::Wypelnij_blok_dhin(m, "dxyz", "", 8);
+    auto l = choosers::Wypelnij_blok_dhin(m, "dxyz", "", 8);
     EXPECT_TRUE(l.pozycje.empty());
 }
 
@@ -118,15 +118,15 @@ TEST(Wypelnij_blok_dhin, AnIndexThatDoesNotFitTheFileIsReported) {
     core::Model m;
     m.GdzieHEC = 1, m.GdzieW = 2, m.GdzieBS = 3, m.GdzieJIS = 3, m.GdzieBSUC = 4;
     m.GdzieIPEAA = 4, m.GdzieHP = 5, m.GdzieHD = 149;
-    auto hd = Hm11::Wypelnij_blok_dhin(m, "dthd", "HD", 2);
+    auto hd = choosers::Wypelnij_blok_dhin(m, "dthd", "HD", 2);
     EXPECT_TRUE(hd.pozycje.empty());
     EXPECT_NE(hd.blad.find("DHin.WAL"), std::string::npos);
     // BS-UB has no rows between its offset and JIS's: an empty block is an
     // index fault, not an empty family.
-    auto bs = Hm11::Wypelnij_blok_dhin(m, "dwbs", "", 2);
+    auto bs = choosers::Wypelnij_blok_dhin(m, "dwbs", "", 2);
     EXPECT_TRUE(bs.pozycje.empty());
     EXPECT_FALSE(bs.blad.empty());
-    auto w = Hm11::Wypelnij_blok_dhin(m, "dwuw", "W", 1);
+    auto w = choosers::Wypelnij_blok_dhin(m, "dwuw", "W", 1);
     ASSERT_EQ(w.pozycje.size(), 1u);
     EXPECT_EQ(w.pozycje[0], "WC");
 }
@@ -136,7 +136,7 @@ TEST(Wypelnij_rodzine, CountLargerThanTheRowsStopsAtTheEndOfTheFile) {
     Folder f("rodzina_krotka");
     f.plik("dxxx.WAL", {"25  fixture", "h b", "1.0 2.0     X100", "1.0 2.0     X120", "1.0 2.0 X1"});
     core::Model m;
-    auto l = Hm11::Wypelnij_rodzine(m, "dxxx", "I", 4);
+    auto l = choosers::Wypelnij_rodzine(m, "dxxx", "I", 4);
     EXPECT_EQ(m.Kod_przekroju, "dxxx");  // member mode, WSKw(1) never written
     ASSERT_EQ(l.pozycje.size(), 3u);
     EXPECT_EQ(l.pozycje[0], "IX100");
@@ -150,17 +150,17 @@ TEST(Wypelnij_rodzine, CountIsTakenFromTheFirstThreeCharacters) {
     for (int i = 0; i < 120; ++i) linie.push_back("row " + std::to_string(i));
     f.plik("dyyy.WAL", linie);
     core::Model m;
-    EXPECT_EQ(Hm11::Wypelnij_rodzine(m, "dyyy", "", 3).pozycje.size(), 100u);
+    EXPECT_EQ(choosers::Wypelnij_rodzine(m, "dyyy", "", 3).pozycje.size(), 100u);
 }
 
 TEST(Wypelnij_rodzine, RowShorterThanNIsListedWholeAndMissingFileIsReported) {
     Folder f("rodzina_krotki_wiersz");
     f.plik("dzzz.WAL", {"1 ", "h", "AB"});
     core::Model m;
-    auto l = Hm11::Wypelnij_rodzine(m, "dzzz", "P", 10);
+    auto l = choosers::Wypelnij_rodzine(m, "dzzz", "P", 10);
     ASSERT_EQ(l.pozycje.size(), 1u);
     EXPECT_EQ(l.pozycje[0], "PAB");
-    auto brak = Hm11::Wypelnij_rodzine(m, "dbrak", "", 4);
+    auto brak = choosers::Wypelnij_rodzine(m, "dbrak", "", 4);
     EXPECT_TRUE(brak.pozycje.empty());
     EXPECT_NE(brak.blad.find("dbrak.WAL"), std::string::npos);
 }
@@ -169,10 +169,10 @@ TEST(Wypelnij_rodzine, MemberModeKeepsTheCodeOfAMultiBranchMember) {
     core::Model m = z_katalogiem();
     m.Kod_przekroju = "w2k5";
     m.WSKw[1] = core::int16{3};
-    Hm11::Wypelnij_rodzine(m, "dheb", " HEB", 4);
+    choosers::Wypelnij_rodzine(m, "dheb", " HEB", 4);
     EXPECT_EQ(m.Kod_przekroju, "w2k5");
     m.WSKw[1] = core::int16{2};
-    auto l = Hm11::Wypelnij_rodzine(m, "dheb", " HEB", 4);
+    auto l = choosers::Wypelnij_rodzine(m, "dheb", " HEB", 4);
     EXPECT_EQ(m.Kod_przekroju, "dheb");
     ASSERT_EQ(l.pozycje.size(), 24u);
     EXPECT_EQ(l.pozycje[0], " HEB 100");
@@ -183,18 +183,18 @@ TEST(Wypelnij_ceowniki_katowniki, BlocksByTheirOffsets) {
     core::ustaw_folder_programu(QUORZEL_PROGRAM_DIR);
     // With the offsets 0: "cnor" and "krow" list nothing, "cAST" the first
     // 7 rows, "kroA" the first 13, "kroB" every row (67 in the file).
-    EXPECT_TRUE(Hm11::Wypelnij_ceowniki(m, "cnor", "", 4).pozycje.empty());
-    EXPECT_EQ(Hm11::Wypelnij_ceowniki(m, "cAST", "C", 17).pozycje.size(), 7u);
-    EXPECT_TRUE(Hm11::Wypelnij_katowniki(m, "krow", "L", 8).pozycje.empty());
-    EXPECT_EQ(Hm11::Wypelnij_katowniki(m, "kroA", "L", 8).pozycje.size(), 13u);
-    EXPECT_EQ(Hm11::Wypelnij_katowniki(m, "kroB", "L", 8).pozycje.size(), 67u);
+    EXPECT_TRUE(choosers::Wypelnij_ceowniki(m, "cnor", "", 4).pozycje.empty());
+    EXPECT_EQ(choosers::Wypelnij_ceowniki(m, "cAST", "C", 17).pozycje.size(), 7u);
+    EXPECT_TRUE(choosers::Wypelnij_katowniki(m, "krow", "L", 8).pozycje.empty());
+    EXPECT_EQ(choosers::Wypelnij_katowniki(m, "kroA", "L", 8).pozycje.size(), 13u);
+    EXPECT_EQ(choosers::Wypelnij_katowniki(m, "kroB", "L", 8).pozycje.size(), 67u);
     // The shipped index: channels 18 + 7, angles 42, 13 and 67 - 55 = 12.
     core::Model k = z_katalogiem();
-    EXPECT_EQ(Hm11::Wypelnij_ceowniki(k, "cnor", "", 4).pozycje.size(), static_cast<size_t>(k.GdzieCAST));
-    auto ast = Hm11::Wypelnij_ceowniki(k, "cAST", "C", 17);
+    EXPECT_EQ(choosers::Wypelnij_ceowniki(k, "cnor", "", 4).pozycje.size(), static_cast<size_t>(k.GdzieCAST));
+    auto ast = choosers::Wypelnij_ceowniki(k, "cAST", "C", 17);
     ASSERT_EQ(ast.pozycje.size(), 7u);
     EXPECT_EQ(ast.pozycje[0], "C" + ogon(dane("Cnor.WAL")[static_cast<std::size_t>(k.GdzieCAST)], 17));
-    EXPECT_EQ(Hm11::Wypelnij_katowniki(k, "kroB", "L", 8).pozycje.size(),
+    EXPECT_EQ(choosers::Wypelnij_katowniki(k, "kroB", "L", 8).pozycje.size(),
               static_cast<size_t>(67 - k.GdzieKroB));
 }
 
@@ -202,7 +202,7 @@ TEST(Wypelnij_katowniki, TotalLargerThanTheRowsStopsAtTheEnd) {
     Folder f("katowniki_krotki");
     f.plik("Krow.WAL", {"40  katowniki", "a t", "20x20x3", "25x25x3"});
     core::Model m;
-    auto l = Hm11::Wypelnij_katowniki(m, "kroB", "L", 7);
+    auto l = choosers::Wypelnij_katowniki(m, "kroB", "L", 7);
     EXPECT_EQ(l.pozycje.size(), 2u);
     EXPECT_FALSE(l.blad.empty());
 }
@@ -216,7 +216,7 @@ TEST(Ustaw_prefiks_nazwy, ByTheMembersCode) {
         m.Kod_przekroju = kod;
         m.Prefiks_nazwy = "stary";
         m.Opis_przekroju = "HEB 200";
-        EXPECT_EQ(Hm11::Ustaw_prefiks_nazwy(m), std::string(prefiks) + "HEB 200") << kod;
+        EXPECT_EQ(choosers::Ustaw_prefiks_nazwy(m), std::string(prefiks) + "HEB 200") << kod;
         EXPECT_EQ(m.Prefiks_nazwy, prefiks) << kod;
     }
 }

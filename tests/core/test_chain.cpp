@@ -111,7 +111,7 @@ struct Zapis_krokow {
 
 Model model_startowy(const std::string& kod, core::int16 zadanie) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.Kod_przekroju = kod;
     m.Zadanie = zadanie;
     return m;

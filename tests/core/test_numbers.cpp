@@ -44,9 +44,9 @@ TEST_P(MaskTest, FormatsWithTheSystemSeparator) {
 
 TEST_P(MaskTest, FormatujKropkaAlwaysWritesAPoint) {
     core::Separator_zakresowy s(GetParam());
-    EXPECT_EQ(Hm11::Formatuj_kropka(1.5f, "####0.00"), "1.50");
-    EXPECT_EQ(Hm11::Formatuj_kropka(1234.5f, "#### ##0.0"), "1 234.5");
-    EXPECT_EQ(Hm11::Formatuj_kropka(12.25f, "####.0"), "12.3");  // float 12.25 is exact
+    EXPECT_EQ(core::Formatuj_kropka(1.5f, "####0.00"), "1.50");
+    EXPECT_EQ(core::Formatuj_kropka(1234.5f, "#### ##0.0"), "1 234.5");
+    EXPECT_EQ(core::Formatuj_kropka(12.25f, "####.0"), "12.3");  // float 12.25 is exact
 }
 
 TEST_P(MaskTest, MaskByMagnitude) {
@@ -58,13 +58,13 @@ TEST_P(MaskTest, MaskByMagnitude) {
                  {500.01f, "#### ##0"},  {1000000, "#### ##0"}, {1000001, "## ### ##0"},
                  {-600, "###.00"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Hm11::Maska_wg_wielkosci(c.v), c.mask) << c.v;
-        EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(c.v, sep), core::formatuj_maska(c.v, c.mask, sep));
+        EXPECT_EQ(core::Maska_wg_wielkosci(c.v), c.mask) << c.v;
+        EXPECT_EQ(core::Formatuj_wg_wielkosci(c.v, sep), core::formatuj_maska(c.v, c.mask, sep));
     }
     std::string want = std::string("49") + sep + "99";
-    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(49.99f, sep), want);
-    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(1000001.0f, sep), "1 000 001");
-    EXPECT_EQ(Hm11::Formatuj_wg_wielkosci(-600.0f, sep), std::string("-600") + sep + "00");
+    EXPECT_EQ(core::Formatuj_wg_wielkosci(49.99f, sep), want);
+    EXPECT_EQ(core::Formatuj_wg_wielkosci(1000001.0f, sep), "1 000 001");
+    EXPECT_EQ(core::Formatuj_wg_wielkosci(-600.0f, sep), std::string("-600") + sep + "00");
 }
 
 TEST_P(MaskTest, ReadsEitherSeparator) {
@@ -72,13 +72,13 @@ TEST_P(MaskTest, ReadsEitherSeparator) {
     ScriptedPort port;
     for (const char* t : {"1,5", "1.5", " 1.5 ", "+1.5", "15e-1"}) {
         std::string s = t;
-        EXPECT_FLOAT_EQ(Hm11::Na_liczbe(s, port, sep), 1.5f) << t;
+        EXPECT_FLOAT_EQ(core::Na_liczbe(s, port, sep), 1.5f) << t;
     }
     std::string s = "1.5";
-    Hm11::Na_liczbe(s, port, sep);
+    core::Na_liczbe(s, port, sep);
     EXPECT_EQ(s, std::string("1") + sep + "5");  // rewritten in place
     std::string neg = "-12,25";
-    EXPECT_FLOAT_EQ(Hm11::Na_liczbe(neg, port, sep), -12.25f);
+    EXPECT_FLOAT_EQ(core::Na_liczbe(neg, port, sep), -12.25f);
 }
 
 TEST_P(MaskTest, UnreadableTextsGiveZeroAfterAWarning) {
@@ -86,17 +86,17 @@ TEST_P(MaskTest, UnreadableTextsGiveZeroAfterAWarning) {
     ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA", "Puste pole - Przyjęto wartość ZERO");
     std::string empty;
-    EXPECT_EQ(Hm11::Na_liczbe(empty, port, sep), 0.0f);
+    EXPECT_EQ(core::Na_liczbe(empty, port, sep), 0.0f);
     const char* bad[] = {"abc", "12abc", "nan", "inf", "-inf", "0x1A", "1.2.3", "1,2.3",
                          "   ", "1e", "e5", "--1", "1 000", ".", "-"};
     for (const char* t : bad) {
         port.oczekuj_komunikatu("UWAGA!", "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO");
         std::string s = t;
-        EXPECT_EQ(Hm11::Na_liczbe(s, port, sep), 0.0f) << t;
+        EXPECT_EQ(core::Na_liczbe(s, port, sep), 0.0f) << t;
     }
     port.oczekuj_komunikatu("UWAGA!", "Przyjęto wartość ZERO 6");
     std::string huge = "1e39";
-    EXPECT_EQ(Hm11::Na_liczbe(huge, port, sep), 0.0f);
+    EXPECT_EQ(core::Na_liczbe(huge, port, sep), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, MaskTest, ::testing::Values('.', ','),

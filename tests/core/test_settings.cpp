@@ -67,11 +67,11 @@ void expect_same_settings(const Model& a, const Model& b) {
     EXPECT_FLOAT_EQ(a.Wymiary.Wym_r, b.Wymiary.Wym_r);
 }
 
-std::vector<std::string> lines_of(Model& m) { return core::podziel_wiersze(Hm11::Tekst_ustawien(m)); }
+std::vector<std::string> lines_of(Model& m) { return core::podziel_wiersze(core::Tekst_ustawien(m)); }
 
 Model read_back(Model& m) {
     Model r;
-    auto w = Hm11::Czytaj_ustawienia_z_wierszy(r, lines_of(m));
+    auto w = core::Czytaj_ustawienia_z_wierszy(r, lines_of(m));
     EXPECT_TRUE(w.ok());
     return r;
 }
@@ -85,19 +85,19 @@ TEST_P(SettingsTest, InstalledFileEqualsBuiltInDefaults) {
     auto bytes = core::czytaj_bajty(fs::path(QUORZEL_SOURCE_DIR) / "data" / "Vqsys.cfg");
     ASSERT_TRUE(bytes) << "data/Vqsys.cfg missing";
     Model from_file;
-    auto w = Hm11::Czytaj_ustawienia_z_wierszy(from_file, core::podziel_wiersze(*bytes));
+    auto w = core::Czytaj_ustawienia_z_wierszy(from_file, core::podziel_wiersze(*bytes));
     EXPECT_TRUE(w.ok());
     Model def;
-    Hm11::Ustawienia_domyslne(def);
+    core::Ustawienia_domyslne(def);
     expect_same_settings(from_file, def);
     // The text the writer produces is the installed file, byte for byte.
-    EXPECT_EQ(Hm11::Tekst_ustawien(from_file), *bytes);
+    EXPECT_EQ(core::Tekst_ustawien(from_file), *bytes);
     EXPECT_EQ(lines_of(def).size(), 37u);
 }
 
 TEST_P(SettingsTest, RoundTripKeepsEveryValue) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.jezyk = 1;
     m.Numer_strony_do_druku = 12;
     m.Tytul_1 = "Hala A, oś 3, słup S-1";
@@ -133,7 +133,7 @@ TEST_P(SettingsTest, RoundTripKeepsEveryValue) {
 TEST_P(SettingsTest, ZeroStrengthWrittenEmptyReadsBackAsZero) {
     // The mask "####" writes nothing for 0, so line 33 carries empty zones.
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.Nr_stali = 6;
     m.Granica_plast = 0;
     m.Granica_plast_40 = 275;
@@ -147,7 +147,7 @@ TEST_P(SettingsTest, ZeroStrengthWrittenEmptyReadsBackAsZero) {
 
 TEST_P(SettingsTest, RectangularTubeDimensionsSurviveARestart) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.Kod_przekroju = "RURP";
     m.Wymiary = {200, 100, 6.3f, 0, 10};
     Model r = read_back(m);
@@ -161,11 +161,11 @@ TEST_P(SettingsTest, RectangularTubeAfterCircularTubeTakesDAsH) {
     // A computed circular tube leaves D in the model; pressing the
     // rectangular-tube button only changes the code.
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.Kod_przekroju = "RURA";
     m.Wymiary.Wym_h = 168.3f;
     m.Wymiary.Wym_tw = 8;
-    Hm11::Tekst_ustawien(m);  // the compute packs D and t
+    core::Tekst_ustawien(m);  // the compute packs D and t
     m.Kod_przekroju = "RURP";
     Model r = read_back(m);
     EXPECT_EQ(r.Kod_przekroju, "RURP");
@@ -174,13 +174,13 @@ TEST_P(SettingsTest, RectangularTubeAfterCircularTubeTakesDAsH) {
 
 TEST_P(SettingsTest, FlagLinesAndSpanMomentItems) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     auto L = lines_of(m);
     L[1] = " 1            BW0_Color1";
     L[27] = "-1            Sa_stezenia_1_nie_ma_0";
     L[24] = " 1             2            17.50         3.25          Charobcy_z_Msy_z";
     Model r;
-    EXPECT_TRUE(Hm11::Czytaj_ustawienia_z_wierszy(r, L).ok());
+    EXPECT_TRUE(core::Czytaj_ustawienia_z_wierszy(r, L).ok());
     EXPECT_EQ(r.BW0_Color1, -1);
     EXPECT_EQ(r.Sa_stezenia_1_nie_ma_0, 0);
     EXPECT_EQ(r.Charobcy, 1);
@@ -191,7 +191,7 @@ TEST_P(SettingsTest, FlagLinesAndSpanMomentItems) {
 
 TEST_P(SettingsTest, BadLinesTakeDefaultsAndTheRestIsKept) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     m.Tytul_1 = "Moja hala";
     m.Sily[0] = -50;
     auto L = lines_of(m);
@@ -201,10 +201,10 @@ TEST_P(SettingsTest, BadLinesTakeDefaultsAndTheRestIsKept) {
     L[34] = " abc          gamaM";                // not a number
     L.resize(31);                                 // lines 32..37 missing
     Model r;
-    auto w = Hm11::Czytaj_ustawienia_z_wierszy(r, L);
+    auto w = core::Czytaj_ustawienia_z_wierszy(r, L);
     EXPECT_EQ(w.zle_wiersze, (std::vector<int>{1, 6, 32, 33, 34, 35, 36, 37}));
     Model def;
-    Hm11::Ustawienia_domyslne(def);
+    core::Ustawienia_domyslne(def);
     EXPECT_EQ(r.jezyk, def.jezyk);
     EXPECT_EQ(r.Typ_profilu, def.Typ_profilu);
     EXPECT_EQ(r.nr_obrazka_znakow, def.nr_obrazka_znakow);
@@ -216,11 +216,11 @@ TEST_P(SettingsTest, BadLinesTakeDefaultsAndTheRestIsKept) {
 
 TEST_P(SettingsTest, OnlyTheMainWindowKindsAreTakenAsTheSectionCode) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     for (const char* kod : {"DTWA", "DTSS", "CSPA", "CWAL", "RURA", "RURP"}) {
         m.Kod_przekroju = kod;
         Model r;
-        auto w = Hm11::Czytaj_ustawienia_z_wierszy(r, lines_of(m));
+        auto w = core::Czytaj_ustawienia_z_wierszy(r, lines_of(m));
         EXPECT_TRUE(w.ok()) << kod;
         EXPECT_EQ(r.Kod_przekroju, kod);
     }
@@ -230,7 +230,7 @@ TEST_P(SettingsTest, OnlyTheMainWindowKindsAreTakenAsTheSectionCode) {
         auto L = lines_of(m);
         L[28] = kod;
         Model r;
-        auto w = Hm11::Czytaj_ustawienia_z_wierszy(r, L);
+        auto w = core::Czytaj_ustawienia_z_wierszy(r, L);
         EXPECT_EQ(w.zle_wiersze, (std::vector<int>{29})) << kod;
         EXPECT_EQ(r.Kod_przekroju, "DTWA") << kod;
     }
@@ -257,7 +257,7 @@ protected:
 
 TEST_F(SettingsFileTest, Windows1250FileReadsAndIsWrittenBackInUtf8) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     auto L = lines_of(m);
     L[3] = "Hala \xA3\xF3\x64\x9F, s\xB3up";  // "Hala Łódź, słup" in Windows-1250
     std::string text;
@@ -265,9 +265,9 @@ TEST_F(SettingsFileTest, Windows1250FileReadsAndIsWrittenBackInUtf8) {
     std::ofstream(dir_ / "Vqsys.cfg", std::ios::binary) << text;
     ScriptedPort port;
     Model r;
-    EXPECT_TRUE(Hm11::Czytaj_ustawienia(r, port).ok());
+    EXPECT_TRUE(core::Czytaj_ustawienia(r, port).ok());
     EXPECT_EQ(r.Tytul_1, "Hala Łódź, słup");
-    ASSERT_TRUE(Hm11::Zapisz_ustawienia(r, port));
+    ASSERT_TRUE(core::Zapisz_ustawienia(r, port));
     auto back = core::czytaj_bajty(dir_ / "Vqsys.cfg");
     EXPECT_TRUE(core::poprawny_utf8(*back));
     EXPECT_NE(back->find("Hala Łódź, słup\r\n"), std::string::npos);
@@ -277,7 +277,7 @@ TEST_F(SettingsFileTest, MissingFileTakesDefaultsAfterOneMessage) {
     ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA", "Vqsys.cfg");
     Model r;
-    EXPECT_TRUE(Hm11::Czytaj_ustawienia(r, port).brak_pliku);
+    EXPECT_TRUE(core::Czytaj_ustawienia(r, port).brak_pliku);
     EXPECT_EQ(r.Kod_przekroju, "DTWA");
     EXPECT_FLOAT_EQ(r.gamaM, 1.0f);
 }
@@ -292,10 +292,10 @@ TEST_F(SettingsFileTest, NamedPipeInPlaceOfTheFileIsReportedByName) {
     port.oczekuj_komunikatu("UWAGA", "Nie można odczytać pliku ustawień: " + plik.string() +
                                          " nie jest zwykłym plikiem (to urządzenie lub potok)");
     Model r;
-    EXPECT_TRUE(Hm11::Czytaj_ustawienia(r, port).brak_pliku);
+    EXPECT_TRUE(core::Czytaj_ustawienia(r, port).brak_pliku);
     EXPECT_EQ(r.Kod_przekroju, "DTWA");
     port.oczekuj_komunikatu("UWAGA", "nie jest zwykłym plikiem");
-    EXPECT_FALSE(Hm11::Zapisz_ustawienia(r, port));
+    EXPECT_FALSE(core::Zapisz_ustawienia(r, port));
 }
 
 TEST_F(SettingsFileTest, ShortFileGivesOneMessageNamingTheLines) {
@@ -304,23 +304,23 @@ TEST_F(SettingsFileTest, ShortFileGivesOneMessageNamingTheLines) {
     // The file's first line sets English, so the message is in English.
     port.oczekuj_komunikatu("UWAGA", "lines: 3, 4, 5");
     Model r;
-    auto w = Hm11::Czytaj_ustawienia(r, port);
+    auto w = core::Czytaj_ustawienia(r, port);
     EXPECT_EQ(w.zle_wiersze.size(), 35u);
     EXPECT_EQ(r.jezyk, 1);
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFileIsKeptAndReportedOnce) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     ScriptedPort port;
-    ASSERT_TRUE(Hm11::Zapisz_ustawienia(m, port));
+    ASSERT_TRUE(core::Zapisz_ustawienia(m, port));
     const auto plik = dir_ / "Vqsys.cfg";
     const auto before = core::czytaj_bajty(plik);
     fs::permissions(plik, fs::perms::owner_read | fs::perms::group_read);
     m.Tytul_1 = "changed";
     port.oczekuj_komunikatu("UWAGA", "tylko do odczytu");
-    EXPECT_FALSE(Hm11::Zapisz_ustawienia(m, port));
-    EXPECT_FALSE(Hm11::Zapisz_ustawienia(m, port));  // no second message
+    EXPECT_FALSE(core::Zapisz_ustawienia(m, port));
+    EXPECT_FALSE(core::Zapisz_ustawienia(m, port));  // no second message
     EXPECT_EQ(*core::czytaj_bajty(plik), *before);
     EXPECT_EQ(fs::status(plik).permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::group_read);
@@ -329,30 +329,30 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsKeptAndReportedOnce) {
 
 TEST_F(SettingsFileTest, RewrittenFileKeepsItsMode) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     ScriptedPort port;
-    ASSERT_TRUE(Hm11::Zapisz_ustawienia(m, port));
+    ASSERT_TRUE(core::Zapisz_ustawienia(m, port));
     const auto plik = dir_ / "Vqsys.cfg";
     const auto tryb = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::group_write;
     fs::permissions(plik, tryb);
     m.Tytul_1 = "changed";
-    ASSERT_TRUE(Hm11::Zapisz_ustawienia(m, port));
+    ASSERT_TRUE(core::Zapisz_ustawienia(m, port));
     EXPECT_EQ(fs::status(plik).permissions() & fs::perms::mask, tryb);
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
     Model m;
-    Hm11::Ustawienia_domyslne(m);
+    core::Ustawienia_domyslne(m);
     ScriptedPort port;
-    ASSERT_TRUE(Hm11::Zapisz_ustawienia(m, port));
+    ASSERT_TRUE(core::Zapisz_ustawienia(m, port));
     auto before = core::czytaj_bajty(dir_ / "Vqsys.cfg");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     bool writable = std::ofstream(dir_ / "probe").good();  // root ignores permissions
     if (!writable) {
         port.oczekuj_komunikatu("UWAGA", "Nie można zapisać pliku ustawień Vqsys.cfg");
         m.Tytul_1 = "changed";
-        EXPECT_FALSE(Hm11::Zapisz_ustawienia(m, port));
+        EXPECT_FALSE(core::Zapisz_ustawienia(m, port));
         EXPECT_EQ(*core::czytaj_bajty(dir_ / "Vqsys.cfg"), *before);
     }
     fs::permissions(dir_, fs::perms::owner_all);

@@ -38,7 +38,7 @@ TEST_F(TextsTest, LoadsExactly137LinesOfTheLanguage) {
     core::Model m;
     m.jezyk = 1;
     ScriptedPort port;
-    ASSERT_TRUE(Hm11::Wczytaj_teksty(m, port));
+    ASSERT_TRUE(core::Wczytaj_teksty(m, port));
     EXPECT_EQ(m.Teksty[1], "tekst 1, z przecinkiem ");  // whole line, trailing blank kept
     EXPECT_EQ(m.Teksty[137], "tekst 137, z przecinkiem ");
     EXPECT_EQ(m.Teksty[0], "");
@@ -49,10 +49,10 @@ TEST_F(TextsTest, MissingOrShortFileIsNamedAndStops) {
     m.Teksty[5] = "kept";
     ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA", "HmPL.txt");
-    EXPECT_FALSE(Hm11::Wczytaj_teksty(m, port));
+    EXPECT_FALSE(core::Wczytaj_teksty(m, port));
     write("HmPL.txt", 136);
     port.oczekuj_komunikatu("UWAGA", "ma 136 wierszy");
-    EXPECT_FALSE(Hm11::Wczytaj_teksty(m, port));
+    EXPECT_FALSE(core::Wczytaj_teksty(m, port));
     EXPECT_EQ(m.Teksty[5], "kept");
 }
 

@@ -117,13 +117,13 @@ TEST(Rysunki_galezi, DISABLED_Zrzuty) {
         // Each picture at a fine density for a close look, and on the sheet
         // at the screen's.
         drawing::Powierzchnia_obrazu duzy(2800, 3500, 3);
-        Hm11::Rysuj_przekroj(m, duzy, 2800, 3500);
+        drawing::Rysuj_przekroj(m, duzy, 2800, 3500);
         std::filesystem::path plik = std::filesystem::path(folder) / (c.nazwa + ".png");
         EXPECT_TRUE(duzy.obraz().save(QString::fromStdString(plik.string())));
         core::Model m2 = m;
         m2.Wymiary = {};
         drawing::Powierzchnia_obrazu o(2800, 3500, twipy);
-        Hm11::Rysuj_przekroj(m2, o, 2800, 3500);
+        drawing::Rysuj_przekroj(m2, o, 2800, 3500);
         int x = (i % kolumny) * sz, y = (i / kolumny) * wy;
         p.drawImage(x, y, o.obraz());
         p.setPen(Qt::red);

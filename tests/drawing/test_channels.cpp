@@ -79,7 +79,7 @@ TEST(Ceownik_rownolegly, OrientacjaDruga) {
     // long; the inner flange faces at y = +-(100 - 11.5) = +-88.5 run from
     // the toe to v = tw + r = 20; the web's inner face x = 8.5 between the
     // fillet centres y = +-(100 - 11.5 - 11.5) = +-77.
-    std::vector<Element> e = rysuj(Hm11::Rysuj_ceownik_rownolegly, 2);
+    std::vector<Element> e = rysuj(drawing::Rysuj_ceownik_rownolegly, 2);
     ASSERT_EQ(e.size(), 10u);
     odcinek(e[0], 0, -100, 0, 100, "back of the web");
     odcinek(e[1], 0, -100, 75, -100, "outer face, flange 1");
@@ -100,7 +100,7 @@ TEST(Ceownik_pochyly, OrientacjaDruga) {
     //   = 25.276996, so h/2 - c = 74.723004.
     // Root arc end: (tw + r - r st, h/2 - c + r ct) = (18.572609, 86.134076);
     // toe arc end: (b - r2 + r2 st, h/2 - tf + (b/2 - r2) s) = (69.963696, 92.46875).
-    std::vector<Element> e = rysuj(Hm11::Rysuj_ceownik_pochyly, 2);
+    std::vector<Element> e = rysuj(drawing::Rysuj_ceownik_pochyly, 2);
     ASSERT_EQ(e.size(), 12u);
     const double TH = 0.12444197;
     odcinek(e[0], 0, -100, 0, 100, "back of the web");
@@ -129,7 +129,7 @@ TEST(Ceownik_pochyly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
     };
     for (int K = 1; K <= 4; ++K) {
         SCOPED_TRACE(K);
-        std::vector<Element> e = rysuj(Hm11::Rysuj_ceownik_pochyly, static_cast<core::int16>(K), 30, -40);
+        std::vector<Element> e = rysuj(drawing::Rysuj_ceownik_pochyly, static_cast<core::int16>(K), 30, -40);
         ASSERT_EQ(e.size(), 12u);
         std::vector<Punkt> oczekiwane;
         for (Punkt p : reczne) {
@@ -154,7 +154,7 @@ TEST(Ceownik_rownolegly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
                                        {8.5, -77},  {8.5, 77}};
     for (int K = 1; K <= 4; ++K) {
         SCOPED_TRACE(K);
-        std::vector<Element> e = rysuj(Hm11::Rysuj_ceownik_rownolegly, static_cast<core::int16>(K));
+        std::vector<Element> e = rysuj(drawing::Rysuj_ceownik_rownolegly, static_cast<core::int16>(K));
         ASSERT_EQ(e.size(), 10u);
         std::vector<Punkt> oczekiwane;
         for (Punkt p : reczne) oczekiwane.push_back(z_orientacji_2(p, K));
@@ -171,8 +171,8 @@ TEST(Ceownik_rownolegly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
 
 TEST(Ceowniki, NieznanaOrientacjaNicNieRysuje) {
     for (core::int16 K : {0, 5, -1}) {
-        EXPECT_TRUE(rysuj(Hm11::Rysuj_ceownik_rownolegly, K).empty());
-        EXPECT_TRUE(rysuj(Hm11::Rysuj_ceownik_pochyly, K).empty());
+        EXPECT_TRUE(rysuj(drawing::Rysuj_ceownik_rownolegly, K).empty());
+        EXPECT_TRUE(rysuj(drawing::Rysuj_ceownik_pochyly, K).empty());
     }
 }
 
@@ -182,7 +182,7 @@ TEST(Ceownik_rownolegly, BezZaokraglenPolkiKonczaSieNaSrodniku) {
     Rysunek r;
     core::Wymiary_przekroju w = UPN200;
     w.Wym_r = 0;
-    Hm11::Rysuj_ceownik_rownolegly(r, w, 0, 0, 2, 200);
+    drawing::Rysuj_ceownik_rownolegly(r, w, 0, 0, 2, 200);
     odcinek(r.elementy[4], 75, -88.5, 8.5, -88.5, "inner face, flange 1");
     odcinek(r.elementy[7], 8.5, -88.5, 8.5, 88.5, "inner face of the web");
     EXPECT_EQ(r.elementy[8].r, 0);

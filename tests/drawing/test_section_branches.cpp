@@ -51,7 +51,7 @@ struct Wynik {
 Wynik rysuj(core::Model& m) {
     Rejestrator r(2800, 3500);
     Wynik w;
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500, w.stan);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500, w.stan);
     w.wszystkie = r.elementy.size();
     w.skala = r.elementy.size() >= ZARYS && r.elementy[PROLOG + 1].rodzaj == Element::Okrag;
     if (w.skala) w.zarys.assign(r.elementy.begin() + ZARYS, r.elementy.end());
@@ -75,11 +75,11 @@ TEST(Wiersze_katalogu, WierszPierwszyToLiniaTrzeciaWMilimetrach) {
     f.plik("tnor.WAL", {"10.5 2.0 3.0 4.0 5.0 6.0 7.0 8.0  T1", "1 1 1 1 1 1 1  T2"});
     core::Model m = model("tnor", {{4, 1.0f}});
     float w[6] = {};
-    ASSERT_TRUE(Hm11::Czytaj_wiersz_rodziny(m, w[0], w[1], w[2], w[3], w[4], w[5]));
+    ASSERT_TRUE(drawing::Czytaj_wiersz_rodziny(m, w[0], w[1], w[2], w[3], w[4], w[5]));
     EXPECT_FLOAT_EQ(w[0], 105);  // 10.5 cm
     EXPECT_FLOAT_EQ(w[5], 60);
     m.WSKw[4] = core::int16{2};
-    ASSERT_TRUE(Hm11::Czytaj_wiersz_rodziny(m, w[0], w[1], w[2], w[3], w[4], w[5]));
+    ASSERT_TRUE(drawing::Czytaj_wiersz_rodziny(m, w[0], w[1], w[2], w[3], w[4], w[5]));
     EXPECT_FLOAT_EQ(w[0], 10);
 }
 
@@ -88,7 +88,7 @@ TEST(Wiersze_katalogu, SiodmaLiczbaNierownoramiennegoZostajeJakWPliku) {
     f.plik("knro.wal", {"10.0 5.0 0.8 0.8 3.49 1.04 0.25 0.4  100x50x8"});
     core::Model m = model("knro", {{4, 1.0f}});
     float w[7] = {};
-    ASSERT_TRUE(Hm11::Czytaj_wiersz_knro(m, w[0], w[1], w[2], w[3], w[4], w[5], w[6]));
+    ASSERT_TRUE(drawing::Czytaj_wiersz_knro(m, w[0], w[1], w[2], w[3], w[4], w[5], w[6]));
     EXPECT_FLOAT_EQ(w[5], 10.4f);
     EXPECT_FLOAT_EQ(w[6], 0.25f);
 }
@@ -116,7 +116,7 @@ TEST(Wiersze_katalogu, WierszNieodczytanyNieZmieniaCelow) {
         core::Model m = model("dhec", {});
         m.WSKw[4] = p.numer;
         float w[6] = {1, 2, 3, 4, 5, 6};
-        EXPECT_FALSE(Hm11::Czytaj_wiersz_dhin(m, w[0], w[1], w[2], w[3], w[4], w[5]));
+        EXPECT_FALSE(drawing::Czytaj_wiersz_dhin(m, w[0], w[1], w[2], w[3], w[4], w[5]));
         for (int i = 0; i < 6; ++i) EXPECT_EQ(w[i], i + 1);
     }
 }
@@ -314,7 +314,7 @@ TEST(Rysunek_katalogowy, WierszNieodczytanyDajeSameOsieINieZmieniaWymiarow) {
         core::Model m = model(kod, d);
         m.Wymiary = {1, 2, 3, 4, 5};
         Rejestrator r(2800, 3500);
-        Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+        drawing::Rysuj_przekroj(m, r, 2800, 3500);
         EXPECT_EQ(r.elementy.size(), PROLOG);
         EXPECT_EQ(m.Wymiary.Wym_h, 1);
         EXPECT_EQ(m.Wymiary.Wym_b, 2);
@@ -328,7 +328,7 @@ TEST(Rysunek_katalogowy, WierszNieodczytanyDajeSameOsieINieZmieniaWymiarow) {
 TEST(Rysunek_katalogowy, RodzinaZWlasnymPlikiemNieMaRysunku) {
     core::Model m = model("dipe", {{4, 1.0f}});
     Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500);
     ASSERT_EQ(r.elementy.size(), PROLOG + 1);
     EXPECT_EQ(r.elementy.back().tekst, drawing::TEKST_BRAK_RYSUNKU);
 }

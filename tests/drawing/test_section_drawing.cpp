@@ -46,7 +46,7 @@ std::vector<Element> po_prologu(const Rejestrator& r) {
 // picture's 2800 x 3500 surface.
 std::vector<Element> na_rysunku_raportu(core::Model m) {
     Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500);
     return po_prologu(r);
 }
 
@@ -60,7 +60,7 @@ TEST(Rysunek_przekroju, OsieIEtykietyNaRysunkuRaportu) {
     // 70 and 1750 + 1470 = 3220.
     core::Model m = model_z("", {});
     Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500);
     ASSERT_GE(r.elementy.size(), PROLOG);
     EXPECT_EQ(r.elementy[0].rodzaj, Element::Czyszczenie);
     odcinek(r.elementy[1], 1400, 1750, 2660, 1750, "axis y right");
@@ -87,7 +87,7 @@ TEST(Rysunek_przekroju, OsieIEtykietyWOknieWlasciwosci) {
     // 1052 = 2304.
     core::Model m = model_z("", {});
     Rejestrator r(2505, 2505);
-    Hm11::Rysuj_przekroj(m, r, 2505, 2505);
+    drawing::Rysuj_przekroj(m, r, 2505, 2505);
     odcinek(r.elementy[1], 1252, 1252, 2379, 1252, "axis y right");
     odcinek(r.elementy[2], 1252, 1252, 124, 1252, "axis y left");
     odcinek(r.elementy[3], 1252, 1252, 1252, 2379, "axis z down");
@@ -110,7 +110,7 @@ TEST(Rysunek_przekroju, Ipe300NaRysunkuRaportu) {
     m.Typ_profilu = 3;
     Rejestrator r(2800, 3500);
     drawing::Stan_rysunku stan;
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500, stan);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500, stan);
     EXPECT_EQ(stan.Zasieg_x, 150);
     EXPECT_EQ(stan.Zasieg_y, 300);
     EXPECT_NEAR(r.skala_x(), 3500.0 / 390, 1e-9);
@@ -274,7 +274,7 @@ TEST(Rysunek_przekroju, DlugoscPodzialkiWgPolszerokosci) {
     for (const Przypadek& c : przypadki) {
         Rejestrator r(2000, 1300);
         float ex = 1, ey = c.ey;
-        ASSERT_TRUE(Hm11::Ustaw_skale_rysunku(r, 2000, 1300, ex, ey));
+        ASSERT_TRUE(drawing::Ustaw_skale_rysunku(r, 2000, 1300, ex, ey));
         std::vector<Element> odc = r.tylko(Element::Odcinek);
         ASSERT_EQ(odc.size(), 1u);
         EXPECT_NEAR(odc[0].q.x - odc[0].p.x, c.L, 1e-9) << c.ey;
@@ -298,7 +298,7 @@ TEST(Rysunek_przekroju, ZasiegBezSkaliDajeSameOsie) {
     for (const Przypadek& c : przypadki) {
         core::Model m = model_z(c.kod, c.w);
         Rejestrator r(2800, 3500);
-        Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+        drawing::Rysuj_przekroj(m, r, 2800, 3500);
         EXPECT_EQ(r.elementy.size(), PROLOG) << c.kod << " " << c.w.Wym_h << " x " << c.w.Wym_b;
         EXPECT_EQ(r.uklad().prawa, 2800) << c.kod;
         EXPECT_EQ(r.szerokosc_linii(), 1);
@@ -315,7 +315,7 @@ TEST(Rysunek_przekroju, KodBezRysunkuDajeCzytelnyNapis) {
     for (const char* kod : {"", "CWAL", "dnor", "dtss", "rura", "DTWA "}) {
         core::Model m = model_z(kod, {300, 150, 10, 7, 15});
         Rejestrator r(2800, 3500);
-        Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+        drawing::Rysuj_przekroj(m, r, 2800, 3500);
         ASSERT_EQ(r.elementy.size(), PROLOG + 1) << kod;
         const Element& e = r.elementy.back();
         tekst(e, "Rysunku jeszcze nie ma", 410, 2527, kod);
@@ -327,7 +327,7 @@ TEST(Rysunek_przekroju, KodBezRysunkuDajeCzytelnyNapis) {
     // In the properties window the whole line stands inside the picture.
     core::Model m = model_z("", {});
     Rejestrator r(2505, 2505);
-    Hm11::Rysuj_przekroj(m, r, 2505, 2505);
+    drawing::Rysuj_przekroj(m, r, 2505, 2505);
     const Element& e = r.elementy.back();
     EXPECT_GE(e.p.x, 0);
     EXPECT_LE(e.p.x + 1980, 2505);
@@ -338,9 +338,9 @@ TEST(Rysunek_przekroju, KazdeRysowanieZaczynaOdCzystejPowierzchni) {
     // Drawing twice on one surface starts from its own frame again.
     core::Model m = model_z("DTSS", {400, 200, 12, 8, 0});
     Rejestrator r(2800, 3500);
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500);
     std::size_t pierwsze = r.elementy.size();
-    Hm11::Rysuj_przekroj(m, r, 2800, 3500);
+    drawing::Rysuj_przekroj(m, r, 2800, 3500);
     // The own frame again, then the clear and the axes in it.
     ASSERT_EQ(r.elementy.size(), 2 * pierwsze + 1);
     const Element& uklad = r.elementy[pierwsze];

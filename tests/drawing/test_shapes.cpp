@@ -52,7 +52,7 @@ bool blisko(Punkt a, Punkt b, double tol = 1e-5) {
 TEST(Dwuteownik_walcowany, InnaRodzinaRysujeTylkoZewnetrznePowierzchniePolek) {
     for (core::int16 rodzina : {0, 18, -1}) {
         Rysunek r;
-        Hm11::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 10, 20, rodzina);
+        drawing::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 10, 20, rodzina);
         ASSERT_EQ(r.elementy.size(), 2u) << rodzina;
         odcinek(r.elementy[0], -40, 120, 60, 120, "top face");
         odcinek(r.elementy[1], -40, -80, 60, -80, "bottom face");
@@ -62,10 +62,10 @@ TEST(Dwuteownik_walcowany, InnaRodzinaRysujeTylkoZewnetrznePowierzchniePolek) {
 TEST(Dwuteownik_walcowany, LiczbaElementowWgRodziny) {
     const core::Wymiary_przekroju w{300, 150, 10.7f, 7.1f, 15};
     Rysunek wzor;
-    Hm11::Rysuj_dwuteownik_walcowany(wzor, w, 5, -5, 3);
+    drawing::Rysuj_dwuteownik_walcowany(wzor, w, 5, -5, 3);
     for (core::int16 rodzina = 1; rodzina <= 17; ++rodzina) {
         Rysunek r;
-        Hm11::Rysuj_dwuteownik_walcowany(r, w, 5, -5, rodzina);
+        drawing::Rysuj_dwuteownik_walcowany(r, w, 5, -5, rodzina);
         EXPECT_EQ(r.elementy.size(), rodzina <= 2 ? 20u : 16u) << rodzina;
         if (rodzina < 3) continue;
         // Every parallel-flange family draws the same figure.
@@ -88,7 +88,7 @@ TEST(Dwuteownik_walcowany, PochylePolki) {
     // Root centres at x = +-(3 + 6) = +-9, Yr = 91.5 - 0.14 * (25 - 3 -
     // 0.8608269 * 6) - 0.990268 * 6 = 83.201486; web faces down by 2 Yr.
     Rysunek r;
-    Hm11::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 0, 0, 1);
+    drawing::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 0, 0, 1);
     const auto& k = r.elementy;
     ASSERT_EQ(k.size(), 20u);
     const double Yt = 98.505549, Yr = 83.201486, xs = 46.952673, xk = 8.164961, yk = 89.569720;
@@ -120,7 +120,7 @@ TEST(Dwuteownik_walcowany, PochylePolki) {
 
 TEST(Dwuteownik_walcowany, NieZmieniaStanuPowierzchni) {
     Rysunek r;
-    Hm11::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 0, 0, 2);
+    drawing::Rysuj_dwuteownik_walcowany(r, {200, 100, 8.5f, 6, 6}, 0, 0, 2);
     EXPECT_EQ(r.szerokosc_linii(), 2);
     EXPECT_EQ(r.styl_linii(), drawing::LINIA_CIAGLA);
     EXPECT_EQ(r.kolor(), 0);
@@ -133,7 +133,7 @@ TEST(Dwuteownik_spawany, TrzyBlachy) {
     // (6, -20 - 200 + 13 = -207) by (8, 374); flanges from (-90, 180) by
     // (200, -12) and from (-90, -220) by (200, 12).
     Rysunek r;
-    Hm11::Rysuj_dwuteownik_spawany(r, {400, 200, 12, 8, 0}, 10, -20);
+    drawing::Rysuj_dwuteownik_spawany(r, {400, 200, 12, 8, 0}, 10, -20);
     ASSERT_EQ(r.elementy.size(), 3u);
     const auto& k = r.elementy;
     EXPECT_EQ(k[0].rodzaj, Element::Prostokat);
@@ -152,7 +152,7 @@ TEST(Dwuteownik_spawany, TrzyBlachy) {
 TEST(Dwuteownik_spawany, SrodnikZerowejWysokosci) {
     // h = 2 tf + 2 = 22: the web box has no height and sits at the centre.
     Rysunek r;
-    Hm11::Rysuj_dwuteownik_spawany(r, {22, 100, 10, 6, 0}, 0, 5);
+    drawing::Rysuj_dwuteownik_spawany(r, {22, 100, 10, 6, 0}, 0, 5);
     EXPECT_NEAR(r.elementy[0].p.y, 5, TOL);
     EXPECT_NEAR(r.elementy[0].q.y, 5, TOL);
 }
@@ -160,7 +160,7 @@ TEST(Dwuteownik_spawany, SrodnikZerowejWysokosci) {
 TEST(Katownik, OrientacjaPierwsza) {
     // Legs b = Lv = 50, t = 5, r = 7 (toe radius 3.5), heel at the origin.
     Rysunek r;
-    Hm11::Rysuj_katownik(r, {0, 50, 0, 5, 7}, 0, 0, 1, 50);
+    drawing::Rysuj_katownik(r, {0, 50, 0, 5, 7}, 0, 0, 1, 50);
     const auto& k = r.elementy;
     ASSERT_EQ(k.size(), 9u);
     odcinek(k[0], 0, 0, 50, 0, "outer face horizontal");
@@ -182,13 +182,13 @@ TEST(Katownik, OrientacjeSaLustrzanymiOdbiciami) {
     // points maps onto the mirrored one.
     const core::Wymiary_przekroju w{0, 60, 0, 6, 8};
     Rysunek wzor;
-    Hm11::Rysuj_katownik(wzor, w, 10, 20, 1, 90);
+    drawing::Rysuj_katownik(wzor, w, 10, 20, 1, 90);
     const double znaki[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (core::int16 o = 2; o <= 4; ++o) {
         double sx = znaki[o - 1][0], sy = znaki[o - 1][1];
         auto lustro = [&](Punkt p) { return Punkt{10 + sx * (p.x - 10), 20 + sy * (p.y - 20)}; };
         Rysunek r;
-        Hm11::Rysuj_katownik(r, w, 10, 20, o, 90);
+        drawing::Rysuj_katownik(r, w, 10, 20, o, 90);
         ASSERT_EQ(r.elementy.size(), 9u);
         for (std::size_t i = 0; i < 9; ++i) {
             const Element& a = wzor.elementy[i];
@@ -214,7 +214,7 @@ TEST(Katownik, OrientacjeSaLustrzanymiOdbiciami) {
 TEST(Katownik, NieznanaOrientacjaNicNieRysuje) {
     for (core::int16 o : {0, 5, -1}) {
         Rysunek r;
-        Hm11::Rysuj_katownik(r, {0, 50, 0, 5, 7}, 0, 0, o, 50);
+        drawing::Rysuj_katownik(r, {0, 50, 0, 5, 7}, 0, 0, o, 50);
         EXPECT_TRUE(r.elementy.empty()) << o;
     }
 }
@@ -222,7 +222,7 @@ TEST(Katownik, NieznanaOrientacjaNicNieRysuje) {
 TEST(Katownik, BezZaokraglen) {
     // r = 0: zero-radius arcs; the inner faces start at (x + sx t, y + sy t).
     Rysunek r;
-    Hm11::Rysuj_katownik(r, {0, 40, 0, 4, 0}, 0, 0, 3, 40);
+    drawing::Rysuj_katownik(r, {0, 40, 0, 4, 0}, 0, 0, 3, 40);
     const auto& k = r.elementy;
     EXPECT_EQ(k[2].r, 0);
     EXPECT_EQ(k[8].r, 0);
@@ -236,7 +236,7 @@ TEST(Rura_kwadratowa, SzesnascieElementowWKolejnosci) {
     // Centre (10, -10), a = 100, R1 = 5, R2 = 10: corner centres at
     // (10 +- 50, -10 +- 50).
     Rysunek r;
-    Hm11::Rysuj_rure_kwadratowa(r, 10, -10, 5, 10, 100);
+    drawing::Rysuj_rure_kwadratowa(r, 10, -10, 5, 10, 100);
     const auto& k = r.elementy;
     ASSERT_EQ(k.size(), 16u);
     luk(k[0], -40, 40, 5, 1.57, 3.14, "top left R1");
@@ -261,7 +261,7 @@ TEST(Rura_kwadratowa, ZerowaDlugoscDajeDwaPierscienie) {
     // a = 0: eight quarter arcs about the centre and eight zero-length
     // segments.
     Rysunek r;
-    Hm11::Rysuj_rure_kwadratowa(r, 3, 4, 2, 6, 0);
+    drawing::Rysuj_rure_kwadratowa(r, 3, 4, 2, 6, 0);
     int luki = 0, odcinki = 0;
     for (const Element& e : r.elementy) {
         if (e.rodzaj == Element::Luk) {

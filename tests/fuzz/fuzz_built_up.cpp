@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string prefiks = "P ";
     choosers::Lista_profili l;
-    if (kod == "cnor" || kod == "cAST") l = Hm11::Wypelnij_ceowniki(m, kod, prefiks, N);
-    else if (kod == "krow" || kod == "kroA" || kod == "kroB") l = Hm11::Wypelnij_katowniki(m, kod, prefiks, N);
-    else if (choosers::Plik_rodziny(kod) == "DHin.WAL") l = Hm11::Wypelnij_blok_dhin(m, kod, prefiks, N);
-    else l = Hm11::Wypelnij_rodzine(m, kod, prefiks, N);
+    if (kod == "cnor" || kod == "cAST") l = choosers::Wypelnij_ceowniki(m, kod, prefiks, N);
+    else if (kod == "krow" || kod == "kroA" || kod == "kroB") l = choosers::Wypelnij_katowniki(m, kod, prefiks, N);
+    else if (choosers::Plik_rodziny(kod) == "DHin.WAL") l = choosers::Wypelnij_blok_dhin(m, kod, prefiks, N);
+    else l = choosers::Wypelnij_rodzine(m, kod, prefiks, N);
     const std::size_t danych = wiersze.size() >= 2 ? wiersze.size() - 2 : 0;
     if (l.pozycje.size() > danych) std::abort();
     for (const auto& p : l.pozycje) {

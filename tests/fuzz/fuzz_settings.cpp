@@ -10,13 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     core::Model m;
-    Hm11::Czytaj_ustawienia_z_wierszy(m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)));
+    core::Czytaj_ustawienia_z_wierszy(m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)));
     // Whatever was read, what is written reads back to the same text.
-    std::string once = Hm11::Tekst_ustawien(m);
+    std::string once = core::Tekst_ustawien(m);
     core::Model r;
-    Hm11::Czytaj_ustawienia_z_wierszy(r, core::podziel_wiersze(once));
+    core::Czytaj_ustawienia_z_wierszy(r, core::podziel_wiersze(once));
     if (r.Tytul_1.find_first_of("\r\n") == std::string::npos &&
-        Hm11::Tekst_ustawien(r) != once)
+        core::Tekst_ustawien(r) != once)
         std::abort();
     return 0;
 }

@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     core::Model m;
-    Hm11::Teksty_z_wierszy(m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)));
+    core::Teksty_z_wierszy(m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)));
     return 0;
 }

@@ -57,7 +57,7 @@ struct Folder {
         p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
         p.setArguments(QStringList{QString::fromStdString((d / "W_Rb.txt").string())} + dodatkowe);
         p.start();
-        Hm11::Czekaj_na_proces(p, -1);
+        core::Czekaj_na_proces(p, -1);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 p.readAllStandardError().toStdString()};
     }
@@ -124,11 +124,11 @@ TEST(Ostrik, PodgladZapowiadaKazdaStrone) {
     ASSERT_TRUE(p.canReadLine() || p.waitForReadyRead(-1));
     EXPECT_EQ(p.readLine(), "strona 1\n");
     EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(1)));  // in place when announced
-    Hm11::Czekaj_na_proces(p, -1);
+    core::Czekaj_na_proces(p, -1);
     EXPECT_EQ(p.readAllStandardOutput(), "strona 2\nstrona 3\n");
     f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
     p.start();
-    Hm11::Czekaj_na_proces(p, -1);
+    core::Czekaj_na_proces(p, -1);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(p.readAllStandardOutput(), "");
 }
@@ -337,7 +337,7 @@ TEST(Ostrik, UruchomionyZWyprzedzeniemCzekaNaWiersz) {
         przed_wierszem();
         p.write(wejscie);
         p.closeWriteChannel();
-        Hm11::Czekaj_na_proces(p, -1);
+        core::Czekaj_na_proces(p, -1);
         return Folder::Wynik{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                              p.readAllStandardError().toStdString()};
     };
@@ -404,7 +404,7 @@ TEST(Ostrik, PrzecwiczoneOstatnieZlecenieNieZastepujeNowego) {
     f.zlecenie(report_format::wiersz_trybu::PODGLAD);
     p.write("\n");
     p.closeWriteChannel();
-    Hm11::Czekaj_na_proces(p, -1);
+    core::Czekaj_na_proces(p, -1);
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(1)));
     EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(2)));

@@ -73,8 +73,8 @@ private:
 core::Model model_z_tekstami(int jezyk) {
     core::Model m;
     m.jezyk = static_cast<core::int16>(jezyk);
-    auto wiersze = core::czytaj_wiersze(core::plik_programu(Hm11::Plik_tekstow(jezyk)));
-    EXPECT_TRUE(wiersze && Hm11::Teksty_z_wierszy(m, *wiersze));
+    auto wiersze = core::czytaj_wiersze(core::plik_programu(core::Plik_tekstow(jezyk)));
+    EXPECT_TRUE(wiersze && core::Teksty_z_wierszy(m, *wiersze));
     m.Mi_domyslne = {0.5f, 1, 2, 1, 0.7f, 3, 0, 3};
     return m;
 }

@@ -20,7 +20,7 @@ core::Model przypadek_1() {
 TEST(Zrzut_wyboczenia, PrzypadekPierwszyWObuPlaszczyznach) {
     core::Separator_zakresowy kropka('.');
     core::Model m = przypadek_1();
-    const auto L = Hm11::Wiersze_danych_wyboczenia(m.Wyboczenie);
+    const auto L = stability::Wiersze_danych_wyboczenia(m.Wyboczenie);
     ASSERT_EQ(L.size(), 29u);
     for (int p = 0; p < 2; ++p) {
         const int o = 9 * p;
@@ -45,8 +45,8 @@ TEST(Zrzut_wyboczenia, PrzecinekSystemuIDrugiZapisZastepujePlik) {
     core::Separator_zakresowy przecinek(',');
     core::Model m = przypadek_1();
     m.Wyboczenie.Mi[0] = 0.7f;
-    ASSERT_TRUE(Hm11::Zapisz_dane_wyboczenia(m));
-    ASSERT_TRUE(Hm11::Zapisz_dane_wyboczenia(m));
+    ASSERT_TRUE(stability::Zapisz_dane_wyboczenia(m));
+    ASSERT_TRUE(stability::Zapisz_dane_wyboczenia(m));
     const auto L = core::czytaj_wiersze(folder / "hmsys.slu");
     ASSERT_TRUE(L);
     ASSERT_EQ(L->size(), 29u);  // replaced, never appended

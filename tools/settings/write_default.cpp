@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     core::Model m;
-    Hm11::Ustawienia_domyslne(m);
-    std::ofstream(argv[1], std::ios::binary) << Hm11::Tekst_ustawien(m);
+    core::Ustawienia_domyslne(m);
+    std::ofstream(argv[1], std::ios::binary) << core::Tekst_ustawien(m);
     return 0;
 }

@@ -295,7 +295,7 @@ void Belkac_dane::cmdOblicz_Click() {
     Przyjmij_dlugosc();
     const float L = app::belka::Liczba(Text1_, port_) / 1000;
     const float J = app::belka::Liczba(Text2_, port_);
-    if (!Hm11::Wczytaj_teksty(m_, port_)) return;
+    if (!core::Wczytaj_teksty(m_, port_)) return;
 
     // The sketch with the beam line marked; the report's picture of it
     // (belka1.bmp) is written by the results window when a report is asked for.

@@ -32,11 +32,11 @@ QPixmap szkic_ksztaltu(choosers::Gz5 okno, const core::Model& m) {
     o.ustaw_szerokosc_linii(1);
     if (skrzynka) {
         core::Wymiary_przekroju c{200, 75, 11.5f, 8.5f, 11.5f};
-        Hm11::Rysuj_ceownik_pochyly(o, c, -75, 0, 2, 200);
-        Hm11::Rysuj_ceownik_pochyly(o, c, 75, 0, 4, 200);
+        drawing::Rysuj_ceownik_pochyly(o, c, -75, 0, 2, 200);
+        drawing::Rysuj_ceownik_pochyly(o, c, 75, 0, 4, 200);
     } else if (krzyz) {
         core::Wymiary_przekroju d{200, 100, 8.5f, 5.6f, 12};
-        Hm11::Rysuj_dwuteownik_walcowany(o, d, 0, 0, 3);
+        drawing::Rysuj_dwuteownik_walcowany(o, d, 0, 0, 3);
         // The halves lying on their sides: a flange and half the web each.
         for (double s : {-1.0, 1.0}) {
             double X0 = 102.8;

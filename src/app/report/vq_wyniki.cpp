@@ -512,7 +512,7 @@ void Vq_Wyniki::Opusc(bool koniec) {
     if (zamkniete_) return;
     zamkniete_ = true;
     Przerwij_podglad();
-    Hm11::Zapisz_ustawienia(m_, port_);
+    core::Zapisz_ustawienia(m_, port_);
     hide();
     accept();
     if (koniec) zakoncz_program();

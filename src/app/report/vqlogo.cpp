@@ -113,12 +113,12 @@ void Vqlogo::cmdOK_Click() {
         return;
     }
     std::string t2 = Text2_->text().toStdString(), t3 = Text3_->text().toStdString();
-    float H = Hm11::Na_liczbe(t2, port_);
+    float H = core::Na_liczbe(t2, port_);
     if (H < 0.2f) {
         port_.komunikat("Za mały wymiar poziomy", "Logo", core::Ikona::Krytyczna);
         return;
     }
-    float V = Hm11::Na_liczbe(t3, port_);
+    float V = core::Na_liczbe(t3, port_);
     if (V < 0.2f) {
         port_.komunikat("Za mały wymiar pionowy", "Logo", core::Ikona::Krytyczna);
         return;

@@ -71,7 +71,7 @@ constexpr Napisy ANGIELSKIE{"Quorzel  - Section properties",
                             "Weight ",
                             " (weight of welds not included)"};
 
-std::string F(float v) { return Hm11::Formatuj_wg_wielkosci(v); }
+std::string F(float v) { return core::Formatuj_wg_wielkosci(v); }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void Vq_Hm4::Form_Load() {
     double twipy_piksela = 1440.0 / (logicalDpiX() * dpr);
     auto W = static_cast<core::int16>(BOK_RYSUNKU);
     drawing::Powierzchnia_obrazu rysunek(W, W, twipy_piksela, TLO_RYSUNKU);
-    Hm11::Rysuj_przekroj(model_, rysunek, W, W);
+    drawing::Rysuj_przekroj(model_, rysunek, W, W);
     QPixmap obraz = QPixmap::fromImage(rysunek.obraz());
     obraz.setDevicePixelRatio(dpr);
     Picture3_->setPixmap(obraz);

@@ -138,12 +138,12 @@ void Vq_B3stez::cmbCharobcy_Click() {
 void Vq_B3stez::cmdOK_Click() {
     model_.Charobcs = static_cast<core::int16>(cmbCharobcy->currentIndex() < 0 ? 0 : cmbCharobcy->currentIndex());
     std::string a = Text2[1]->text().toStdString();
-    model_.Moment_A = Hm11::Na_liczbe(a, port_);
+    model_.Moment_A = core::Na_liczbe(a, port_);
     std::string b = Text2[2]->text().toStdString();
-    model_.Moment_B = Hm11::Na_liczbe(b, port_);
+    model_.Moment_B = core::Na_liczbe(b, port_);
     if (model_.Charobcs > 0) {
         std::string s = Text2[0]->text().toStdString();
-        model_.Moment_przesla = Hm11::Na_liczbe(s, port_);
+        model_.Moment_przesla = core::Na_liczbe(s, port_);
     } else {
         model_.Moment_przesla = 0;
     }

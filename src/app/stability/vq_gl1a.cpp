@@ -20,7 +20,7 @@ QUORZEL_OKNO(Vq_GL1A) {
     w.exec();
 }
 
-namespace Hm11 {
+namespace app {
 
 void Pokaz_pierwsze_stezenie(core::Model& m, core::Port& port) {
     if (m.Rygle_do_wpisania == 0) return;
@@ -29,7 +29,7 @@ void Pokaz_pierwsze_stezenie(core::Model& m, core::Port& port) {
     port.okno_modalne("Vq_GL2A", m);
 }
 
-}  // namespace Hm11
+}  // namespace app
 
 namespace {
 
@@ -204,7 +204,7 @@ void Vq_GL1A::cmdOK_Click() {
         }
     }
     stability::Ustaw_rygle(m_, b, n1, n2);
-    Hm11::Pokaz_pierwsze_stezenie(m_, port_);
+    app::Pokaz_pierwsze_stezenie(m_, port_);
     // The girder dialog closes itself after the last girder; this dialog
     // closes with it.
     if (m_.Wynik_ramy == core::WYNIK_RAMY_RYGLE) accept();

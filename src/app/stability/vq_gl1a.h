@@ -53,7 +53,7 @@ private:
     std::array<app::Przycisk_obrazkowy*, 2> cmdCancel_{};
 };
 
-namespace Hm11 {
+namespace app {
 // Starts the girder entry: when girders remain to be entered, shows the
 // girder dialog for the first girder of end 1 (one fewer remains then).
 void Pokaz_pierwsze_stezenie(core::Model& m, core::Port& port);

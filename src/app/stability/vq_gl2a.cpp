@@ -193,7 +193,7 @@ void Vq_GL2A::cmdOK_Click() {
     m_.Ostatni_rygiel_J = m_.Wyboczenie.J_rygla[s][static_cast<std::size_t>(p)];
     m_.Ostatni_rygiel_utw = koniec == 2 ? 1 : 0;
     m_.Rygle_do_wpisania = 0;
-    Hm11::Zapisz_dane_wyboczenia(m_);
+    stability::Zapisz_dane_wyboczenia(m_);
     // The end-conditions dialog closes when it sees the girders entered.
     m_.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
     koniec_ = true;

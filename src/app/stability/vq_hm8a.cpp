@@ -360,7 +360,7 @@ void Vq_Hm8A::cmdOK_Click() {
 
     // 8. The dump is only a record for the user: a file that cannot be
     // written stops nothing.
-    Hm11::Zapisz_dane_wyboczenia(model_);
+    stability::Zapisz_dane_wyboczenia(model_);
     model_.Kontynuacja = -1;
     Zamknij();
 }
