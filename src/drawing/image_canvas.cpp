@@ -248,52 +248,57 @@ std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz) {
     h.wys = rgb.height();
     h.dpm_x = dpm_x;
     h.dpm_y = dpm_y;
-    const std::size_t n = static_cast<std::size_t>(h.szer) * static_cast<std::size_t>(h.wys);
-    auto piksel = [&](std::size_t i) {
-        return reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(i / static_cast<std::size_t>(h.szer))))
-                   [i % static_cast<std::size_t>(h.szer)] & 0xFFFFFFu;
-    };
-    // The palette of the colours the picture has, in the order met; a
-    // short list searched from the colour last met, since neighbours
-    // mostly share theirs.
-    std::vector<std::uint8_t> indeksy(n);
-    std::uint32_t ostatni = 0xFFFFFFFFu;
-    std::uint8_t ostatni_indeks = 0;
-    bool za_wiele = false;
-    for (std::size_t i = 0; i < n && !za_wiele; ++i) {
-        const std::uint32_t k = piksel(i);
-        if (k != ostatni) {
-            auto it = std::find(h.paleta.begin(), h.paleta.end(), k);
-            if (it == h.paleta.end()) {
-                if (h.paleta.size() == 256) {
-                    za_wiele = true;
-                    break;
-                }
-                h.paleta.push_back(k);
-                it = h.paleta.end() - 1;
+    const std::size_t szer = static_cast<std::size_t>(h.szer);
+    auto wiersz = [&](int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); };
+    // Goes through the picture run by run (neighbours mostly share their
+    // colour): f(y, from, to, colour) for each run of one colour in a row.
+    auto odcinki = [&](auto&& f) {
+        for (int y = 0; y < h.wys; ++y) {
+            const QRgb* z = wiersz(y);
+            std::size_t x = 0;
+            while (x < szer) {
+                const std::uint32_t k = z[x] & 0xFFFFFFu;
+                std::size_t d = x + 1;
+                while (d < szer && (z[d] & 0xFFFFFFu) == k) ++d;
+                f(y, x, d, k);
+                x = d;
             }
-            ostatni = k;
-            ostatni_indeks = static_cast<std::uint8_t>(it - h.paleta.begin());
         }
-        indeksy[i] = ostatni_indeks;
-    }
-    if (za_wiele) {
+    };
+    // The colours the picture has: how many pixels each, and the order met.
+    struct Barwa {
+        std::size_t liczba = 0;
+        std::size_t kolejnosc = 0;
+        std::uint8_t indeks = 0;
+    };
+    std::unordered_map<std::uint32_t, Barwa> barwy;
+    std::vector<std::uint32_t> wg_kolejnosci;
+    odcinki([&](int, std::size_t od, std::size_t do_, std::uint32_t k) {
+        auto [it, nowa] = barwy.try_emplace(k);
+        if (nowa) {
+            it->second.kolejnosc = wg_kolejnosci.size();
+            wg_kolejnosci.push_back(k);
+        }
+        it->second.liczba += do_ - od;
+    });
+    if (wg_kolejnosci.size() <= 256) {
+        // The palette of the colours the picture has, in the order met.
+        h.paleta = wg_kolejnosci;
+        for (auto& [kolor, b] : barwy) b.indeks = static_cast<std::uint8_t>(b.kolejnosc);
+    } else {
         if (!przybliz) return {};
         // More colours than the format holds: the 256 most used make the
         // palette, and each other colour (the rarer shades of the smoothed
         // edges) takes the nearest of them.
-        std::unordered_map<std::uint32_t, std::uint32_t> ile;
-        for (std::size_t i = 0; i < n; ++i) ++ile[piksel(i)];
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> wg_liczby(ile.begin(), ile.end());
+        std::vector<std::pair<std::uint32_t, std::size_t>> wg_liczby;
+        wg_liczby.reserve(barwy.size());
+        for (const auto& [kolor, b] : barwy) wg_liczby.emplace_back(kolor, b.liczba);
         std::sort(wg_liczby.begin(), wg_liczby.end(), [](const auto& a, const auto& b) {
             return a.second != b.second ? a.second > b.second : a.first < b.first;
         });
-        h.paleta.clear();
         for (std::size_t k = 0; k < 256; ++k) h.paleta.push_back(wg_liczby[k].first);
         auto skladowa = [](std::uint32_t c, int s) { return static_cast<int>((c >> s) & 0xFF); };
-        std::unordered_map<std::uint32_t, std::uint8_t> indeks;
-        for (const auto& [kolor, liczba] : wg_liczby) {
-            (void)liczba;
+        for (auto& [kolor, b] : barwy) {
             int najlepszy = 0;
             long odl = -1;
             for (int k = 0; k < 256; ++k) {
@@ -305,18 +310,15 @@ std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz) {
                 }
                 if (odl < 0 || d < odl) odl = d, najlepszy = k;
             }
-            indeks[kolor] = static_cast<std::uint8_t>(najlepszy);
-        }
-        ostatni = 0xFFFFFFFFu;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t k = piksel(i);
-            if (k != ostatni) ostatni = k, ostatni_indeks = indeks[k];
-            indeksy[i] = ostatni_indeks;
+            b.indeks = static_cast<std::uint8_t>(najlepszy);
         }
     }
-    return core::Zapisz_bmp_rle8(h, [&](int y) {
-        return indeksy.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(h.szer);
+    std::vector<std::uint8_t> indeksy(szer * static_cast<std::size_t>(h.wys));
+    odcinki([&](int y, std::size_t od, std::size_t do_, std::uint32_t k) {
+        std::uint8_t* w = indeksy.data() + static_cast<std::size_t>(y) * szer;
+        std::fill(w + od, w + do_, barwy.find(k)->second.indeks);
     });
+    return core::Zapisz_bmp_rle8(h, [&](int y) { return indeksy.data() + static_cast<std::size_t>(y) * szer; });
 }
 
 bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::string* powod,
@@ -326,9 +328,10 @@ bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::
         if (powod) *powod = gb ? "the picture is empty" : "pusty obraz";
         return false;
     }
-    QImage plaski(obraz.size(), QImage::Format_RGB32);
-    plaski.fill(Qt::white);
-    {
+    QImage plaski = obraz;
+    if (obraz.hasAlphaChannel()) {
+        plaski = QImage(obraz.size(), QImage::Format_RGB32);
+        plaski.fill(Qt::white);
         QPainter p(&plaski);
         p.drawImage(0, 0, obraz);
     }
