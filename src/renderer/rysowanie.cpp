@@ -18,9 +18,13 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <mutex>
+#include <thread>
 #include <system_error>
 
 #include "core/bmp8.h"
@@ -38,9 +42,17 @@ constexpr double JEDNOSTEK_NA_MM = 100;  // painter units: 0.01 mm of the report
 
 QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// The pictures read are shared by the pages a save draws side by side: an
+// entry, once made, stays where it is.
+std::mutex& pamiec_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+// Each thread that draws pages has faces of its own.
 const QFont& czcionka_z_pamieci(const Styl& s) {
     using Klucz = std::tuple<long, int, bool, bool, bool, bool>;
-    static std::map<Klucz, QFont> pamiec;
+    thread_local std::map<Klucz, QFont> pamiec;
     Klucz k{std::lround(s.ch * JEDNOSTEK_NA_MM), s.waga, s.kursywa, s.podkreslenie, s.przekreslenie, s.grecki()};
     auto it = pamiec.find(k);
     if (it == pamiec.end()) it = pamiec.emplace(k, Czcionka(s)).first;
@@ -120,15 +132,27 @@ Znak_pliku znak_pliku(const fs::path& plik) {
     return z;
 }
 
+// While pages are drawn side by side, a picture read stays as read.
+bool& obrazy_bez_zmian() {
+    static bool tak = false;
+    return tak;
+}
+struct Obrazy_bez_zmian {
+    Obrazy_bez_zmian() { obrazy_bez_zmian() = true; }
+    ~Obrazy_bez_zmian() { obrazy_bez_zmian() = false; }
+};
+
 const QImage& obraz_z_pamieci(const std::string& sciezka) {
     struct Wpis {
         Znak_pliku znak;
         QImage obraz;
     };
     static std::map<std::string, Wpis> pamiec;
+    std::lock_guard<std::mutex> blokada(pamiec_mutex());
+    auto it = pamiec.find(sciezka);
+    if (it != pamiec.end() && obrazy_bez_zmian()) return it->second.obraz;
     const fs::path plik = report_format::znajdz_zapisana_sciezke(sciezka);
     const Znak_pliku znak = znak_pliku(plik);
-    auto it = pamiec.find(sciezka);
     if (it == pamiec.end() || !(it->second.znak == znak))
         it = pamiec.insert_or_assign(sciezka, Wpis{znak, czytaj_obraz(plik)}).first;
     return it->second.obraz;
@@ -151,12 +175,18 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
     switch (e.rodzaj) {
         case Element::Rodzaj::Tekst: {
             if (e.tresc.empty()) return;
+            p.setFont(czcionka_z_pamieci(e.styl));
+            p.setPen(Qt::black);
+            if (e.styl.kat == 0 && e.styl.sx == 1) {
+                // Most texts: no change of the painter's coordinates, which
+                // a PDF or SVG page would carry as a state of its own.
+                p.drawText(QPointF(e.x * u, e.y * u), q(e.tresc));
+                break;
+            }
             p.save();
             p.translate(e.x * u, e.y * u);
             if (e.styl.kat != 0) p.rotate(-e.styl.kat);
             if (e.styl.sx != 1) p.scale(e.styl.sx, 1);
-            p.setFont(czcionka_z_pamieci(e.styl));
-            p.setPen(Qt::black);
             p.drawText(QPointF(0, 0), q(e.tresc));
             p.restore();
             break;
@@ -329,25 +359,8 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     auto nie_zapisano = [&](const fs::path& plik) -> Wynik_trybu {
         return {false, slowo(par.jezyk, "nie można zapisać pliku ", "cannot write the file ") + plik.string()};
     };
-    {
-        Zapis_przez_tymczasowy z(pdf);
-        if (!z.otworz()) return nie_zapisano(pdf);
-        {
-            QPdfWriter w(&z.plik());
-            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-            w.setResolution(1200);
-            w.setTitle(q(baza));
-            w.setCreator("Quorzel");
-            QPainter p;
-            if (!p.begin(&w)) return nie_zapisano(pdf);
-            for (std::size_t i = 0; i < u.strony.size(); ++i) {
-                if (i > 0) w.newPage();
-                Rysuj_strone(p, u.strony[i], par, 1200 / 25.4);
-            }
-            if (!p.end()) return nie_zapisano(pdf);
-        }
-        if (!z.zatwierdz()) return nie_zapisano(pdf);
-    }
+    // Every file is committed with the others at the end.
+    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> zapisy;
     auto nazwa_svg = [&](int k) { return baza + "_" + std::to_string(k) + ".svg"; };
     // Each picture of the report is written once, as a PNG file beside the
     // pages, and every page shows it from there: a page opens on its own in
@@ -371,27 +384,16 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             if (std::any_of(pliki_obrazow.begin(), pliki_obrazow.end(),
                             [&](const auto& p) { return p.first != e.tresc && p.second == nazwa; }))
                 continue;  // the same picture under another path
-            Zapis_przez_tymczasowy z(folder / nazwa);
-            if (!z.otworz() || z.plik().write(png) != png.size() || !z.zatwierdz()) return nie_zapisano(folder / nazwa);
+            zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa));
+            Zapis_przez_tymczasowy& z = *zapisy.back();
+            if (!z.otworz() || z.plik().write(png) != png.size() || !z.odloz()) return nie_zapisano(folder / nazwa);
         }
-    {
-        // The pictures of an earlier report of this name go.
-        std::error_code ec;
-        std::vector<fs::path> stare;
-        for (const auto& w : fs::directory_iterator(folder, ec)) {
-            const std::string n = w.path().filename().string();
-            if (n.rfind(baza + PRZEDROSTEK_OBRAZU_SVG, 0) != 0 || w.path().extension() != ".png") continue;
-            if (std::none_of(pliki_obrazow.begin(), pliki_obrazow.end(), [&](const auto& p) { return p.second == n; }))
-                stare.push_back(w.path());
-        }
-        for (const fs::path& p : stare) fs::remove(p, ec);
-    }
     const double px_na_mm = 96 / 25.4;
     const QRectF arkusz(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm);
     const double k = skala_strony(par, px_na_mm);
     const QPointF poczatek(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
-    for (std::size_t i = 0; i < u.strony.size(); ++i) {
-        const fs::path svg = folder / nazwa_svg(static_cast<int>(i) + 1);
+    // One SVG page; false when it cannot be written.
+    auto strona_svg = [&](std::size_t i, Zapis_przez_tymczasowy& z) {
         QByteArray tekst;
         {
             QBuffer b(&tekst);
@@ -403,9 +405,9 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             g.setViewBox(arkusz);
             g.setTitle(q(baza) + QString(" %1").arg(i + 1));
             QPainter p;
-            if (!p.begin(&g)) return nie_zapisano(svg);
+            if (!p.begin(&g)) return false;
             Rysuj_strone(p, u.strony[i], par, px_na_mm, false);
-            if (!p.end()) return nie_zapisano(svg);
+            if (!p.end()) return false;
         }
         // The white sheet and the pictures, under everything else.
         QByteArray spod = QString("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\" stroke=\"none\"/>\n")
@@ -427,14 +429,73 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
                         .toUtf8();
         }
         const qsizetype defs = tekst.indexOf("</defs>");
-        if (defs < 0) return nie_zapisano(svg);
+        if (defs < 0) return false;
         tekst.insert(defs + 7, "\n" + spod);
         if (!tekst.contains("xmlns:xlink="))
             tekst.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
-        Zapis_przez_tymczasowy z(svg);
-        if (!z.otworz() || z.plik().write(tekst) != tekst.size() || !z.zatwierdz()) return nie_zapisano(svg);
+        return z.otworz() && z.plik().write(tekst) == tekst.size() && z.odloz();
+    };
+    // The SVG pages are drawn on the other cores while this one draws the
+    // PDF, and then here too; the pictures they share are in memory
+    // already, and stay as they are until every page is done.
+    const std::size_t n = u.strony.size();
+    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
+    for (std::size_t i = 0; i < n; ++i)
+        strony_svg.push_back(std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1)));
+    std::atomic<std::size_t> nastepna{0};
+    std::atomic<std::size_t> nieudana{n};
+    auto rysuj_svg = [&] {
+        for (std::size_t i; nieudana.load() == n && (i = nastepna++) < n;)
+            if (!strona_svg(i, *strony_svg[i])) {
+                std::size_t brak = n;
+                nieudana.compare_exchange_strong(brak, i);
+            }
+    };
+    Obrazy_bez_zmian bez_zmian;
+    std::vector<std::thread> watki;
+    const unsigned rdzenie = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 8) && w < n; ++w) watki.emplace_back(rysuj_svg);
+    bool pdf_zapisany = false;
+    {
+        zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(pdf));
+        Zapis_przez_tymczasowy& z = *zapisy.back();
+        if (z.otworz()) {
+            QPdfWriter w(&z.plik());
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            w.setResolution(1200);
+            w.setTitle(q(baza));
+            w.setCreator("Quorzel");
+            QPainter p;
+            if (p.begin(&w)) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (i > 0) w.newPage();
+                    Rysuj_strone(p, u.strony[i], par, 1200 / 25.4);
+                }
+                pdf_zapisany = p.end();
+            }
+        }
+        pdf_zapisany = pdf_zapisany && z.odloz();
     }
-    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, nazwa_svg);
+    if (pdf_zapisany) rysuj_svg();
+    else nieudana = 0;
+    for (std::thread& t : watki) t.join();
+    if (!pdf_zapisany) return nie_zapisano(pdf);
+    if (nieudana.load() < n) return nie_zapisano(folder / nazwa_svg(static_cast<int>(nieudana.load()) + 1));
+    for (auto& z : strony_svg) zapisy.push_back(std::move(z));
+    if (!Zatwierdz_razem(zapisy)) return nie_zapisano(pdf);
+    {
+        // The pictures of an earlier report of this name go.
+        std::error_code ec;
+        std::vector<fs::path> stare;
+        for (const auto& w : fs::directory_iterator(folder, ec)) {
+            const std::string nz = w.path().filename().string();
+            if (nz.rfind(baza + PRZEDROSTEK_OBRAZU_SVG, 0) != 0 || w.path().extension() != ".png") continue;
+            if (std::none_of(pliki_obrazow.begin(), pliki_obrazow.end(), [&](const auto& p) { return p.second == nz; }))
+                stare.push_back(w.path());
+        }
+        for (const fs::path& p : stare) fs::remove(p, ec);
+    }
+    usun_dalsze(folder, static_cast<int>(n) + 1, nazwa_svg);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <set>
 #include <system_error>
 
 namespace ostrik {
@@ -65,6 +66,33 @@ bool Zapis_przez_tymczasowy::zatwierdz(bool na_dysk) {
     if (!ok) return false;
     zatwierdzony_ = przemianuj(tymczasowa_, cel_, na_dysk);
     return zatwierdzony_;
+}
+
+bool Zapis_przez_tymczasowy::odloz() {
+    if (!plik_.isOpen()) return false;
+    const bool ok = plik_.flush() && plik_.error() == QFileDevice::NoError && ::fsync(plik_.handle()) == 0;
+    plik_.close();
+    odlozony_ = ok;
+    return ok;
+}
+
+bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy) {
+    for (auto& z : zapisy)
+        if (!z->odlozony_) return false;
+    std::set<fs::path> foldery;
+    for (auto& z : zapisy) {
+        z->zatwierdzony_ = przemianuj(z->tymczasowa_, z->cel_, false);
+        if (!z->zatwierdzony_) return false;
+        foldery.insert(z->cel_.parent_path());
+    }
+    for (const fs::path& folder : foldery) {
+        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    return true;
 }
 
 bool Zapis_przez_tymczasowy::zatwierdz_zapisany() {

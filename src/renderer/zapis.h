@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ostrik {
 
@@ -30,15 +32,28 @@ public:
     // which its reader deletes at once, needs only the rename: a reader
     // never sees half a page).
     bool zatwierdz(bool na_dysk = true);
+    // Ends the writing of a file to be committed with others
+    // (Zatwierdz_razem): the file is flushed to disk and closed. Files put
+    // aside by several threads at once wait for the disk together.
+    bool odloz();
     // Commits a temporary file that another writer filled by its name
     // (QPrinter), without opening it here.
     bool zatwierdz_zapisany();
 
 private:
+    friend bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy);
     std::filesystem::path cel_, tymczasowa_;
     QFile plik_;
     bool zatwierdzony_ = false;
+    bool odlozony_ = false;
 };
+
+// Commits many files each put aside (`odloz`), as the pages of a saved
+// report: every one is on the disk before any is renamed over its
+// target, and each folder is flushed once after the renames. False when
+// any step fails; the targets renamed before it are new, the rest are as
+// they were.
+bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy);
 
 // The temporary name beside `cel`.
 std::filesystem::path Nazwa_tymczasowa(const std::filesystem::path& cel);

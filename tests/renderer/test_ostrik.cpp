@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -89,6 +90,40 @@ TEST(Ostrik, ZapisPdfISvgKazdejStrony) {
     std::ifstream svg(f.d / "Quorzel_2.svg");
     std::string s((std::istreambuf_iterator<char>(svg)), {});
     EXPECT_NE(s.find("Linia 99"), std::string::npos);
+}
+
+// A long report saved: its pages are drawn side by side, yet each SVG
+// page holds its own lines, in order, every line on one page only; the
+// PDF has as many pages, and no temporary file is left.
+TEST(Ostrik, DlugiZapisKazdaStronaSwojeLinie) {
+    Folder f;
+    const int linii = 1500;  // about 26 pages
+    f.raport(linii);
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    auto w = f.uruchom();
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    std::vector<int> strona_linii(linii, 0);
+    int stron = 0, ostatnia = -1;
+    for (int k = 1; f.jest("Quorzel_" + std::to_string(k) + ".svg"); ++k) {
+        stron = k;
+        std::ifstream in(f.d / ("Quorzel_" + std::to_string(k) + ".svg"));
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(svg.find("<title>Quorzel " + std::to_string(k) + "</title>"), std::string::npos) << k;
+        const std::regex linia(">Linia ([0-9]+)<");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), linia); it != std::sregex_iterator(); ++it) {
+            const int n = std::stoi((*it)[1]);
+            ASSERT_LT(n, linii);
+            EXPECT_EQ(strona_linii[n], 0) << "line " << n << " on pages " << strona_linii[n] << " and " << k;
+            strona_linii[n] = k;
+            EXPECT_GT(n, ostatnia) << k;
+            ostatnia = n;
+        }
+    }
+    EXPECT_GT(stron, 20);
+    EXPECT_EQ(std::count(strona_linii.begin(), strona_linii.end(), 0), 0);
+    EXPECT_EQ(strony_pdf(f.d / "Quorzel.pdf"), stron);
+    for (const auto& e : fs::directory_iterator(f.d))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 // Preview: one image per page beside the job file.
