@@ -15,7 +15,6 @@
 
 using app::belka::Liczba;
 using app::belka::Maska;
-using app::belka::Odmowa;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
@@ -197,48 +196,15 @@ void Belka_dodaj::Anuluj() {
 void Belka_dodaj::reject() { Anuluj(); }
 
 void Belka_dodaj::cmdOK_Click() {
-    const float L = b_.Polozenia_podpor[6];
-    const float a = Liczba(Text2_[0], port_) / 1000;
-    if (r_ == R::Sila || r_ == R::Moment) {
-        if (a < 0 || a > L) {
-            Odmowa(port_, r_ == R::Sila ? "Podane położenie siły jest poza belką!"
-                                        : "Podane położenie momentu jest poza belką!");
-            return;
-        }
-        const float v = Liczba(Text1_[0], port_), wsp = Liczba(Text3_, port_);
-        if (const std::string odm = beam::Odmowa_wspolczynnika(b_, r_, n_, wsp, false); !odm.empty()) {
-            Odmowa(port_, odm);
-            return;
-        }
-        if (r_ == R::Sila) beam::Zapisz_sile(b_, n_, v, wsp, a);
-        else beam::Zapisz_moment(b_, n_, v, wsp, a);
-    } else {
-        if (a < 0 || a > L) {
-            Odmowa(port_, "Podany początek obciążenia jest poza belką!");
-            return;
-        }
-        const float bk = Liczba(Text2_[1], port_) / 1000;
-        if (bk < 0 || bk > L) {
-            Odmowa(port_, "Podany koniec obciążenia jest poza belką!");
-            return;
-        }
-        if (!(a < bk)) {
-            Odmowa(port_, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
-            return;
-        }
-        const float wsp = Liczba(Text3_, port_);
-        if (wsp < 0.1f || wsp > 2.0f) {
-            Odmowa(port_, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
-            return;
-        }
-        const float qa = Liczba(Text1_[0], port_), qb = Liczba(Text1_[1], port_);
-        if (qa != 0 && qb != 0 && (qa > 0) != (qb > 0)) {
-            Odmowa(port_, "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
-            return;
-        }
-        beam::Zapisz_obciazenie_ciagle(b_, n_, qa, qb, wsp, a, bk);
-        Odswiez(false);
+    beam::Pola_dodania pola;
+    for (int i = 0; i < 2; ++i) {
+        if (Text1_[i]) pola.Text1[i] = Text1_[i]->text().toStdString();
+        if (Text2_[i]) pola.Text2[i] = Text2_[i]->text().toStdString();
     }
+    pola.Text3 = Text3_->text().toStdString();
+    if (beam::Przyjmij_dodanie(b_, r_, n_, pola, port_)) return;
+    // The design values shown are those stored.
+    if (r_ == R::Ciagle) Odswiez(false);
     zamkniete_ = true;
     zapisane_ = true;
     hide();
