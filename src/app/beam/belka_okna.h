@@ -1,5 +1,5 @@
 // What the beam tool's windows share: the beam model that lives as long as
-// the program, number fields, and the tool's message titles.
+// the program, number fields and the mask formatter.
 #pragma once
 
 #include <QString>
