@@ -143,6 +143,38 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
     return std::nullopt;
 }
 
+std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
+                                                    bool zapisz, int koniec, core::Port& port) {
+    using R = Rodzaj_obciazenia;
+    std::array<std::optional<float>, 2> obl;
+    const float wsp = Na_liczbe_z_grupami(pola.Text3, port);
+    if (r == R::Sila) {
+        const float P = Na_liczbe_z_grupami(pola.Text1[0], port);
+        b.Sila_P[n] = P;
+        b.Sila_wsp[n] = wsp;
+        b.Sila_P_obl[n] = wsp * P;
+        obl[0] = b.Sila_P_obl[n];
+    } else if (r == R::Moment) {
+        const float M = Na_liczbe_z_grupami(pola.Text1[0], port);
+        b.Mom_M[n] = M;
+        b.Mom_wsp[n] = wsp;
+        b.Mom_M_obl[n] = wsp * M;
+        obl[0] = b.Mom_M_obl[n];
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            if (koniec >= 0 && koniec != i) continue;
+            const float q = Na_liczbe_z_grupami(pola.Text1[i], port);
+            obl[static_cast<size_t>(i)] = wsp * q;
+            if (zapisz) {
+                (i == 0 ? b.Obc_qa : b.Obc_qb)[n] = q;
+                (i == 0 ? b.Obc_qa_obl : b.Obc_qb_obl)[n] = wsp * q;
+                b.Obc_wsp[n] = wsp;
+            }
+        }
+    }
+    return obl;
+}
+
 std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const std::vector<Wiersz_edycji>& wiersze,
                                             bool wroc, core::Port& port) {
     using R = Rodzaj_obciazenia;

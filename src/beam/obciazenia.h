@@ -3,6 +3,7 @@
 // apply before they store.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,16 @@ struct Pola_dodania {
 // a refusal is told ("UWAGA:") and stores nothing. Empty when stored.
 std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
                                              core::Port& port);
+
+// The refresh of an add dialog (its toolbar's "Odswiez" with `zapisz`,
+// or a field changed without): the design values factor x value of entry
+// n, read factor first. A point force or moment always stores its value,
+// factor and design value; a distributed load stores its ordinates only
+// with `zapisz`, and with `koniec` 0 or 1 refreshes that ordinate alone.
+// Element k of the answer is the design value of ordinate k (a point
+// load: element 0), empty where none was computed.
+std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
+                                                    bool zapisz, int koniec, core::Port& port);
 
 // One row of an edit dialog at OK or "Wroc": Text[1] .. Text[5] as the
 // dialog numbers its columns (a point load: 1 value, 2 position a (mm),

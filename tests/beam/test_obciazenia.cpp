@@ -158,3 +158,26 @@ TEST(Przyjmij_edycje, a_distributed_load_of_no_length_only_when_deleted) {
     EXPECT_FALSE(beam::Przyjmij_edycje(*b, Rodzaj_obciazenia::Ciagle, {w}, false, port));
     EXPECT_EQ(b->Liczba_obc_ciaglych, 0);
 }
+
+TEST(Odswiez_dodanie, design_values_shown_and_what_is_stored) {
+    auto b = belka(6, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+    ScriptedPort port;
+    // A force is stored at every refresh: 10 kN x 1.2 = 12 kN.
+    auto obl = beam::Odswiez_dodanie(*b, Rodzaj_obciazenia::Sila, 1, punktowe("10", "0", "1,2"), false, -1, port);
+    ASSERT_TRUE(obl[0]);
+    EXPECT_FLOAT_EQ(*obl[0], 12);
+    EXPECT_FALSE(obl[1]);
+    EXPECT_FLOAT_EQ(b->Sila_P_obl[1], 12);
+    // A distributed load only with the toolbar's refresh: 4 and 6 kN/m x
+    // 1.5 = 6 and 9 kN/m; ordinate 1 alone when its field was left.
+    obl = beam::Odswiez_dodanie(*b, Rodzaj_obciazenia::Ciagle, 1, ciagle("4", "6", "0", "0", "1.5"), false, 1, port);
+    EXPECT_FALSE(obl[0]);
+    ASSERT_TRUE(obl[1]);
+    EXPECT_FLOAT_EQ(*obl[1], 9);
+    EXPECT_EQ(b->Obc_qb[1], 0) << "not stored without the refresh button";
+    obl = beam::Odswiez_dodanie(*b, Rodzaj_obciazenia::Ciagle, 1, ciagle("4", "6", "0", "0", "1.5"), true, -1, port);
+    EXPECT_FLOAT_EQ(*obl[0], 6);
+    EXPECT_FLOAT_EQ(b->Obc_qa_obl[1], 6);
+    EXPECT_FLOAT_EQ(b->Obc_qb_obl[1], 9);
+    EXPECT_FLOAT_EQ(b->Obc_wsp[1], 1.5f);
+}
