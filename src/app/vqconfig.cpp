@@ -215,4 +215,3 @@ void VqConfig::Ustaw_napisy() {
     cmdOK[j]->show();
     cmdKoniec[j]->show();
 }
-

@@ -3,9 +3,9 @@
 // the window's field readers.
 #include "app/vqconfig.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QComboBox>
 
 #include "app/vqconfig_wspolne.h"
 #include "compute/kroki.h"

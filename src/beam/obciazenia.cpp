@@ -126,8 +126,10 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
         const float v = liczba(pola.Text1[0]), wsp = liczba(pola.Text3);
         if (const std::string odm = Odmowa_wspolczynnika(b, r, n, wsp, false); !odm.empty())
             return odmowa(port, odm);
-        if (r == R::Sila) Zapisz_sile(b, n, v, wsp, a);
-        else Zapisz_moment(b, n, v, wsp, a);
+        if (r == R::Sila)
+            Zapisz_sile(b, n, v, wsp, a);
+        else
+            Zapisz_moment(b, n, v, wsp, a);
         return std::nullopt;
     }
     if (a < 0 || a > L) return odmowa(port, "Podany początek obciążenia jest poza belką!");
@@ -135,7 +137,8 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
     if (bk < 0 || bk > L) return odmowa(port, "Podany koniec obciążenia jest poza belką!");
     if (!(a < bk)) return odmowa(port, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
     const float wsp = liczba(pola.Text3);
-    if (wsp < 0.1f || wsp > 2.0f) return odmowa(port, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
+    if (wsp < 0.1f || wsp > 2.0f)
+        return odmowa(port, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
     const float qa = liczba(pola.Text1[0]), qb = liczba(pola.Text1[1]);
     if (qa != 0 && qb != 0 && (qa > 0) != (qb > 0))
         return odmowa(port, "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
@@ -143,8 +146,9 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
     return std::nullopt;
 }
 
-std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
-                                                    bool zapisz, int koniec, core::Port& port) {
+std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n,
+                                                    const Pola_dodania& pola, bool zapisz, int koniec,
+                                                    core::Port& port) {
     using R = Rodzaj_obciazenia;
     std::array<std::optional<float>, 2> obl;
     const float wsp = Na_liczbe_z_grupami(pola.Text3, port);
@@ -175,8 +179,9 @@ std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia 
     return obl;
 }
 
-std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const std::vector<Wiersz_edycji>& wiersze,
-                                            bool wroc, core::Port& port) {
+std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r,
+                                            const std::vector<Wiersz_edycji>& wiersze, bool wroc,
+                                            core::Port& port) {
     using R = Rodzaj_obciazenia;
     auto liczba = [&port](const std::string& t) { return Na_liczbe_z_grupami(t, port); };
     const float L = b.Polozenia_podpor[6];
@@ -213,9 +218,12 @@ std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const
     // Second pass: the rows of a value other than zero, compactly.
     int m = 0;
     for (const Dane& x : d) {
-        if (r == R::Sila && x.v1 != 0) Zapisz_sile(b, ++m, x.v1, x.wsp, x.a);
-        else if (r == R::Moment && x.v1 != 0) Zapisz_moment(b, ++m, x.v1, x.wsp, x.a);
-        else if (r == R::Ciagle && (x.v1 != 0 || x.v2 != 0)) Zapisz_obciazenie_ciagle(b, ++m, x.v1, x.v2, x.wsp, x.a, x.b);
+        if (r == R::Sila && x.v1 != 0)
+            Zapisz_sile(b, ++m, x.v1, x.wsp, x.a);
+        else if (r == R::Moment && x.v1 != 0)
+            Zapisz_moment(b, ++m, x.v1, x.wsp, x.a);
+        else if (r == R::Ciagle && (x.v1 != 0 || x.v2 != 0))
+            Zapisz_obciazenie_ciagle(b, ++m, x.v1, x.v2, x.wsp, x.a, x.b);
     }
     Liczba(b, r) = static_cast<int16>(m);
     return std::nullopt;

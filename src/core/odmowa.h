@@ -9,10 +9,10 @@
 namespace core {
 
 struct Odmowa {
-    int zakladka = 0;          // tab of the field (the main window's)
-    std::string kontrolka;     // objectName of the field; empty: none to go to
-    std::string tekst;         // the message shown
-    bool zaznacz = true;       // the field's text selected as well
+    int zakladka = 0;       // tab of the field (the main window's)
+    std::string kontrolka;  // objectName of the field; empty: none to go to
+    std::string tekst;      // the message shown
+    bool zaznacz = true;    // the field's text selected as well
 };
 
 }  // namespace core

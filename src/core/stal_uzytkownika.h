@@ -18,8 +18,8 @@ inline constexpr double FY_UZYTKOWNIKA_MIN = 100, FY_UZYTKOWNIKA_MAKS = 1000;
 
 // The dialog's fields at OK.
 struct Pola_stali_uzytkownika {
-    std::string Text1;   // name of the grade
-    std::string Text2;   // Text2(1): yield strength fy (MPa)
+    std::string Text1;  // name of the grade
+    std::string Text2;  // Text2(1): yield strength fy (MPa)
 };
 
 // The yield strength as typed: either decimal separator, blanks around

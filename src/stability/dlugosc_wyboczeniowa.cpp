@@ -43,9 +43,7 @@ const char* os(int p) { return p == 0 ? "y" : "z"; }
 
 }  // namespace
 
-core::int16 Rama_przypadku(int przypadek) {
-    return przypadek == 5 ? 1 : przypadek == 7 ? 2 : 0;
-}
+core::int16 Rama_przypadku(int przypadek) { return przypadek == 5 ? 1 : przypadek == 7 ? 2 : 0; }
 
 void Wyczysc_dane_ramy(core::Dane_wyboczenia& w, int p, Rygle_konca2 rygle_konca2) {
     const auto i = static_cast<std::size_t>(p == 1 ? 1 : 0);

@@ -451,7 +451,8 @@ TEST(Przyjmij_wpis_podpory, a_position_when_adding_a_whole_number_when_removing)
     // Removing: the number rounded down (2.7 -> 2, -3.5 -> -4); 1000 and
     // beyond name no support (0).
     const Przypadek przypadki[] = {
-        {1, "4 500", 4500, 7}, {2, "2,7", 2.7f, 2}, {2, "-3.5", -3.5f, -4}, {2, "999.9", 999.9f, 999}, {2, "1000", 1000, 0},
+        {1, "4 500", 4500, 7},     {2, "2,7", 2.7f, 2},  {2, "-3.5", -3.5f, -4},
+        {2, "999.9", 999.9f, 999}, {2, "1000", 1000, 0},
     };
     for (const Przypadek& t : przypadki) {
         beam::Belka b;

@@ -16,9 +16,9 @@ TEST(Przyjmij_stal_uzytkownika, RefusedStrengthsStoreNothing) {
     };
     // 99.9 and 1000.5 MPa lie just outside 100 .. 1000 MPa; the limits
     // themselves are accepted below.
-    for (const Przypadek& t : {Przypadek{"", "nie liczba"}, Przypadek{"3x5", "nie liczba"},
-                               Przypadek{"99,9", "100 do 1000"}, Przypadek{"1000.5", "100 do 1000"},
-                               Przypadek{"-355", "100 do 1000"}}) {
+    for (const Przypadek& t :
+         {Przypadek{"", "nie liczba"}, Przypadek{"3x5", "nie liczba"}, Przypadek{"99,9", "100 do 1000"},
+          Przypadek{"1000.5", "100 do 1000"}, Przypadek{"-355", "100 do 1000"}}) {
         core::Model m;
         m.Komunikat_bledu = "To nie liczba";
         m.Granica_plast = 235;
@@ -36,7 +36,8 @@ TEST(Przyjmij_stal_uzytkownika, RefusedStrengthsStoreNothing) {
 }
 
 TEST(Przyjmij_stal_uzytkownika, AcceptedGradeIsTheSteelOfBothThicknessRanges) {
-    for (const auto& [fy, wartosc] : {std::pair{" 355,5 ", 355.5f}, std::pair{"100", 100.0f}, std::pair{"1000", 1000.0f}}) {
+    for (const auto& [fy, wartosc] :
+         {std::pair{" 355,5 ", 355.5f}, std::pair{"100", 100.0f}, std::pair{"1000", 1000.0f}}) {
         core::Model m;
         ScriptedPort port;
         EXPECT_FALSE(core::Przyjmij_stal_uzytkownika(m, port, {"S355 własna", fy})) << fy;

@@ -168,8 +168,9 @@ void Belka_dodaj::Odswiez(bool zapisz, int koniec) {
     } else {
         for (int i = 0; i < 2; ++i)
             if (obl[static_cast<size_t>(i)])
-                Label5_[i]->setText((i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
-                                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
+                Label5_[i]->setText(
+                    (i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
+                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
     }
 }
 

@@ -9,12 +9,12 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/pictures.h"
+#include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
-#include "app/core/pictures.h"
 #include "core/port.h"
 #include "core/stal_uzytkownika.h"
-#include "app/registry.h"
 
 GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),

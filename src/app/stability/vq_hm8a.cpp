@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/belka_mod.h"
+#include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "drawing/buckling_cases.h"
 #include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/pola_dialogow.h"
-#include "app/belka_mod.h"
-#include "app/registry.h"
 
 namespace st = app::statecznosc;
 
@@ -211,7 +211,8 @@ void Vq_Hm8A::wybierz(int p, int przypadek) {
 }
 
 void Vq_Hm8A::pokaz_wspolczynnik(int p) {
-    if (Mi_przycisku[p] != stability::MI_RAMY) Text2[p]->setText(fmt(Mi_przycisku[p], "0.000"));
+    if (Mi_przycisku[p] != stability::MI_RAMY)
+        Text2[p]->setText(fmt(Mi_przycisku[p], "0.000"));
     else Text2[p]->setText(tekst_ramy());
 }
 

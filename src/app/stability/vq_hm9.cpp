@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/belka_mod.h"
+#include "app/registry.h"
+#include "app/stability/wspolne.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "drawing/buckling_cases.h"
 #include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/pola_dialogow.h"
-#include "app/belka_mod.h"
-#include "app/registry.h"
-#include "app/stability/wspolne.h"
 
 namespace st = app::statecznosc;
 
