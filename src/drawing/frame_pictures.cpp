@@ -245,7 +245,7 @@ std::string Plik_warunkow_konca(int przypadek) {
 
 // --- Far end of a girder -------------------------------------------------
 
-void Rysuj_koniec_rygla(Powierzchnia& o, int utwierdzony) {
+void Rysuj_koniec_rygla(Powierzchnia& o, int utwierdzony, int jezyk) {
     o.ustaw_uklad(0, 80, 200, 0);
     o.ustaw_styl_wypelnienia(WYPELNIENIE_PRZEZROCZYSTE);
     // The member's axis, the girder from it.
@@ -253,7 +253,7 @@ void Rysuj_koniec_rygla(Powierzchnia& o, int utwierdzony) {
     linia(o, 20, 4, 20, 76, 1, SZARY);
     o.ustaw_styl_linii(LINIA_CIAGLA);
     linia(o, 20, 44, 160, 44, 3, NIEBIESKI);
-    napis(o, 62, 66, "stężenie", NIEBIESKI);
+    napis(o, 62, 66, jezyk == 1 ? "girder" : "stężenie", NIEBIESKI);
     if (utwierdzony) {
         podloze_pionowe(o, 162, 28, 60, 1);
         linia(o, 160, 44, 162, 44, 3, NIEBIESKI);
@@ -262,8 +262,8 @@ void Rysuj_koniec_rygla(Powierzchnia& o, int utwierdzony) {
     }
 }
 
-QImage Obraz_konca_rygla(int utwierdzony) {
-    return narysuj(2400, 960, [&](Powierzchnia& o) { Rysuj_koniec_rygla(o, utwierdzony); });
+QImage Obraz_konca_rygla(int utwierdzony, int jezyk) {
+    return narysuj(2400, 960, [&](Powierzchnia& o) { Rysuj_koniec_rygla(o, utwierdzony, jezyk); });
 }
 
 // --- Girder shapes -------------------------------------------------------

@@ -24,9 +24,10 @@ void Rysuj_warunki_konca(Powierzchnia& okno, int przypadek);
 QImage Obraz_warunkow_konca(int przypadek);
 std::string Plik_warunkow_konca(int przypadek);  // "Konce_ramy_<case>.bmp"
 
-// The far end of a girder drawn from the member axis: 0 pinned, 1 fixed.
-void Rysuj_koniec_rygla(Powierzchnia& okno, int utwierdzony);
-QImage Obraz_konca_rygla(int utwierdzony);
+// The far end of a girder drawn from the member axis: 0 pinned, 1 fixed;
+// the girder labelled in the language `jezyk` (0 Polish, 1 English).
+void Rysuj_koniec_rygla(Powierzchnia& okno, int utwierdzony, int jezyk = 0);
+QImage Obraz_konca_rygla(int utwierdzony, int jezyk = 0);
 
 // The girder shapes by code: "rura", "dtss", "dtsn", "krz1", "rurp",
 // "teos", "skrz", "sksc", "krtw", "krts". The face to click (hatched, no

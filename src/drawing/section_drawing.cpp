@@ -48,14 +48,15 @@ void prolog(Powierzchnia& o, core::int16 W, core::int16 H) {
 // A code without a drawing: the text, centred in the lower half of the
 // surface on a clear cell (so the vertical axis does not cross it), where
 // it can be read on both surfaces.
-void bez_rysunku(Powierzchnia& o, core::int16 W, core::int16 H) {
-    double szer = o.szerokosc_tekstu(TEKST_BRAK_RYSUNKU);
+void bez_rysunku(Powierzchnia& o, core::int16 W, core::int16 H, int jezyk) {
+    const char* tekst = jezyk == 1 ? TEKST_BRAK_RYSUNKU_GB : TEKST_BRAK_RYSUNKU;
+    double szer = o.szerokosc_tekstu(tekst);
     double wiersz = o.wysokosc_tekstu();
     double x = std::max(0.0, std::floor((W - szer) / 2));
     double y = std::max(0.0, std::floor(0.75 * H - wiersz / 2));
     o.ustaw_pozycje({x, y});
     o.ustaw_tlo_tekstu(true);
-    o.tekst(TEKST_BRAK_RYSUNKU);
+    o.tekst(tekst);
     o.ustaw_tlo_tekstu(false);
 }
 
@@ -208,7 +209,7 @@ void Rysuj_przekroj(core::Model& model, drawing::Powierzchnia& okno, core::int16
     if (wybrana)
         wybrana->rysuj(rysowanie);
     else
-        drawing::bez_rysunku(okno, W, H);
+        drawing::bez_rysunku(okno, W, H, model.jezyk);
     okno.ustaw_szerokosc_linii(1);
 }
 

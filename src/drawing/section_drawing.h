@@ -33,8 +33,9 @@ struct Rysowanie {
     [[nodiscard]] bool skala(float zasieg_x, float zasieg_y);
 };
 
-// The text of a code that has no drawing.
+// The text of a code that has no drawing, by language (0 Polish, 1 English).
 inline constexpr const char* TEKST_BRAK_RYSUNKU = "Rysunku jeszcze nie ma";
+inline constexpr const char* TEKST_BRAK_RYSUNKU_GB = "No drawing yet";
 
 }  // namespace drawing
 

@@ -116,22 +116,22 @@ void Rysuj_schemat_slupa2(Powierzchnia_obrazu& okno, int przypadek) {
         okno.okrag({xw - r, y2}, r);
     }
 
-    // The forces: N2 at the top, N1 at the step.
+    // The force at the top, N2, the axial force of the upper segment.
     okno.ustaw_szerokosc_linii(2);
     strzalka_w_dol(okno, {xs, y2 + (utwierdzona ? 0.2 : 1.0)}, 8);
-    const double x_uskoku = xs + (b1 + b2) / 4;
-    strzalka_w_dol(okno, {x_uskoku, y1 + 0.2}, 7);
     napis(okno, {xs + 1.5, 59.5}, "N2", 9, true);
-    napis(okno, {x_uskoku + 1.5, y1 + 8.5}, "N1", 9, true);
 
-    // Lengths on the left, second moments on the right.
+    // Lengths on the left; second moments on the right, and under J1 the
+    // lower segment's own axial force N1: the whole force it carries, N2
+    // and what the step adds.
     okno.ustaw_szerokosc_linii(1);
     const double xd = 5.5;
     okno.odcinek({xd, y0}, {xd, y2});
     for (double y : {y0, y1, y2}) okno.odcinek({xd - 1.2, y}, {xd + 1.2, y});
     napis(okno, {0.8, (y0 + y1) / 2 + 2.5}, "L1", 9, true);
     napis(okno, {0.8, (y1 + y2) / 2 + 2.5}, "L2", 9, true);
-    napis(okno, {xs + b1 / 2 + 1.2, (y0 + y1) / 2 + 2.5}, "J1", 9, true);
+    napis(okno, {xs + b1 / 2 + 1.2, (y0 + y1) / 2 + 5.5}, "J1", 9, true);
+    napis(okno, {xs + b1 / 2 + 1.2, (y0 + y1) / 2 - 0.5}, "N1", 9, true);
     napis(okno, {xs + b2 / 2 + 1.2, (y1 + y2) / 2 + 5.5}, "J2", 9, true);
 }
 
@@ -161,7 +161,7 @@ QImage Ograniczenia_slupa2(int jezyk, double twipy_piksela, Kolor tlo) {
     linia(110, jezyk == 1 ? "Limits:" : "Ograniczenia:", true);
     linia(400, "0.01 L1  ≤  L2  ≤  2 L1", false);
     linia(630, "0.04 J1  ≤  J2  ≤  J1", false);
-    linia(860, "N1  ≤  N2  ≤  0", false);
+    linia(860, "N1  ≤  N2  <  0", false);
     return okno.obraz();
 }
 

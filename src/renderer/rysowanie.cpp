@@ -223,10 +223,10 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
 
 QFont Czcionka(const Styl& s) {
     QFont f;
-    // The text face; DejaVu Sans where Liberation Sans is missing. Both
-    // carry the Greek letters the symbol face stands for.
-    f.setFamilies(s.grecki() ? QStringList{"DejaVu Sans", "Liberation Sans"}
-                             : QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
+    // The text face, DejaVu Sans where Liberation Sans is missing. The
+    // Greek letters the symbol face stands for are drawn in it too, so that
+    // they match the letters around them.
+    f.setFamilies(QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(s.ch * JEDNOSTEK_NA_MM))));
     f.setWeight(static_cast<QFont::Weight>(std::clamp(s.waga, 1, 1000)));
     f.setItalic(s.kursywa);

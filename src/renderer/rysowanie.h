@@ -23,7 +23,7 @@ class QPainter;
 
 namespace ostrik {
 
-// The faces: the text face and, for the Greek letters, a face that has them.
+// The face of a text: the text face, which carries the Greek letters too.
 QFont Czcionka(const Styl& s);
 
 // Sets up the faces of a report's texts (regular, bold, italic, Greek)

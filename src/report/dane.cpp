@@ -195,7 +195,7 @@ private:
         tekst({"3,,@-1.,1,,3.2"}, " = " + G(m_.Granica_plast) + " N/mm");
         tekst({WYKLADNIK}, "2");
         // The one partial factor, used for gamma_M0 and gamma_M1 alike.
-        constexpr std::string_view GRECKA = "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2";
+        constexpr std::string_view GRECKA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
         constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5";
         constexpr std::string_view POWROT = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
         tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "   ");
@@ -297,7 +297,7 @@ private:
         tekst({POWROT_DO_LINII}, " / t");
         tekst({"3,,@1.,1,1.3,2.6"}, "w");
         tekst({POWROT_DO_LINII}, " = " + F(m_.Wlasciwosci.Hw / t, "##0.0") + " < 72");
-        tekst({"3,,,1,2.1,4.1,,,1,,,,2"}, "e");
+        tekst({"3,,,1,1.5,3.2,,,0,,,,2"}, "e");
         tekst({"3,,,1,1.5,3.2,,,0,,,,5"}, " = " + F(72 * m_.Eps, "##0.0"));
         y_ += 4;
     }

@@ -32,7 +32,7 @@ std::string G(float v) {
         if (c == '.') c = core::separator_dziesietny();
         else if (c == 'e') c = 'E';
     }
-    return t;
+    return report_format::Z_grupami_tysiecy(t);
 }
 
 namespace {
@@ -152,7 +152,7 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "1,49.,", "1,57.,", y - 1.1f,
              {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
     const auto r = b.zapisany(b.s[S1::n], b.s[S1::N_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "###0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
     uwaga_pod_linia(b);
 }
@@ -175,7 +175,7 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
     b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "1,49.,", "1,58.,", y - 1.1f,
              {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
     const auto r = b.zapisany(b.s[wsp], b.s[nosnosc]);
-    b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{litera, a + "Ed"}, {" / " + litera, a + "Rd"}});
     uwaga_pod_linia(b);
 }
@@ -208,12 +208,12 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "1,49.,", "1,58.,", y - 1.1f,
              {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
     const auto rv = b.zapisany(b.s[S6::v], b.s[S6::V_pl_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "#0.000") : " ");
     b.werdykt(rv, {{"V", v + ",Ed"}, {" / V", v + ",Rd"}});
     b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "1,89.,", "1,98.,", y - 1.1f,
              {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
     const auto rm = b.zapisany(b.s[S6::m], b.s[S6::M_V_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "##0.00") : " ");
+    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "#0.000") : " ");
     b.werdykt(rm, {{"M", mm + ",Ed"}, {" / M", mm + ",V,Rd"}});
     uwaga_pod_linia(b);
 }

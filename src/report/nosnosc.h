@@ -40,7 +40,8 @@ inline report_format::Liczba Y(float v) { return report_format::Liczba(v, "###0.
 std::string F(double v, std::string_view maska);
 std::string F(float v, std::string_view maska);
 // A single value in the system's general number format: up to seven
-// significant digits, no trailing zeros, the system's decimal separator.
+// significant digits, no trailing zeros, the system's decimal separator,
+// grouped in thousands as every number of the report.
 std::string G(float v);
 
 class Blok_nosnosci {

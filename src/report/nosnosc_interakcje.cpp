@@ -24,13 +24,13 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
     b.ulamek({"3,49.9,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,48.4,", "1,59.4,", y - 1.1f,
              {"3,48.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " y,N,Rd");
     b.tekst({"3,59.6,", Y(y + 1.7f), NAWIAS}, ")");
-    b.tekst({"3,62.9,", Y(y - 4.3f), ",1,1.55,3.0,1.,0,0,0,0,400,2"}, "a");
+    b.tekst({"3,62.9,", Y(y - 4.3f), ",1,1.3,2.6,1.,0,0,0,0,400,2"}, "a");
     b.tekst({"3,65.4,", Y(y), OGON_LINII}, "+");
     b.tekst({"3,67.9,", Y(y + 1.7f), NAWIAS}, "(");
     b.ulamek({"3,73.2,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,71.4,", "1,82.4,", y - 1.1f,
              {"3,71.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " z,N,Rd");
     b.tekst({"3,82.6,", Y(y + 1.7f), NAWIAS}, ")");
-    b.tekst({"3,86.,", Y(y - 4.3f), ",1,1.55,3.0,1.,0,0,0,0,400,2"}, "b");
+    b.tekst({"3,86.,", Y(y - 4.3f), ",1,1.3,2.6,1.,0,0,0,0,400,2"}, "b");
 
     // The printed quotients are single values; the criterion is summed from
     // the quotients and powers in double precision. The moments come as
@@ -69,7 +69,7 @@ void Pisz_interakcje_rury(Blok_nosnosci& b, float NRd, float MRd, float aMy, flo
     const auto rm = b.iloraz(Myz, MRd);
     const auto razem = Blok_nosnosci::suma(rn, rm);
     b.tekst({"3,26.5,", Y(y - 0.1f), OGON_LINII},
-            razem ? " = " + F(*rn, "#0.000") + " + " + F(*rm, "#0.000") + " = " + G(*razem) : " ");
+            razem ? " = " + F(*rn, "#0.000") + " + " + F(*rm, "#0.000") + " = " + F(*razem, "#0.000") : " ");
     b.werdykt(razem, Wzor(b.m, "(6.2)"));
     y += 8.5f;
 }

@@ -37,7 +37,7 @@ constexpr std::string_view SUB = "3,,@1.,1,1.3,2.6";
 constexpr std::string_view BACK = "3,,@-1.,1,1.5,3.2";
 constexpr std::string_view SUB_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
 constexpr std::string_view BACK_STYL = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
-constexpr std::string_view GRECKA = "3,,,,2.1,3.8,1.,0.,0,0,0,400,2";
+constexpr std::string_view GRECKA = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
 constexpr const char* PUNKT_RUR = "[p. 6.3.2.1(2)].";
 // The numerators of the linear interaction checks stand this far above
 // the line, their indices 1 mm lower, so that an index's descenders keep
@@ -122,9 +122,9 @@ private:
         if (!r) nieobliczone_ = true;
         return r;
     }
-    std::string wartosc(std::optional<float> r, std::string_view maska) const {
-        return r ? F(*r, maska) : std::string();
-    }
+
+    // A utilisation ratio, with the three decimals of every ratio of the report.
+    std::string wartosc(std::optional<float> r) const { return r ? F(*r, "#0.000") : std::string(); }
 
     // Block A of scheme 2.
     void Belka() {
@@ -250,7 +250,7 @@ private:
             tekst({BACK}, "| / N");
             tekst({SUB}, p == 0 ? "b,y,Rd" : "b,z,Rd");
             const auto r = sprawdzony(iloraz(aN, double(NRd) * chi));
-            tekst({BACK}, " = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r, "#0.00"));
+            tekst({BACK}, " = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r));
             if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
         }
     }
@@ -267,12 +267,12 @@ private:
         tekst({BACK}, " / (M");
         tekst({SUB}, "Rd");
         tekst({BACK}, " · ");
-        tekst({"3,,,1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
+        tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
         tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
         tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " +
                                           F(W[2], "#0.00") + ") ");
         const auto r = sprawdzony(iloraz(W[1], double(W[0]) * W[2]));
-        tekst({"3"}, " = " + wartosc(r, "##0.00"));
+        tekst({"3"}, " = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
     }
 
@@ -318,15 +318,15 @@ private:
             tekst({SUB}, "Ed");
             tekst({BACK}, "| ");
             linia({"1,39.,", Y(y_ - 1.1f), ",0,1"});
-            linia({"1,53.,", Y(y_ - 1.1f), ",1,1"});
+            linia({"1,52.,", Y(y_ - 1.1f), ",1,1"});
             if (p == 0) {
-                tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.1,4.2,1.,0.,0,0,0,400,2"}, "c");
+                tekst({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, "· N");
+                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
                 tekst({SUB}, "Rd");
                 tekst({"3,54,", Y(y_), S1}, " + ");
             } else {
-                tekst({"3,39.,", Y(y_ + 1.6f), ",1,2.,4.2,1.,0.,0,0,0,400,2"}, "c");
+                tekst({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
                 tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
                 tekst({SUB}, "Rd");
@@ -346,7 +346,7 @@ private:
         tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
-        tekst({p == 0 ? "3,,@-0.5,,2.1,4.2,,,,,,400,2" : "3,,@-0.5,,2.,4.2,,,,,,400,2"}, "c");
+        tekst({p == 0 ? "3,,@-0.5,,1.5,3.2,,,,,,400,2" : "3,,@-0.5,,1.5,3.2,,,,,,400,2"}, "c");
         tekst({p == 0 ? "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5" : "3,,@1.3,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
         tekst({X("3,", 85), Y(y_), ",1,1.5,3.2"}, " + ");
         tekst({X("3,", 91), Y(y_ - NAD_KRESKA)}, "k");
@@ -373,7 +373,7 @@ private:
                          F(m_.Max_My, "####0.0"));
         tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
         tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
-        tekst({"3"}, " = " + wartosc(u, "#0.00"));
+        tekst({"3"}, " = " + wartosc(u));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
     }
 };

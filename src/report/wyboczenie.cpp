@@ -31,7 +31,7 @@ constexpr int TEKST_MI_RECZNE = 78;
 constexpr int TEKST_LICZBA_RYGLI = 120;
 constexpr int TEKST_RYGIEL = 121;
 
-constexpr std::string_view MU = ",1,2.,3.8,1.,0.,0,0,0,400,2";
+constexpr std::string_view MU = ",1,1.5,3.2,1.,0.,0,0,0,400,2";
 constexpr std::string_view INDEKS_MU = "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5";
 constexpr std::string_view POWROT = "3,,@-1.,1,1.5,3.2";
 
@@ -113,7 +113,7 @@ void Plaszczyzna(Kontekst& k, int p) {
         }
         const int rama = std::clamp<int>(w.Rama[p], 1, 2);
         linia(k, "3,29.,", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
-        k.plik.tekst({"3,,,1,2.,3.8,1.,0.,0,0,0,400,2"}, "m");
+        k.plik.tekst({"3,,", MU}, "m");
         k.plik.tekst({INDEKS_MU}, indeks(p));
         k.plik.tekst({POWROT}, " = " + F(w.Mi[p], "0.00"));
     }
@@ -124,7 +124,7 @@ void Plaszczyzna(Kontekst& k, int p) {
     k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "L");
     k.plik.tekst({INDEKS_MU}, std::string("cr,") + indeks(p));
     k.plik.tekst({POWROT}, " = ");
-    k.plik.tekst({"3,,,1,2.,3.8,1.,0.,0,0,0,400,2"}, "m");
+    k.plik.tekst({"3,,", MU}, "m");
     k.plik.tekst({INDEKS_MU}, indeks(p));
     k.plik.tekst({"3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5"},
                  " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") +
@@ -196,10 +196,10 @@ void Pisz_wyboczenie(Kontekst& k) {
 }
 
 void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
-    k.plik.tekst({"3,,,1,2.,4.,1,,,,,400,2"}, "     F");
+    k.plik.tekst({"3,,,1,1.5,3.2,1,,,,,400,2"}, "     F");
     k.plik.tekst({"3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5"}, indeks(p));
     k.plik.tekst({POWROT}, " = " + F(fi, "0.00"));
-    k.plik.tekst({"3,,,1,2.3,4.1,,,,,,400,2"}, "     c");
+    k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
     k.plik.tekst({"3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5"}, indeks(p));
     k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.00"));
 }
@@ -210,12 +210,12 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     float& y = k.Pozycja_y;
     y += 4.2f;
     linia(k, "3,29.,", m.Tekst_krzywej[p] + "   ");
-    k.plik.tekst({"3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2"}, "l");
+    k.plik.tekst({"3,70.,", MU}, "l");
     k.plik.tekst({INDEKS_MU}, indeks(p));
     k.plik.tekst({POWROT}, " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
-    // The bar over the lambda's ink (its advance is 2.25 mm), clear of its top.
-    k.plik.linia({"1, 70.2,", Liczba(y - 3.4f, "###0.0"), ", 0,1"});
-    k.plik.linia({"1, 72.1,", Liczba(y - 3.4f, "###0.0"), ", 1,1"});
+    // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
+    k.plik.linia({"1, 70.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
+    k.plik.linia({"1, 71.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
     k.plik.linia({"1, 3.,", Liczba(y + 7.3f, "###0.0"), ", 0,1"});
 }
 
@@ -228,7 +228,7 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     }
     y += 4.5f;
     // i_f,z = 3.97 cm     k_c = 1.00     lambda_c0 = 0.40     lambda_f = 1.06
-    constexpr std::string_view LAMBDA = "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2";
+    constexpr std::string_view LAMBDA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
     constexpr std::string_view DALEJ_5 = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
     k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "i");
     k.plik.tekst({INDEKS_MU}, "f,z");

@@ -19,11 +19,33 @@ std::string oczyszczona_tresc(std::string_view tresc) {
     return out;
 }
 
+namespace {
+std::string bez_odstepow(std::string_view maska) {
+    std::string m(maska);
+    std::erase(m, ' ');
+    return m;
+}
+}  // namespace
+
+std::string Z_grupami_tysiecy(std::string t) {
+    if (t.find_first_of("eE") != std::string::npos) return t;
+    const std::size_t od = t.find_first_of("0123456789");
+    if (od == std::string::npos) return t;
+    std::size_t do_ = od;
+    while (do_ < t.size() && t[do_] >= '0' && t[do_] <= '9') ++do_;
+    if (do_ - od < 4) return t;
+    for (std::size_t k = do_; k - od > 3;) {
+        k -= 3;
+        t.insert(k, 1, ' ');
+    }
+    return t;
+}
+
 std::string liczba_w_tekscie(float v, std::string_view maska) {
-    return core::formatuj_maska(v, maska, core::separator_dziesietny());
+    return Z_grupami_tysiecy(core::formatuj_maska(v, bez_odstepow(maska), core::separator_dziesietny()));
 }
 std::string liczba_w_tekscie(double v, std::string_view maska) {
-    return core::formatuj_maska(v, maska, core::separator_dziesietny());
+    return Z_grupami_tysiecy(core::formatuj_maska(v, bez_odstepow(maska), core::separator_dziesietny()));
 }
 
 void Pisarz::wiersz(std::string_view w) {

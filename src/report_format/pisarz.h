@@ -51,9 +51,15 @@ inline constexpr std::string_view DALEJ = "3";
 std::string oczyszczona_tresc(std::string_view tresc);
 
 // A number inside a payload text: the mask formatter with the system's
-// decimal separator.
+// decimal separator, its whole part grouped in thousands by blanks from
+// four digits on ("4 000", "12 345.6"), whatever blanks the mask has, so
+// that every number of a report is grouped alike.
 std::string liczba_w_tekscie(float v, std::string_view maska);
 std::string liczba_w_tekscie(double v, std::string_view maska);
+
+// A formatted number with the whole part of its first run of digits
+// grouped so; a number in exponent form is left as it is.
+std::string Z_grupami_tysiecy(std::string liczba);
 
 class Pisarz {
 public:

@@ -1,6 +1,7 @@
 // In English every window speaks English: the main window on every tab and
 // for every section kind, then every window the program opens by name,
-// each message box they show, and the beam tool's dialogs. Each window is
+// each message box they show, the beam tool's dialogs, and the results
+// window a compute opens with its save dialog. Each window is
 // shown, drawn (as a person would see it), its texts read and then closed.
 // Names that are no words of either language (section designations,
 // "Quorzel") pass, as does the name of the other language on its own
@@ -17,11 +18,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
+#include <filesystem>
 #include <deque>
 #include <map>
 #include <set>
@@ -171,15 +174,26 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     model.Wlasciwosci.Jz = 604;
     model.Warunki_koncow[1] = 7;
     Zamykacz z(s, {{"Belkac_dane", {"cmdDodajP", "cmdDodajM", "cmdDodajq", "cmdDodajpp", "cmdUsun_pp"}},
-                   {"Vq_GL3", {"mnuSpawany"}}});
+                   {"Vq_GL3", {"mnuSpawany"}},
+                   {"Vq_Wyniki", {"ZapiszEMF"}}});
     for (const std::string& n : app::nazwy_okien()) {
-        if (n == "Vq_Wyniki") continue;  // the report: checked with the renderer in the report tests
+        if (n == "Vq_Wyniki") continue;  // opened by a compute below, with its report
         const app::Otwieracz* o = app::znajdz_okno(n);
         ASSERT_NE(o, nullptr);
         model.Kontynuacja = -1;
         (*o)(model, port, &glowne);
         EXPECT_TRUE(s.obejrzane.count(QString::fromStdString(n))) << n << " was not seen";
     }
+
+    // The results window as a compute opens it, with the renderer's page,
+    // its toolbar and its save dialog.
+    std::filesystem::create_symlink(std::filesystem::path(QUORZEL_PROGRAM_DIR) / "Ostrik",
+                                    folder.sciezka() / "Ostrik");
+    glowne.cmbDTWA->click();
+    glowne.optZadanie[0]->click();
+    glowne.cmdOK_Click();
+    EXPECT_TRUE(s.obejrzane.count("Vq_Wyniki")) << "Vq_Wyniki was not seen";
+    EXPECT_TRUE(s.obejrzane.count("QFileDialog")) << "the save dialog was not seen";
 
     for (const auto& [okno, teksty] : s.polskie)
         ADD_FAILURE() << okno.toStdString() << " shows Polish in English: \""

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -578,6 +579,14 @@ private:
         } else if (r == "dump") {
             if (!liczba_argumentow(k, 2)) return;
             zrzut(folder_ / arg(1));
+        } else if (r == "grab") {
+            // grab FILE: the window the user works in, as drawn, to a PNG
+            // file (a relative name is in the program folder).
+            if (!liczba_argumentow(k, 2)) return;
+            QWidget* w = okno_aktywne();
+            if (!w) return porazka("no window is open");
+            const fs::path cel = fs::path(arg(1)).is_absolute() ? fs::path(arg(1)) : folder_ / arg(1);
+            if (!w->grab().save(QString::fromStdString(cel.string()), "PNG")) porazka("cannot write " + cel.string());
         } else {
             porazka("unknown step " + r);
         }

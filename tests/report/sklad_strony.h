@@ -5,13 +5,15 @@
 // picture of the body found on disk (a picture missing under its name
 // would be drawn as an empty frame), an overbar over its letter and clear
 // of the line above, a fraction bar as long as the longer of its
-// numerator and denominator, large parentheses around what they enclose;
-// and over the whole report: every page numbered, no check parted from
-// its heading by a page break, and no page started by an orphan line.
+// numerator and denominator, large parentheses around what they enclose,
+// a Greek letter of the height and face of the text beside it; and over
+// the whole report: every page numbered, no check parted from its heading
+// by a page break, and no page started by an orphan line.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
@@ -115,6 +117,25 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
             EXPECT_GE(std::min(e.y, y2), DOL_NAGLOWKA) << "line on line " << e.wiersz;
         }
     }
+    // A Greek letter is a letter of the line it stands in: the height of
+    // its lowercase glyphs and its face (upright or slanted too) are those
+    // of the largest text on its baseline within 15 mm of it.
+    for (const ostrik::Element* g : elementy_tekstow) {
+        if (!g->styl.grecki()) continue;
+        const ostrik::Element* obok = nullptr;
+        for (const ostrik::Element* t : elementy_tekstow)
+            if (!t->styl.grecki() && std::fabs(t->y - g->y) < 0.3 && t->x < g->x + g->szerokosc + 15 &&
+                g->x < t->x + t->szerokosc + 15 && (!obok || t->styl.ch > obok->styl.ch))
+                obok = t;
+        if (!obok) continue;
+        const QFont fg = ostrik::Czcionka(g->styl), ft = ostrik::Czcionka(obok->styl);
+        const double hg = QFontMetricsF(fg).xHeight() / 100, ht = QFontMetricsF(ft).xHeight() / 100;
+        EXPECT_NEAR(hg, ht, 0.03 * ht) << "the Greek \"" << g->tresc << "\" (line " << g->wiersz << ") beside \""
+                                      << obok->tresc << "\": lowercase " << hg << " mm against " << ht << " mm";
+        EXPECT_EQ(QFontInfo(fg).family(), QFontInfo(ft).family()) << "the Greek \"" << g->tresc << '"';
+        EXPECT_EQ(g->styl.kursywa, obok->styl.kursywa) << "the Greek \"" << g->tresc << "\" beside \"" << obok->tresc << '"';
+    }
+
     // An index joined to its letter (it starts where the letter's advance
     // ends) may meet the letter's ink; any other two texts keep apart.
     auto dolaczony = [&](std::size_t i, std::size_t j) {

@@ -14,7 +14,7 @@ class Nosnosc : public Pod_separatorem {};
 
 // Code 2 at the cross-section, N = -250 kN, A = 20 cm2, fy = 235 MPa,
 // gamaM = 1.0: N_c,Rd = 0.1 * 20 * 235 / 1.0 = 470 kN, ratio 250 / 470 =
-// 0.532, printed "0.53" ("###0.00"), verdict " < 1". From y0 = 0: label at
+// 0.532, printed "0.532" (three decimals, as every ratio), verdict " < 1". From y0 = 0: label at
 // 11, resistance line at 15, check line at 21.3; the fraction bar at
 // 21.3 - 1.1 = 20.2, the denominator at 21.3 + 1.6 = 22.9, the value at
 // 21.3 - 0.1 = 21.2.
@@ -35,7 +35,7 @@ TEST_P(Nosnosc, Kod2Sciskanie) {
                              "1,57.,20.2,1,1",
                              "3,50.,22.9,1,1.5,3.2", "N",
                              "3,,@1.,1,1.25,2.5", "Rd",
-                             "3,,21.2,1,1.5,3.2", "   = 0~53",
+                             "3,,21.2,1,1.5,3.2", "   = 0~532",
                              "3", " < 1",
                          }));
     EXPECT_FLOAT_EQ(s.y, 21.3f);
@@ -61,7 +61,7 @@ TEST_P(Nosnosc, IndeksSilyOsiowej) {
 
 // Code 3 at end b about z (Os_zginania 1): Wzpl = 100 cm3, fy = 355 MPa,
 // gamaM = 1: M_c,Rd = 100 * 0.001 * 355 = 35.5 kNm; |Mzb| = 17.75 kNm
-// gives 0.50. From y0 = 100: label "Koniec " & " b:" at 111, resistance
+// gives 0.500. From y0 = 100: label "Koniec " & " b:" at 111, resistance
 // line at 115, check line at 121.3 (bar 120.2, denominator 122.9, value
 // 121.3 - 0.3 = 121.0).
 TEST_P(Nosnosc, Kod3KoniecBOsZ) {
@@ -84,7 +84,7 @@ TEST_P(Nosnosc, Kod3KoniecBOsZ) {
                              "1,58.,120.2,1,1",
                              "3,50.,122.9,1,1.5,3.2", "M",
                              "3,,@1.,1,1.25,2.5", "z,Rd",
-                             "3,,121.0,1,1.5,3.2", "   = 0~50",
+                             "3,,121.0,1,1.5,3.2", "   = 0~500",
                              "3", " < 1",
                          }));
 }
@@ -131,7 +131,7 @@ TEST_P(Nosnosc, Kod4ScinanieKoniecA) {
                              "1,58.,20.2,1,1",
                              "3,50.,23.2,1,1.5,3.2", "V",
                              "3,,@1.,1,1.3,2.6", "y,Rd",
-                             "3,,21.0,1,1.5,3.2", "   = 1~00",
+                             "3,,21.0,1,1.5,3.2", "   = 1~000",
                              "3", " <= 1",
                          }));
 }
@@ -167,7 +167,7 @@ TEST_P(Nosnosc, Kod6ZeZredukowanaGranica) {
                              "1,58.,19.9,1,1",
                              "3,50.,22.7,1,1.5,3.2", "V",
                              "3,,@1.,1,1.3,2.6", "z,Rd",
-                             "3,,20.9,1,1.5,3.2", "   = 0~60",
+                             "3,,20.9,1,1.5,3.2", "   = 0~600",
                              "3", " < 1",
                              "3,90.,@-2.6", "M",
                              "3,93,@1.,1,1.3,2.6", "y,Ed",
@@ -175,7 +175,7 @@ TEST_P(Nosnosc, Kod6ZeZredukowanaGranica) {
                              "1,98.,19.9,1,1",
                              "3,90.,22.6,1,1.5,3.2", "M",
                              "3,93,@1.,1,,2.5", "y,Rd",
-                             "3,,20.9,1,1.5,3.2", "    = 0~80",
+                             "3,,20.9,1,1.5,3.2", "    = 0~800",
                              "3", " < 1",
                          }));
     EXPECT_FLOAT_EQ(s.y, 21.0f);
@@ -276,7 +276,7 @@ TEST_P(Nosnosc, ZerowaNosnoscBezWspolczynnika) {
     Pisz_nosnosc_przekroju(t.k, 6, 0);
     const std::string z6 = t.zapis();
     // The shear ratio is printed with its verdict, the moment ratio is not.
-    EXPECT_NE(z6.find(Z("   = 0~60\r\n3\r\n < 1\r\n")), std::string::npos) << z6;
+    EXPECT_NE(z6.find(Z("   = 0~600\r\n3\r\n < 1\r\n")), std::string::npos) << z6;
     EXPECT_NE(z6.find("3,,20.9,1,1.5,3.2\r\n \r\n3,3.,26.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nNie obliczono.\r\n"),
               std::string::npos)
         << z6;

@@ -112,7 +112,7 @@ std::vector<Przypadek> Przypadki() {
     };
 }
 
-std::string F(float v, const char* maska) { return core::formatuj_maska(v, maska, core::separator_dziesietny()); }
+std::string F(float v, const char* maska) { return report_format::liczba_w_tekscie(v, maska); }
 
 bool jest(const std::vector<std::string>& t, const std::string& s) {
     return std::find(t.begin(), t.end(), s) != t.end();
@@ -181,21 +181,21 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
         case 1:
         case 2:
             EXPECT_TRUE(jest(t, " = " + F(s[S::kod1_2::N_Rd], "#####0.0") + " kN"));
-            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod1_2::n], "###0.00")));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod1_2::n], "#0.000")));
             EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod1_2::n])));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 3:
         case 4:
             EXPECT_TRUE(jest(t, " = " + F(s[S::kod3::M_c_Rd], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
-            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod3::m], "##0.00")));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod3::m], "#0.000")));
             EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod3::m])));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 6:
             EXPECT_TRUE(jest(t, " = " + F(s[S::kod6::M_V_Rd], "#####0.0") + " kNm"));
-            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod6::v], "##0.00")));
-            EXPECT_TRUE(jest(t, "    = " + F(s[S::kod6::m], "##0.00")));
+            EXPECT_TRUE(jest(t, "   = " + F(s[S::kod6::v], "#0.000")));
+            EXPECT_TRUE(jest(t, "    = " + F(s[S::kod6::m], "#0.000")));
             EXPECT_EQ(werdykty(t), 2);
             if (m.Wartosci_lok[0].Granica_plast_zred != 0) {
                 EXPECT_TRUE(jest(t, m.Teksty[134] + " " + F(m.Wartosci_lok[0].Granica_plast_zred, "###0") + " N/mm"));
@@ -229,7 +229,7 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
             } else if (forma == 3) {
                 const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
                 const float rn = aN / s[S::kod8::N_Rd], rm = Myz / s[S::kod8::M_y_Rd];
-                EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + report::G(rn + rm)));
+                EXPECT_TRUE(jest(t, " = " + F(rn, "#0.000") + " + " + F(rm, "#0.000") + " = " + F(rn + rm, "#0.000")));
             }
             EXPECT_EQ(werdykty(t), 1);
             if (p.stan == 8 && m.Kod_przekroju == "RURA" && (forma == 1 || forma == 2)) {
@@ -281,9 +281,10 @@ TEST(Przebieg, WartosciRecznePrzekrojuIPE300) {
     for (const P& p : tabela) {
         testing_support::ScriptedPort port;
         Wynik w = Uruchom({"hand", IPE300(p.sily), 0, -1}, port);
-        // the resistance line " = 1264,3 kN" and the ratio "   = 0,40"
+        // the resistance line " = 1 264,3 kN" and the ratio "   = 0,400"
         auto liczba = [](std::string s) {
             std::replace(s.begin(), s.end(), ',', '.');
+            std::erase(s, ' ');  // thousands grouped by blanks
             return std::strtod(s.c_str(), nullptr);
         };
         bool nosnosc = false, wsp = false;

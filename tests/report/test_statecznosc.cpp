@@ -57,11 +57,11 @@ TEST_P(Statecznosc, SmukloscPlaszczyzny) {
     W::Pisz_smuklosc(s.k, 0);
     EXPECT_EQ(s.zapis(), Rekordy({
                              "3,29.,24.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Krzywa y: a   ",
-                             "3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+                             "3,70.,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
                              "3,,@-1.,1,1.5,3.2", " = 0~34",
-                             "1, 70.2,20.8, 0,1",
-                             "1, 72.1,20.8, 1,1",
+                             "1, 70.,21.4, 0,1",
+                             "1, 71.6,21.4, 1,1",
                              "1, 3.,31.5, 0,1",
                          }));
     EXPECT_FLOAT_EQ(s.y, 24.2f);
@@ -82,10 +82,10 @@ TEST_P(Statecznosc, FiChiSmukloscLTiCm) {
     s.m.Wsp_Cm = {0.6f, -1.0f, 1.0f};
     W::Pisz_Cm(s.k);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,,,1,2.,4.,1,,,,,400,2", "     F",
+                             "3,,,1,1.5,3.2,1,,,,,400,2", "     F",
                              "3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5", "z",
                              "3,,@-1.,1,1.5,3.2", " = 1~49",
-                             "3,,,1,2.3,4.1,,,,,,400,2", "     c",
+                             "3,,,1,1.5,3.2,,,,,,400,2", "     c",
                              "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
                              "3,,@-1.3,1,1.5,3.2", " = 0~44",
                              "3,29.,14.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "i",
@@ -93,10 +93,10 @@ TEST_P(Statecznosc, FiChiSmukloscLTiCm) {
                              "3,,@-1.,1,1.5,3.2", " = 3~90 cm     k",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c",
                              "3,,@-1.,1,1.5,3.2", " = 0~97     ",
-                             "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+                             "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c0",
                              "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~40     ",
-                             "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+                             "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
                              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f",
                              "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~61",
                              "3,3.,18.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Tab. B.3: ",
@@ -188,28 +188,28 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
     EXPECT_EQ(s.zapis(), Rekordy({
         "3,3.,54.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Wyboczenie",
         "3,3.,59.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Os y: L= 4 000 mm",
-        "3,29.,63.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,29.,63.0,1,1.5,3.2,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.,1,1.5,3.2", " = 1~20",
         "3", "  (recznie)",
-        "3,,,1,2.,4.,1,,,,,400,2", "     F",
+        "3,,,1,1.5,3.2,1,,,,,400,2", "     F",
         "3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5", "y",
         "3,,@-1.,1,1.5,3.2", " = 0~57",
-        "3,,,1,2.3,4.1,,,,,,400,2", "     c",
+        "3,,,1,1.5,3.2,,,,,,400,2", "     c",
         "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.3,1,1.5,3.2", " = 0~97",
         "3,29.,67.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "cr,y",
         "3,,@-1.,1,1.5,3.2", " = ",
-        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " · L = 1~20 · 4 000 = 4 800 mm",
         "3,29.,73.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "K y: a   ",
-        "3,70.,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+        "3,70.,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "y",
         "3,,@-1.,1,1.5,3.2", " = 0~41",
-        "1, 70.2,69.6, 0,1",
-        "1, 72.1,69.6, 1,1",
+        "1, 70.,70.2, 0,1",
+        "1, 71.6,70.2, 1,1",
         "1, 3.,80.3, 0,1",
         "3,3.,77.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Os z: L= 12 000 mm",
         "3,29.,81.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rygli na koncu 1: 1",
@@ -218,19 +218,19 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
         "3,29.,93.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
         "3,29.,97.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "dla takiego słupa wpisz współczynnik ręcznie.",
         "3,29.,101.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Rama P: ",
-        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2", " = 1~48",
-        "3,,,1,2.,4.,1,,,,,400,2", "     F",
+        "3,,,1,1.5,3.2,1,,,,,400,2", "     F",
         "3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2", " = 2~50",
-        "3,,,1,2.3,4.1,,,,,,400,2", "     c",
+        "3,,,1,1.5,3.2,,,,,,400,2", "     c",
         "3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.3,1,1.5,3.2", " = 0~25",
         "3,29.,105.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "cr,z",
         "3,,@-1.,1,1.5,3.2", " = ",
-        "3,,,1,2.,3.8,1.,0.,0,0,0,400,2", "m",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "m",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "z",
         "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " · L = 1~48 · 12 000 = 17 796 mm",
         "5,131.,100.0,15.9,23.8", "/prog/Vqrys3.bmp",
@@ -255,10 +255,10 @@ TEST_P(Statecznosc, SlupDwuodcinkowy) {
     W::Pisz_wyboczenie(s.k);
     const std::string z = s.zapis();
     EXPECT_NE(z.find(Rekordy({"3,3.,9.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Os y: L= 3 000 mm (gorny)",
-                              "3,29.,13.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "(dolny: L = 5000 mm,  J = 18 260 cm",
+                              "3,29.,13.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "(dolny: L = 5 000 mm,  J = 18 260 cm",
                               "3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "4",
                               "3,,@1.,1,1.5,3.2", ",  N = 450~5 kN)",
-                              "3,29.,17.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
+                              "3,29.,17.0,1,1.5,3.2,1.,0.,0,0,0,400,2", "m"})),
               std::string::npos)
         << z;
 }
@@ -287,7 +287,7 @@ TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
                                   jezyk == 1 ? "Upper segment factor from the table 4~42 > 3: the limit of 3 applied"
                                              : "Współczynnik odcinka górnego z tablicy 4~42 > 3: przyjęto "
                                                "ograniczenie do 3",
-                                  "3,29.,21.0,1,2.,3.8,1.,0.,0,0,0,400,2", "m"})),
+                                  "3,29.,21.0,1,1.5,3.2,1.,0.,0,0,0,400,2", "m"})),
                   std::string::npos)
             << z;
         EXPECT_NE(z.find(Z(" = 3~00")), std::string::npos) << z;
@@ -306,8 +306,8 @@ TEST_P(Statecznosc, SlupDwuodcinkowyOgraniczenieWspolczynnikaGornego) {
 
 // Scheme 1: the two compression checks, the first on the heading's line.
 // N = -300 kN, N_Rd = 1264.535 kN, chi_y = 0.9675, chi_z = 0.44082:
-//   about y: 300 / (0.9675 * 1264.535) = 300 / 1223.44 = 0.2452 -> "0.25", " < 1"
-//   about z: 300 / (0.44082 * 1264.535) = 300 / 557.43 = 0.5382 -> "0.54", " < 1"
+//   about y: 300 / (0.9675 * 1264.535) = 300 / 1223.44 = 0.2452 -> "0.245", " < 1"
+//   about z: 300 / (0.44082 * 1264.535) = 300 / 557.43 = 0.5382 -> "0.538", " < 1"
 // From y0 = 0 block A (no curve texts) puts the heading at 4, plane y at 9
 // (mu line 13, buckling length 17.5, + 1.3) and plane z at 22.8 (mu line
 // 26.8, buckling length 31.3, + 1.3 = 32.6); only block C is compared,
@@ -330,13 +330,13 @@ TEST_P(Statecznosc, Schemat1WarunkiSciskania) {
                   "3,,@1.,1,1.3,2.6", "Ed",
                   "3,,@-1.,1,1.5,3.2", "| / N",
                   "3,,@1.,1,1.3,2.6", "b,y,Rd",
-                  "3,,@-1.,1,1.5,3.2", " = 300~00 / 1223~44 = 0~25",
+                  "3,,@-1.,1,1.5,3.2", " = 300~00 / 1 223~44 = 0~245",
                   "3", " < 1",
                   "3,38.,41.1", " |N",
                   "3,,@1.,1,1.3,2.6", "Ed",
                   "3,,@-1.,1,1.5,3.2", "| / N",
                   "3,,@1.,1,1.3,2.6", "b,z,Rd",
-                  "3,,@-1.,1,1.5,3.2", " = 300~00 / 557~43 = 0~54",
+                  "3,,@-1.,1,1.5,3.2", " = 300~00 / 557~43 = 0~538",
                   "3", " < 1",
               })),
               std::string::npos)
@@ -366,7 +366,7 @@ TEST_P(Statecznosc, Schemat1ZerowaNosnoscNieOceniana) {
 
 // Scheme 2, rolled I-section: the beam lines and the lateral-torsional
 // bending check. M_Rd = 147.674, M_Ed,max = 80, chi_LT = 0.43741:
-//   80 / (147.674 * 0.43741) = 80 / 64.594 = 1.2385 -> "1.24", " > 1!"
+//   80 / (147.674 * 0.43741) = 80 / 64.594 = 1.2385 -> "1.239", " > 1!"
 // From y0 = 0: beam line at 0, L line at 4, y 8; block B: the method's
 // name at 12.5 and its line at 17 (i_f,z 3.90 cm, k_c 0.97, lambda_c0 0.40,
 // lambda_f 1.279), Cm line at 21; block C: (21 + 2) + 5 + 2 = 30.
@@ -392,17 +392,17 @@ TEST_P(Statecznosc, Schemat2Belka) {
         "3,,@-1.,1,1.5,3.2", " = 80~00 kNm",
         "3,29.,4.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "L",
         "3,,@1.,1,1.3,2.6", "y,c",
-        "3,,@-1.,1,1.5,3.2", " = 5000 mm",
+        "3,,@-1.,1,1.5,3.2", " = 5 000 mm",
         "3,3.,12.5,1,1.5,3.2,1.,0.,0,0,0,400,5", "Zwichrzenie:",
         "3,29.,17.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "i",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f,z",
         "3,,@-1.,1,1.5,3.2", " = 3~90 cm     k",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c",
         "3,,@-1.,1,1.5,3.2", " = 0~97     ",
-        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "c0",
         "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 0~40     ",
-        "3,,,1,2.1,3.8,1.,0.,0,0,0,400,2", "l",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "l",
         "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5", "f",
         "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 1~28",
         "3,3.,21.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Tab. B.3: ",
@@ -415,17 +415,17 @@ TEST_P(Statecznosc, Schemat2Belka) {
         "3,,@-1.,1,1.5,3.2", " / (M",
         "3,,@1.,1,1.3,2.6", "Rd",
         "3,,@-1.,1,1.5,3.2", " · ",
-        "3,,,1,2.,4.2,1.,0.,0,0,0,400,2", "c",
+        "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2", "c",
         "3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5", " LT",
         "3,,@-1.1,1,1.5,3.2", ") = 80~00 / (147~67 · 0~44) ",
-        "3", " = 1~24",
+        "3", " = 1~239",
         "3", " > 1!",
     }));
 }
 
 // A beam bent about z alone: the span moment about z, no flange length, no
 // lateral-torsional slenderness, and the check of the largest moment about z
-// against M_z,Rd with chi_LT 1: 20 / (29.42 * 1.00) = 0.68.
+// against M_z,Rd with chi_LT 1: 20 / (29.42 * 1.00) = 0.680.
 TEST_P(Statecznosc, Schemat2BelkaZginanaWzgledemZ) {
     Stanowisko s;
     Teksty(s.m);
@@ -449,12 +449,12 @@ TEST_P(Statecznosc, Schemat2BelkaZginanaWzgledemZ) {
     EXPECT_TRUE(jest("z,Ed,max"));
     EXPECT_FALSE(jest("y,Ed,max"));
     EXPECT_TRUE(jest(") = 20~00 / (29~42 · 1~00) "));
-    EXPECT_TRUE(jest(" = 0~68"));
+    EXPECT_TRUE(jest(" = 0~680"));
 }
 
 // Scheme 2 with a rectangular tube: checked through its compression flange
 // as an I-section is, with the beam lines and the check of 6.54:
-//   20 / (50 * 0.8) = 0.5 -> "0.50 < 1".
+//   20 / (50 * 0.8) = 0.5 -> "0.500 < 1".
 TEST_P(Statecznosc, Schemat2RuraProstokatna) {
     Stanowisko s;
     Teksty(s.m);
@@ -472,7 +472,7 @@ TEST_P(Statecznosc, Schemat2RuraProstokatna) {
     const std::string z = s.zapis();
     EXPECT_EQ(z.find("Rury niewrazliwe"), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3,3.,10.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Belka M"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~50"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~500"), "3", " < 1"})), std::string::npos) << z;
     const auto w = W::Werdykt_elementu(s.m);
     ASSERT_TRUE(w);
     EXPECT_FLOAT_EQ(w->wytezenie, 0.5f);
@@ -483,7 +483,7 @@ TEST_P(Statecznosc, Schemat2RuraProstokatna) {
 // without the axial term under the heading, each with its verdict, and the
 // note on the left-out axial force. chi_LT = 1, k_yy 1.0, k_zy 0.6,
 // M_y,Rd = M_z,Rd = 48.41, Max_My 30:
-//   u_y = 1.0 * 30 / (1 * 48.41) = 0.61971 -> "0.62"; u_z = 0.6 * 30 / 48.41 = 0.37182 -> "0.37"
+//   u_y = 1.0 * 30 / (1 * 48.41) = 0.61971 -> "0.620"; u_z = 0.6 * 30 / 48.41 = 0.37182 -> "0.372"
 TEST_P(Statecznosc, Schemat2RuraOkragla) {
     Stanowisko s;
     Teksty(s.m);
@@ -506,8 +506,8 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
     EXPECT_NE(r75, std::string::npos) << z;
     EXPECT_LT(r75, naglowek);
     EXPECT_EQ(z.find("|N"), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~62"), "3", " < 1"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~37"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~620"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~372"), "3", " < 1"})), std::string::npos) << z;
     EXPECT_NE(z.find("bez członu siły podłużnej (N = 0)."), std::string::npos) << z;
     const auto w = W::Werdykt_elementu(m);
     ASSERT_TRUE(w);
@@ -520,8 +520,8 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
 // M_y = 40 kNm): N_Rd 1264.535, chi_y 0.9675, chi_z 0.62662, chi_LT
 // 0.85736, k_yy 0.61392, k_yz 0.79799, k_zy 0.36835, k_zz 1.32999, M_y,Rd
 // 147.674, M_z,Rd 29.422, Max_Mz 0:
-//   u_y = 0.16347 + 0.61392 * 40 / (0.85736 * 147.674) = 0.35743 -> "0.36"
-//   u_z = 0.25240 + 0.36835 * 40 / (0.85736 * 147.674) = 0.36878 -> "0.37"
+//   u_y = 0.16347 + 0.61392 * 40 / (0.85736 * 147.674) = 0.35743 -> "0.357"
+//   u_z = 0.25240 + 0.36835 * 40 / (0.85736 * 147.674) = 0.36878 -> "0.369"
 TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     Stanowisko s;
     Teksty(s.m);
@@ -545,12 +545,12 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
     EXPECT_NE(z.find(Z(" = 200~0 / (0~97 · ")), std::string::npos) << z;
-    EXPECT_NE(z.find(Z("1264~5) + 0~61 · 40~0")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z("1 264~5) + 0~61 · 40~0")), std::string::npos) << z;
     EXPECT_NE(z.find(Z(" / (0~86 · 147~7) + ")), std::string::npos) << z;
     EXPECT_NE(z.find(Z("0~80 · 0~0 / 29~4")), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", " = 0~36", "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", " = 0~357", "3", " < 1"})), std::string::npos) << z;
     EXPECT_NE(z.find(Z(" = 200~0 / (0~63 · ")), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", " = 0~37", "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", " = 0~369", "3", " < 1"})), std::string::npos) << z;
     EXPECT_EQ(z.find("Nie obliczono."), std::string::npos);
     // The check about y whole: the heading stands at 68.6 after block A
     // (its buckling block gains the buckling length of each plane, 5.8 mm
@@ -561,10 +561,10 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
         "3,,@1.,1,1.3,2.6", "Ed",
         "3,,@-1.,1,1.5,3.2", "| ",
         "1,39.,72.7,0,1",
-        "1,53.,72.7,1,1",
-        "3,39.,75.4,1,2.1,4.2,1.,0.,0,0,0,400,2", "c",
+        "1,52.,72.7,1,1",
+        "3,39.,75.4,1,1.5,3.2,1.,0.,0,0,0,400,2", "c",
         "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5", " y",
-        "3,,@-0.8,1,1.5,3.2", "· N",
+        "3,,@-0.8,1,1.5,3.2", " · N",
         "3,,@1.,1,1.3,2.6", "Rd",
         "3,54,73.8,1,1.5,3.2,1.,0.,0,0,0,400,5", " + ",
         "3,60.,71.1,1,1.5,3.2", "k",
@@ -577,7 +577,7 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
         "3,63.,75.6,1,,3.2", "M",
         "3,,@1.,1,1.3,2.6", " y,Rd",
         "3,,@-0.7,1,1.5,3.2", " · ",
-        "3,,@-0.5,,2.1,4.2,,,,,,400,2", "c",
+        "3,,@-0.5,,1.5,3.2,,,,,,400,2", "c",
         "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5", " LT",
         "3,85.,73.8,1,1.5,3.2", " + ",
         "3,91.,71.1", "k",
@@ -591,10 +591,10 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
         "3,,@1.1,1,1.3,2.6", "z,Rd",
         "3,114.,@-2.4,1,1.5,3.2", "  = ",
         "3,29.,81.3,1,1.5,3.2,1.,0.,0,0,0,400,5", " = 200~0 / (0~97 · ",
-        "3", "1264~5) + 0~61 · 40~0",
+        "3", "1 264~5) + 0~61 · 40~0",
         "3", " / (0~86 · 147~7) + ",
         "3", "0~80 · 0~0 / 29~4",
-        "3", " = 0~36",
+        "3", " = 0~357",
         "3", " < 1",
     })), std::string::npos) << z;
     const auto w = W::Werdykt_elementu(m);
@@ -608,8 +608,8 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
 // the axial one, 21 mm to the left. A tube reads chi_LT 1 after the section
 // was written. k_yy 0.8, k_yz 0.6, k_zy 1.0, k_zz 1.0, M_y,Rd 100, M_z,Rd
 // 40, Max_My 40, Max_Mz 4:
-//   u_y = 0.8 * 40 / (1 * 100) + 0.6 * 4 / 40 = 0.32 + 0.06 = 0.38 -> "0.38"
-//   u_z = 1.0 * 40 / (1 * 100) + 1.0 * 4 / 40 = 0.40 + 0.10 = 0.50 -> "0.50"
+//   u_y = 0.8 * 40 / (1 * 100) + 0.6 * 4 / 40 = 0.32 + 0.06 = 0.38 -> "0.380"
+//   u_z = 1.0 * 40 / (1 * 100) + 1.0 * 4 / 40 = 0.40 + 0.10 = 0.50 -> "0.500"
 TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     Stanowisko s;
     Teksty(s.m);
@@ -636,8 +636,8 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     EXPECT_NE(z.find("Warunek:"), std::string::npos);
     EXPECT_EQ(z.find("|N"), std::string::npos) << z;
     EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
-    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~38"), "3", " < 1"})), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~50"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~380"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~500"), "3", " < 1"})), std::string::npos) << z;
     // The first fraction where the axial one stood: numerator at x 39, its
     // bar from 39 to 63; the values line without the axial term.
     // y: 4 (tube lines to 17), + 10 for block C: heading at 27.0, the
@@ -653,8 +653,8 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
 // A circular tube in scheme 3 bent in both planes: 6.61 and 6.62 with the
 // factors of Table B.1 under the heading, chi_LT = 1 (the square-root sum
 // of the moment terms is gone).
-//   u_y = 100 / (0.9 * 500) + 1.1 * 20 / (1 * 50) + 0.72 * 10 / 50 = 0.22222 + 0.44 + 0.144 = 0.80622 -> "0.81"
-//   u_z = 100 / (0.8 * 500) + 0.66 * 20 / (1 * 50) + 1.2 * 10 / 50 = 0.25 + 0.264 + 0.24 = 0.754 -> "0.75"
+//   u_y = 100 / (0.9 * 500) + 1.1 * 20 / (1 * 50) + 0.72 * 10 / 50 = 0.22222 + 0.44 + 0.144 = 0.80622 -> "0.806"
+//   u_z = 100 / (0.8 * 500) + 0.66 * 20 / (1 * 50) + 1.2 * 10 / 50 = 0.25 + 0.264 + 0.24 = 0.754 -> "0.754"
 TEST_P(Statecznosc, Schemat3RuraOkragla) {
     Stanowisko s;
     Teksty(s.m);
@@ -680,8 +680,8 @@ TEST_P(Statecznosc, Schemat3RuraOkragla) {
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
     EXPECT_NE(z.find("Warunek:"), std::string::npos);
-    const auto p1 = z.find(Z(" = 0~81\r\n3\r\n < 1"));
-    const auto p2 = z.find(Z(" = 0~75\r\n3\r\n < 1"));
+    const auto p1 = z.find(Z(" = 0~806\r\n3\r\n < 1"));
+    const auto p2 = z.find(Z(" = 0~754\r\n3\r\n < 1"));
     EXPECT_NE(p1, std::string::npos) << z;
     EXPECT_NE(p2, std::string::npos) << z;
     EXPECT_LT(p1, p2);

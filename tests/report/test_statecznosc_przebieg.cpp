@@ -263,7 +263,7 @@ int werdykty(const std::vector<std::string>& t) {
 bool ma(const std::vector<std::string>& t, const std::string& s) {
     return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; });
 }
-std::string F(float v, const char* maska) { return core::formatuj_maska(v, maska, core::separator_dziesietny()); }
+std::string F(float v, const char* maska) { return report_format::liczba_w_tekscie(v, maska); }
 
 // Each scheme in both languages, and in English under the decimal comma
 // too (the separator changes the widths of the lines): the report
@@ -386,14 +386,14 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
                 const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y)) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kyz * m.Max_Mz / W[5];
-                EXPECT_TRUE(ma(t, " = " + F(uy, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(uy, "#0.000")));
                 // The check about z with its own factors.
                 EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
                 const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z)) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
                                  m.Kzz * m.Max_Mz / W[5];
-                EXPECT_TRUE(ma(t, " = " + F(uz, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(uz, "#0.000")));
                 // The member's verdict for the closing line is the larger of the two.
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
                 ASSERT_TRUE(w);
@@ -428,12 +428,14 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             // The interaction ratios of the members worked out by hand.
             if (std::string(e.nazwa) == "s3_ipe_stezenia_reczny") {
-                // as tests/e2e/scripts/member_compression_bending.txt works them out
-                EXPECT_TRUE(ma(t, " = " + F(0.674f, "#0.00")));
-                EXPECT_TRUE(ma(t, " = " + F(1.207f, "#0.00")));
+                // as tests/e2e/scripts/member_compression_bending.txt works them out,
+                // to three decimals: 6.61 500 / (0.9675 x 1264.58) + 0.6348 x 60 /
+                // (0.9747 x 147.66) = 0.4087 + 0.2646 = 0.673; 6.62 0.8970 + 0.3100 = 1.207
+                EXPECT_TRUE(ma(t, " = " + F(0.673f, "#0.000")));
+                EXPECT_TRUE(ma(t, " = " + F(1.207f, "#0.000")));
             }
             if (std::string(e.nazwa) == "s3_ipe500") {
-                EXPECT_TRUE(ma(t, " = " + F(1.00f, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(1.00f, "#0.000")));
                 EXPECT_TRUE(ma(t, F(0.9429f, "#0.00") + " · " + F(270.1f, "####0.0")));
             }
             if (std::string(e.nazwa) == "s4_ipe200_platew") {
@@ -444,12 +446,12 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             if (std::string(e.nazwa) == "s3_ipe_dwukierunkowe_reczny") {
                 // as tests/e2e/scripts/member_biaxial_bending.txt works them out
-                EXPECT_TRUE(ma(t, " = " + F(0.836f, "#0.00")));
-                EXPECT_TRUE(ma(t, " = " + F(1.123f, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(0.836f, "#0.000")));
+                EXPECT_TRUE(ma(t, " = " + F(1.123f, "#0.000")));
                 EXPECT_TRUE(std::find(t.begin(), t.end(), " > 1!") != t.end());
             }
             if (std::string(e.nazwa) == "s2_belka_ipe_reczna") {
-                EXPECT_TRUE(ma(t, " = " + F(0.730f, "##0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(0.730f, "#0.000")));
             }
             if (e.schemat >= 3 && dwuteownik) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Chi_LT, "##0.00")));

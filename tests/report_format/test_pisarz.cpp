@@ -13,6 +13,33 @@ namespace {
 
 class Pisarz_pod_separatorem : public ::testing::TestWithParam<char> {};
 
+// Numbers of the report's texts are grouped in thousands by a blank from
+// four whole digits on, the same whether the mask has blanks or not, with
+// the system's decimal separator; "." below stands for it.
+TEST_P(Pisarz_pod_separatorem, LiczbyWTekscieZGrupamiTysiecy) {
+    core::Separator_zakresowy s(GetParam());
+    const struct {
+        double v;
+        const char* maska;
+        const char* tekst;
+    } przypadki[] = {
+        {4000, "####0", "4 000"},          {6000, "## ##0", "6 000"},
+        {999, "####0", "999"},             {1000, "0", "1 000"},
+        {2714.66, "####0.0", "2 714.7"},   {48199, "### ### ###", "48 199"},
+        {1234567.5, "#0.0", "1 234 567.5"}, {-12000.5, "#####0.0", "-12 000.5"},
+        {-189, "####0.0", "-189.0"},       {0.2744, "#0.000", "0.274"},
+    };
+    for (const auto& p : przypadki) {
+        std::string oczekiwany = p.tekst;
+        for (char& c : oczekiwany)
+            if (c == '.') c = GetParam();
+        EXPECT_EQ(report_format::liczba_w_tekscie(p.v, p.maska), oczekiwany) << p.v << " " << p.maska;
+        EXPECT_EQ(report_format::liczba_w_tekscie(static_cast<float>(p.v), p.maska), oczekiwany) << p.v;
+    }
+    EXPECT_EQ(report_format::Z_grupami_tysiecy("1.5E+07"), "1.5E+07");
+    EXPECT_EQ(report_format::Z_grupami_tysiecy("fy = 1000"), "fy = 1 000");
+}
+
 // Fields always carry a point; payload numbers follow the separator.
 TEST_P(Pisarz_pod_separatorem, PolaZKropkaTrescZSeparatoremSystemu) {
     core::Separator_zakresowy s(GetParam());

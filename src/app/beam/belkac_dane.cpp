@@ -32,8 +32,24 @@ using R = beam::Rodzaj_obciazenia;
 namespace {
 constexpr double TWIPY_SZKICU = 10;   // the window's sketch
 
+// A button that keeps its caption clear of its frame in either language:
+// its size follows the caption it shows (the English one is set when the
+// window opens) with room on both sides.
+class Przycisk_z_marginesem : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override {
+        const QSize s = QPushButton::sizeHint();
+        return {s.width() + 2 * MARGINES, s.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    static constexpr int MARGINES = 10;
+};
+
 QPushButton* przycisk(QWidget* w, const QString& nazwa, const QString& tekst) {
-    auto* b = new QPushButton(tekst, w);
+    auto* b = new Przycisk_z_marginesem(tekst, w);
     b->setObjectName(nazwa);
     b->setMinimumHeight(30);
     b->setAutoDefault(false);

@@ -95,7 +95,7 @@ void Vq_GL2A::Form_Load() {
     Frame1_->setGeometry(16, 156, 438, 124);
     for (int i = 0; i < 2; ++i) {
         Picture1_[i] = new app::Obrazek(QString("Picture1(%1)").arg(i), Frame1_);
-        Picture1_[i]->ustaw(QPixmap::fromImage(drawing::Obraz_konca_rygla(i)));
+        Picture1_[i]->ustaw(QPixmap::fromImage(drawing::Obraz_konca_rygla(i, m_.jezyk)));
         Picture1_[i]->setGeometry(12 + 216 * i, 22, 168, 70);
         Picture1_[i]->setAlignment(Qt::AlignCenter);
     }
