@@ -46,8 +46,8 @@ void Forma_0(Blok_nosnosci& b) {
     b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "14.", "25.", yE - 1.1f,
              {"3,15.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y,Rd");
     b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "30.", "42.",
-             yE - 1.1f, {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
+    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "30.", "42.", yE - 1.1f,
+             {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     const auto rmy = b.iloraz(b.aMy, s[S8::M_y_Rd]);
     const auto rmz = b.iloraz(b.aMz, s[S8::M_z_Rd]);

@@ -39,7 +39,9 @@ constexpr std::string_view GRECKA_MU = "3,,,1,2.,3.8,1.,0.,0,0,0,400,2";
 const char* indeks(int p) { return p == 0 ? "y" : "z"; }
 
 // A body line at x 3, 20 or 29 with the usual tail.
-void linia(Kontekst& k, std::string_view x, std::string_view tresc) { k.plik.linia_tekstu(x, k.Pozycja_y, tresc); }
+void linia(Kontekst& k, std::string_view x, std::string_view tresc) {
+    k.plik.linia_tekstu(x, k.Pozycja_y, tresc);
+}
 
 // The index of the block (with the whole style, as it may follow a Greek
 // letter), then back to the line.
@@ -77,12 +79,14 @@ void Plaszczyzna(Kontekst& k, int p) {
     const auto& w = m.Wyboczenie;
     float& y = k.Pozycja_y;
     const Schemat_plaszczyzny s = Schemat_wyboczenia(m, p);
-    linia(k, "3.", m.Teksty[TEKST_OS] + indeks(p) + ": L= " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
-                          (s.podpis ? m.Teksty[s.podpis] : std::string()));
+    linia(k, "3.",
+          m.Teksty[TEKST_OS] + indeks(p) + ": L= " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
+              (s.podpis ? m.Teksty[s.podpis] : std::string()));
     y += 4;
     if (s.podpis) {
-        linia(k, "29.", m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" + ",  J = " +
-                               F(m.Slup2_J[p], "### ##0") + " cm");
+        linia(k, "29.",
+              m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" +
+                  ",  J = " + F(m.Slup2_J[p], "### ##0") + " cm");
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
@@ -92,8 +96,9 @@ void Plaszczyzna(Kontekst& k, int p) {
         if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
             const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
             linia(k, "29.",
-                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
-                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+                  m.jezyk == 1
+                      ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
+                      : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
             y += 4;
         }
     }
@@ -129,8 +134,8 @@ void Plaszczyzna(Kontekst& k, int p) {
     indeks_bloku(k, std::string("cr,") + indeks(p), " = ");
     k.plik.grecka(Grecka::mi, GRECKA_MU);
     k.plik.indeks(indeks(p), Indeks::Duzy, true);
-    k.plik.powrot(" · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") +
-                      " mm",
+    k.plik.powrot(" · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " +
+                      F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
                   true);
     // The overbar of the slenderness below keeps clear of this line's index.
     y += 1.3f;

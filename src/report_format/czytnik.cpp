@@ -240,7 +240,8 @@ std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polec
     for (std::size_t i = 0; i + 2 < teksty.size(); ++i) {
         const Tekst& sym = *teksty[i].first;
         const Tekst& idx = *teksty[i + 1].first;
-        if (!litera_symbolu(sym.tresc, litera) || !jest_indeksem(idx) || przytnij(idx.tresc) != przytnij(indeks))
+        if (!litera_symbolu(sym.tresc, litera) || !jest_indeksem(idx) ||
+            przytnij(idx.tresc) != przytnij(indeks))
             continue;
         const Tekst& dalej = *teksty[i + 2].first;
         if (dalej.tresc.find('=') == std::string::npos) continue;

@@ -59,7 +59,9 @@ void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
 }
 
 std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl) {
-    std::string r(rozmiar == Indeks::Maly ? INDEKS_MALY : rozmiar == Indeks::Duzy ? INDEKS_DUZY : INDEKS_SREDNI);
+    std::string r(rozmiar == Indeks::Maly   ? INDEKS_MALY
+                  : rozmiar == Indeks::Duzy ? INDEKS_DUZY
+                                            : INDEKS_SREDNI);
     if (pelny_styl) r += PELNY_STYL;
     return r;
 }
@@ -82,8 +84,10 @@ void Pisarz::indeks(std::string_view idx, Indeks rozmiar, bool pelny_styl) {
 }
 
 void Pisarz::powrot(std::string_view tresc, bool pelny_styl) {
-    if (pelny_styl) tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
-    else tekst({POWROT_DO_LINII}, tresc);
+    if (pelny_styl)
+        tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
+    else
+        tekst({POWROT_DO_LINII}, tresc);
 }
 
 void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar) {

@@ -45,7 +45,7 @@ using Rekord = std::initializer_list<Kawalek>;
 // A y of "@d" stands d mm below the text before (an index +1, back -1).
 inline constexpr std::string_view OGON_LINII = ",1,1.5,3.2,1.,0.,0,0,0,400,5";  // the body text
 inline constexpr std::string_view OGON_LINII_ZE_SPACJA = ", 1,1.5,3.2,1.,0.,0,0,0,400,5";
-inline constexpr std::string_view OGON_ROZMIARU = ",1,1.5,3.2";  // the body text's size, the rest kept
+inline constexpr std::string_view OGON_ROZMIARU = ",1,1.5,3.2";       // the body text's size, the rest kept
 inline constexpr std::string_view PELNY_STYL = ",1.,0.,0,0,0,400,5";  // the style fields after the size
 inline constexpr std::string_view POWROT_DO_LINII = "3,,@-1.,1,1.5,3.2";
 inline constexpr std::string_view WYKLADNIK = "3,,@-1.,1,1.25,2.5";

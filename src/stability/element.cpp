@@ -407,7 +407,8 @@ bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
 // a span load; without compression, where the member check rests on the
 // moments alone, the largest of the end and span moments.
 float Najwiekszy_moment_3_4(int s, int16 rodzaj, float M1, float M2, float Ms) {
-    return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms) : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
+    return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms)
+                  : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
 }
 
 // C_m = 0.9 in a plane whose buckling case is a sway mode: the cantilever
@@ -420,7 +421,9 @@ bool Przechylowy(const Model& m, int s, int p) {
 
 // The interaction factors of Annex B (method 2) are formed for I-sections
 // and tubes of classes 1 to 4 in compression.
-bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) { return (dwuteownik(m) || rura(m)) && kl.N >= 1 && kl.N <= 4; }
+bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) {
+    return (dwuteownik(m) || rura(m)) && kl.N >= 1 && kl.N <= 4;
+}
 bool Plastyczny(int16 klasa) { return klasa == 1 || klasa == 2; }
 
 // The plane y: Max_My, C_my (Table B.3) and k_yy (Table B.1 or B.2; C_my
@@ -465,9 +468,12 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     const double nz = std::fabs(N_(m)) / d, lz = m.Smuklosc_z;
     const bool plast_N = Plastyczny(kl.N);
     double kzz;
-    if (plast_N && dwuteownik(m)) kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
-    else if (plast_N) kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
-    else kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
+    if (plast_N && dwuteownik(m))
+        kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
+    else if (plast_N)
+        kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
+    else
+        kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
     m.Kzz = static_cast<float>(kzz);
     return true;
 }
@@ -480,9 +486,12 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     const bool plast_z = Plastyczny(kl.Mz);
     const std::string& kod = m.Kod_przekroju;
     enum { B1, B2, ZERO, BRAK } tablica = BRAK;
-    if (dwuteownik(m)) tablica = B2;
-    else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
-    else if (kod == "RURA") tablica = B1;
+    if (dwuteownik(m))
+        tablica = B2;
+    else if (kod == "RURP")
+        tablica = m.Zginanie_xy ? B1 : ZERO;
+    else if (kod == "RURA")
+        tablica = B1;
     if (tablica == ZERO) {
         m.Kzy = 0;
     } else if (tablica == B1) {
@@ -492,14 +501,18 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
         double q = 0;  // N_Ed / D
         if (NEd > 0) {
             const double D = (double(CmLT) - 0.25) * m.Chi_z * NRd;
-            if (!dodatnia(D)) return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
+            if (!dodatnia(D))
+                return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
             q = NEd / D;
         }
         const double lz = m.Smuklosc_z;
         double kzy;
-        if (!plast_z) kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
-        else if (lz >= 0.4) kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
-        else kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
+        if (!plast_z)
+            kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
+        else if (lz >= 0.4)
+            kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
+        else
+            kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
         m.Kzy = static_cast<float>(kzy);
     }
     return true;
@@ -529,8 +542,10 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Zwichrzenie_3_4(m, port, s, CmLT)) return;
     if (!Wspolczynnik_kyy(m, port, s, kl, NRd)) return;
     if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
-    if (kl.M == 1 || kl.M == 2) m.Kyz = 0.6f * m.Kzz;
-    else if (kl.M == 3 || kl.M == 4) m.Kyz = m.Kzz;
+    if (kl.M == 1 || kl.M == 2)
+        m.Kyz = 0.6f * m.Kzz;
+    else if (kl.M == 3 || kl.M == 4)
+        m.Kyz = m.Kzz;
 
     double MyRd = 0, MzRd = 0;
     bool zap = false;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "folder_testowy.h"
 #include "core/sloty_wynikow.h"
+#include "folder_testowy.h"
 #include "report/statecznosc.h"
 #include "test_nosnosc_wspolne.h"
 

@@ -214,7 +214,7 @@ TEST(Znajdz_symbol, LiteraIndeksIWartosc) {
     const auto med = Znajdz_symbol(w.polecenia, "M", "Ed");
     ASSERT_TRUE(med);
     EXPECT_EQ(med->tekst, "12,0");
-    EXPECT_FALSE(Znajdz_symbol(w.polecenia, "M", "b"));    // inside a word
+    EXPECT_FALSE(Znajdz_symbol(w.polecenia, "M", "b"));     // inside a word
     EXPECT_FALSE(Znajdz_symbol(w.polecenia, "N", "c,Rd"));  // another index
     EXPECT_FALSE(Znajdz_symbol(w.polecenia, "V", "Rd"));
 }
