@@ -206,7 +206,11 @@ bool Belka_podparta(const Belka& b) {
     return podpory >= 2;
 }
 
-Stan_rozwiazania Rozwiaz_belke(Belka& b) {
+namespace {
+
+// The dimensions the solver is sized for, the node codes, the span lengths
+// and the stiffness: what must hold before anything is summed.
+Stan_rozwiazania sprawdz_belke(const Belka& b, double& EI) {
     const int n = b.Liczba_przesel;
     if (n < 1 || n > 5) return Stan_rozwiazania::Zle_wezly;
     const int N = b.Liczba_odcinkow;
@@ -220,187 +224,346 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
         const double L = static_cast<double>(b.Polozenia_wezlow[e + 1]) - b.Polozenia_wezlow[e];
         if (!(L > 0) || !skonczona(L)) return Stan_rozwiazania::Zerowe_przeslo;
     }
-    const double EI = static_cast<double>(b.J_belki) * b.E_belki * 0.0001;  // kNm2
+    EI = static_cast<double>(b.J_belki) * b.E_belki * 0.0001;  // kNm2
     if (!(EI > 0) || !skonczona(EI)) return Stan_rozwiazania::Zerowa_sztywnosc;
     if (!Belka_podparta(b)) return Stan_rozwiazania::Niepodparta;
+    return Stan_rozwiazania::OK;
+}
 
-    const bool charakterystyczne = b.Przypadek_obciazenia == 0;
-    const int ndof = 2 * (n + 1);
+// One span's loads as pieces, with the fixed-end sums they give.
+struct Przeslo {
+    double xL = 0, xR = 0, L = 0;
+    Sumy S;
+    Czesc cz[MAX_CZESCI];
+    int ile = 0;
+};
 
+// Distributed loads: the part on the span as a uniform load p1 plus a
+// triangle rising from 0 at xa to p2 - p1 at xb.
+void obciazenia_ciagle(const Belka& b, bool charakterystyczne, Przeslo& p) {
+    const double xL = p.xL, xR = p.xR, L = p.L;
+    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
+        const double a = b.Obc_a[i], bk = b.Obc_b[i];
+        const double qa = charakterystyczne ? b.Obc_qa[i] : b.Obc_qa_obl[i];
+        const double qb = charakterystyczne ? b.Obc_qb[i] : b.Obc_qb_obl[i];
+        if (!(bk > a)) continue;  // of no length (or reversed): carries nothing
+        double xa, p1;
+        if (a < xL) {
+            if (bk <= xL) continue;
+            xa = 0;
+            p1 = qa + (xL - a) * (qb - qa) / (bk - a);
+        } else if (a == xL) {
+            xa = 0;
+            p1 = qa;
+        } else {
+            if (!(a < xR)) continue;
+            xa = a - xL;
+            p1 = qa;
+        }
+        double xb, p2;
+        if (bk <= xR) {
+            xb = bk - xL;
+            p2 = qb;
+        } else {
+            xb = L;
+            p2 = qa + (xR - a) * (qb - qa) / (bk - a);
+        }
+        const double s = xb - xa;
+        if (!(s > 0)) continue;
+
+        const double Wu = p1 * s;
+        const double ac = xa + s / 2, bc = L - xb + s / 2;
+        const double Nu = Wu * ac * bc / L;
+        const double TAu = Nu * (bc / L - s * s * (2 / ac - 1 / bc) / (12 * L));
+        const double TBu = -Nu * (ac / L - s * s * (2 / bc - 1 / ac) / (12 * L));
+
+        const double D = p2 - p1;
+        const double Wt = D * s / 2;
+        const double at = xa + 2 * s / 3, bt = L - at;
+        const double al = at / L, be = bt / L, ro = s / (3 * L);
+        const double la = 0.2 * ro * ro * ro / (al * be);
+        const double mu = 0.5 * ro * ro / (al * be);
+        const double Pt = Wt * at * bt / L;
+        const double TAt = Pt * (be - mu * (3 * be - 1) - la);
+        const double TBt = -Pt * (al - mu * (3 * al - 1) + la);
+
+        const double R0A = Wu * bc / L + Wt * be;
+        const double W = (p1 + D / 2) * s;
+        dodaj(p.S, L, R0A, W, TAu + TAt, TBu + TBt);
+
+        // The reactions come from the two parts, so a load whose ends are
+        // of opposite sign counts at the stations as in the end forces.
+        Czesc& k = p.cz[p.ile++];
+        k = {};
+        k.typ = Czesc::Ciagle;
+        k.xa = xa;
+        k.xb = xb;
+        k.p1 = p1;
+        k.D = D;
+        k.s = s;
+        k.W = W;
+        k.RA = R0A;
+        k.RB = W - R0A;
+    }
+}
+
+// Point forces, and point moments (positive: the moment rises by Mk
+// across its point).
+void obciazenia_skupione(const Belka& b, bool charakterystyczne, int e, Przeslo& p) {
+    const double xL = p.xL, xR = p.xR, L = p.L;
+    for (int i = 1; i <= b.Liczba_sil; ++i) {
+        const double pos = b.Sila_a[i];
+        if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
+        const double P = charakterystyczne ? b.Sila_P[i] : b.Sila_P_obl[i];
+        const double a = pos - xL, bl = L - a;
+        if (pos == xL) p.S.P_lewy += P;
+        if (pos == xR) p.S.P_prawy += P;
+        dodaj(p.S, L, P * bl / L, P, P * a * bl * bl / (L * L), -P * a * a * bl / (L * L));
+        Czesc& k = p.cz[p.ile++];
+        k = {};
+        k.typ = Czesc::Sila;
+        k.a = a;
+        k.P = P;
+        k.RA = P * bl / L;
+        k.RB = P * a / L;
+    }
+    for (int i = 1; i <= b.Liczba_momentow; ++i) {
+        const double pos = b.Mom_a[i];
+        if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
+        const double Mk = charakterystyczne ? b.Mom_M[i] : b.Mom_M_obl[i];
+        const double a = pos - xL;
+        const double al = a / L, be = (L - a) / L;
+        if (pos == xL) p.S.M_lewy += Mk;
+        if (pos == xR) p.S.M_prawy += Mk;
+        dodaj(p.S, L, -Mk / L, 0, (3 * be - 2) * be * Mk, (3 * al - 2) * al * Mk);
+        Czesc& k = p.cz[p.ile++];
+        k = {};
+        k.typ = Czesc::Moment;
+        k.a = a;
+        k.Mk = Mk;
+    }
+}
+
+// The stiffness equations K u = F of the beam's nodes (deflection 2i - 1
+// and rotation 2i of node i, counted from 1).
+struct Uklad {
     double K[MAX_DOF + 1][MAX_DOF + 1] = {};
     double F[MAX_DOF + 1] = {};
-    Sumy sumy[MAX_PRZESEL + 1];
-    for (int i = 1; i <= n + 1; ++i) b.Reakcje[i] = 0;
+};
 
-    auto& Mst = b.Momenty_w_punktach;
-    auto& Tst = b.Tnace_w_punktach;  // the cumulative load Q until the end forces are known
-    static thread_local Czesc czesci[MAX_PRZESEL + 1][MAX_CZESCI];
-    int liczba_czesci[MAX_PRZESEL + 1] = {};
+void dodaj_przeslo(Uklad& u, int e, double EI, const Przeslo& p) {
+    const double L = p.L;
+    const int d0 = 2 * e - 2;
+    u.F[d0 + 1] -= p.S.VA;
+    u.F[d0 + 2] += p.S.TA;
+    u.F[d0 + 3] -= p.S.VB;
+    u.F[d0 + 4] += p.S.TB;
+    const double k[5][5] = {
+        {0, 0, 0, 0, 0},
+        {0, 12 / (L * L * L), -6 / (L * L), -12 / (L * L * L), -6 / (L * L)},
+        {0, -6 / (L * L), 4 / L, 6 / (L * L), 2 / L},
+        {0, -12 / (L * L * L), 6 / (L * L), 12 / (L * L * L), 6 / (L * L)},
+        {0, -6 / (L * L), 2 / L, 6 / (L * L), 4 / L},
+    };
+    for (int r = 1; r <= 4; ++r)
+        for (int s = 1; s <= 4; ++s) u.K[d0 + r][d0 + s] += EI * k[r][s];
+}
 
-    for (int e = 1; e <= n; ++e) {
-        const double xL = b.Polozenia_wezlow[e], xR = b.Polozenia_wezlow[e + 1];
-        const double L = xR - xL;
-        const double dx = L / N;
-        Sumy& S = sumy[e];
-        for (int c = 1; c <= N + 1; ++c) Mst[c][e] = Tst[c][e] = 0;
-
-        // Distributed loads: the part on this span as a uniform load p1
-        // plus a triangle rising from 0 at xa to p2 - p1 at xb.
-        for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
-            const double a = b.Obc_a[i], bk = b.Obc_b[i];
-            const double qa = charakterystyczne ? b.Obc_qa[i] : b.Obc_qa_obl[i];
-            const double qb = charakterystyczne ? b.Obc_qb[i] : b.Obc_qb_obl[i];
-            if (!(bk > a)) continue;  // of no length (or reversed): carries nothing
-            double xa, p1;
-            if (a < xL) {
-                if (bk <= xL) continue;
-                xa = 0;
-                p1 = qa + (xL - a) * (qb - qa) / (bk - a);
-            } else if (a == xL) {
-                xa = 0;
-                p1 = qa;
-            } else {
-                if (!(a < xR)) continue;
-                xa = a - xL;
-                p1 = qa;
-            }
-            double xb, p2;
-            if (bk <= xR) {
-                xb = bk - xL;
-                p2 = qb;
-            } else {
-                xb = L;
-                p2 = qa + (xR - a) * (qb - qa) / (bk - a);
-            }
-            const double s = xb - xa;
-            if (!(s > 0)) continue;
-
-            const double Wu = p1 * s;
-            const double ac = xa + s / 2, bc = L - xb + s / 2;
-            const double Nu = Wu * ac * bc / L;
-            const double TAu = Nu * (bc / L - s * s * (2 / ac - 1 / bc) / (12 * L));
-            const double TBu = -Nu * (ac / L - s * s * (2 / bc - 1 / ac) / (12 * L));
-
-            const double D = p2 - p1;
-            const double Wt = D * s / 2;
-            const double at = xa + 2 * s / 3, bt = L - at;
-            const double al = at / L, be = bt / L, ro = s / (3 * L);
-            const double la = 0.2 * ro * ro * ro / (al * be);
-            const double mu = 0.5 * ro * ro / (al * be);
-            const double Pt = Wt * at * bt / L;
-            const double TAt = Pt * (be - mu * (3 * be - 1) - la);
-            const double TBt = -Pt * (al - mu * (3 * al - 1) + la);
-
-            const double R0A = Wu * bc / L + Wt * be;
-            const double W = (p1 + D / 2) * s;
-            dodaj(S, L, R0A, W, TAu + TAt, TBu + TBt);
-
-            // The reactions come from the two parts, so a load whose ends are
-            // of opposite sign counts at the stations as in the end forces.
-            Czesc& k = czesci[e][liczba_czesci[e]++];
-            k = {};
-            k.typ = Czesc::Ciagle;
-            k.xa = xa;
-            k.xb = xb;
-            k.p1 = p1;
-            k.D = D;
-            k.s = s;
-            k.W = W;
-            k.RA = R0A;
-            k.RB = W - R0A;
-        }
-
-        // Point forces.
-        for (int i = 1; i <= b.Liczba_sil; ++i) {
-            const double pos = b.Sila_a[i];
-            if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
-            const double P = charakterystyczne ? b.Sila_P[i] : b.Sila_P_obl[i];
-            const double a = pos - xL, bl = L - a;
-            if (pos == xL) S.P_lewy += P;
-            if (pos == xR) S.P_prawy += P;
-            dodaj(S, L, P * bl / L, P, P * a * bl * bl / (L * L), -P * a * a * bl / (L * L));
-            Czesc& k = czesci[e][liczba_czesci[e]++];
-            k = {};
-            k.typ = Czesc::Sila;
-            k.a = a;
-            k.P = P;
-            k.RA = P * bl / L;
-            k.RB = P * a / L;
-        }
-
-        // Point moments (positive: the moment rises by Mk across its point).
-        for (int i = 1; i <= b.Liczba_momentow; ++i) {
-            const double pos = b.Mom_a[i];
-            if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
-            const double Mk = charakterystyczne ? b.Mom_M[i] : b.Mom_M_obl[i];
-            const double a = pos - xL;
-            const double al = a / L, be = (L - a) / L;
-            if (pos == xL) S.M_lewy += Mk;
-            if (pos == xR) S.M_prawy += Mk;
-            dodaj(S, L, -Mk / L, 0, (3 * be - 2) * be * Mk, (3 * al - 2) * al * Mk);
-            Czesc& k = czesci[e][liczba_czesci[e]++];
-            k = {};
-            k.typ = Czesc::Moment;
-            k.a = a;
-            k.Mk = Mk;
-        }
-
-        // Simple-beam moment and cumulative load at the stations; a
-        // station exactly at a force or moment takes the value left of it.
-        for (int c = 2; c <= N; ++c) {
-            const double x = (c - 1) * dx;
-            for (int j = 0; j < liczba_czesci[e]; ++j) wklad(czesci[e][j], L, x, true, Mst[c][e], Tst[c][e]);
-        }
-
-        // Assembly.
-        const int d0 = 2 * e - 2;
-        F[d0 + 1] -= S.VA;
-        F[d0 + 2] += S.TA;
-        F[d0 + 3] -= S.VB;
-        F[d0 + 4] += S.TB;
-        const double k[5][5] = {
-            {0, 0, 0, 0, 0},
-            {0, 12 / (L * L * L), -6 / (L * L), -12 / (L * L * L), -6 / (L * L)},
-            {0, -6 / (L * L), 4 / L, 6 / (L * L), 2 / L},
-            {0, -12 / (L * L * L), 6 / (L * L), 12 / (L * L * L), 6 / (L * L)},
-            {0, -6 / (L * L), 2 / L, 6 / (L * L), 4 / L},
-        };
-        for (int r = 1; r <= 4; ++r)
-            for (int s = 1; s <= 4; ++s) K[d0 + r][d0 + s] += EI * k[r][s];
-    }
-
-    // Restraints.
-    for (int i = 1; i <= n + 1; ++i) {
+// A restrained degree of freedom keeps its row and column as 1 on the
+// diagonal, with nothing on its right-hand side.
+void utwierdz(Uklad& u, const Belka& b, int ndof) {
+    for (int i = 1; i <= b.Liczba_przesel + 1; ++i) {
         const int kod = b.Kody_wezlow[i];
         int stopnie[2], ile = 0;
         if (kod == WEZEL_UGIECIE || kod == WEZEL_PELNY) stopnie[ile++] = 2 * i - 1;
         if (kod == WEZEL_OBROT || kod == WEZEL_PELNY) stopnie[ile++] = 2 * i;
         for (int q = 0; q < ile; ++q) {
             const int d = stopnie[q];
-            for (int r = 1; r <= ndof; ++r) K[r][d] = K[d][r] = 0;
-            K[d][d] = 1;
-            F[d] = 0;
+            for (int r = 1; r <= ndof; ++r) u.K[r][d] = u.K[d][r] = 0;
+            u.K[d][d] = 1;
+            u.F[d] = 0;
         }
     }
+}
 
-    // Inversion in place.
+// u = K^-1 F; false where K is singular.
+bool rozwiaz_uklad(const Uklad& uk, int ndof, double u[MAX_DOF + 1]) {
     double A[MAX_DOF * MAX_DOF];
     for (int r = 1; r <= ndof; ++r)
-        for (int j = 1; j <= ndof; ++j) A[(r - 1) * ndof + (j - 1)] = K[r][j];
-    if (!odwroc(A, ndof)) return Stan_rozwiazania::Osobliwa;
-    for (int r = 1; r <= ndof; ++r)
-        for (int j = 1; j <= ndof; ++j) K[r][j] = A[(r - 1) * ndof + (j - 1)];
-    double u[MAX_DOF + 1] = {};
+        for (int j = 1; j <= ndof; ++j) A[(r - 1) * ndof + (j - 1)] = uk.K[r][j];
+    if (!odwroc(A, ndof)) return false;
     for (int p = 1; p <= ndof; ++p) {
         double s = 0;
-        for (int j = 1; j <= ndof; ++j) s += K[p][j] * F[j];
+        for (int j = 1; j <= ndof; ++j) s += A[(p - 1) * ndof + (j - 1)] * uk.F[j];
         u[p] = s;
     }
+    return true;
+}
+
+// A span with its end moments and left-end shear known.
+struct Sily_przesla {
+    const Przeslo& p;
+    double Ml, Mp, Vl;
+
+    // The moment and shear at x: just left of a force or moment standing
+    // there (lewa) or just right of it.
+    void stan(double x, bool lewa, double& M, double& V) const {
+        double M0 = 0, Q = 0;
+        for (int i = 0; i < p.ile; ++i) wklad(p.cz[i], p.L, x, lewa, M0, Q);
+        M = M0 + Ml * (p.L - x) / p.L + Mp * x / p.L;
+        V = Vl - Q;
+    }
+};
+
+// The points of the span where the diagrams break or are extreme, with the
+// values either side of each.
+void punkty_obciazen(Belka& b, int e, const Sily_przesla& s) {
+    const Przeslo& p = s.p;
+    const double L = p.L;
+    int ile_punktow = 0;
+    auto punkt = [&](double x) {
+        auto& q = b.Punkty_obciazen[e][ile_punktow++];
+        q.x = x;
+        s.stan(x, true, q.M_lewy, q.V_lewy);
+        s.stan(x, false, q.M_prawy, q.V_prawy);
+    };
+    // Breaks of the load inside the span: forces, moments and the ends of
+    // the distributed parts. Between two neighbouring breaks the intensity
+    // is linear, the shear at most quadratic.
+    double przerwy[2 * MAX_CZESCI + 2];
+    int ile_przerw = 0;
+    przerwy[ile_przerw++] = 0;
+    przerwy[ile_przerw++] = L;
+    for (int j = 0; j < p.ile; ++j) {
+        const Czesc& k = p.cz[j];
+        if (k.typ == Czesc::Ciagle) {
+            for (double x : {k.xa, k.xb})
+                if (x > 0 && x < L) {
+                    punkt(x);
+                    przerwy[ile_przerw++] = x;
+                }
+        } else if (k.a > 0 && k.a < L) {
+            punkt(k.a);
+            przerwy[ile_przerw++] = k.a;
+        }
+    }
+    std::sort(przerwy, przerwy + ile_przerw);
+    ile_przerw = static_cast<int>(std::unique(przerwy, przerwy + ile_przerw) - przerwy);
+    for (int i = 0; i + 1 < ile_przerw; ++i) {
+        const double x0 = przerwy[i], h = przerwy[i + 1] - x0;
+        if (!(h > 0)) continue;
+        double q0 = 0, q1 = 0;
+        for (int j = 0; j < p.ile; ++j) {
+            const Czesc& k = p.cz[j];
+            if (k.typ != Czesc::Ciagle || k.xa > x0 || k.xb < x0 + h) continue;
+            q0 += k.p1 + k.D * (x0 - k.xa) / k.s;
+            q1 += k.p1 + k.D * (x0 + h - k.xa) / k.s;
+        }
+        if (q0 == 0 && q1 == 0) continue;
+        double M0, V0;
+        s.stan(x0, false, M0, V0);
+        // V(x0 + t) = V0 - q0 t - (q1 - q0) t^2 / (2h): the moment is
+        // extreme where it passes through 0.
+        double t[2];
+        const int ile = pierwiastki(V0, -q0, -(q1 - q0) / (2 * h), h, t);
+        for (int r = 0; r < ile; ++r)
+            if (t[r] > 0 && t[r] < h) punkt(x0 + t[r]);
+        // The shear is extreme where the intensity changes its sign.
+        if ((q0 < 0 && q1 > 0) || (q0 > 0 && q1 < 0)) punkt(x0 + h * q0 / (q0 - q1));
+    }
+    b.Liczba_punktow_obciazen[e] = static_cast<int16>(ile_punktow);
+}
+
+// The deflections at every second station and the span's extremes.
+// w(x) = chord through w1 and w2 + the deflection of a simple beam of the
+// span under M(x) / EI: G(x) - x / L G(L), with G the double integral of
+// M from the left node.
+bool ugiecia_przesla(Belka& b, int e, const Sily_przesla& s, double EI, double w1, double w2) {
+    const Przeslo& p = s.p;
+    const double L = p.L, Ml = s.Ml, Mp = s.Mp;
+    const int N = b.Liczba_odcinkow;
+    const double dx = L / N;
+    auto G = [&](double x) {
+        double g = Ml * x * x / 2 + (Mp - Ml) * x * x * x / (6 * L);
+        for (int i = 0; i < p.ile; ++i) g += calka_podwojna(p.cz[i], L, x);
+        return g;
+    };
+    const double GL = G(L);
+    auto ugiecie = [&](double x) { return w1 + (w2 - w1) * x / L + (G(x) - x / L * GL) / EI; };
+    const int P = N / 2 + 1;
+    auto& wp = b.Ugiecia_w_punktach;
+    wp[1][e] = w1;
+    for (int j = 2; j < P; ++j) wp[j][e] = ugiecie((2 * j - 2) * dx);
+    wp[P][e] = w2;
+    // The extremes lie between the neighbours of the sampled ones.
+    int jmin = 1, jmax = 1;
+    for (int j = 2; j <= P; ++j) {
+        if (wp[j][e] < wp[jmin][e]) jmin = j;
+        if (wp[j][e] > wp[jmax][e]) jmax = j;
+    }
+    auto przedzial = [&](int j, double& xa, double& xb) {
+        xa = (2 * std::max(j - 1, 1) - 2) * dx;
+        xb = j + 1 >= P ? L : (2 * (j + 1) - 2) * dx;
+    };
+    double xa, xb;
+    przedzial(jmin, xa, xb);
+    const double wmin = std::fmin(wp[jmin][e], najmniejsza(ugiecie, xa, xb));
+    przedzial(jmax, xa, xb);
+    const double wmax =
+        std::fmax(wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
+    b.Ugiecia_ekstr[1][e] = wmin;
+    b.Ugiecia_ekstr[2][e] = wmax;
+    return skonczona(wmin) && skonczona(wmax);
+}
+
+}  // namespace
+
+Stan_rozwiazania Rozwiaz_belke(Belka& b) {
+    double EI = 0;
+    if (const auto stan = sprawdz_belke(b, EI); stan != Stan_rozwiazania::OK) return stan;
+    const int n = b.Liczba_przesel;
+    const int N = b.Liczba_odcinkow;
+    const bool charakterystyczne = b.Przypadek_obciazenia == 0;
+    const int ndof = 2 * (n + 1);
+
+    static thread_local Przeslo przesla[MAX_PRZESEL + 1];
+    static thread_local Uklad uklad;
+    uklad = {};
+    for (int i = 1; i <= n + 1; ++i) b.Reakcje[i] = 0;
+
+    auto& Mst = b.Momenty_w_punktach;
+    auto& Tst = b.Tnace_w_punktach;  // the cumulative load Q until the end forces are known
 
     for (int e = 1; e <= n; ++e) {
-        const double L = static_cast<double>(b.Polozenia_wezlow[e + 1]) - b.Polozenia_wezlow[e];
+        Przeslo& p = przesla[e];
+        p.xL = b.Polozenia_wezlow[e];
+        p.xR = b.Polozenia_wezlow[e + 1];
+        p.L = p.xR - p.xL;
+        p.S = {};
+        p.ile = 0;
+        obciazenia_ciagle(b, charakterystyczne, p);
+        obciazenia_skupione(b, charakterystyczne, e, p);
+
+        // Simple-beam moment and cumulative load at the stations; a
+        // station exactly at a force or moment takes the value left of it.
+        const double dx = p.L / N;
+        for (int c = 1; c <= N + 1; ++c) Mst[c][e] = Tst[c][e] = 0;
+        for (int c = 2; c <= N; ++c) {
+            const double x = (c - 1) * dx;
+            for (int j = 0; j < p.ile; ++j) wklad(p.cz[j], p.L, x, true, Mst[c][e], Tst[c][e]);
+        }
+        dodaj_przeslo(uklad, e, EI, p);
+    }
+
+    utwierdz(uklad, b, ndof);
+    double u[MAX_DOF + 1] = {};
+    if (!rozwiaz_uklad(uklad, ndof, u)) return Stan_rozwiazania::Osobliwa;
+
+    for (int e = 1; e <= n; ++e) {
+        const Przeslo& p = przesla[e];
+        const double L = p.L;
         const double dx = L / N;
-        const Sumy& S = sumy[e];
+        const Sumy& S = p.S;
         const double w1 = u[2 * e - 1], t1 = u[2 * e], w2 = u[2 * e + 1], t2 = u[2 * e + 2];
         const double L2 = L * L, L3 = L2 * L;
         const double Ml = EI * (-6 * w1 / L2 + 4 * t1 / L + 6 * w2 / L2 + 2 * t2 / L) - S.TA;
@@ -412,68 +575,8 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
         b.Reakcje[e] += Vl;
         b.Reakcje[e + 1] -= Vp;
 
-        // The moment and shear at x: just left of a force or moment
-        // standing there (lewa) or just right of it.
-        const Czesc* const cz = czesci[e];
-        const int ile_czesci = liczba_czesci[e];
-        auto stan = [&](double x, bool lewa, double& M, double& V) {
-            double M0 = 0, Q = 0;
-            for (int i = 0; i < ile_czesci; ++i) wklad(cz[i], L, x, lewa, M0, Q);
-            M = M0 + Ml * (L - x) / L + Mp * x / L;
-            V = Vl - Q;
-        };
-        int ile_punktow = 0;
-        auto punkt = [&](double x) {
-            auto& p = b.Punkty_obciazen[e][ile_punktow++];
-            p.x = x;
-            stan(x, true, p.M_lewy, p.V_lewy);
-            stan(x, false, p.M_prawy, p.V_prawy);
-        };
-        // Breaks of the load inside the span: forces, moments and the ends
-        // of the distributed parts. Between two neighbouring breaks the
-        // intensity is linear, the shear at most quadratic.
-        double przerwy[2 * MAX_CZESCI + 2];
-        int ile_przerw = 0;
-        przerwy[ile_przerw++] = 0;
-        przerwy[ile_przerw++] = L;
-        for (int j = 0; j < ile_czesci; ++j) {
-            const Czesc& k = cz[j];
-            if (k.typ == Czesc::Ciagle) {
-                for (double x : {k.xa, k.xb})
-                    if (x > 0 && x < L) {
-                        punkt(x);
-                        przerwy[ile_przerw++] = x;
-                    }
-            } else if (k.a > 0 && k.a < L) {
-                punkt(k.a);
-                przerwy[ile_przerw++] = k.a;
-            }
-        }
-        std::sort(przerwy, przerwy + ile_przerw);
-        ile_przerw = static_cast<int>(std::unique(przerwy, przerwy + ile_przerw) - przerwy);
-        for (int i = 0; i + 1 < ile_przerw; ++i) {
-            const double x0 = przerwy[i], h = przerwy[i + 1] - x0;
-            if (!(h > 0)) continue;
-            double q0 = 0, q1 = 0;
-            for (int j = 0; j < ile_czesci; ++j) {
-                const Czesc& k = cz[j];
-                if (k.typ != Czesc::Ciagle || k.xa > x0 || k.xb < x0 + h) continue;
-                q0 += k.p1 + k.D * (x0 - k.xa) / k.s;
-                q1 += k.p1 + k.D * (x0 + h - k.xa) / k.s;
-            }
-            if (q0 == 0 && q1 == 0) continue;
-            double M0, V0;
-            stan(x0, false, M0, V0);
-            // V(x0 + t) = V0 - q0 t - (q1 - q0) t^2 / (2h): the moment is
-            // extreme where it passes through 0.
-            double t[2];
-            const int ile = pierwiastki(V0, -q0, -(q1 - q0) / (2 * h), h, t);
-            for (int r = 0; r < ile; ++r)
-                if (t[r] > 0 && t[r] < h) punkt(x0 + t[r]);
-            // The shear is extreme where the intensity changes its sign.
-            if ((q0 < 0 && q1 > 0) || (q0 > 0 && q1 < 0)) punkt(x0 + h * q0 / (q0 - q1));
-        }
-        b.Liczba_punktow_obciazen[e] = static_cast<int16>(ile_punktow);
+        const Sily_przesla sily{p, Ml, Mp, Vl};
+        punkty_obciazen(b, e, sily);
 
         for (int c = 1; c <= N + 1; ++c) {
             double M, V;
@@ -493,42 +596,8 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
             if (!skonczona(M) || !skonczona(V)) return Stan_rozwiazania::Nieskonczony;
         }
 
-        if (charakterystyczne) {
-            // w(x) = chord through w1 and w2 + the deflection of a simple
-            // beam of the span under M(x) / EI: G(x) - x / L G(L), with G
-            // the double integral of M from the left node.
-            auto G = [&](double x) {
-                double g = Ml * x * x / 2 + (Mp - Ml) * x * x * x / (6 * L);
-                for (int i = 0; i < ile_czesci; ++i) g += calka_podwojna(cz[i], L, x);
-                return g;
-            };
-            const double GL = G(L);
-            auto ugiecie = [&](double x) { return w1 + (w2 - w1) * x / L + (G(x) - x / L * GL) / EI; };
-            const int P = N / 2 + 1;
-            auto& wp = b.Ugiecia_w_punktach;
-            wp[1][e] = w1;
-            for (int j = 2; j < P; ++j) wp[j][e] = ugiecie((2 * j - 2) * dx);
-            wp[P][e] = w2;
-            // The extremes lie between the neighbours of the sampled ones.
-            int jmin = 1, jmax = 1;
-            for (int j = 2; j <= P; ++j) {
-                if (wp[j][e] < wp[jmin][e]) jmin = j;
-                if (wp[j][e] > wp[jmax][e]) jmax = j;
-            }
-            auto przedzial = [&](int j, double& xa, double& xb) {
-                xa = (2 * std::max(j - 1, 1) - 2) * dx;
-                xb = j + 1 >= P ? L : (2 * (j + 1) - 2) * dx;
-            };
-            double xa, xb;
-            przedzial(jmin, xa, xb);
-            const double wmin = std::fmin(wp[jmin][e], najmniejsza(ugiecie, xa, xb));
-            przedzial(jmax, xa, xb);
-            const double wmax = std::fmax(
-                wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
-            b.Ugiecia_ekstr[1][e] = wmin;
-            b.Ugiecia_ekstr[2][e] = wmax;
-            if (!skonczona(wmin) || !skonczona(wmax)) return Stan_rozwiazania::Nieskonczony;
-        }
+        if (charakterystyczne && !ugiecia_przesla(b, e, sily, EI, w1, w2))
+            return Stan_rozwiazania::Nieskonczony;
     }
     for (int i = 1; i <= n + 1; ++i)
         if (!skonczona(b.Reakcje[i]) || !skonczona(b.Momenty_wezlowe[i]))

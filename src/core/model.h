@@ -114,15 +114,13 @@ struct Stan_ustawien {
 
 constexpr int LICZBA_TEKSTOW = 137;
 
-struct Model {
-    // Run options and identification
-    int16 jezyk = 0;
-    int16 BW0_Color1 = 0;
-    int16 Numer_strony_do_druku = 0;
+// What the user gives: the task, the steel, the section with its
+// properties, the end forces and the member data.
+struct Dane_wejsciowe {
+    // Identification
     std::string Tytul_1, Tytul_2;
     int16 Zadanie = 0;
     int16 Goraco_zimno = 0;
-    int16 nr_obrazka_znakow = 0;
 
     // Steel
     int16 Nr_stali = 0;
@@ -158,6 +156,27 @@ struct Model {
     // End forces N, Mya, Mza, Vya, Vza, Ms, Myb, Mzb, Vyb, Vzb (kN, kNm)
     std::array<float, 12> Sily{};
 
+    // Member input
+    float Lycr = 0, Lzcr = 0;
+    int16 Charobcy = 0, Charobcz = 0;
+    float M3y = 0, M3z = 0;
+    float Lscr = 0;
+    int16 Sa_stezenia_1_nie_ma_0 = 0;
+    int16 Charobcs = 0;
+    float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
+    // The end moments Mya, Myb that the segment dialog last took from the
+    // main window (it takes them again once they have changed).
+    float Segment_Mya = 0, Segment_Myb = 0;
+    float Msy = 0;
+    int16 Schemat_preta = 0;
+    bool Zginanie_xz = false, Zginanie_xy = false;
+
+    Dane_wyboczenia Wyboczenie;
+};
+
+// The cross-section checks: force state, class and results per location
+// (0 the section, a and b the member ends).
+struct Wyniki_lokalizacji {
     // Force state and class per location
     int16 Stan_sil_0 = 0, Stan_sil_a = 0, Stan_sil_b = 0;
     int16 Podstan_sil_0 = 0;
@@ -178,24 +197,29 @@ struct Model {
     int16 Wariant_0 = 0, Wariant_a = 0, Wariant_b = 0;
     std::array<Wartosci_lokalizacji, 3> Wartosci_lok{};
     std::array<Przerwanie_sprawdzenia, 3> Przerwanie{};
+};
 
-    // Member input
-    float Lycr = 0, Lzcr = 0;
-    int16 Charobcy = 0, Charobcz = 0;
-    float M3y = 0, M3z = 0;
-    float Lscr = 0;
-    int16 Sa_stezenia_1_nie_ma_0 = 0;
-    int16 Charobcs = 0;
-    float Moment_A = 0, Moment_przesla = 0, Moment_B = 0;
-    // The end moments Mya, Myb that the segment dialog last took from the
-    // main window (it takes them again once they have changed).
-    float Segment_Mya = 0, Segment_Myb = 0;
-    float Msy = 0;
-    int16 Schemat_preta = 0;
-    bool Zginanie_xz = false, Zginanie_xy = false;
+// The member check's results (flexural and lateral-torsional buckling,
+// interaction).
+struct Wyniki_elementu {
+    // Member results
+    float Fi_y = 0, Fi_z = 0, Chi_y = 0, Chi_z = 0, Chi_LT = 0;
+    float Smuklosc_y = 0, Smuklosc_z = 0, Smuklosc_f = 0, Smuklosc_LT = 0;
+    // The equivalent compression flange behind Smuklosc_f: its radius of
+    // gyration i_f,z [cm] and the slenderness correction factor k_c.
+    float Promien_ifz = 0, Wsp_kc = 0;
+    float Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
+    float Max_My = 0, Max_Mz = 0;
+    std::array<float, 3> Wsp_Cm{};
+    int16 Liczba_Cm = 0;
+    std::array<std::string, 3> Tekst_krzywej;
+    int16 Przekroczenie_lambda = 0;
+};
 
-    Dane_wyboczenia Wyboczenie;
-
+// What the dialogs of the buckling lengths, the girders and the
+// stepped column hand over to each other and to the member check, and
+// the flow of the compute chain.
+struct Przekazanie_okien {
     // Buckling-length support data
     std::array<float, 8> Mi_domyslne{};
     std::array<int16, 2> Mi_reczne{};
@@ -237,32 +261,41 @@ struct Model {
     int16 Rygiel_zatwierdzony = 0;
     int16 Rygiel_ma_momenty = 0;
 
-    // Member results
-    float Fi_y = 0, Fi_z = 0, Chi_y = 0, Chi_z = 0, Chi_LT = 0;
-    float Smuklosc_y = 0, Smuklosc_z = 0, Smuklosc_f = 0, Smuklosc_LT = 0;
-    // The equivalent compression flange behind Smuklosc_f: its radius of
-    // gyration i_f,z [cm] and the slenderness correction factor k_c.
-    float Promien_ifz = 0, Wsp_kc = 0;
-    float Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;
-    float Max_My = 0, Max_Mz = 0;
-    std::array<float, 3> Wsp_Cm{};
-    int16 Liczba_Cm = 0;
-    std::array<std::string, 3> Tekst_krzywej;
-    int16 Przekroczenie_lambda = 0;
 
+    // Flow of the compute chain
+    int16 Kontynuacja = 0;
+    int16 Koniec_b_pusty = 0;
+};
+
+// The language texts and the messages the windows show.
+struct Teksty_modelu {
     // Texts
     std::array<std::string, LICZBA_TEKSTOW + 1> Teksty;  // 1..137 used
     std::string Tekst_komentarza;
     std::string Komunikat_bledu =
         "Wpisana wartość nie jest liczbą - popraw pole i spróbuj ponownie";
+};
 
-    // Flow of the compute chain
-    int16 Kontynuacja = 0;
-    int16 Koniec_b_pusty = 0;
+// Run options kept in the settings file, and the settings module's state.
+struct Opcje_programu {
+    // Run options
+    int16 jezyk = 0;
+    int16 BW0_Color1 = 0;
+    int16 Numer_strony_do_druku = 0;
+    int16 nr_obrazka_znakow = 0;
 
     // Settings module state
     Stan_ustawien Ustawienia;
 };
+
+// The shared model: its fields keep their names (scripts and the model
+// dump address them as Model fields), grouped in the records above.
+struct Model : Dane_wejsciowe,
+               Wyniki_lokalizacji,
+               Wyniki_elementu,
+               Przekazanie_okien,
+               Teksty_modelu,
+               Opcje_programu {};
 
 // Per-location access to the values that come in threes.
 inline int16& Stan_sil(Model& m, int lok) {
