@@ -426,6 +426,19 @@ bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) {
 }
 bool Plastyczny(int16 klasa) { return klasa == 1 || klasa == 2; }
 
+// The axial ratio n = |N_Ed| / (chi N_Rd) of a plane (0 y, 1 z) that k_yy
+// and k_zz rise with; false after the message when chi N_Rd is zero or
+// undefined.
+bool Stosunek_osiowy(Model& m, Port& port, int p, double NRd, double& n) {
+    const double d = double(p == 0 ? m.Chi_y : m.Chi_z) * NRd;
+    if (!dodatnia(d)) {
+        const char* nazwa = p == 0 ? "chi y N Rd" : "chi z N Rd";
+        return Zatrzymaj(m, port, nazwa, nazwa);
+    }
+    n = std::fabs(N_(m)) / d;
+    return true;
+}
+
 // The plane y: Max_My, C_my (Table B.3) and k_yy (Table B.1 or B.2; C_my
 // alone without compression).
 bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd) {
@@ -441,9 +454,9 @@ bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
         m.Kyy = Cmy;
         return true;
     }
-    const double d = double(m.Chi_y) * NRd;
-    if (!dodatnia(d)) return Zatrzymaj(m, port, "chi y N Rd", "chi y N Rd");
-    const double ny = std::fabs(N_(m)) / d, ly = m.Smuklosc_y;
+    double ny = 0;
+    if (!Stosunek_osiowy(m, port, 0, NRd, ny)) return false;
+    const double ly = m.Smuklosc_y;
     m.Kyy = static_cast<float>(Plastyczny(kl.N) ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
                                                 : Cmy * std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny));
     return true;
@@ -463,9 +476,9 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
         m.Kzz = Cmz;
         return true;
     }
-    const double d = double(m.Chi_z) * NRd;
-    if (!dodatnia(d)) return Zatrzymaj(m, port, "chi z N Rd", "chi z N Rd");
-    const double nz = std::fabs(N_(m)) / d, lz = m.Smuklosc_z;
+    double nz = 0;
+    if (!Stosunek_osiowy(m, port, 1, NRd, nz)) return false;
+    const double lz = m.Smuklosc_z;
     const bool plast_N = Plastyczny(kl.N);
     double kzz;
     if (plast_N && dwuteownik(m))
