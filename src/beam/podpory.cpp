@@ -396,4 +396,12 @@ void Zmien_koniec(Belka& b, bool lewy) {
     Numeruj_podpory(b);
 }
 
+void Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port) {
+    b.Podpora_wpis = Na_liczbe_z_grupami(tekst, port);
+    if (b.Tryb_podpory == 2) {
+        const double c = std::floor(b.Podpora_wpis);
+        b.Podpora_numer = static_cast<int16>(std::fabs(c) < 1000 ? c : 0);
+    }
+}
+
 }  // namespace beam

@@ -87,6 +87,13 @@ bool Dodaj_podpore(Belka& b, float x_mm, core::Port& port);
 // words them; a negative c does nothing. Returns whether one was removed.
 bool Usun_podpore(Belka& b, int c, core::Port& port);
 
+// OK of the support prompt (Belkappc) with its field as typed: the
+// number becomes Podpora_wpis (the position in mm when a support is
+// added); when one is removed (Tryb_podpory 2) its whole part, rounded
+// down, is the support's number Podpora_numer (0, no support, outside
+// -999 .. 999). Nothing is refused here: the data window checks both.
+void Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port);
+
 // Cycles an end's type pinned -> clamped -> free -> pinned and renumbers.
 void Zmien_koniec(Belka& b, bool lewy);
 

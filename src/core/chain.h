@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/model.h"
+#include "core/odmowa.h"
 
 namespace core {
 
@@ -35,12 +36,8 @@ struct Dane_okna {
     std::array<bool, 2> Moment_widoczny{};  // span-moment row of plane p shown
 };
 
-// Where the main window must take the user after a refused input.
-struct Odmowa {
-    int zakladka = 0;          // tab of the field
-    std::string kontrolka;     // objectName of the field
-    std::string tekst;         // the message shown
-};
+// Where the main window must take the user after a refused input:
+// core::Odmowa (core/odmowa.h).
 
 // The steps of the chain.
 struct Kroki_obliczen {

@@ -43,6 +43,21 @@ const char* os(int p) { return p == 0 ? "y" : "z"; }
 
 }  // namespace
 
+core::int16 Rama_przypadku(int przypadek) { return przypadek == 5 ? 1 : przypadek == 7 ? 2 : 0; }
+
+void Wyczysc_dane_ramy(core::Dane_wyboczenia& w, int p, Rygle_konca2 rygle_konca2) {
+    const auto i = static_cast<std::size_t>(p == 1 ? 1 : 0);
+    w.Rama[i] = 0;
+    w.Podparcie_konca2[i] = 0;
+    w.Rygle_konca1[i] = 0;
+    if (rygle_konca2 == Rygle_konca2::Zerowane) w.Rygle_konca2[i] = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        w.Dlugosc_rygla[k][i] = 0;
+        w.J_rygla[k][i] = 0;
+        w.Koniec_rygla[k][i] = 0;
+    }
+}
+
 std::optional<float> Wspolczynnik_eta(float Kc, float SumaK) {
     const double mianownik = static_cast<double>(Kc) + SumaK;
     if (!std::isfinite(mianownik) || mianownik <= 0 || !std::isfinite(Kc)) return std::nullopt;

@@ -5,6 +5,7 @@
 // the dialogs call these and show what they return.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,41 @@
 #include "core/model.h"
 
 namespace stability {
+
+// The effective-length factors of the eight cases of the buckling-length
+// dialog, index = case: clamped both ends 0.5, pinned both ends 1,
+// cantilever 2, clamped base with the top clamped on rollers 1, clamped
+// base with a pinned top 0.7, held along its whole length 0. Cases 5
+// (sway frame) and 7 (non-sway frame) hold MI_RAMY: the factor is
+// computed, never taken from the table. The program starts with these as
+// the model's Mi_domyslne, the defaults a typed factor is compared with.
+inline constexpr float MI_RAMY = 3;
+inline constexpr std::array<float, 8> MI_DOMYSLNE = {0.5f, 1, 2, 1, 0.7f, MI_RAMY, 0, MI_RAMY};
+
+// Frame kind of a case: 1 sway (case 5), 2 non-sway (case 7), else 0.
+core::int16 Rama_przypadku(int przypadek);
+
+// Whether the frame data of a plane lose the girder count at end 2 too.
+enum class Rygle_konca2 { Zostaja, Zerowane };
+
+// Clears the frame data of plane p (0 y, 1 z): the frame kind Rama, the
+// end-2 condition Podparcie_konca2, the girder count at end 1
+// Rygle_konca1 and the four girder slots (length, second moment, far
+// end).
+//
+// The girder count at end 2, Rygle_konca2, is written only by the frame
+// end-conditions dialog (with the end-2 condition, Ustaw_rygle) and by the
+// two-segment column, so only they clear it:
+// - the buckling-length dialog, when it opens and on OK for a case that
+//   is no frame, leaves it (Rygle_konca2::Zostaja). Nothing computes or
+//   prints with it then: the frame-column factor and the report's girder
+//   lines read it only for a frame case, whose end conditions have just
+//   been chosen and written anew. It stays in the buckling-data dump as
+//   the count chosen last;
+// - the two-segment column takes the factor of the plane from its table,
+//   so no girder arrangement of the plane is left: it clears the count
+//   with the rest (Rygle_konca2::Zerowane).
+void Wyczysc_dane_ramy(core::Dane_wyboczenia& w, int p, Rygle_konca2 rygle_konca2);
 
 // Distribution factor of a column end: Kc / (Kc + SumaK), never below 0.3
 // (the joint is not taken as stiffer than that). Empty when it cannot be

@@ -7,6 +7,7 @@
 
 #include "core/files.h"
 #include "core/numbers.h"
+#include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/zrzut_wyboczenia.h"
 
 namespace stability {
@@ -270,15 +271,8 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                             "The effective-length factor cannot be computed for these data!"));
 
     core::Dane_wyboczenia& d = m.Wyboczenie;
-    d.Rama[p] = 0;
-    d.Podparcie_konca2[p] = 0;
-    d.Rygle_konca1[p] = 0;
-    d.Rygle_konca2[p] = 0;
-    for (int k = 0; k < 4; ++k) {
-        d.Dlugosc_rygla[k][p] = 0;
-        d.J_rygla[k][p] = 0;
-        d.Koniec_rygla[k][p] = 0;
-    }
+    // The factor comes from the table: no girder arrangement is left.
+    Wyczysc_dane_ramy(d, p, Rygle_konca2::Zerowane);
     // The factor comes from the table, not from the user: the report's
     // note of a factor typed by hand (left by an earlier check) is off.
     m.Mi_reczne[p] = 0;

@@ -440,3 +440,27 @@ TEST(Odmowa_wspolczynnika, the_range_of_the_load_dialogs) {
     b.jezyk = 1;
     EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, -5, false), "Load factor 2 out of the range <0.1 .. 2.0>.");
 }
+
+TEST(Przyjmij_wpis_podpory, a_position_when_adding_a_whole_number_when_removing) {
+    struct Przypadek {
+        beam::int16 tryb;
+        const char* tekst;
+        float wpis;
+        beam::int16 numer;  // 7: left as it was
+    };
+    // Removing: the number rounded down (2.7 -> 2, -3.5 -> -4); 1000 and
+    // beyond name no support (0).
+    const Przypadek przypadki[] = {
+        {1, "4 500", 4500, 7},     {2, "2,7", 2.7f, 2},  {2, "-3.5", -3.5f, -4},
+        {2, "999.9", 999.9f, 999}, {2, "1000", 1000, 0},
+    };
+    for (const Przypadek& t : przypadki) {
+        beam::Belka b;
+        b.Tryb_podpory = t.tryb;
+        b.Podpora_numer = 7;
+        ScriptedPort port;
+        beam::Przyjmij_wpis_podpory(b, t.tekst, port);
+        EXPECT_FLOAT_EQ(b.Podpora_wpis, t.wpis) << t.tekst;
+        EXPECT_EQ(b.Podpora_numer, t.numer) << t.tekst;
+    }
+}

@@ -13,9 +13,7 @@
 #include "belka_okna.h"
 #include "core/port.h"
 
-using app::belka::Liczba;
 using app::belka::Maska;
-using app::belka::Odmowa;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
@@ -150,34 +148,29 @@ bool Belka_dodaj::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+beam::Pola_dodania Belka_dodaj::pola() const {
+    beam::Pola_dodania p;
+    for (int i = 0; i < 2; ++i) {
+        if (Text1_[i]) p.Text1[i] = Text1_[i]->text().toStdString();
+        if (Text2_[i]) p.Text2[i] = Text2_[i]->text().toStdString();
+    }
+    p.Text3 = Text3_->text().toStdString();
+    return p;
+}
+
 void Belka_dodaj::Odswiez(bool zapisz, int koniec) {
-    const float wsp = Liczba(Text3_, port_);
+    const auto obl = beam::Odswiez_dodanie(b_, r_, n_, pola(), zapisz, koniec, port_);
     if (r_ == R::Sila) {
-        const float P = Liczba(Text1_[0], port_);
-        b_.Sila_P[n_] = P;
-        b_.Sila_wsp[n_] = wsp;
-        b_.Sila_P_obl[n_] = wsp * P;
-        Label1_[1]->setText("Siła obliczeniowa P " + Maska(b_.Sila_P_obl[n_], "####0.0") + " kN");
+        Label1_[1]->setText("Siła obliczeniowa P " + Maska(*obl[0], "####0.0") + " kN");
     } else if (r_ == R::Moment) {
-        const float M = Liczba(Text1_[0], port_);
-        b_.Mom_M[n_] = M;
-        b_.Mom_wsp[n_] = wsp;
-        b_.Mom_M_obl[n_] = wsp * M;
-        Label5_[0]->setText(zapisz ? "Moment obliczeniowy M " + Maska(b_.Mom_M_obl[n_], "####0.0") + " kNm"
-                                   : "Moment obliczeniowy M " + Maska(b_.Mom_M_obl[n_], "####0.0#"));
+        Label5_[0]->setText(zapisz ? "Moment obliczeniowy M " + Maska(*obl[0], "####0.0") + " kNm"
+                                   : "Moment obliczeniowy M " + Maska(*obl[0], "####0.0#"));
     } else {
-        for (int i = 0; i < 2; ++i) {
-            if (koniec >= 0 && koniec != i) continue;
-            const float q = Liczba(Text1_[i], port_);
-            const float obl = wsp * q;
-            if (zapisz) {
-                (i == 0 ? b_.Obc_qa : b_.Obc_qb)[n_] = q;
-                (i == 0 ? b_.Obc_qa_obl : b_.Obc_qb_obl)[n_] = obl;
-                b_.Obc_wsp[n_] = wsp;
-            }
-            Label5_[i]->setText((i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
-                                Maska(obl, "###0.00") + " kN/m");
-        }
+        for (int i = 0; i < 2; ++i)
+            if (obl[static_cast<size_t>(i)])
+                Label5_[i]->setText(
+                    (i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
+                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
     }
 }
 
@@ -197,48 +190,9 @@ void Belka_dodaj::Anuluj() {
 void Belka_dodaj::reject() { Anuluj(); }
 
 void Belka_dodaj::cmdOK_Click() {
-    const float L = b_.Polozenia_podpor[6];
-    const float a = Liczba(Text2_[0], port_) / 1000;
-    if (r_ == R::Sila || r_ == R::Moment) {
-        if (a < 0 || a > L) {
-            Odmowa(port_, r_ == R::Sila ? "Podane położenie siły jest poza belką!"
-                                        : "Podane położenie momentu jest poza belką!");
-            return;
-        }
-        const float v = Liczba(Text1_[0], port_), wsp = Liczba(Text3_, port_);
-        if (const std::string odm = beam::Odmowa_wspolczynnika(b_, r_, n_, wsp, false); !odm.empty()) {
-            Odmowa(port_, odm);
-            return;
-        }
-        if (r_ == R::Sila) beam::Zapisz_sile(b_, n_, v, wsp, a);
-        else beam::Zapisz_moment(b_, n_, v, wsp, a);
-    } else {
-        if (a < 0 || a > L) {
-            Odmowa(port_, "Podany początek obciążenia jest poza belką!");
-            return;
-        }
-        const float bk = Liczba(Text2_[1], port_) / 1000;
-        if (bk < 0 || bk > L) {
-            Odmowa(port_, "Podany koniec obciążenia jest poza belką!");
-            return;
-        }
-        if (!(a < bk)) {
-            Odmowa(port_, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
-            return;
-        }
-        const float wsp = Liczba(Text3_, port_);
-        if (wsp < 0.1f || wsp > 2.0f) {
-            Odmowa(port_, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
-            return;
-        }
-        const float qa = Liczba(Text1_[0], port_), qb = Liczba(Text1_[1], port_);
-        if (qa != 0 && qb != 0 && (qa > 0) != (qb > 0)) {
-            Odmowa(port_, "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
-            return;
-        }
-        beam::Zapisz_obciazenie_ciagle(b_, n_, qa, qb, wsp, a, bk);
-        Odswiez(false);
-    }
+    if (beam::Przyjmij_dodanie(b_, r_, n_, pola(), port_)) return;
+    // The design values shown are those stored.
+    if (r_ == R::Ciagle) Odswiez(false);
     zamkniete_ = true;
     zapisane_ = true;
     hide();

@@ -36,6 +36,7 @@ protected:
 
 private:
     void Anuluj();
+    beam::Pola_dodania pola() const;
 
     beam::Rodzaj_obciazenia r_;
     beam::Belka& b_;

@@ -16,7 +16,6 @@
 
 using app::belka::Liczba;
 using app::belka::Maska;
-using app::belka::Odmowa;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
@@ -177,57 +176,12 @@ void Belka_edytuj::Odswiez() {
 }
 
 bool Belka_edytuj::Przyjmij(bool wroc) {
-    const float L = b_.Polozenia_podpor[6];
-    struct Dane {
-        float v1 = 0, v2 = 0, a = 0, b = 0, wsp = 0;
-    };
-    std::vector<Dane> d(static_cast<size_t>(n_ + 1));
-    // First pass: every row must stand on the beam with a factor in range.
-    for (int i = 1; i <= n_; ++i) {
-        Wiersz& w = wiersze_[static_cast<size_t>(i)];
-        Dane& x = d[static_cast<size_t>(i)];
-        const std::string nr = std::to_string(i);
-        x.a = Liczba(w.Text[2], port_) / 1000;
-        if (x.a < 0 || x.a > L) {
-            Odmowa(port_, r_ == R::Sila     ? "Siła " + nr + "stoi poza belką."
-                          : r_ == R::Moment ? "Moment " + nr + "jest poza belką."
-                                            : "Początek obciążenienia " + nr + "jest poza belką.");
-            return false;
-        }
-        if (r_ == R::Ciagle) {
-            x.b = Liczba(w.Text[4], port_) / 1000;
-            if (x.b < 0 || x.b > L) {
-                Odmowa(port_, "Koniec obciążenienia " + nr + "jest poza belką.");
-                return false;
-            }
-            // A load of no length is refused, unless it is being deleted.
-            x.v1 = Liczba(w.Text[1], port_);
-            x.v2 = Liczba(w.Text[3], port_);
-            const bool usuwany = x.v1 == 0 && x.v2 == 0 && x.a == x.b;
-            const std::string odwr = usuwany ? std::string() : beam::Odmowa_odwroconego(b_, i, x.a, x.b);
-            if (!odwr.empty()) {
-                Odmowa(port_, odwr);
-                return false;
-            }
-        }
-        x.wsp = Liczba(w.Text[r_ == R::Ciagle ? 5 : 3], port_);
-        if (const std::string odm = beam::Odmowa_wspolczynnika(b_, r_, i, x.wsp, wroc); !odm.empty()) {
-            Odmowa(port_, odm);
-            return false;
-        }
-        if (r_ != R::Ciagle) x.v1 = Liczba(w.Text[1], port_);
-    }
-    // Second pass: the rows of a value other than zero, compactly.
-    int m = 0;
-    for (int i = 1; i <= n_; ++i) {
-        const Dane& x = d[static_cast<size_t>(i)];
-        if (r_ == R::Sila && x.v1 != 0) beam::Zapisz_sile(b_, ++m, x.v1, x.wsp, x.a);
-        else if (r_ == R::Moment && x.v1 != 0) beam::Zapisz_moment(b_, ++m, x.v1, x.wsp, x.a);
-        else if (r_ == R::Ciagle && (x.v1 != 0 || x.v2 != 0))
-            beam::Zapisz_obciazenie_ciagle(b_, ++m, x.v1, x.v2, x.wsp, x.a, x.b);
-    }
-    beam::Liczba(b_, r_) = static_cast<beam::int16>(m);
-    return true;
+    std::vector<beam::Wiersz_edycji> pola(static_cast<size_t>(n_));
+    for (int i = 1; i <= n_; ++i)
+        for (int t = 1; t <= 5; ++t)
+            if (const QLineEdit* e = wiersze_[static_cast<size_t>(i)].Text[t])
+                pola[static_cast<size_t>(i - 1)].Text[t] = e->text().toStdString();
+    return !beam::Przyjmij_edycje(b_, r_, pola, wroc, port_);
 }
 
 void Belka_edytuj::cmdOK_Click() {

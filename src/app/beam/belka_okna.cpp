@@ -21,8 +21,4 @@ QString Maska(double v, const char* maska) {
     return QString::fromStdString(core::formatuj_maska(v, maska, core::separator_dziesietny()));
 }
 
-void Odmowa(core::Port& port, const std::string& tekst) {
-    port.komunikat(tekst, TYTUL_DIALOGU, core::Ikona::Krytyczna);
-}
-
 }  // namespace app::belka

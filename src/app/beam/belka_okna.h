@@ -1,5 +1,5 @@
 // What the beam tool's windows share: the beam model that lives as long as
-// the program, number fields, and the tool's message titles.
+// the program, number fields and the mask formatter.
 #pragma once
 
 #include <QString>
@@ -19,9 +19,6 @@ namespace app::belka {
 // The beam tool's model: kept from one opening of the tool to the next.
 beam::Belka& Belka_programu();
 
-// Title of the dialogs' messages.
-inline constexpr const char* TYTUL_DIALOGU = "UWAGA:";
-
 // The number typed in a field (a decimal comma or point; blanks between
 // thousands are group separators). An empty or unreadable text gives 0
 // after the warning.
@@ -29,8 +26,5 @@ float Liczba(const QLineEdit* pole, core::Port& port);
 
 // The mask formatter with the system's decimal separator.
 QString Maska(double v, const char* maska);
-
-// A refusal of a beam dialog: title "UWAGA:", error icon.
-void Odmowa(core::Port& port, const std::string& tekst);
 
 }  // namespace app::belka

@@ -6,8 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
+#include "beam/podpory.h"
 #include "belka_okna.h"
 
 Belkappc::Belkappc(beam::Belka& b, core::Port& port, QWidget* parent)
@@ -49,11 +48,7 @@ Belkappc::Belkappc(beam::Belka& b, core::Port& port, QWidget* parent)
 }
 
 void Belkappc::cmdOK_Click() {
-    b_.Podpora_wpis = app::belka::Liczba(Text1_, port_);
-    if (b_.Tryb_podpory == 2) {
-        const double c = std::floor(b_.Podpora_wpis);
-        b_.Podpora_numer = static_cast<beam::int16>(std::fabs(c) < 1000 ? c : 0);
-    }
+    beam::Przyjmij_wpis_podpory(b_, Text1_->text().toStdString(), port_);
     zamkniete_ = true;
     accept();
 }

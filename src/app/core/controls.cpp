@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <cstring>
 
+#include "core/odmowa.h"
 #include "core/port.h"
 
 namespace app {
@@ -282,6 +284,14 @@ bool Filtr_liczb::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QObject::eventFilter(o, e);
+}
+
+void Przejdz_do_pola(QWidget& okno, const core::Odmowa& o) {
+    if (o.kontrolka.empty()) return;
+    auto* w = okno.findChild<QWidget*>(QString::fromStdString(o.kontrolka));
+    if (!w) return;
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && o.zaznacz) e->selectAll();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 class QApplication;
 namespace core {
 class Port;
+struct Odmowa;
 }
 
 namespace app {
@@ -147,5 +148,10 @@ protected:
 private:
     core::Port& port_;
 };
+
+// After a refused OK: the field the refusal names, a child of `okno`,
+// takes the focus (its text selected when the refusal says so). A
+// refusal that names no field leaves the focus where it is.
+void Przejdz_do_pola(QWidget& okno, const core::Odmowa& o);
 
 }  // namespace app

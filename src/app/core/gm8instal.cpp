@@ -6,37 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
-#include <optional>
-#include <string>
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/pictures.h"
+#include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
-#include "app/core/pictures.h"
 #include "core/port.h"
-#include "app/registry.h"
-
-namespace {
-
-// The yield strength as typed: either decimal separator, blanks around
-// the number allowed; empty when it is not a number.
-std::optional<double> czytaj_fy(std::string t) {
-    for (char& c : t)
-        if (c == ',') c = '.';
-    size_t a = t.find_first_not_of(' ');
-    size_t b = t.find_last_not_of(' ');
-    if (a == std::string::npos) return std::nullopt;
-    auto v = core::parsuj_liczbe(t.substr(a, b - a + 1));
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return v;
-}
-
-}  // namespace
-
-constexpr double FY_MIN = 100, FY_MAKS = 1000;
+#include "core/stal_uzytkownika.h"
 
 GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -116,26 +94,11 @@ void GM8InStal::showEvent(QShowEvent* e) {
 }
 
 void GM8InStal::cmdOK_Click() {
-    auto fy = czytaj_fy(Text2[1]->text().toStdString());
-    if (!fy) {
-        port_.komunikat(model_.Komunikat_bledu, "Quorzel", core::Ikona::Wykrzyknik);
-        Text2[1]->setFocus();
+    const core::Pola_stali_uzytkownika pola{Text1->text().toStdString(), Text2[1]->text().toStdString()};
+    if (const auto odmowa = core::Przyjmij_stal_uzytkownika(model_, port_, pola)) {
+        app::Przejdz_do_pola(*this, *odmowa);
         return;
     }
-    // Steels for structures lie well inside 100 to 1000 MPa; anything
-    // else is a typing slip that would scale every resistance.
-    if (!(*fy >= FY_MIN && *fy <= FY_MAKS)) {
-        port_.komunikat(model_.jezyk == 1 ? "The yield strength fy must lie between 100 and 1000 MPa."
-                                          : "Granica plastyczności fy musi leżeć w przedziale od 100 do 1000 MPa.",
-                        "Quorzel", core::Ikona::Wykrzyknik);
-        Text2[1]->setFocus();
-        return;
-    }
-    model_.Granica_plast = static_cast<float>(*fy);
-    model_.Granica_plast_40 = static_cast<float>(*fy);
-    model_.Nazwa_stali = Text1->text().toStdString();
-    model_.Nazwa_stali_uzytkownika = model_.Nazwa_stali;
-    model_.Stal_uzytkownika_przyjeta = -1;
     accept();
 }
 

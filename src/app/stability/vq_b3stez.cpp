@@ -7,14 +7,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/belka_mod.h"
+#include "app/registry.h"
+#include "app/stability/wspolne.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "drawing/buckling_cases.h"
 #include "stability/dlugosc_wyboczeniowa.h"
-#include "app/belka_mod.h"
-#include "app/registry.h"
-#include "app/stability/wspolne.h"
+#include "stability/pola_dialogow.h"
 
 namespace st = app::statecznosc;
 
@@ -136,17 +137,12 @@ void Vq_B3stez::cmbCharobcy_Click() {
 }
 
 void Vq_B3stez::cmdOK_Click() {
-    model_.Charobcs = static_cast<core::int16>(cmbCharobcy->currentIndex() < 0 ? 0 : cmbCharobcy->currentIndex());
-    std::string a = Text2[1]->text().toStdString();
-    model_.Moment_A = core::Na_liczbe(a, port_);
-    std::string b = Text2[2]->text().toStdString();
-    model_.Moment_B = core::Na_liczbe(b, port_);
-    if (model_.Charobcs > 0) {
-        std::string s = Text2[0]->text().toStdString();
-        model_.Moment_przesla = core::Na_liczbe(s, port_);
-    } else {
-        model_.Moment_przesla = 0;
-    }
+    stability::Pola_Vq_B3stez pola;
+    pola.obciazenie = cmbCharobcy->currentIndex();
+    pola.Text2_A = Text2[1]->text().toStdString();
+    pola.Text2_B = Text2[2]->text().toStdString();
+    pola.Text2_przeslo = Text2[0]->text().toStdString();
+    stability::Przyjmij_Vq_B3stez(model_, port_, pola);
     Zamknij();
 }
 

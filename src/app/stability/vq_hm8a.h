@@ -30,13 +30,9 @@ public:
     std::array<QLabel*, 3> Label1{}, Label2{}, Label3{};
     std::array<app::Przycisk_obrazkowy*, 2> cmdOK{}, cmdCancel{};
 
-    // The factor of the case chosen last per plane; 3 marks a frame case.
+    // The factor of the case chosen last per plane; stability::MI_RAMY
+    // marks a frame case.
     std::array<float, 2> Mi_przycisku{};
-
-    // The frame-column factor of the plane Plaszczyzna_wyboczenia; when
-    // there is none the user is told why (a sway column that is a
-    // mechanism, with what to change; otherwise "Inny błąd") and false.
-    bool Mi_slupa_ramy();
 
 public slots:
     void cmdMi_Click(int index);
@@ -48,8 +44,7 @@ private:
     void Form_Load();
     void zaznacz(int p, int przypadek);
     void wybierz(int p, int przypadek);
-    bool plaszczyzna_po_OK(int p);
-    void blad(const std::string& tekst);
+    void pokaz_wspolczynnik(int p);
     QString tekst_ramy() const;
 
     core::Model& model_;

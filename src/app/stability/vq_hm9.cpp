@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/model.h"
-#include "core/numbers.h"
-#include "core/pole_liczby.h"
-#include "core/port.h"
-#include "drawing/buckling_cases.h"
-#include "stability/dlugosc_wyboczeniowa.h"
 #include "app/belka_mod.h"
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
+#include "core/model.h"
+#include "core/numbers.h"
+#include "core/port.h"
+#include "drawing/buckling_cases.h"
+#include "stability/dlugosc_wyboczeniowa.h"
+#include "stability/pola_dialogow.h"
 
 namespace st = app::statecznosc;
 
@@ -140,30 +140,15 @@ void Vq_Hm9::cmdZw1_Click(int index) {
 }
 
 void Vq_Hm9::cmdOK_Click() {
-    const auto L = stability::Czytaj_pole(Text1[1]->text().toStdString());
-    if (!L) {
-        port_.komunikat(core::Tekst_bledu_liczby(model_), "", core::Ikona::Wykrzyknik);
-        model_.Kontynuacja = 0;
-        Text1[1]->setFocus();
-        return;
-    }
-    model_.Lscr = *L;
+    stability::Pola_Vq_Hm9 pola;
+    pola.Text1 = Text1[1]->text().toStdString();
     // The chosen case: a visible, underlined button (the later one wins).
-    int wybrany = 0;
     for (int i : {1, 3})
-        if (cmdZw1[i]->isVisibleTo(this) && cmdZw1[i]->font().underline()) wybrany = i;
-    if (wybrany == 0) {
-        port_.komunikat(model_.jezyk == 1 ? "Choose the restraint case!" : "Musisz wybrać przypadek usztywnienia!",
-                        model_.jezyk == 1 ? "Lateral-torsional buckling" : "Zwichrzenie");
+        if (cmdZw1[i]->isVisibleTo(this) && cmdZw1[i]->font().underline()) pola.przypadek = i;
+    if (const auto odmowa = stability::Przyjmij_Vq_Hm9(model_, port_, pola)) {
+        app::Przejdz_do_pola(*this, *odmowa);
         return;
     }
-    if (auto odmowa = stability::Odmowa_Lscr(*L, wybrany == 3, model_.jezyk)) {
-        port_.komunikat(*odmowa, model_.jezyk == 1 ? "Lateral-torsional buckling" : "Zwichrzenie");
-        Text1[1]->setFocus();
-        Text1[1]->selectAll();
-        return;
-    }
-    model_.Kontynuacja = -1;
     Zamknij();
 }
 

@@ -1,0 +1,1 @@
+// Hosts the precompiled headers the test programs share.
