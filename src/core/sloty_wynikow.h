@@ -70,6 +70,32 @@ inline constexpr int M_y_V_Rd = 10;
 inline constexpr int M_z_V_Rd = 11;
 }  // namespace kod8
 
+// The member check of a member (Zadanie 1) keeps its results in the block
+// of location 0 (Wyniki_0), by loading scheme; the report's member checks
+// are formed from them.
+namespace element {
+// Scheme 1 (compression): N_c,Rd and N_Ed / N_c,Rd with the sign of N_Ed.
+namespace schemat_1 {
+inline constexpr int N_Rd = 0;
+inline constexpr int n = 1;
+}  // namespace schemat_1
+// Scheme 2 (bending, the equivalent compression flange): M_c,Rd about the
+// axis of bending, the largest moment |M|max and chi_LT.
+namespace schemat_2 {
+inline constexpr int M_Rd = 0;
+inline constexpr int M_max = 1;
+inline constexpr int chi_LT = 2;
+}  // namespace schemat_2
+// Schemes 3 and 4 (axial force with bending): N_c,Rd and |N_Ed| / N_c,Rd
+// (scheme 3 alone), M_y,Rd and M_z,Rd.
+namespace schemat_3_4 {
+inline constexpr int N_Rd = 0;
+inline constexpr int n = 1;
+inline constexpr int M_y_Rd = 4;
+inline constexpr int M_z_Rd = 5;
+}  // namespace schemat_3_4
+}  // namespace element
+
 // Slot 0 holds the first resistance of every code (N_Rd, M_c,Rd or
 // V_pl,Rd). A check starts from what the block held there and in the two
 // shear resistances the classification leaves for code 8 (0 for the other

@@ -16,12 +16,13 @@
 
 namespace report::Vq_Wyniki {
 
-using report_format::INDEKS_DOLNY;
+using report_format::Grecka;
+using report_format::Indeks;
 using report_format::Liczba;
 using report_format::OGON_LINII;
 using report_format::OGON_LINII_ZE_SPACJA;
+using report_format::OGON_ROZMIARU;
 using report_format::POWROT_DO_LINII;
-using report_format::WYKLADNIK;
 
 namespace {
 
@@ -68,10 +69,9 @@ private:
 
     // A line at x 3, 29 or 41 (tail without the blank) or at x 46, 86, 98
     // (tail with it); at x 125 the y has one integer place less.
-    void linia(std::string_view prefiks, std::string_view tresc) {
-        const bool bez_spacji = prefiks == "3,3.," || prefiks == "3,29.," || prefiks == "3,41.,";
-        k_.plik.tekst({prefiks, Liczba(y_, "###0.0"), bez_spacji ? OGON_LINII : OGON_LINII_ZE_SPACJA},
-                      tresc);
+    void linia(std::string_view x, std::string_view tresc) {
+        const bool bez_spacji = x == "3." || x == "29." || x == "41.";
+        k_.plik.linia_tekstu(x, y_, tresc, bez_spacji ? OGON_LINII : OGON_LINII_ZE_SPACJA);
     }
     void linia_125(std::string_view ogon, std::string_view tresc) {
         k_.plik.tekst({"3,125.,", Liczba(y_, "##0.0"), ogon}, tresc);
@@ -86,7 +86,7 @@ private:
         k_.plik.obraz({"5,2.,20.5,40.,50."}, k_.obraz("Vqrys1.bmp"));
         y_ = 31;
         if (kod("DTWA")) {
-            linia("3,46.,", m_.Nazwa_profilu);
+            linia("46.", m_.Nazwa_profilu);
             y_ += 4;
         } else if (kod("DTSS") || kod("RURP") || kod("RURA")) {
             // the dimension sketch of a welded section or a tube, in the
@@ -101,20 +101,20 @@ private:
     // line, then " = " and the value.
     void wymiar_z_indeksem(std::string_view litera, std::string_view rek_indeksu,
                            std::string_view indeks, std::string_view rek_powrotu, float v) {
-        linia("3,46.,", litera);
+        linia("46.", litera);
         tekst({rek_indeksu}, indeks);
         tekst({rek_powrotu}, " = " + mm(v));
     }
 
     void linia_formowania() {
-        k_.plik.tekst({"3,46.,", Liczba(y_, "###0.0"), ", 1,1.5,3.0,1.,0.,0,0,0,400,5"},
-                      T(m_.Goraco_zimno == 0 ? TEKST_NA_GORACO : TEKST_NA_ZIMNO));
+        k_.plik.linia_tekstu("46.", y_, T(m_.Goraco_zimno == 0 ? TEKST_NA_GORACO : TEKST_NA_ZIMNO),
+                             ", 1,1.5,3.0,1.,0.,0,0,0,400,5");
     }
 
     void Wymiary() {
         const core::Wymiary_przekroju& w = m_.Wymiary;
         if (kod("DTWA") || kod("DTSS")) {
-            linia("3,46.,", "h = " + mm(w.Wym_h));
+            linia("46.", "h = " + mm(w.Wym_h));
             y_ += 4;
             wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
             y_ += 4;
@@ -123,27 +123,25 @@ private:
             wymiar_z_indeksem("t", "3,,@1.,1,1.35,2.7", "w", "3,,@-1.,1,1.5,3.2", w.Wym_tw);
             y_ = 31;
             linia_125(OGON_LINII_ZE_SPACJA, "t");
-            tekst({"3,,@1.,1,1.25,2.5"}, "max");
-            tekst({POWROT_DO_LINII}, " = " + F(m_.Wlasciwosci.Tmax, "###0.0") + " mm");
+            k_.plik.indeks_i_dalej("max", " = " + F(m_.Wlasciwosci.Tmax, "###0.0") + " mm", Indeks::Maly);
         } else if (kod("RURP")) {
-            linia("3,46.,", "h = " + mm(w.Wym_h));
+            linia("46.", "h = " + mm(w.Wym_h));
             y_ += 4;
             wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
             y_ += 4;
-            linia("3,46.,", "t = " + mm(w.Wym_tf));
+            linia("46.", "t = " + mm(w.Wym_tf));
             y_ += 4;
-            linia("3,46.,", "r = " + mm(w.Wym_r));
+            linia("46.", "r = " + mm(w.Wym_r));
             y_ += 4;
             linia_formowania();
             // What r is: the radius of the inner face at a corner, set a
             // little narrower to end before the dimension sketch.
             y_ += 4;
-            k_.plik.tekst({"3,46.,", Liczba(y_, "###0.0"), ", 1,1.,2.4,1.,0.,0,0,0,400,5"},
-                          T(TEKST_PROMIEN_NAROZA));
+            k_.plik.linia_tekstu("46.", y_, T(TEKST_PROMIEN_NAROZA), ", 1,1.,2.4,1.,0.,0,0,0,400,5");
         } else if (kod("RURA")) {
-            linia("3,46.,", "D = " + mm(w.Wym_h));
+            linia("46.", "D = " + mm(w.Wym_h));
             y_ += 4;
-            linia("3,46.,", "t = " + mm(w.Wym_tw));
+            linia("46.", "t = " + mm(w.Wym_tw));
             y_ += 4;
             linia_formowania();
         }
@@ -152,7 +150,6 @@ private:
     void Wlasciwosci() {
         const core::Wlasciwosci_przekroju& p = m_.Wlasciwosci;
         constexpr std::string_view OGON_SCINANIA = ", 1,,3.2,1.,0.,0,0,0,400,5";
-        constexpr std::string_view OGON_KROTKI = ",1,1.5,3.2";
         struct Wiersz {
             const char* symbol;
             const char* indeks;  // empty: "A = " without an index
@@ -165,12 +162,12 @@ private:
             // the shear areas that the shear resistances are formed on
             {"A", "v,y", p.Pole_scinania_y, "2", OGON_SCINANIA},
             {"A", "v,z", p.Pole_scinania_z, "2", OGON_SCINANIA},
-            {"J", "y", p.Jy, "4", OGON_KROTKI},
-            {"J", "z", p.Jz, "4", OGON_KROTKI},
-            {"W", "y", p.Wy, "3", OGON_KROTKI},
-            {"W", "z", p.Wz, "3", OGON_KROTKI},
-            {"W", "pl,y", p.Wypl, "3", OGON_KROTKI},
-            {"W", "pl,z", p.Wzpl, "3", OGON_KROTKI},
+            {"J", "y", p.Jy, "4", OGON_ROZMIARU},
+            {"J", "z", p.Jz, "4", OGON_ROZMIARU},
+            {"W", "y", p.Wy, "3", OGON_ROZMIARU},
+            {"W", "z", p.Wz, "3", OGON_ROZMIARU},
+            {"W", "pl,y", p.Wypl, "3", OGON_ROZMIARU},
+            {"W", "pl,z", p.Wzpl, "3", OGON_ROZMIARU},
         };
         y_ = 35;
         bool pierwszy = true;
@@ -182,29 +179,25 @@ private:
                 linia_125(w.ogon, w.symbol + wartosc);
             } else {
                 linia_125(w.ogon, w.symbol);
-                tekst({"3,,@1.,1,1.3,2.7"}, w.indeks);
-                tekst({POWROT_DO_LINII}, " = " + wartosc);
+                k_.plik.indeks_i_dalej(w.indeks, " = " + wartosc, Indeks::Duzy);
             }
-            tekst({WYKLADNIK}, w.wykladnik);
+            k_.plik.wykladnik(w.wykladnik);
         }
     }
 
     void Stal_i_klasa() {
         tekst({"3,46.,70.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, T(TEKST_STAL) + m_.Nazwa_stali + "  f");
-        tekst({INDEKS_DOLNY}, "y");
+        k_.plik.indeks("y", Indeks::Duzy);
         tekst({"3,,@-1.,1,,3.2"}, " = " + G(m_.Granica_plast) + " N/mm");
-        tekst({WYKLADNIK}, "2");
+        k_.plik.wykladnik("2");
         // The one partial factor, used for gamma_M0 and gamma_M1 alike.
-        constexpr std::string_view GRECKA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
-        constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5";
-        constexpr std::string_view POWROT = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
         tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "   ");
-        tekst({GRECKA}, "g");
-        tekst({INDEKS}, "M0");
-        tekst({POWROT}, " = ");
-        tekst({GRECKA}, "g");
-        tekst({INDEKS}, "M1");
-        tekst({POWROT}, " = " + F(m_.gamaM, "0.00"));
+        k_.plik.grecka(Grecka::gamma);
+        k_.plik.indeks("M0", Indeks::Duzy, true);
+        k_.plik.powrot(" = ", true);
+        k_.plik.grecka(Grecka::gamma);
+        k_.plik.indeks("M1", Indeks::Duzy, true);
+        k_.plik.powrot(" = " + F(m_.gamaM, "0.00"), true);
         if (!m_.Klasa_0.Tekst.empty()) {
             const std::string klasa = T(TEKST_KLASA) + " (x/y/z): " +
                                       Z_nierownoscia(m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);
@@ -221,23 +214,22 @@ private:
 
     // The symbol with its index and " = " at x 29.
     void symbol(std::string_view litera, std::string_view indeks) {
-        linia("3,29.,", litera);
-        tekst({INDEKS_DOLNY}, indeks);
-        tekst({POWROT_DO_LINII}, " = ");
+        linia("29.", litera);
+        k_.plik.indeks_i_dalej(indeks, " = ", Indeks::Duzy);
     }
 
     // A value of end b beside the row of end a.
     void Pisz_wartosc_b(std::string_view litera, std::string_view indeks, int numer_sily) {
-        linia("3,86.,", litera);
-        tekst({INDEKS_DOLNY}, indeks);
+        linia("86.", litera);
+        k_.plik.indeks(indeks, Indeks::Duzy);
         tekst({"3,,@-1.,1,1.3,3.2"}, " = ");
-        linia("3,98.,", F(m_.Sily[numer_sily], "####0.0") + (numer_sily <= 7 ? " kNm" : " kN"));
+        linia("98.", F(m_.Sily[numer_sily], "####0.0") + (numer_sily <= 7 ? " kNm" : " kN"));
     }
 
     void Sily() {
         const auto& S = m_.Sily;
         y_ = 74;
-        linia("3,3.,", T(TEKST_SILY));
+        linia("3.", T(TEKST_SILY));
         const float N = S[0];
         const int slowo_N = std::fabs(N) < 0.01f ? 2 : N < 0 ? 3 : 4;
         // One row a force, 4 mm apart: the label of its group, the symbol
@@ -262,13 +254,13 @@ private:
         for (const Wiersz& w : wiersze) {
             y_ += 4;
             if (w.etykieta == TEKST_MOMENTY)
-                k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.3,3.2,1.,0.,0,0,0,400,5"}, T(w.etykieta));
+                k_.plik.linia_tekstu("3.", y_, T(w.etykieta), ",1,1.3,3.2,1.,0.,0,0,0,400,5");
             else if (w.etykieta != 0)
-                linia("3,3.,", T(w.etykieta));
+                linia("3.", T(w.etykieta));
             symbol(w.litera, w.indeks);
             std::string wartosc = F(S[w.sila], w.maska) + w.jednostka;
             if (w.sila == 0) wartosc += "  " + T(slowo_N);
-            linia("3,41.,", wartosc);
+            linia("41.", wartosc);
             if (element() && w.sila_b >= 0) Pisz_wartosc_b(w.litera, w.indeks, w.sila_b);
         }
 
@@ -292,12 +284,11 @@ private:
         if (!scinanie) return;
         const float t = kod("RURP") ? m_.Wymiary.Wym_tf : m_.Wymiary.Wym_tw;
         if (!(t > 0) || !std::isfinite(t)) return;  // no web to state a slenderness of
-        k_.plik.tekst({"3,3.,", Liczba(y_, "###0.0"), ",1,1.5,3.2"}, T(TEKST_SMUKLOSC_SRODNIKA));
-        tekst({"3,,@1.,1,1.3,2.6"}, "w");
-        tekst({POWROT_DO_LINII}, " / t");
-        tekst({"3,,@1.,1,1.3,2.6"}, "w");
-        tekst({POWROT_DO_LINII}, " = " + F(m_.Wlasciwosci.Hw / t, "##0.0") + " < 72");
-        tekst({"3,,,1,1.5,3.2,,,0,,,,2"}, "e");
+        k_.plik.linia_tekstu("3.", y_, T(TEKST_SMUKLOSC_SRODNIKA), OGON_ROZMIARU);
+        k_.plik.indeks_i_dalej("w", " / t");
+        k_.plik.indeks_i_dalej("w", " = " + F(m_.Wlasciwosci.Hw / t, "##0.0") + " < 72");
+        // epsilon in the Greek face at the text size, and the value after it
+        k_.plik.grecka(Grecka::epsilon, "3,,,1,1.5,3.2,,,0,,,,2");
         tekst({"3,,,1,1.5,3.2,,,0,,,,5"}, " = " + F(72 * m_.Eps, "##0.0"));
         y_ += 4;
     }

@@ -58,32 +58,14 @@ Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
       aVy(magnituda(sila(m, l, 3, 8))),
       aVz(magnituda(sila(m, l, 4, 9))) {}
 
-void Blok_nosnosci::linia(std::string_view prefiks, float y_linii, std::string_view tresc) {
-    tekst({prefiks, Y(y_linii), OGON_LINII}, tresc);
-}
-
-void Blok_nosnosci::kreska(std::string_view x1, std::string_view x2, float h) {
-    k.plik.linia({x1, Y(h), ",0,1"});
-    k.plik.linia({x2, Y(h), ",1,1"});
-}
-
 void Blok_nosnosci::ulamek(report_format::Rekord licznik, std::string_view litera,
                            report_format::Rekord rek_indeksu_l, std::string_view indeks_l, std::string_view x1,
                            std::string_view x2, float h, report_format::Rekord mianownik,
                            report_format::Rekord rek_indeksu_m, std::string_view indeks_m) {
-    tekst(licznik, litera);
-    tekst(rek_indeksu_l, indeks_l);
-    kreska(x1, x2, h);
+    k.plik.ulamek(licznik, litera, rek_indeksu_l, indeks_l, x1, x2, h, mianownik, rek_indeksu_m, indeks_m);
     // The denominator stands about 2.7 mm under the bar, its index 1 mm
     // lower, and that index's descent about 0.6 mm below.
     k.Dol_ulamkow = std::max(k.Dol_ulamkow, h + 4.3f);
-    tekst(mianownik, litera);
-    tekst(rek_indeksu_m, indeks_m);
-}
-
-void Blok_nosnosci::indeks(std::string_view idx, std::string_view dalej) {
-    tekst({INDEKS}, idx);
-    tekst({report_format::POWROT_DO_LINII}, dalej);
 }
 
 void Blok_nosnosci::ustaw_oczekujacy(float y_linii) {
@@ -129,7 +111,7 @@ void Blok_nosnosci::uwaga_o_nieobliczonych(float przed, float po) {
     if (!nieobliczone_) return;
     k.nieobliczony();
     y += przed;
-    linia("3,3.,", y, tekst_jezyka(TEKST_NIEOBLICZONE));
+    linia("3.", y, tekst_jezyka(TEKST_NIEOBLICZONE));
     y += po;
     nieobliczone_ = false;
 }
@@ -148,11 +130,11 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  N");
     b.indeks(k + ",Rd", " = " + F(b.s[S1::N_Rd], "#####0.0") + " kN");
     y += 6.3f;
-    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "1,49.,", "1,57.,", y - 1.1f,
+    b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "49.", "57.", y - 1.1f,
              {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
     const auto r = b.zapisany(b.s[S1::n], b.s[S1::N_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "#0.000") : " ");
+    b.wartosc(y - 0.1f, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
     uwaga_pod_linia(b);
 }
@@ -171,11 +153,11 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  " + litera);
     b.indeks(a + "Rd", " = " + F(b.s[nosnosc], "#####0.0") + (scinanie ? " kN" : " kNm"));
     y += 6.3f;
-    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "1,49.,", "1,58.,", y - 1.1f,
+    b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "49.", "58.", y - 1.1f,
              {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
     const auto r = b.zapisany(b.s[wsp], b.s[nosnosc]);
-    b.tekst({"3,,", Y(y - 0.3f), ",1,1.5,3.2"}, r ? "   = " + F(*r, "#0.000") : " ");
+    b.wartosc(y - 0.3f, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{litera, a + "Ed"}, {" / " + litera, a + "Rd"}});
     uwaga_pod_linia(b);
 }
@@ -196,24 +178,24 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     b.tresc_oczekujaca(" ");
     y -= 5;
     if (zred != 0) {
-        b.linia("3,46.,", y, b.tekst_jezyka(TEKST_GRANICA_ZRED) + " " + F(zred, "###0") + " N/mm");
+        b.linia("46.", y, b.tekst_jezyka(TEKST_GRANICA_ZRED) + " " + F(zred, "###0") + " N/mm");
         b.tekst({"3,,@-1.,1,1.3,2.6"}, "2");
     }
     y += 5;
-    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
+    b.linia("3.", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
     b.indeks(v + ",Rd", " = " + F(b.s[S6::V_pl_Rd], "#####0.0") + " kN" + "     M ");
     b.indeks(mm + ",V,Rd", " = " + F(b.s[S6::M_V_Rd], "#####0.0") + " kNm");
     y += 6;
-    b.linia("3,3.,", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "1,49.,", "1,58.,", y - 1.1f,
+    b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
+    b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "49.", "58.", y - 1.1f,
              {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
     const auto rv = b.zapisany(b.s[S6::v], b.s[S6::V_pl_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rv ? "   = " + F(*rv, "#0.000") : " ");
+    b.wartosc(y - 0.1f, rv ? "   = " + F(*rv, "#0.000") : " ");
     b.werdykt(rv, {{"V", v + ",Ed"}, {" / V", v + ",Rd"}});
-    b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "1,89.,", "1,98.,", y - 1.1f,
+    b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "89.", "98.", y - 1.1f,
              {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
     const auto rm = b.zapisany(b.s[S6::m], b.s[S6::M_V_Rd]);
-    b.tekst({"3,,", Y(y - 0.1f), ",1,1.5,3.2"}, rm ? "    = " + F(*rm, "#0.000") : " ");
+    b.wartosc(y - 0.1f, rm ? "    = " + F(*rm, "#0.000") : " ");
     b.werdykt(rm, {{"M", mm + ",Ed"}, {" / M", mm + ",V,Rd"}});
     uwaga_pod_linia(b);
 }
@@ -224,7 +206,7 @@ void Pisz_przerwane(Blok_nosnosci& b, const core::Przerwanie_sprawdzenia& p) {
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_PRZERWANE) + p.Etykieta + F(p.Wspolczynnik, "##0.000"));
     b.werdykt(p.Wspolczynnik, {{p.Etykieta, ""}});
     b.y += 5;
-    b.linia("3,3.,", b.y, b.tekst_jezyka(TEKST_PRZERWANE_KONIEC));
+    b.linia("3.", b.y, b.tekst_jezyka(TEKST_PRZERWANE_KONIEC));
 }
 
 }  // namespace
@@ -242,7 +224,7 @@ void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
         lok == core::LOK_0 ? std::string(" ")
                            : b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
     y += 11;
-    b.linia("3,3.,", y, etykieta);
+    b.linia("3.", y, etykieta);
     y += 4;
     b.ustaw_oczekujacy(y);
 

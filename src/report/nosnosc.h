@@ -27,10 +27,11 @@ inline constexpr int TEKST_PRZERWANE_KONIEC = 82;
 inline constexpr int TEKST_NIEOBLICZONE = 83;    // a ratio with a zero resistance
 inline constexpr int TEKST_WYPADKOWA = 84;       // resultant shear of a circular tube
 
-// The usual subscript of the block ("3,,@1.,1,1.3,2.6") and its smaller
-// form ("3,,@1.,1,1.25,2.5").
-inline constexpr std::string_view INDEKS = "3,,@1.,1,1.3,2.6";
-inline constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
+// The index records of the block's fractions: the usual one (1.3 by
+// 2.6 mm), the same with the whole style, and the small one of the simple
+// force states (1.25 by 2.5 mm).
+inline constexpr std::string_view INDEKS = report_format::INDEKS_SREDNI;
+inline constexpr std::string_view INDEKS_MALY = report_format::INDEKS_MALY;
 inline constexpr std::string_view INDEKS_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
 
 // A computed x or y field: one decimal and a decimal point ("31.0").
@@ -60,21 +61,25 @@ public:
 
     // A text record built of literal pieces and numbers, then its payload.
     void tekst(report_format::Rekord r, std::string_view tresc) { k.plik.tekst(r, tresc); }
-    // A body line at the prefix's x ("3,3.,") and y, with the usual tail.
-    void linia(std::string_view prefiks, float y_linii, std::string_view tresc);
-    // A fraction bar: the move to (x1, h) and the draw to (x2, h); the
-    // prefixes carry the command and x ("1,49.,").
-    void kreska(std::string_view x1, std::string_view x2, float h);
-    // A fraction of one letter over the same letter: the numerator's
-    // record, the letter and its index; the bar; the denominator's record,
-    // the letter and its index.
+    // A body line at x ("3.") and y, with the usual tail.
+    void linia(std::string_view x, float y_linii, std::string_view tresc) {
+        k.plik.linia_tekstu(x, y_linii, tresc);
+    }
+    // A value continuing the line where the text before ended, at y (the
+    // result of a fraction, level with its bar), in the body text's size.
+    void wartosc(float y_linii, std::string_view tresc) {
+        k.plik.linia_tekstu("", y_linii, tresc, report_format::OGON_ROZMIARU);
+    }
+    // A fraction of one letter over the same letter (the writer's
+    // `ulamek`, the bar from x1 to x2 at h), which the lines written after
+    // the block keep clear of.
     void ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
                 std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
                 report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m,
                 std::string_view indeks_m);
     // An index on the current line, then back to the line with what follows
     // it (" = 470.0 kN").
-    void indeks(std::string_view idx, std::string_view dalej);
+    void indeks(std::string_view idx, std::string_view dalej) { k.plik.indeks_i_dalej(idx, dalej); }
 
     // The second opening record waits for the first payload of the form.
     void ustaw_oczekujacy(float y_linii);

@@ -21,13 +21,13 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
     // part; the exponents in the Greek face, "=" clear of the last bracket.
     constexpr std::string_view NAWIAS = ",1,3.,9.5,1.,0.,0,0,0,400,5";
     b.tekst({"3,45.,", Y(y + 1.7f), NAWIAS}, "(");
-    b.ulamek({"3,49.9,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,48.4,", "1,59.4,", y - 1.1f,
+    b.ulamek({"3,49.9,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "48.4", "59.4", y - 1.1f,
              {"3,48.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " y,N,Rd");
     b.tekst({"3,59.6,", Y(y + 1.7f), NAWIAS}, ")");
     b.tekst({"3,62.9,", Y(y - 4.3f), ",1,1.3,2.6,1.,0,0,0,0,400,2"}, "a");
     b.tekst({"3,65.4,", Y(y), OGON_LINII}, "+");
     b.tekst({"3,67.9,", Y(y + 1.7f), NAWIAS}, "(");
-    b.ulamek({"3,73.2,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,71.4,", "1,82.4,", y - 1.1f,
+    b.ulamek({"3,73.2,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "71.4", "82.4", y - 1.1f,
              {"3,71.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, " z,N,Rd");
     b.tekst({"3,82.6,", Y(y + 1.7f), NAWIAS}, ")");
     b.tekst({"3,86.,", Y(y - 4.3f), ",1,1.3,2.6,1.,0,0,0,0,400,2"}, "b");
@@ -57,10 +57,10 @@ void Pisz_interakcje_rury(Blok_nosnosci& b, float NRd, float MRd, float aMy, flo
     float& y = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     y += 9.5f;
-    b.ulamek({"3,4.,", Y(y - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "1,3.,", "1,10.,", y - 1.1f,
+    b.ulamek({"3,4.,", Y(y - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "3.", "10.", y - 1.1f,
              {"3,4.,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     b.tekst({"3,11.,", Y(y - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "yz,Ed", "1,14.,", "1,25.,", y - 1.1f,
+    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "yz,Ed", "14.", "25.", y - 1.1f,
              {"3,15.,", Y(y + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y/z,Rd");
 
     // The resultant moment of a tube, rounded to a single value.

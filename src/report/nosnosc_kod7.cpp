@@ -31,7 +31,7 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
     // N_Ed e_N; what follows it moves right by the difference e.
     const float e = klasa_4 ? 16.0f : 0.0f;
 
-    b.ulamek({"3,4.,", Y(yB - 2.7f), STYL_5}, "N", {INDEKS}, "Ed", "1,3.,", "1,10.,", yB - 1.1f,
+    b.ulamek({"3,4.,", Y(yB - 2.7f), STYL_5}, "N", {INDEKS}, "Ed", "3.", "10.", yB - 1.1f,
              {"3,4.,", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     b.tekst({"3,,", Y(yB - 0.1f), STYL_5}, "  +");
     b.tekst({"3,15.,@-2.7,1,1.5,3.2,,,,,,,5"}, " M");
@@ -42,13 +42,12 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
         b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " · e");
         b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
     }
-    b.k.plik.linia({"1,15.,", Y(yB - 1.1f), ",0,1"});
-    b.k.plik.linia({"1,", Y(24 + e), ",", Y(yB - 1.1f), ",1,1"});
+    b.k.plik.kreska("15.", core::Formatuj_kropka(24 + e, "###0.0"), yB - 1.1f);
     b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
     b.tekst({INDEKS}, "y,Rd");
     b.tekst({"3,", Y(24 + e), ",", Y(yB - 0.1f), STYL_5}, " +");
-    const std::string x32 = "1," + core::Formatuj_kropka(28 + e, "###0.0") + ",";
-    const std::string x43 = "1," + core::Formatuj_kropka(37 + e, "###0.0") + ",";
+    const std::string x32 = core::Formatuj_kropka(28 + e, "###0.0");
+    const std::string x43 = core::Formatuj_kropka(37 + e, "###0.0");
     b.ulamek({"3,", Y(28 + e), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
              {"3,", Y(28 + e), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
 
@@ -91,7 +90,7 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     b.indeks(" z,Rd", " = " + F(s[S7::M_z_Rd], "#####0.0") + " kNm");
     y += 5;
     if (forma == 1) {
-        b.linia("3,56.,", y, "M");
+        b.linia("56.", y, "M");
         b.indeks(" y,N,Rd", " = " + F(s[S7::M_N_y_Rd], "#####0.0") + " kNm" + "     M");
         b.indeks(" z,N,Rd", " = " + F(s[S7::M_N_z_Rd], "#####0.0") + " kNm");
     }
@@ -99,21 +98,21 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     // First check line: N_Ed / N_Rd, for the linear sum also the two
     // moment ratios.
     const float yA = y + 9.5f;
-    b.linia("3,3.,", yA, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "1,49.,", "1,56.,", yA - 1.1f,
+    b.linia("3.", yA, b.tekst_jezyka(TEKST_WARUNEK));
+    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "49.", "56.", yA - 1.1f,
              {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     const auto rn = b.iloraz(b.aN, s[S7::N_Rd]);
-    b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rn ? " = " + F(*rn, "#0.000") : " ");
+    b.wartosc(yA - 0.1f, rn ? " = " + F(*rn, "#0.000") : " ");
 
     if (forma == 1) {
         y = yA + 9.5f;
         Vq_Wyniki::Pisz_zginanie_ukosne(b, s[S7::M_N_y_Rd], s[S7::M_N_z_Rd], s[S7::alfa], s[S7::beta], b.aMy, b.aMz);
     } else if (forma == 0) {
-        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,74.,", "1,82.,", yA - 1.1f,
+        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "74.", "82.", yA - 1.1f,
                  {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,Rd");
         const auto rmy = b.iloraz(b.aMy, s[S7::M_y_Rd]);
-        b.tekst({"3,,", Y(yA - 0.1f), ",1,1.5,3.2"}, rmy ? " = " + F(*rmy, "#0.000") : " ");
-        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "1,114.,", "1,122.,", yA - 1.1f,
+        b.wartosc(yA - 0.1f, rmy ? " = " + F(*rmy, "#0.000") : " ");
+        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "114.", "122.", yA - 1.1f,
                  {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
         const auto rmz = b.iloraz(b.aMz, s[S7::M_z_Rd]);
         b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");

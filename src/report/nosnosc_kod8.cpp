@@ -40,14 +40,14 @@ void Forma_0(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yE = b.y + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK) + "  ");
-    b.ulamek({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "1,3.,", "1,10.,", yE - 1.1f,
+    b.ulamek({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "3.", "10.", yE - 1.1f,
              {"3,4.,", Y(yE + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
     b.tekst({"3,11.,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "1,14.,", "1,25.,", yE - 1.1f,
+    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "14.", "25.", yE - 1.1f,
              {"3,15.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y,Rd");
     b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "1,30.,", "1,42.,",
-             yE - 1.1f, {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
+    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "30.", "42.", yE - 1.1f,
+             {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     const auto rmy = b.iloraz(b.aMy, s[S8::M_y_Rd]);
     const auto rmz = b.iloraz(b.aMz, s[S8::M_z_Rd]);
@@ -69,22 +69,22 @@ void Forma_1(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yC = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "1,49.,", "1,56.,", yC,
+    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "49.", "56.", yC,
              {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, {INDEKS}, " Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
-    b.tekst({"3,,", Y(yC + 1.6f), ",1,1.5,3.2"}, rn ? "  = " + F(*rn, "#0.000") : " ");
+    b.wartosc(yC + 1.6f, rn ? "  = " + F(*rn, "#0.000") : " ");
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "1,81.,", "1,91.,", yC + 4,
+        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "81.", "91.", yC + 4,
                                 {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, "   = ");
     } else {
-        b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,81.,", "1,90.,", yC + 1.1f,
+        b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "81.", "90.", yC + 1.1f,
                  {"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
-        b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvy ? "   = " + F(*rvy, "#0.000") : " ");
-        b.ulamek({"3,111.,@-2.9,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,111.,", "1,119.,", yC + 1.1f,
+        b.wartosc(yC + 2.4f, rvy ? "   = " + F(*rvy, "#0.000") : " ");
+        b.ulamek({"3,111.,@-2.9,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "111.", "119.", yC + 1.1f,
                  {"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
-        b.tekst({"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, rvz ? "   = " + F(*rvz, "#0.000") : " ");
+        b.wartosc(yC + 2.4f, rvz ? "   = " + F(*rvz, "#0.000") : " ");
     }
     b.k.plik.blok({"15,15."});
     b.y = yC + 12.5f;
@@ -101,27 +101,27 @@ void Forma_2(Blok_nosnosci& b) {
     const float yD = yC + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "1,49.,", "1,59.,", yC + 3.8f,
+        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "49.", "59.", yC + 3.8f,
                                 {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, "  = ");
     } else {
-        b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "1,49.,", "1,58.,", yC + 1.1f,
+        b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "49.", "58.", yC + 1.1f,
                  {"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
         b.tekst({"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, rvy ? "  = " + F(*rvy, "#0.000") : " ");
-        b.ulamek({"3,81.,@-3.1,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "1,80.,", "1,89.,", yC + 1.1f,
+        b.ulamek({"3,81.,@-3.1,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "80.", "89.", yC + 1.1f,
                  {"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
         b.tekst({"3,91.,", Y(yC + 2.5f), ",1,,3.2"}, rvz ? "  = " + F(*rvz, "#0.000") : " ");
     }
 
     b.y = yD;
-    b.ulamek({"3,50.,@6.5,1,,3.2"}, "N", {INDEKS}, " Ed", "1,49.,", "1,58.,", yD + 1.1f,
+    b.ulamek({"3,50.,@6.5,1,,3.2"}, "N", {INDEKS}, " Ed", "49.", "58.", yD + 1.1f,
              {"3,50.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " V,Rd");
     b.tekst({"3,61.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "+");
-    b.ulamek({"3,66.,@-3.0,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "1,65.,", "1,77.,", yD + 1.1f,
+    b.ulamek({"3,66.,@-3.0,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "65.", "77.", yD + 1.1f,
              {"3,66.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " y,V,Rd");
     b.tekst({"3,80.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " + ");
-    b.ulamek({"3,86.,@-3.1,1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "1,85.,", "1,96.,", yD + 1.1f,
+    b.ulamek({"3,86.,@-3.1,1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "85.", "96.", yD + 1.1f,
              {"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " z,V,Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_V_Rd]);
     const auto rmy = b.iloraz(b.aMy, s[S8::M_y_V_Rd]);

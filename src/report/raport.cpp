@@ -24,6 +24,7 @@ Bloki_raportu Bloki_raportu::wlasciwe() {
 
 namespace report::Vq_Wyniki {
 
+using report_format::Indeks;
 using report_format::Liczba;
 using report_format::OGON_LINII;
 
@@ -37,8 +38,6 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
 
 namespace {
 
-using report_format::DALEJ;
-
 std::string slowo(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
 
 // The page number at the top right of the body of the page: its band is
@@ -47,8 +46,8 @@ std::string slowo(const core::Model& m, const char* pl, const char* en) { return
 constexpr float CH_NUMERU = 3.2f;
 
 void Pisz_numer_strony(Kontekst& k, float y, int numer) {
-    k.plik.tekst({"3,152.,", Liczba(y, "###0.0"), OGON_LINII}, k.m.Teksty[54]);
-    k.plik.tekst({DALEJ}, std::to_string(numer));
+    k.plik.linia_tekstu("152.", y, k.m.Teksty[54]);
+    k.plik.dalej(std::to_string(numer));
 }
 
 // The width of a text of the text face (Liberation Sans) at the body
@@ -180,37 +179,33 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
         // A fraction on the last line takes the height it needs: the note's
         // capitals (2.3 mm) keep 0.5 mm under its denominator.
         y = std::max(y, k.Dol_ulamkow + 2.8f);
-        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[25]);
+        k.plik.linia_tekstu("3.", y, m.Teksty[25]);
     }
     if (A_eff > 0.001f) {
         k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
-        k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "eff");
-        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                     "  = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
-        k.plik.tekst({report_format::WYKLADNIK}, "2");
+        k.plik.indeks("eff", Indeks::Maly);
+        k.plik.linia_tekstu("", y, "  = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
+        k.plik.wykladnik("2");
     }
     if (Wy_eff > 0.001f) {
-        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII}, "  W");
-        k.plik.tekst({"3,,@1.,1,1.25,2.5"}, "y,eff");
-        k.plik.tekst({"3,,", Liczba(y, "###0.0"), OGON_LINII},
-                     "  = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
-        k.plik.tekst({report_format::WYKLADNIK}, "3");
+        k.plik.linia_tekstu("", y, "  W");
+        k.plik.indeks("y,eff", Indeks::Maly);
+        k.plik.linia_tekstu("", y, "  = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
+        k.plik.wykladnik("3");
     }
     if (m.Zadanie != 0 && (m.Charobcy > 0 || m.Charobcz > 0)) {
         y += 7;
-        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, m.Teksty[30]);
+        k.plik.linia_tekstu("3.", y, m.Teksty[30]);
     }
     // What the class line of the input data means.
     if (!m.Klasa_0.Tekst.empty()) {
         y = std::max(y + 5, k.Dol_ulamkow + 2.8f);
-        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII},
-                     slowo(m, "Klasa (x/y/z): x – przekroju przy N i M; y, z – przy ścinaniu V",
-                           "Class (x/y/z): x – of the section under N and M; y, z – in shear V"));
-        k.plik.tekst({report_format::INDEKS_DOLNY}, "y");
-        k.plik.tekst({report_format::POWROT_DO_LINII}, ", V");
-        k.plik.tekst({report_format::INDEKS_DOLNY}, "z");
-        k.plik.tekst({report_format::POWROT_DO_LINII},
-                     slowo(m, "; ≤3 – klasa nie wyższa niż 3.", "; ≤3 – a class not above 3."));
+        k.plik.linia_tekstu("3.", y,
+                            slowo(m, "Klasa (x/y/z): x – przekroju przy N i M; y, z – przy ścinaniu V",
+                                  "Class (x/y/z): x – of the section under N and M; y, z – in shear V"));
+        k.plik.indeks_i_dalej("y", ", V", Indeks::Duzy);
+        k.plik.indeks_i_dalej("z", slowo(m, "; ≤3 – klasa nie wyższa niż 3.", "; ≤3 – a class not above 3."),
+                              Indeks::Duzy);
     }
 }
 
@@ -237,19 +232,16 @@ void Pisz_zakonczenie(Kontekst& k) {
         const bool spelniony = o && !nieobliczone && o->r <= 1.0f;
         std::string t = nazwa + ": ";
         if (o) t += slowo(m, "największe wytężenie ", "largest utilisation ") + F(o->r, "0.000") + " (" + gdzie;
-        k.plik.tekst({"3,3.,", Liczba(y, "###0.0"), OGON_LINII}, t);
+        k.plik.linia_tekstu("3.", y, t);
         if (o) {
             for (const Czlon_wzoru& c : o->warunek) {
-                k.plik.tekst({DALEJ}, c.tekst);
-                if (!c.indeks.empty()) {
-                    k.plik.tekst({report_format::INDEKS_DOLNY}, c.indeks);
-                    k.plik.tekst({report_format::POWROT_DO_LINII}, "");
-                }
+                k.plik.dalej(c.tekst);
+                if (!c.indeks.empty()) k.plik.indeks_i_dalej(c.indeks, "", Indeks::Duzy);
             }
-            k.plik.tekst({DALEJ}, ")");
+            k.plik.dalej(")");
         }
         if (nieobliczone)
-            k.plik.tekst({DALEJ}, (o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
+            k.plik.dalej((o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
         k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,700,5"},
                      spelniony ? slowo(m, " – spełniony", " – satisfied")
                                : slowo(m, " – NIE SPEŁNIONY", " – NOT SATISFIED"));
@@ -267,7 +259,7 @@ void Pisz_zakonczenie(Kontekst& k) {
         if (!naj && !nieobl) continue;
         if (!naglowek) {
             y += 3;
-            k.plik.tekst({"3,3.,", Liczba(y + 1.5f, "###0.0"), OGON_LINII}, slowo(m, "Wynik sprawdzenia:", "Result:"));
+            k.plik.linia_tekstu("3.", y + 1.5f, slowo(m, "Wynik sprawdzenia:", "Result:"));
             y += 1.5f;
             naglowek = true;
         }
@@ -359,16 +351,9 @@ std::string Z_nierownoscia(std::string t) {
     return t;
 }
 
-std::string Tekst_werdyktu(float r) {
-    if (r <= 0.99f) return " < 1";
-    if (r <= 1.0f) return " <= 1";
-    if (r <= 1.05f) return " > 1";
-    return " > 1!";
-}
-
 void Jedynka(Kontekst& k, float r, Opis_warunku warunek) {
     if (!std::isfinite(r)) return;
-    k.plik.tekst({report_format::DALEJ}, Tekst_werdyktu(r));
+    k.plik.werdykt(r);
     k.Oceny.push_back({k.Lokalizacja, r, std::move(warunek)});
 }
 

@@ -124,12 +124,11 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z);
 
-// The verdict on a utilisation ratio, continuing the current line: the
-// bare record "3" and " < 1", " <= 1", " > 1" or " > 1!". A ratio that is
+// The verdict on a utilisation ratio, continuing the current line (the
+// writer's `werdykt`: " < 1", " <= 1", " > 1" or " > 1!"). A ratio that is
 // not a finite number gets no verdict. The verdict is kept, with the check
 // it is for, for the closing lines of the report.
 void Jedynka(Kontekst& k, float r, Opis_warunku warunek = {});
-std::string Tekst_werdyktu(float r);
 
 // Returns the value unchanged, as a tagged single.
 core::Tagged Wartosc_do_druku(float v);

@@ -8,14 +8,20 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/sloty_wynikow.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "statecznosc.h"
 
 namespace report::Vq_Wyniki {
 
+using report_format::Grecka;
+using report_format::Indeks;
 using report_format::Liczba;
+using report_format::OGON_LINII;
+using report_format::OGON_ROZMIARU;
 
 namespace {
 
@@ -31,12 +37,9 @@ constexpr int TEKST_RURA = 51;
 constexpr int TEKST_MOMENTY = 63;
 constexpr int TEKST_RURY_NIEWRAZLIWE = 75;
 
-constexpr std::string_view S1 = ",1,1.5,3.2,1.,0.,0,0,0,400,5";
-constexpr std::string_view S2 = ",1,,3.2,1.,0.,0,0,0,400,5";
-constexpr std::string_view SUB = "3,,@1.,1,1.3,2.6";
-constexpr std::string_view BACK = "3,,@-1.,1,1.5,3.2";
-constexpr std::string_view SUB_STYL = "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5";
-constexpr std::string_view BACK_STYL = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
+// The body text with the character width of the text before.
+constexpr std::string_view OGON_BEZ_SZEROKOSCI = ",1,,3.2,1.,0.,0,0,0,400,5";
+// A Greek letter of the data lines, in the alignment of the text before.
 constexpr std::string_view GRECKA = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
 constexpr const char* PUNKT_RUR = "[p. 6.3.2.1(2)].";
 // The numerators of the linear interaction checks stand this far above
@@ -59,6 +62,11 @@ std::optional<float> suma(std::optional<float> a, std::optional<float> b) {
     return s;
 }
 
+// The member results of the loading schemes (Wyniki_0).
+namespace S1 = core::sloty::element::schemat_1;
+namespace S2 = core::sloty::element::schemat_2;
+namespace S34 = core::sloty::element::schemat_3_4;
+
 // The utilisation of 6.61 (p 0) or 6.62 (p 1) from the member results,
 // with or without the axial term.
 std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
@@ -68,9 +76,45 @@ std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
     const float chi = p == 0 ? m.Chi_y : m.Chi_z;
     const float k1 = p == 0 ? m.Kyy : m.Kzy;
     const float k2 = p == 0 ? m.Kyz : m.Kzz;
-    const auto czlon_N = zN ? iloraz(std::fabs(m.Sily[0]), double(W[0]) * chi) : std::optional<float>(0.0f);
-    return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[4]) * chiLT)),
-                iloraz(double(k2) * m.Max_Mz, W[5]));
+    const auto czlon_N =
+        zN ? iloraz(std::fabs(m.Sily[0]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
+    return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[S34::M_y_Rd]) * chiLT)),
+                iloraz(double(k2) * m.Max_Mz, W[S34::M_z_Rd]));
+}
+
+bool Dwuteownik(const core::Model& m) { return m.Kod_przekroju == "DTWA" || m.Kod_przekroju == "DTSS"; }
+bool Rura(const core::Model& m) { return m.Kod_przekroju == "RURA" || m.Kod_przekroju == "RURP"; }
+
+// One member check of the stability section: its utilisation (none when
+// it cannot be formed) and its name in the member verdict.
+struct Warunek_elementu {
+    std::optional<float> wytezenie;
+    const char* nazwa;
+};
+
+// The member checks that the stability section prints, in its order, by
+// loading scheme and section kind: 6.46 about y and z (scheme 1), 6.54
+// (scheme 2 of an I-section or a rectangular tube), 6.61 and 6.62
+// (schemes 3 and 4, and a circular tube in bending alone); none for the
+// other sections. The section prints these ratios and gives their
+// verdicts, and the member verdict is the largest of them.
+std::vector<Warunek_elementu> Warunki_elementu(const core::Model& m) {
+    const int s = m.Schemat_preta;
+    const auto& W = m.Wyniki_0;
+    if (s == 1) {
+        const double N = std::fabs(m.Sily[0]);
+        return {{iloraz(N, double(W[S1::N_Rd]) * m.Chi_y), "(6.46) y"},
+                {iloraz(N, double(W[S1::N_Rd]) * m.Chi_z), "(6.46) z"}};
+    }
+    if (s == 2 && m.Kod_przekroju != "RURA") {
+        if (!(Dwuteownik(m) || m.Kod_przekroju == "RURP")) return {};
+        return {{iloraz(W[S2::M_max], double(W[S2::M_Rd]) * W[S2::chi_LT]), "(6.54)"}};
+    }
+    if (s >= 2 && s <= 4 && (Dwuteownik(m) || Rura(m))) {
+        const bool zN = s == 3;
+        return {{Wytezenie_liniowe(m, 0, zN), "(6.61)"}, {Wytezenie_liniowe(m, 1, zN), "(6.62)"}};
+    }
+    return {};
 }
 
 class Statecznosc {
@@ -98,7 +142,7 @@ public:
         if (!nieobliczone_) return;
         k_.nieobliczony();
         y_ += 5;
-        tekst({"3,3.,", Y(y_), S1}, T(TEKST_NIEOBLICZONE));
+        linia_tekstu("3.", y_, T(TEKST_NIEOBLICZONE));
         nieobliczone_ = false;
     }
 
@@ -110,9 +154,16 @@ private:
 
     const std::string& T(int nr) const { return m_.Teksty[nr]; }
     void tekst(report_format::Rekord r, std::string_view tresc) { k_.plik.tekst(r, tresc); }
-    void linia(report_format::Rekord r) { k_.plik.linia(r); }
-    bool dwuteownik() const { return m_.Kod_przekroju == "DTWA" || m_.Kod_przekroju == "DTSS"; }
-    bool rura() const { return m_.Kod_przekroju == "RURA" || m_.Kod_przekroju == "RURP"; }
+    void linia_tekstu(std::string_view x, float y, std::string_view tresc) {
+        k_.plik.linia_tekstu(x, y, tresc);
+    }
+    void linia_tekstu(std::string_view x, float y, std::string_view ogon, std::string_view tresc) {
+        k_.plik.linia_tekstu(x, y, tresc, ogon);
+    }
+    // A symbol's index, then back to the line with what follows it.
+    void indeks(std::string_view idx, std::string_view dalej) { k_.plik.indeks_i_dalej(idx, dalej); }
+    bool dwuteownik() const { return Dwuteownik(m_); }
+    bool rura() const { return Rura(m_); }
     // The load kind's text; a kind outside the lists reads as no load.
     const std::string& obciazenie(core::int16 rodzaj) const {
         return T(TEKST_OBCIAZENIE + (rodzaj >= 0 && rodzaj <= 2 ? rodzaj : 0));
@@ -134,18 +185,16 @@ private:
             // Bent about z alone: the span moment about z, and no length of
             // the compression flange, as nothing buckles laterally.
             const bool tylko_z = !m_.Zginanie_xz;
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_BELKA) + " M");
-            tekst({SUB}, tylko_z ? "3z" : "3y");
-            tekst({BACK}, " = " + F(tylko_z ? m_.M3z : m_.M3y, "####0.00") + " kNm");
+            linia_tekstu("3.", y_, T(TEKST_BELKA) + " M");
+            indeks(tylko_z ? "3z" : "3y", " = " + F(tylko_z ? m_.M3z : m_.M3y, "####0.00") + " kNm");
             y_ += 4;
             if (!tylko_z) {
-                tekst({"3,29.,", Y(y_), S1}, "L");
-                tekst({SUB}, "y,c");
-                tekst({BACK}, " = " + F(m_.Lycr, "####0") + " mm");
+                linia_tekstu("29.", y_, "L");
+                indeks("y,c", " = " + F(m_.Lycr, "####0") + " mm");
             }
             y_ += 4;
         } else if (rura()) {
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
+            linia_tekstu("3.", y_, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
             y_ += 4;
         }
     }
@@ -153,24 +202,22 @@ private:
     // The load line of a plane of an I-section.
     void Obciazenie_dwuteownika(int p) {
         const core::int16 rodzaj = p == 0 ? m_.Charobcy : m_.Charobcz;
-        tekst({"3,3.,", Y(y_), S1}, T(TEKST_OS) + (p == 0 ? " y: " : " z: "));
+        linia_tekstu("3.", y_, T(TEKST_OS) + (p == 0 ? " y: " : " z: "));
         tekst({"3,,,,1.5,3.2"}, T(TEKST_W_PRZESLE) + " " + obciazenie(rodzaj));
         if (rodzaj != 0) {
             tekst({"3,,,,1.5,3.2"}, ",  M");
-            tekst({SUB}, p == 0 ? "3y,Ed" : "3z,Ed");
-            tekst({BACK}, " = " + F(p == 0 ? m_.M3y : m_.M3z, "####0.00") + " kNm");
+            indeks(p == 0 ? "3y,Ed" : "3z,Ed", " = " + F(p == 0 ? m_.M3y : m_.M3z, "####0.00") + " kNm");
         }
     }
 
     // The load line of a plane of a tube.
     void Obciazenie_rury(int p) {
         const core::int16 rodzaj = p == 0 ? m_.Charobcy : m_.Charobcz;
-        tekst({"3,29.,", Y(y_), S2}, T(TEKST_OS) + (p == 0 ? "y: " : "z: "));
-        tekst({"3"}, obciazenie(rodzaj));
+        linia_tekstu("29.", y_, OGON_BEZ_SZEROKOSCI, T(TEKST_OS) + (p == 0 ? "y: " : "z: "));
+        k_.plik.dalej(obciazenie(rodzaj));
         if (rodzaj != 0) {
-            tekst({"3"}, ",  M");
-            tekst({SUB}, p == 0 ? "3y,Ed" : "3z,Ed");
-            tekst({BACK}, " = " + F(p == 0 ? m_.M3y : m_.M3z, "####0.00") + " kNm");
+            k_.plik.dalej(",  M");
+            indeks(p == 0 ? "3y,Ed" : "3z,Ed", " = " + F(p == 0 ? m_.M3y : m_.M3z, "####0.00") + " kNm");
         }
     }
 
@@ -184,60 +231,56 @@ private:
         }
         y_ += 4;
         if (dwuteownik()) {
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_PAS) + "  ");
-            tekst({GRECKA}, "l");
-            tekst({SUB_STYL}, "f");
-            tekst({BACK_STYL}, " = " + F(m_.Smuklosc_f, "##0.00") + "   ");
-            tekst({GRECKA}, "c");
-            tekst({SUB_STYL}, "LT");
-            tekst({BACK_STYL}, " = " + F(m_.Chi_LT, "##0.00"));
+            linia_tekstu("3.", y_, T(TEKST_PAS) + "  ");
+            k_.plik.grecka(Grecka::lambda, GRECKA);
+            k_.plik.indeks("f", Indeks::Sredni, true);
+            k_.plik.powrot(" = " + F(m_.Smuklosc_f, "##0.00") + "   ", true);
+            k_.plik.grecka(Grecka::chi, GRECKA);
+            k_.plik.indeks("LT", Indeks::Sredni, true);
+            k_.plik.powrot(" = " + F(m_.Chi_LT, "##0.00"), true);
             y_ += 5;
             Obciazenie_dwuteownika(0);
             y_ += 4;
-            tekst({"3,29.,", Y(y_), ",1,1.5,3.2"}, T(TEKST_DLUGOSC_ZGINANIA));
-            tekst({SUB}, "y");
-            tekst({BACK}, " = " + F(m_.Lycr, "####0") + " mm");
-            tekst({"3"}, "     L");
-            tekst({SUB}, "c");
-            tekst({BACK}, " = " + F(m_.Lscr, "####0") + " mm");
+            linia_tekstu("29.", y_, OGON_ROZMIARU, T(TEKST_DLUGOSC_ZGINANIA));
+            indeks("y", " = " + F(m_.Lycr, "####0") + " mm");
+            k_.plik.dalej("     L");
+            indeks("c", " = " + F(m_.Lscr, "####0") + " mm");
             y_ += 4.5f;
             Obciazenie_dwuteownika(1);
             y_ += 4.5f;
-            tekst({"3,29.,", Y(y_), ",1,1.5,3.2"}, T(TEKST_DLUGOSC_ZGINANIA));
-            tekst({SUB}, "z");
-            tekst({BACK}, " = " + F(m_.Lzcr, "####0") + " mm");
+            linia_tekstu("29.", y_, OGON_ROZMIARU, T(TEKST_DLUGOSC_ZGINANIA));
+            indeks("z", " = " + F(m_.Lzcr, "####0") + " mm");
             y_ += 4;
             const bool stezenia = m_.Sa_stezenia_1_nie_ma_0 == -1;
-            tekst({"3,3.,", Y(y_), S1},
-                  stezenia ? T(TEKST_ROZSTAW) + F(m_.Lscr, "## ##0") + " mm" + " (" + obciazenie(m_.Charobcs) + ")"
-                           : T(TEKST_BEZ_STEZEN));
+            linia_tekstu("3.", y_,
+                         stezenia ? T(TEKST_ROZSTAW) + F(m_.Lscr, "## ##0") + " mm" + " (" +
+                                        obciazenie(m_.Charobcs) + ")"
+                                  : T(TEKST_BEZ_STEZEN));
             if (stezenia) {
                 y_ += 4;
-                tekst({"3,29.,", Y(y_), ",1,1.5,3.2"}, T(TEKST_MOMENTY) + ":  M");
-                tekst({SUB}, "A,y");
-                tekst({BACK}, " = " + F(m_.Moment_A, "## ##0.0") + " kNm" + ",  M");
-                tekst({SUB}, "s,y");
-                tekst({BACK}, " = " + F(m_.Moment_przesla, "## ##0.0") + " kNm" + ",  M");
-                tekst({SUB}, "B,y");
-                tekst({BACK}, " = " + F(m_.Moment_B, "## ##0.0") + " kNm");
+                linia_tekstu("29.", y_, OGON_ROZMIARU, T(TEKST_MOMENTY) + ":  M");
+                indeks("A,y", " = " + F(m_.Moment_A, "## ##0.0") + " kNm" + ",  M");
+                indeks("s,y", " = " + F(m_.Moment_przesla, "## ##0.0") + " kNm" + ",  M");
+                indeks("B,y", " = " + F(m_.Moment_B, "## ##0.0") + " kNm");
             }
         } else if (rura()) {
-            tekst({"3,3.,", Y(y_), S1}, T(TEKST_RURA));
+            linia_tekstu("3.", y_, T(TEKST_RURA));
             y_ += 4;
             Obciazenie_rury(0);
             y_ += 4;
             Obciazenie_rury(1);
             y_ += 5;
-            tekst({"3,3.,", Y(y_), S2}, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
+            linia_tekstu("3.", y_, OGON_BEZ_SZEROKOSCI, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
         }
     }
 
     // Block C of scheme 1: the compression check about each axis.
     void Warunki_sciskania() {
         const float aN = std::fabs(m_.Sily[0]);
-        const float NRd = m_.Wyniki_0[0];
+        const float NRd = m_.Wyniki_0[S1::N_Rd];
+        const std::vector<Warunek_elementu> warunki = Warunki_elementu(m_);
         y_ += 4.5f;
-        tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
+        linia_tekstu("3.", y_, T(TEKST_WARUNEK));
         for (int p = 0; p < 2; ++p) {
             const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
             if (p == 0) {
@@ -246,11 +289,11 @@ private:
                 y_ += 4;
                 tekst({"3,38.,", Y(y_)}, " |N");
             }
-            tekst({SUB}, "Ed");
-            tekst({BACK}, "| / N");
-            tekst({SUB}, p == 0 ? "b,y,Rd" : "b,z,Rd");
-            const auto r = sprawdzony(iloraz(aN, double(NRd) * chi));
-            tekst({BACK}, " = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r));
+            indeks("Ed", "| / N");
+            k_.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd");
+            const auto r = sprawdzony(warunki[static_cast<std::size_t>(p)].wytezenie);
+            k_.plik.powrot(" = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " +
+                           wartosc(r));
             if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
         }
     }
@@ -263,16 +306,15 @@ private:
         y_ += 2;
         tekst({"3,3.,", Y(y_), ",1,1.4,3.2,,,0,0,0,400,5"}, T(TEKST_WARUNEK));
         tekst({"3,38.,,,1.5,3.2"}, "M");
-        tekst({SUB}, m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max");
-        tekst({BACK}, " / (M");
-        tekst({SUB}, "Rd");
-        tekst({BACK}, " · ");
-        tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
+        indeks(m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max", " / (M");
+        indeks("Rd", " · ");
+        k_.plik.grecka(Grecka::chi, "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2");
         tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " +
-                                          F(W[2], "#0.00") + ") ");
-        const auto r = sprawdzony(iloraz(W[1], double(W[0]) * W[2]));
-        tekst({"3"}, " = " + wartosc(r));
+        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[S2::M_max], "####0.00") + " / (" +
+                                          F(W[S2::M_Rd], "####0.00") + " · " + F(W[S2::chi_LT], "#0.00") +
+                                          ") ");
+        const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
+        k_.plik.dalej(" = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
     }
 
@@ -284,17 +326,19 @@ private:
         y_ += 10;
         if (!(dwuteownik() || rura())) return;
         const bool zN = m_.Schemat_preta == 3;
-        tekst({"3,3.,", Y(y_), S1}, T(TEKST_WARUNEK));
+        linia_tekstu("3.", y_, T(TEKST_WARUNEK));
         Warunek_liniowy(0, zN);
         Warunek_liniowy(1, zN);
         if (!zN) {
             y_ += 5;
             const bool rozciaganie = m_.Sily[0] >= 0.01f;
-            tekst({"3,3.,", Y(y_), S1},
-                  m_.jezyk == 1 ? std::string("(6.61), (6.62) without the axial force term") +
-                                      (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
-                                : std::string("(6.61), (6.62) bez członu siły podłużnej") +
-                                      (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
+            linia_tekstu(
+                "3.", y_,
+                m_.jezyk == 1
+                    ? std::string("(6.61), (6.62) without the axial force term") +
+                          (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
+                    : std::string("(6.61), (6.62) bez członu siły podłużnej") +
+                          (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
         }
     }
 
@@ -303,59 +347,50 @@ private:
     void Warunek_liniowy(int p, bool zN) {
         const auto& W = m_.Wyniki_0;
         const float aN = std::fabs(m_.Sily[0]);
-        const float NRd = W[0], MyRd = W[4], MzRd = W[5];
+        const float NRd = W[S34::N_Rd], MyRd = W[S34::M_y_Rd], MzRd = W[S34::M_z_Rd];
         const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
         const float k1 = p == 0 ? m_.Kyy : m_.Kzy;
         const float k2 = p == 0 ? m_.Kyz : m_.Kzz;
-        const auto u = sprawdzony(Wytezenie_liniowe(m_, p, zN));
+        const auto u = sprawdzony(Warunki_elementu(m_)[static_cast<std::size_t>(p)].wytezenie);
         const float dx = zN ? 0.0f : -21.0f;
-        auto X = [dx](std::string_view przed, float x) {
-            return std::string(przed) + std::to_string(static_cast<int>(x + dx)) + ".,";
-        };
+        auto x_ = [dx](float x) { return std::to_string(static_cast<int>(x + dx)) + "."; };
+        auto X = [&x_](std::string_view przed, float x) { return std::string(przed) + x_(x) + ","; };
         y_ += p == 0 ? 5.2f : 11.5f;
         if (zN) {
             tekst({"3,42.,", Y(y_ - NAD_KRESKA), p == 0 ? ",1,1.5,3.2" : ",,1.5,3.2"}, "|N");
-            tekst({SUB}, "Ed");
-            tekst({BACK}, "| ");
-            linia({"1,39.,", Y(y_ - 1.1f), ",0,1"});
-            linia({"1,52.,", Y(y_ - 1.1f), ",1,1"});
+            indeks("Ed", "| ");
+            k_.plik.kreska("39.", "52.", y_ - 1.1f);
             if (p == 0) {
-                tekst({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
+                k_.plik.grecka({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::chi);
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
                 tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
-                tekst({SUB}, "Rd");
-                tekst({"3,54,", Y(y_), S1}, " + ");
+                k_.plik.indeks("Rd");
+                linia_tekstu("54", y_, " + ");
             } else {
-                tekst({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, "c");
+                k_.plik.grecka({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::chi);
                 tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
                 tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
-                tekst({SUB}, "Rd");
+                k_.plik.indeks("Rd");
                 tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
-                tekst({"3,55,", Y(y_), S1}, " + ");
+                linia_tekstu("55", y_, " + ");
             }
         }
         tekst({X("3,", 60), Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
-        tekst({SUB}, p == 0 ? " yy" : " zy");
-        tekst({BACK}, " · |M");
-        tekst({SUB}, " max,y,Ed");
-        tekst({BACK}, "|");
-        linia({X("1,", 60), Y(y_ - 1.1f), ",0,1"});
-        linia({X("1,", 84), Y(y_ - 1.1f), ",1,1"});
+        indeks(p == 0 ? " yy" : " zy", " · |M");
+        indeks(" max,y,Ed", "|");
+        k_.plik.kreska(x_(60), x_(84), y_ - 1.1f);
         tekst({X("3,", 63), Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
-        tekst({SUB}, " y,Rd");
+        k_.plik.indeks(" y,Rd");
         tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
-        tekst({p == 0 ? "3,,@-0.5,,1.5,3.2,,,,,,400,2" : "3,,@-0.5,,1.5,3.2,,,,,,400,2"}, "c");
+        k_.plik.grecka(Grecka::chi, p == 0 ? "3,,@-0.5,,1.5,3.2,,,,,,400,2" : "3,,@-0.5,,1.5,3.2,,,,,,400,2");
         tekst({p == 0 ? "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5" : "3,,@1.3,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
         tekst({X("3,", 85), Y(y_), ",1,1.5,3.2"}, " + ");
         tekst({X("3,", 91), Y(y_ - NAD_KRESKA)}, "k");
-        tekst({SUB}, p == 0 ? " yz" : " zz");
-        tekst({BACK}, " · |M");
-        tekst({SUB}, " max,z,Ed");
-        tekst({BACK}, "|");
-        linia({X("1,", 90), Y(y_ - 1.1f), ",0,1"});
-        linia({X("1,", 114), Y(y_ - 1.1f), ",1,1"});
+        indeks(p == 0 ? " yz" : " zz", " · |M");
+        indeks(" max,z,Ed", "|");
+        k_.plik.kreska(x_(90), x_(114), y_ - 1.1f);
         if (p == 0) {
             tekst({X("3,", 98), Y(y_ + 1.9f), ",1,,3.2"}, "M");
             tekst({"3,,@1.1,1,1.3,2.6"}, "z,Rd");
@@ -367,13 +402,14 @@ private:
         }
         y_ += 7.5f;
         const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
-        if (p == 0) tekst({"3,29.,", Y(y_), S1}, " = " + czlon_N);
+        if (p == 0)
+            linia_tekstu("29.", y_, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
-        tekst({"3"}, (zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
-                         F(m_.Max_My, "####0.0"));
-        tekst({"3"}, " / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
-        tekst({"3"}, F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
-        tekst({"3"}, " = " + wartosc(u));
+        k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
+                      F(m_.Max_My, "####0.0"));
+        k_.plik.dalej(" / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
+        k_.plik.dalej(F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
+        k_.plik.dalej(" = " + wartosc(u));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
     }
 };
@@ -384,31 +420,14 @@ void Pisz_statecznosc(Kontekst& k) { Statecznosc(k).Pisz(); }
 
 std::optional<Werdykt> Werdykt_elementu(const core::Model& m) {
     if (m.Zadanie != 1) return std::nullopt;
-    const int s = m.Schemat_preta;
-    const std::string& kod = m.Kod_przekroju;
-    const bool dwuteownik = kod == "DTWA" || kod == "DTSS";
-    const auto& W = m.Wyniki_0;
-    // The larger of two checks; none when either cannot be formed.
-    auto wiekszy = [](std::optional<float> a, const char* na, std::optional<float> b,
-                      const char* nb) -> std::optional<Werdykt> {
-        if (!a || !b) return std::nullopt;
-        return *b > *a ? Werdykt{*b, nb} : Werdykt{*a, na};
-    };
-    if (s == 1) {
-        const double N = std::fabs(m.Sily[0]);
-        return wiekszy(iloraz(N, double(W[0]) * m.Chi_y), "(6.46) y", iloraz(N, double(W[0]) * m.Chi_z), "(6.46) z");
+    // The larger of the checks, the first of equal ones; none when one
+    // cannot be formed.
+    std::optional<Werdykt> w;
+    for (const Warunek_elementu& c : Warunki_elementu(m)) {
+        if (!c.wytezenie) return std::nullopt;
+        if (!w || *c.wytezenie > w->wytezenie) w = Werdykt{*c.wytezenie, c.nazwa};
     }
-    if (s == 2 && kod != "RURA") {
-        if (!(dwuteownik || kod == "RURP")) return std::nullopt;
-        const auto u = iloraz(W[1], double(W[0]) * W[2]);
-        if (!u) return std::nullopt;
-        return Werdykt{*u, "(6.54)"};
-    }
-    if (s >= 2 && s <= 4 && (dwuteownik || kod == "RURA" || kod == "RURP")) {
-        const bool zN = s == 3;
-        return wiekszy(Wytezenie_liniowe(m, 0, zN), "(6.61)", Wytezenie_liniowe(m, 1, zN), "(6.62)");
-    }
-    return std::nullopt;
+    return w;
 }
 
 }  // namespace report::Vq_Wyniki

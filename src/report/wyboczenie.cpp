@@ -18,8 +18,9 @@
 
 namespace report::Vq_Wyniki {
 
+using report_format::Grecka;
+using report_format::Indeks;
 using report_format::Liczba;
-using report_format::OGON_LINII;
 
 namespace {
 
@@ -31,15 +32,22 @@ constexpr int TEKST_MI_RECZNE = 78;
 constexpr int TEKST_LICZBA_RYGLI = 120;
 constexpr int TEKST_RYGIEL = 121;
 
+// mu in the Greek face at the size of the body text.
 constexpr std::string_view MU = ",1,1.5,3.2,1.,0.,0,0,0,400,2";
-constexpr std::string_view INDEKS_MU = "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5";
-constexpr std::string_view POWROT = "3,,@-1.,1,1.5,3.2";
+constexpr std::string_view GRECKA_MU = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
 
 const char* indeks(int p) { return p == 0 ? "y" : "z"; }
 
 // A body line at x 3, 20 or 29 with the usual tail.
 void linia(Kontekst& k, std::string_view x, std::string_view tresc) {
-    k.plik.tekst({x, Y(k.Pozycja_y), OGON_LINII}, tresc);
+    k.plik.linia_tekstu(x, k.Pozycja_y, tresc);
+}
+
+// The index of the block (with the whole style, as it may follow a Greek
+// letter), then back to the line.
+void indeks_bloku(Kontekst& k, std::string_view idx, std::string_view dalej) {
+    k.plik.indeks(idx, Indeks::Duzy, true);
+    k.plik.powrot(dalej);
 }
 
 // The girder lines of a frame member in plane p.
@@ -71,12 +79,14 @@ void Plaszczyzna(Kontekst& k, int p) {
     const auto& w = m.Wyboczenie;
     float& y = k.Pozycja_y;
     const Schemat_plaszczyzny s = Schemat_wyboczenia(m, p);
-    linia(k, "3,3.,", m.Teksty[TEKST_OS] + indeks(p) + ": L= " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
-                          (s.podpis ? m.Teksty[s.podpis] : std::string()));
+    linia(k, "3.",
+          m.Teksty[TEKST_OS] + indeks(p) + ": L= " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
+              (s.podpis ? m.Teksty[s.podpis] : std::string()));
     y += 4;
     if (s.podpis) {
-        linia(k, "3,29.,", m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" + ",  J = " +
-                               F(m.Slup2_J[p], "### ##0") + " cm");
+        linia(k, "29.",
+              m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" +
+                  ",  J = " + F(m.Slup2_J[p], "### ##0") + " cm");
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
@@ -85,20 +95,20 @@ void Plaszczyzna(Kontekst& k, int p) {
         const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
         if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
             const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
-            linia(k, "3,29.,",
-                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
-                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+            linia(k, "29.",
+                  m.jezyk == 1
+                      ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
+                      : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
             y += 4;
         }
     }
     if (w.Rama[p] == 0) {
-        k.plik.tekst({"3,29.,", Y(y), MU}, "m");
-        k.plik.tekst({INDEKS_MU}, indeks(p));
-        k.plik.tekst({POWROT}, " = " + F(w.Mi[p], "0.00"));
-        if (m.Mi_reczne[p] == -1) k.plik.tekst({"3"}, "  " + m.Teksty[TEKST_MI_RECZNE]);
+        k.plik.grecka({"3,29.,", Y(y), MU}, Grecka::mi);
+        indeks_bloku(k, indeks(p), " = " + F(w.Mi[p], "0.00"));
+        if (m.Mi_reczne[p] == -1) k.plik.dalej("  " + m.Teksty[TEKST_MI_RECZNE]);
     } else {
         for (const std::string& l : Linie_rygli(m, p)) {
-            linia(k, "3,29.,", l);
+            linia(k, "29.", l);
             y += 4;
         }
         // The factor knows the girders only.
@@ -108,27 +118,25 @@ void Plaszczyzna(Kontekst& k, int p) {
             {"Only the girders are counted, not a column continuing above or below;",
              "for such a column type the factor by hand."}};
         for (const char* l : TYLKO_RYGLE[m.jezyk == 1 ? 1 : 0]) {
-            linia(k, "3,29.,", l);
+            linia(k, "29.", l);
             y += 4;
         }
         const int rama = std::clamp<int>(w.Rama[p], 1, 2);
-        linia(k, "3,29.,", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
-        k.plik.tekst({"3,,", MU}, "m");
-        k.plik.tekst({INDEKS_MU}, indeks(p));
-        k.plik.tekst({POWROT}, " = " + F(w.Mi[p], "0.00"));
+        linia(k, "29.", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
+        k.plik.grecka(Grecka::mi, GRECKA_MU);
+        indeks_bloku(k, indeks(p), " = " + F(w.Mi[p], "0.00"));
     }
     Pisz_fi_chi(k, p == 0 ? m.Fi_y : m.Fi_z, p == 0 ? m.Chi_y : m.Chi_z, p);
     // The buckling length, clear of the index of chi above.
     y += 4.5f;
     const float L = w.Dlugosc_wybocz[p], mi = w.Mi[p];
-    k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "L");
-    k.plik.tekst({INDEKS_MU}, std::string("cr,") + indeks(p));
-    k.plik.tekst({POWROT}, " = ");
-    k.plik.tekst({"3,,", MU}, "m");
-    k.plik.tekst({INDEKS_MU}, indeks(p));
-    k.plik.tekst({"3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5"},
-                 " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") +
-                     " mm");
+    k.plik.linia_tekstu("29.", y, "L");
+    indeks_bloku(k, std::string("cr,") + indeks(p), " = ");
+    k.plik.grecka(Grecka::mi, GRECKA_MU);
+    k.plik.indeks(indeks(p), Indeks::Duzy, true);
+    k.plik.powrot(" · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " +
+                      F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
+                  true);
     // The overbar of the slenderness below keeps clear of this line's index.
     y += 1.3f;
     Pisz_smuklosc(k, p);
@@ -181,7 +189,7 @@ void Pisz_wyboczenie(Kontekst& k) {
     const core::Model& m = k.m;
     float& y = k.Pozycja_y;
     y += 4;
-    linia(k, "3,3.,", m.Teksty[TEKST_WYBOCZENIE]);
+    linia(k, "3.", m.Teksty[TEKST_WYBOCZENIE]);
     Zapisz_schematy(m, k.folder);
     y += 5;
     Plaszczyzna(k, 0);
@@ -196,9 +204,10 @@ void Pisz_wyboczenie(Kontekst& k) {
 }
 
 void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
+    // Phi and chi in the Greek face, after blanks of that face.
     k.plik.tekst({"3,,,1,1.5,3.2,1,,,,,400,2"}, "     F");
     k.plik.tekst({"3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5"}, indeks(p));
-    k.plik.tekst({POWROT}, " = " + F(fi, "0.00"));
+    k.plik.powrot(" = " + F(fi, "0.00"));
     k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
     k.plik.tekst({"3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5"}, indeks(p));
     k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.00"));
@@ -209,10 +218,9 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     if (p < 0 || p > 1 || m.Tekst_krzywej[p].empty()) return;
     float& y = k.Pozycja_y;
     y += 4.2f;
-    linia(k, "3,29.,", m.Tekst_krzywej[p] + "   ");
-    k.plik.tekst({"3,70.,", MU}, "l");
-    k.plik.tekst({INDEKS_MU}, indeks(p));
-    k.plik.tekst({POWROT}, " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
+    linia(k, "29.", m.Tekst_krzywej[p] + "   ");
+    k.plik.grecka({"3,70.,", MU}, Grecka::lambda);
+    indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
     // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
     k.plik.linia({"1, 70.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
     k.plik.linia({"1, 71.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
@@ -224,36 +232,32 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     float& y = k.Pozycja_y;
     if (z_nazwa_metody) {
         y += 4.5f;
-        linia(k, "3,3.,", m.Teksty[TEKST_PAS_ZASTEPCZY]);
+        linia(k, "3.", m.Teksty[TEKST_PAS_ZASTEPCZY]);
     }
     y += 4.5f;
     // i_f,z = 3.97 cm     k_c = 1.00     lambda_c0 = 0.40     lambda_f = 1.06
-    constexpr std::string_view LAMBDA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
-    constexpr std::string_view DALEJ_5 = "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
-    k.plik.tekst({"3,29.,", Y(y), OGON_LINII}, "i");
-    k.plik.tekst({INDEKS_MU}, "f,z");
-    k.plik.tekst({POWROT}, " = " + F(m.Promien_ifz, "#0.00") + " cm     k");
-    k.plik.tekst({INDEKS_MU}, "c");
-    k.plik.tekst({POWROT}, " = " + F(m.Wsp_kc, "#0.00") + "     ");
-    k.plik.tekst({LAMBDA}, "l");
-    k.plik.tekst({INDEKS_MU}, "c0");
-    k.plik.tekst({DALEJ_5}, " = " + F(stability::LAMBDA_C0, "#0.00") + "     ");
-    k.plik.tekst({LAMBDA}, "l");
-    k.plik.tekst({INDEKS_MU}, "f");
-    k.plik.tekst({DALEJ_5}, " = " + F(m.Smuklosc_LT, "#0.00"));
+    k.plik.linia_tekstu("29.", y, "i");
+    indeks_bloku(k, "f,z", " = " + F(m.Promien_ifz, "#0.00") + " cm     k");
+    indeks_bloku(k, "c", " = " + F(m.Wsp_kc, "#0.00") + "     ");
+    k.plik.grecka(Grecka::lambda);
+    k.plik.indeks("c0", Indeks::Duzy, true);
+    k.plik.powrot(" = " + F(stability::LAMBDA_C0, "#0.00") + "     ", true);
+    k.plik.grecka(Grecka::lambda);
+    k.plik.indeks("f", Indeks::Duzy, true);
+    k.plik.powrot(" = " + F(m.Smuklosc_LT, "#0.00"), true);
 }
 
 void Pisz_Cm(Kontekst& k) {
     float& y = k.Pozycja_y;
     y += 4;
-    linia(k, "3,3.,", "Tab. B.3: ");
+    linia(k, "3.", "Tab. B.3: ");
     static const char* indeksy[] = {"m,LT", "m,y", "m,z"};
     for (int i = 0; i < 3; ++i) {
         const float c = k.m.Wsp_Cm[i];
         if (!(c > 0)) continue;
-        k.plik.tekst({"3"}, i == 0 ? "C" : "        C");
-        k.plik.tekst({INDEKS_MU}, indeksy[i]);
-        k.plik.tekst({"3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " = " + F(c, "##0.00"));
+        k.plik.dalej(i == 0 ? "C" : "        C");
+        k.plik.indeks(indeksy[i], Indeks::Duzy, true);
+        k.plik.powrot(" = " + F(c, "##0.00"), true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "czytnik.h"
 
+#include <cctype>
 #include <cmath>
 #include <system_error>
 
@@ -202,6 +203,55 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
         w.polecenia.push_back(std::move(p));
     }
     return w;
+}
+
+namespace {
+
+bool litera_symbolu(std::string_view tresc, std::string_view litera) {
+    if (litera.empty() || tresc.size() < litera.size()) return false;
+    if (tresc.substr(tresc.size() - litera.size()) != litera) return false;
+    if (tresc.size() == litera.size()) return true;
+    const unsigned char przed = static_cast<unsigned char>(tresc[tresc.size() - litera.size() - 1]);
+    return przed < 0x80 && !std::isalnum(przed);
+}
+
+bool jest_indeksem(const Tekst& t) { return t.y.rodzaj == Wsp_y::Rodzaj::Od_poprzedniego && t.y.wartosc > 0; }
+
+// The value in a text after " =", up to a double blank; empty when
+// nothing but blanks follows.
+std::string po_rownosci(std::string_view t) {
+    const std::size_t r = t.find('=');
+    if (r == std::string_view::npos) return {};
+    t.remove_prefix(r + 1);
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    const std::size_t k = t.find("  ");
+    if (k != std::string_view::npos) t = t.substr(0, k);
+    return std::string(przytnij(t));
+}
+
+}  // namespace
+
+std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polecenia, std::string_view litera,
+                                             std::string_view indeks) {
+    // The text records in order, with their lines.
+    std::vector<std::pair<const Tekst*, int>> teksty;
+    for (const Polecenie& p : polecenia)
+        if (const auto* t = std::get_if<Tekst>(&p.tresc)) teksty.emplace_back(t, p.wiersz);
+    for (std::size_t i = 0; i + 2 < teksty.size(); ++i) {
+        const Tekst& sym = *teksty[i].first;
+        const Tekst& idx = *teksty[i + 1].first;
+        if (!litera_symbolu(sym.tresc, litera) || !jest_indeksem(idx) ||
+            przytnij(idx.tresc) != przytnij(indeks))
+            continue;
+        const Tekst& dalej = *teksty[i + 2].first;
+        if (dalej.tresc.find('=') == std::string::npos) continue;
+        std::string w = po_rownosci(dalej.tresc);
+        if (!w.empty()) return Wartosc_symbolu{w, teksty[i + 2].second};
+        if (i + 3 < teksty.size())
+            return Wartosc_symbolu{std::string(przytnij(teksty[i + 3].first->tresc)), teksty[i + 3].second};
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -100,6 +100,22 @@ inline constexpr std::uintmax_t MAKS_ROZMIAR_RAPORTU = 32u << 20;
 // an offending field is quoted short and printable.
 Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk = 0);
 
+// A symbol of the report text and the value printed after it, as the
+// writer sets them: the text that ends with the symbol's letter (alone or
+// after a blank or a sign: "Nośność:  N", "|M", "N"), the index record
+// right after it (an index: its y "@d" with d above 0) with the index
+// (blanks around it do not count), and the text after " = " in the next
+// text record, up to a double blank ("470,0 kN" of " = 470,0 kN     M").
+// When nothing but blanks follows " =", the value is the next text record
+// (a data row: "N" "Ed" " = ", then "-250,0 kN  ściskanie" at x 41).
+// Found by what it says, not by where it stands: the first such symbol.
+struct Wartosc_symbolu {
+    std::string tekst;  // the value as printed, "470,0 kN"
+    int wiersz = 0;     // line of the record that holds it
+};
+std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polecenia, std::string_view litera,
+                                             std::string_view indeks);
+
 // Reads a report file (UTF-8 with the Windows-1250 fallback). Anything
 // that is not a regular file (a folder, a device, a pipe) and a file
 // larger than MAKS_ROZMIAR_RAPORTU are refused with the reason.

@@ -80,6 +80,66 @@ void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
     wiersz(oczyszczona_tresc(plik.string()));
 }
 
+std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl) {
+    std::string r(rozmiar == Indeks::Maly   ? INDEKS_MALY
+                  : rozmiar == Indeks::Duzy ? INDEKS_DUZY
+                                            : INDEKS_SREDNI);
+    if (pelny_styl) r += PELNY_STYL;
+    return r;
+}
+
+std::string_view tekst_werdyktu(float r) {
+    if (r <= 0.99f) return " < 1";
+    if (r <= 1.0f) return " <= 1";
+    if (r <= 1.05f) return " > 1";
+    return " > 1!";
+}
+
+void Pisarz::linia_tekstu(std::string_view x, float y, std::string_view tresc, std::string_view ogon) {
+    tekst({"3,", x, ",", Liczba(y, "###0.0"), ogon}, tresc);
+}
+
+void Pisarz::dalej(std::string_view tresc) { tekst({DALEJ}, tresc); }
+
+void Pisarz::indeks(std::string_view idx, Indeks rozmiar, bool pelny_styl) {
+    tekst({rekord_indeksu(rozmiar, pelny_styl)}, idx);
+}
+
+void Pisarz::powrot(std::string_view tresc, bool pelny_styl) {
+    if (pelny_styl)
+        tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
+    else
+        tekst({POWROT_DO_LINII}, tresc);
+}
+
+void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar) {
+    indeks(idx, rozmiar);
+    powrot(dalej);
+}
+
+void Pisarz::wykladnik(std::string_view w) { tekst({WYKLADNIK}, w); }
+
+void Pisarz::grecka(Grecka litera, std::string_view styl) { grecka({styl}, litera); }
+
+void Pisarz::grecka(Rekord r, Grecka litera) { tekst(r, std::string(1, static_cast<char>(litera))); }
+
+void Pisarz::kreska(std::string_view x1, std::string_view x2, float y) {
+    linia({"1,", x1, ",", Liczba(y, "###0.0"), ",0,1"});
+    linia({"1,", x2, ",", Liczba(y, "###0.0"), ",1,1"});
+}
+
+void Pisarz::ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
+                    std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik,
+                    Rekord rek_indeksu_m, std::string_view indeks_m) {
+    tekst(licznik, litera);
+    tekst(rek_indeksu_l, indeks_l);
+    kreska(x1, x2, y_kreski);
+    tekst(mianownik, litera);
+    tekst(rek_indeksu_m, indeks_m);
+}
+
+void Pisarz::werdykt(float r) { dalej(tekst_werdyktu(r)); }
+
 void Pisarz::ramka(Rekord r) { rekord(6, r); }
 void Pisarz::koniec_naglowka() { wiersz("9,10"); }
 void Pisarz::linia_strony(Rekord r) { rekord(14, r); }

@@ -38,13 +38,49 @@ private:
 using Rekord = std::initializer_list<Kawalek>;
 
 // The usual tails and style records of the report (see README of the
-// renderer for what the fields mean).
-inline constexpr std::string_view OGON_LINII = ",1,1.5,3.2,1.,0.,0,0,0,400,5";
+// renderer for what the fields mean). A text record is "3,x,y" and the
+// style fields: alignment, character width and height (mm), then the
+// slant, angle, italic, underline, strike-out, weight and face (5 the text
+// face, 2 the Greek face). An empty field keeps what the text before had.
+// A y of "@d" stands d mm below the text before (an index +1, back -1).
+inline constexpr std::string_view OGON_LINII = ",1,1.5,3.2,1.,0.,0,0,0,400,5";  // the body text
 inline constexpr std::string_view OGON_LINII_ZE_SPACJA = ", 1,1.5,3.2,1.,0.,0,0,0,400,5";
-inline constexpr std::string_view INDEKS_DOLNY = "3,,@1.,1,1.3,2.7";
+inline constexpr std::string_view OGON_ROZMIARU = ",1,1.5,3.2";       // the body text's size, the rest kept
+inline constexpr std::string_view PELNY_STYL = ",1.,0.,0,0,0,400,5";  // the style fields after the size
 inline constexpr std::string_view POWROT_DO_LINII = "3,,@-1.,1,1.5,3.2";
 inline constexpr std::string_view WYKLADNIK = "3,,@-1.,1,1.25,2.5";
 inline constexpr std::string_view DALEJ = "3";
+// A letter of the Greek face at the height of the body text.
+inline constexpr std::string_view GRECKA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
+
+// The sizes of an index (a subscript) after a symbol: the small one of the
+// fractions of the simple force states and of the effective values
+// (1.25 by 2.5 mm), the one of the checks and of the stability section
+// (1.3 by 2.6 mm), and the one of the input data and of the buckling block
+// (1.3 by 2.7 mm).
+enum class Indeks { Maly, Sredni, Duzy };
+inline constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
+inline constexpr std::string_view INDEKS_SREDNI = "3,,@1.,1,1.3,2.6";
+inline constexpr std::string_view INDEKS_DUZY = "3,,@1.,1,1.3,2.7";
+// An index record of that size; with the whole style (face 5, regular)
+// after a letter of the Greek face, else with its size alone.
+std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl = false);
+
+// The letters of the Greek face, by the Latin letter that sets each.
+enum class Grecka : char {
+    alfa = 'a',
+    beta = 'b',
+    gamma = 'g',
+    epsilon = 'e',
+    lambda = 'l',
+    mi = 'm',
+    chi = 'c',
+    Fi = 'F',
+};
+
+// The verdict on a utilisation ratio as printed: " < 1" up to 0.99,
+// " <= 1" up to 1.0, " > 1" up to 1.05, " > 1!" above.
+std::string_view tekst_werdyktu(float r);
 
 // A payload as it is written: every line break or other control character
 // (a pasted title or comment) becomes a blank.
@@ -79,6 +115,40 @@ public:
     void linia_strony(Rekord r);
     // Command 15: keep the next n mm together ("15, 28").
     void blok(Rekord r);
+
+    // The idioms of the report text, built of the records above. A line is
+    // a text at (x, y) and what continues it: more text, a symbol's index
+    // and the way back to the line, an exponent, a Greek letter.
+
+    // A text line at x (as written, "3.") and y ("###0.0"), in the body
+    // text's style or with another tail.
+    void linia_tekstu(std::string_view x, float y, std::string_view tresc,
+                      std::string_view ogon = OGON_LINII);
+    // Text continuing the line in the style of the text before ("3").
+    void dalej(std::string_view tresc);
+    // A symbol's index continuing the line.
+    void indeks(std::string_view idx, Indeks rozmiar = Indeks::Sredni, bool pelny_styl = false);
+    // Back to the line after an index, in the body text's size; with the
+    // whole style after an index in the Greek face's style.
+    void powrot(std::string_view tresc, bool pelny_styl = false);
+    // An index, then back to the line with what follows it (" = 470.0 kN").
+    void indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar = Indeks::Sredni);
+    // An exponent after a unit ("cm", "2").
+    void wykladnik(std::string_view w);
+    // A Greek letter continuing the line in the style `styl` (a text
+    // record without its payload), or in a record of its own.
+    void grecka(Grecka litera, std::string_view styl = GRECKA);
+    void grecka(Rekord r, Grecka litera);
+    // A fraction bar from x1 to x2 at y: the move and the draw.
+    void kreska(std::string_view x1, std::string_view x2, float y);
+    // A fraction of one letter over the same letter: the numerator's
+    // record, the letter and its index; the bar; the denominator's record,
+    // the letter and its index.
+    void ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
+                std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik,
+                Rekord rek_indeksu_m, std::string_view indeks_m);
+    // The verdict on a utilisation ratio, continuing the line.
+    void werdykt(float r);
 
     // Writes the file (a temporary file renamed over the old one, so a
     // failed write keeps the previous report whole). False with a reason

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/port.h"
+#include "core/sloty_wynikow.h"
 #include "section/check.h"
 
 namespace stability {
@@ -12,6 +13,10 @@ namespace {
 
 using core::Model;
 using core::Port;
+// The member results of each loading scheme in the block of location 0.
+namespace S1 = core::sloty::element::schemat_1;
+namespace S2 = core::sloty::element::schemat_2;
+namespace S34 = core::sloty::element::schemat_3_4;
 
 // Presence of a force or moment (kN, kNm).
 constexpr float OBECNA = 0.01f;
@@ -228,8 +233,8 @@ void Schemat_1(Model& m, Port& port, Krzywe& k) {
     // The buckling lengths, also for class 4.
     port.okno_modalne("Vq_Hm8A", m);
     if (m.Kontynuacja == 0) return;
-    m.Wyniki_0[0] = static_cast<float>(NRd);
-    m.Wyniki_0[1] = static_cast<float>(N_(m) / NRd);
+    m.Wyniki_0[S1::N_Rd] = static_cast<float>(NRd);
+    m.Wyniki_0[S1::n] = static_cast<float>(N_(m) / NRd);
     const auto& w = m.Wyboczenie;
     const bool k4 = klasaN == 4;
     if (!Smuklosc(m, port, double(w.Dlugosc_wybocz[0]) * w.Mi[0], m.Wlasciwosci.Promien_iy, k4, m.Smuklosc_y, 0))
@@ -286,65 +291,69 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
         if (!Pas_zastepczy(m, port, m.Lycr, CmLT, kc, 2)) return;
         Mmax = std::max({std::fabs(Mya(m)), std::fabs(Myb(m)), std::fabs(m.M3y)});
     }
-    m.Wyniki_0[0] = static_cast<float>(MRd);
-    m.Wyniki_0[1] = Mmax;
-    m.Wyniki_0[2] = m.Chi_LT;
+    m.Wyniki_0[S2::M_Rd] = static_cast<float>(MRd);
+    m.Wyniki_0[S2::M_max] = Mmax;
+    m.Wyniki_0[S2::chi_LT] = m.Chi_LT;
     m.Klasa_0.Tekst = cyfry(klasa);
     Koniec(m, k);
 }
 
-// Schemes 3 and 4: axial force with bending; scheme 4 also for a circular
-// tube in bending alone (scheme 2), which has no slenderness limit.
-void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
-    if (s == 3) {
-        port.okno_modalne("Vq_Hm8A", m);
-        if (m.Kontynuacja == 0) return;
-    }
-    // The classes: in compression, for bending, in bending about z.
-    if (!Klasa(m, port, 2, core::LOK_0)) return;
-    const int16 klasaN = m.Klasa_0.Klasa;
-    if (!Klasa(m, port, 3, core::LOK_0)) return;
+// The classes of a member of schemes 3 and 4: in compression, in bending
+// (about y where the member is bent in the plane xz) and in bending about z.
+struct Klasy_3_4 {
+    int16 N = 0, M = 0, Mz = 0;
+};
+bool Klasy_elementu(Model& m, Port& port, Klasy_3_4& kl) {
+    if (!Klasa(m, port, 2, core::LOK_0)) return false;
+    kl.N = m.Klasa_0.Klasa;
+    if (!Klasa(m, port, 3, core::LOK_0)) return false;
     // Code 3 decides the axis from the moment at end a alone; the member
     // is bent about y wherever it has bending in the plane xz.
     if (m.Zginanie_xz) {
         section::Klasa_przy_zginaniu(m, m.Eps, 0);
         Zloz_przyczyne(m);
     }
-    const int16 klasaM = m.Klasa_0.Klasa;
+    kl.M = m.Klasa_0.Klasa;
     section::Klasa_przy_zginaniu(m, m.Eps, 1);
     Zloz_przyczyne(m);
-    const int16 klasaMz = m.Klasa_0.Klasa;
+    kl.Mz = m.Klasa_0.Klasa;
+    return true;
+}
 
+// The lateral restraint dialog of an I-section and its segment-moment
+// dialog; Back in the segment-moment dialog returns to the restraint
+// dialog. A tube in scheme 3 takes the buckling length about z for its
+// lateral-torsional buckling length. False when the user cancelled.
+bool Dialogi_zwichrzenia(Model& m, Port& port, int s) {
     if (dwuteownik(m)) {
-        // Back in the segment-moment dialog returns to the restraint dialog.
         for (;;) {
             m.Kontynuacja = -1;
             port.okno_modalne("Vq_Hm9", m);
-            if (m.Kontynuacja == 0) return;
+            if (m.Kontynuacja == 0) return false;
             if (m.Sa_stezenia_1_nie_ma_0 != -1) break;
             m.B3stez_wstecz = 0;
             port.okno_modalne("Vq_B3stez", m);
             if (m.Kontynuacja != 0) break;
-            if (m.B3stez_wstecz != -1) return;
+            if (m.B3stez_wstecz != -1) return false;
         }
     } else if (s == 3 && rura(m)) {
         m.Lscr = m.Wyboczenie.Dlugosc_wybocz[1];
         m.Msy = m.M3y;
     }
+    return true;
+}
 
-    double NRd = 0;
-    if (!Nosnosc_sciskania(m, port, klasaN, NRd)) return;
-
-    // The buckling lengths mu L of the buckling-length dialog in both
-    // planes (the restraint spacing or the lateral-torsional buckling
-    // length serves the lateral-torsional buckling alone); the bending
-    // lengths of the member tab where the member has no such dialog.
+// The relative slenderness of both planes from the buckling lengths mu L
+// of the buckling-length dialog (scheme 3; the restraint spacing or the
+// lateral-torsional buckling length serves the lateral-torsional buckling
+// alone) or the bending lengths of the member tab (scheme 4, which has no
+// such dialog). A slenderness above 3 stops the check with its notice.
+bool Smuklosci_3_4(Model& m, Port& port, int s, bool klasa4) {
     const auto& w = m.Wyboczenie;
-    const bool k4 = klasaN == 4;
     const double Ly = s == 3 ? double(w.Dlugosc_wybocz[0]) * w.Mi[0] : double(m.Lycr);
     const double Lz = s == 3 ? double(w.Dlugosc_wybocz[1]) * w.Mi[1] : double(m.Lzcr);
-    if (!Smuklosc(m, port, Ly, m.Wlasciwosci.Promien_iy, k4, m.Smuklosc_y, 0)) return;
-    if (!Smuklosc(m, port, Lz, m.Wlasciwosci.Promien_iz, k4, m.Smuklosc_z, 1)) return;
+    if (!Smuklosc(m, port, Ly, m.Wlasciwosci.Promien_iy, klasa4, m.Smuklosc_y, 0)) return false;
+    if (!Smuklosc(m, port, Lz, m.Wlasciwosci.Promien_iz, klasa4, m.Smuklosc_z, 1)) return false;
 
     m.Przekroczenie_lambda = 0;
     if (m.Schemat_preta == 3 || m.Schemat_preta == 4) {
@@ -354,145 +363,212 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (m.Przekroczenie_lambda > 0) {
         port.okno_modalne("Vq_Lambda3", m);
         m.Kontynuacja = 0;
-        return;
+        return false;
     }
-    if (s == 3) m.Wyniki_0[0] = static_cast<float>(NRd);
-    Wyboczenie_gietne(m, k);
-    const float N = N_(m);
-    if (s == 3) m.Wyniki_0[1] = static_cast<float>(std::fabs(N / NRd));
+    return true;
+}
 
-    // Lateral-torsional buckling of I-sections; tubes do not buckle
-    // laterally (chi_LT = 1).
-    float CmLT = m.Wsp_Cm[0];
-    if (dwuteownik(m)) {
-        CmLT = 1.0f;
-        double kc = 1.0;
-        // The length typed for lateral-torsional buckling: the restraint
-        // spacing, or the buckling length of an unrestrained member.
-        const double Lc = m.Lscr;
-        if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-            const bool bez_momentow = !obecna(m.Moment_A) && !obecna(m.Moment_B) &&
-                                      (s == 3 || !obecna(m.Moment_przesla));
-            if (bez_momentow) {
-                Cm_jeden(m, 0);
-            } else {
-                CmLT = Wspolczynnik_Cm(m, m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla, 0);
-                kc = Wspolczynnik_kc(m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla);
-            }
-        } else {
-            if (!m.Zginanie_xz) {
-                Cm_jeden(m, 0);
-            } else {
-                CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
-                kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
-            }
-        }
-        if (!Pas_zastepczy(m, port, Lc, CmLT, kc, s)) return;
-    } else {
+// Lateral-torsional buckling of an I-section by the equivalent flange,
+// with C_m,LT and k_c of the restraint segment (restrained member) or of
+// the bending in the plane xz; tubes do not buckle laterally (chi_LT = 1).
+// Gives C_m,LT for k_zy.
+bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
+    CmLT = m.Wsp_Cm[0];
+    if (!dwuteownik(m)) {
         m.Chi_LT = 1.0f;
+        return true;
     }
+    CmLT = 1.0f;
+    double kc = 1.0;
+    // The length typed for lateral-torsional buckling: the restraint
+    // spacing, or the buckling length of an unrestrained member.
+    const double Lc = m.Lscr;
+    if (m.Sa_stezenia_1_nie_ma_0 == -1) {
+        const bool bez_momentow =
+            !obecna(m.Moment_A) && !obecna(m.Moment_B) && (s == 3 || !obecna(m.Moment_przesla));
+        if (bez_momentow) {
+            Cm_jeden(m, 0);
+        } else {
+            CmLT = Wspolczynnik_Cm(m, m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla, 0);
+            kc = Wspolczynnik_kc(m.Charobcs, m.Moment_A, m.Moment_B, m.Moment_przesla);
+        }
+    } else {
+        if (!m.Zginanie_xz) {
+            Cm_jeden(m, 0);
+        } else {
+            CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
+            kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
+        }
+    }
+    return Pas_zastepczy(m, port, Lc, CmLT, kc, s);
+}
 
-    // Moment factors and the interaction factors of Annex B.
-    const std::string& kod = m.Kod_przekroju;
-    const bool cztery = dwuteownik(m) || rura(m);
-    const bool klN = klasaN >= 1 && klasaN <= 4;
-    const bool plast_N = klasaN == 1 || klasaN == 2;
-    const double An = std::fabs(N);
+// The largest moment of a plane: in scheme 3 the span moment counts under
+// a span load; without compression, where the member check rests on the
+// moments alone, the largest of the end and span moments.
+float Najwiekszy_moment_3_4(int s, int16 rodzaj, float M1, float M2, float Ms) {
+    return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms)
+                  : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
+}
 
-    // The largest moment of each plane: in scheme 3 the span moment counts
-    // under a span load; without compression, where the member check rests
-    // on the moments alone, the largest of the end and span moments.
-    auto najwiekszy = [&](int16 rodzaj, float M1, float M2, float Ms) {
-        return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms)
-                      : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
-    };
-    // C_m = 0.9 in a plane whose buckling case is a sway mode: the
-    // cantilever (2), the top free to sway without rotating (3) and the
-    // sway frame member (5, a stepped column reached through it too).
-    auto przechylowy = [&](int p) {
-        const int przypadek = w.Przyp_mi[p];
-        return s == 3 && (przypadek == 2 || przypadek == 3 || przypadek == 5);
-    };
+// C_m = 0.9 in a plane whose buckling case is a sway mode: the cantilever
+// (2), the top free to sway without rotating (3) and the sway frame member
+// (5, a stepped column reached through it too).
+bool Przechylowy(const Model& m, int s, int p) {
+    const int przypadek = m.Wyboczenie.Przyp_mi[p];
+    return s == 3 && (przypadek == 2 || przypadek == 3 || przypadek == 5);
+}
 
-    m.Max_My = najwiekszy(m.Charobcy, Mya(m), Myb(m), m.M3y);
+// The interaction factors of Annex B (method 2) are formed for I-sections
+// and tubes of classes 1 to 4 in compression.
+bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) {
+    return (dwuteownik(m) || rura(m)) && kl.N >= 1 && kl.N <= 4;
+}
+bool Plastyczny(int16 klasa) { return klasa == 1 || klasa == 2; }
+
+// The axial ratio n = |N_Ed| / (chi N_Rd) of a plane (0 y, 1 z) that k_yy
+// and k_zz rise with; false after the message when chi N_Rd is zero or
+// undefined.
+bool Stosunek_osiowy(Model& m, Port& port, int p, double NRd, double& n) {
+    const double d = double(p == 0 ? m.Chi_y : m.Chi_z) * NRd;
+    if (!dodatnia(d)) {
+        const char* nazwa = p == 0 ? "chi y N Rd" : "chi z N Rd";
+        return Zatrzymaj(m, port, nazwa, nazwa);
+    }
+    n = std::fabs(N_(m)) / d;
+    return true;
+}
+
+// The plane y: Max_My, C_my (Table B.3) and k_yy (Table B.1 or B.2; C_my
+// alone without compression).
+bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd) {
+    m.Max_My = Najwiekszy_moment_3_4(s, m.Charobcy, Mya(m), Myb(m), m.M3y);
     float Cmy = 1.0f;
     const bool bez_My = s == 3 ? !m.Zginanie_xz : (!obecna(Mya(m)) && !obecna(Myb(m)));
     if (bez_My) Cm_jeden(m, 1);
     else Cmy = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 1);
-    if (przechylowy(0)) m.Wsp_Cm[1] = Cmy = 0.9f;
+    if (Przechylowy(m, s, 0)) m.Wsp_Cm[1] = Cmy = 0.9f;
 
-    if (cztery && klN) {
-        if (s == 4) {
-            m.Kyy = Cmy;
-        } else {
-            const double d = double(m.Chi_y) * NRd;
-            if (!dodatnia(d)) return (void)Zatrzymaj(m, port, "chi y N Rd", "chi y N Rd");
-            const double ny = An / d, ly = m.Smuklosc_y;
-            m.Kyy = static_cast<float>(plast_N ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
-                                               : Cmy * std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny));
-        }
+    if (!Z_czynnikami_k(m, kl)) return true;
+    if (s == 4) {
+        m.Kyy = Cmy;
+        return true;
     }
+    double ny = 0;
+    if (!Stosunek_osiowy(m, port, 0, NRd, ny)) return false;
+    const double ly = m.Smuklosc_y;
+    m.Kyy = static_cast<float>(Plastyczny(kl.N) ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
+                                                : Cmy * std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny));
+    return true;
+}
 
+// The plane z: C_mz, Max_Mz and k_zz (Table B.1, or B.2 for a plastic
+// I-section; C_mz alone without compression).
+bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd) {
     float Cmz = 1.0f;
     if (!m.Zginanie_xy) Cm_jeden(m, 2);
     else Cmz = Wspolczynnik_Cm(m, m.Charobcz, Mza(m), Mzb(m), m.M3z, 2);
-    m.Max_Mz = najwiekszy(m.Charobcz, Mza(m), Mzb(m), m.M3z);
-    if (przechylowy(1)) m.Wsp_Cm[2] = Cmz = 0.9f;
+    m.Max_Mz = Najwiekszy_moment_3_4(s, m.Charobcz, Mza(m), Mzb(m), m.M3z);
+    if (Przechylowy(m, s, 1)) m.Wsp_Cm[2] = Cmz = 0.9f;
 
-    if (cztery && klN) {
-        if (s == 4) {
-            m.Kzz = Cmz;
-        } else {
-            const double d = double(m.Chi_z) * NRd;
-            if (!dodatnia(d)) return (void)Zatrzymaj(m, port, "chi z N Rd", "chi z N Rd");
-            const double nz = An / d, lz = m.Smuklosc_z;
-            double kzz;
-            if (plast_N && dwuteownik(m)) kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
-            else if (plast_N) kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
-            else kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
-            m.Kzz = static_cast<float>(kzz);
-        }
+    if (!Z_czynnikami_k(m, kl)) return true;
+    if (s == 4) {
+        m.Kzz = Cmz;
+        return true;
     }
-    if (klasaM == 1 || klasaM == 2) m.Kyz = 0.6f * m.Kzz;
-    else if (klasaM == 3 || klasaM == 4) m.Kyz = m.Kzz;
+    double nz = 0;
+    if (!Stosunek_osiowy(m, port, 1, NRd, nz)) return false;
+    const double lz = m.Smuklosc_z;
+    const bool plast_N = Plastyczny(kl.N);
+    double kzz;
+    if (plast_N && dwuteownik(m))
+        kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
+    else if (plast_N)
+        kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
+    else
+        kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
+    m.Kzz = static_cast<float>(kzz);
+    return true;
+}
+
+// k_zy: Table B.2 for I-sections, which twist between any lateral
+// restraints; Table B.1 for tubes, with k_zy = 0 for a rectangular tube
+// that has no bending about z at all.
+bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd, float CmLT) {
+    if (kl.Mz < 1 || kl.Mz > 4) return true;
+    const bool plast_z = Plastyczny(kl.Mz);
+    const std::string& kod = m.Kod_przekroju;
+    enum { B1, B2, ZERO, BRAK } tablica = BRAK;
+    if (dwuteownik(m))
+        tablica = B2;
+    else if (kod == "RURP")
+        tablica = m.Zginanie_xy ? B1 : ZERO;
+    else if (kod == "RURA")
+        tablica = B1;
+    if (tablica == ZERO) {
+        m.Kzy = 0;
+    } else if (tablica == B1) {
+        m.Kzy = (plast_z ? 0.6f : 0.8f) * m.Kyy;
+    } else if (tablica == B2) {
+        const double NEd = s == 3 ? std::fabs(N_(m)) : 0.0;
+        double q = 0;  // N_Ed / D
+        if (NEd > 0) {
+            const double D = (double(CmLT) - 0.25) * m.Chi_z * NRd;
+            if (!dodatnia(D))
+                return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
+            q = NEd / D;
+        }
+        const double lz = m.Smuklosc_z;
+        double kzy;
+        if (!plast_z)
+            kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
+        else if (lz >= 0.4)
+            kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
+        else
+            kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
+        m.Kzy = static_cast<float>(kzy);
+    }
+    return true;
+}
+
+// Schemes 3 and 4: axial force with bending; scheme 4 also for a circular
+// tube in bending alone (scheme 2), which has no slenderness limit. The
+// results go to the slots of schemes 3 and 4; a step that stops the check
+// (a Cancel, a notice) leaves the rest unwritten.
+void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
+    if (s == 3) {
+        port.okno_modalne("Vq_Hm8A", m);
+        if (m.Kontynuacja == 0) return;
+    }
+    Klasy_3_4 kl;
+    if (!Klasy_elementu(m, port, kl)) return;
+    if (!Dialogi_zwichrzenia(m, port, s)) return;
+
+    double NRd = 0;
+    if (!Nosnosc_sciskania(m, port, kl.N, NRd)) return;
+    if (!Smuklosci_3_4(m, port, s, kl.N == 4)) return;
+    if (s == 3) m.Wyniki_0[S34::N_Rd] = static_cast<float>(NRd);
+    Wyboczenie_gietne(m, k);
+    if (s == 3) m.Wyniki_0[S34::n] = static_cast<float>(std::fabs(N_(m) / NRd));
+
+    float CmLT = 1.0f;
+    if (!Zwichrzenie_3_4(m, port, s, CmLT)) return;
+    if (!Wspolczynnik_kyy(m, port, s, kl, NRd)) return;
+    if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
+    if (kl.M == 1 || kl.M == 2)
+        m.Kyz = 0.6f * m.Kzz;
+    else if (kl.M == 3 || kl.M == 4)
+        m.Kyz = m.Kzz;
 
     double MyRd = 0, MzRd = 0;
     bool zap = false;
-    if (!Nosnosc_zginania(m, port, 0, klasaM, MyRd, zap)) return;
-    if (zap) m.Wyniki_0[4] = static_cast<float>(MyRd);
-    if (!Nosnosc_zginania(m, port, 1, klasaMz, MzRd, zap)) return;
-    if (zap) m.Wyniki_0[5] = static_cast<float>(MzRd);
+    if (!Nosnosc_zginania(m, port, 0, kl.M, MyRd, zap)) return;
+    if (zap) m.Wyniki_0[S34::M_y_Rd] = static_cast<float>(MyRd);
+    if (!Nosnosc_zginania(m, port, 1, kl.Mz, MzRd, zap)) return;
+    if (zap) m.Wyniki_0[S34::M_z_Rd] = static_cast<float>(MzRd);
 
-    // k_zy: Table B.2 for I-sections, which twist between any lateral
-    // restraints; Table B.1 for tubes, with k_zy = 0 for a rectangular
-    // tube that has no bending about z at all.
-    if (klasaMz >= 1 && klasaMz <= 4) {
-        const bool plast_z = klasaMz == 1 || klasaMz == 2;
-        enum { B1, B2, ZERO, BRAK } tablica = BRAK;
-        if (dwuteownik(m)) tablica = B2;
-        else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
-        else if (kod == "RURA") tablica = B1;
-        if (tablica == ZERO) {
-            m.Kzy = 0;
-        } else if (tablica == B1) {
-            m.Kzy = (plast_z ? 0.6f : 0.8f) * m.Kyy;
-        } else if (tablica == B2) {
-            const double NEd = s == 3 ? An : 0.0;
-            double q = 0;  // N_Ed / D
-            if (NEd > 0) {
-                const double D = (double(CmLT) - 0.25) * m.Chi_z * NRd;
-                if (!dodatnia(D)) return (void)Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
-                q = NEd / D;
-            }
-            const double lz = m.Smuklosc_z;
-            double kzy;
-            if (!plast_z) kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
-            else if (lz >= 0.4) kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
-            else kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
-            m.Kzy = static_cast<float>(kzy);
-        }
-    }
-    m.Klasa_0.Tekst = cyfry(klasaN);
+    if (!Wspolczynnik_kzy(m, port, s, kl, NRd, CmLT)) return;
+    m.Klasa_0.Tekst = cyfry(kl.N);
     Koniec(m, k);
 }
 

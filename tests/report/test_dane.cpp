@@ -223,8 +223,8 @@ TEST_P(Dane, RuraProstokatnaSprawdzenieElementu) {
     });
     EXPECT_NE(z.find(wymiary), std::string::npos) << z;
     EXPECT_EQ(z.find("t\r\n3,,@1.,1,1.25,2.5\r\nmax"), std::string::npos);
-    EXPECT_NE(z.find("3,125.,47.0,1,1.5,3.2\r\nJ\r\n3,,@1.,1,1.3,2.7\r\ny\r\n3,,@-1.,1,1.5,3.2\r\n = 1 710 cm\r\n"),
-              std::string::npos);
+    EXPECT_EQ(Wartosc(s, "J", "y"), "1 710 cm");
+    EXPECT_EQ(Wartosc(s, "W", "pl,z"), Z("131~0 cm"));
     EXPECT_EQ(z.find("3,105.,74."), std::string::npos);  // no class line
     const std::string sily = Rekordy({
         "3,41.,78.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "120~0 kN  (rozciąganie)",
@@ -297,7 +297,9 @@ TEST_P(Dane, SlowoSilyISmuklosc) {
         s.m.Kod_przekroju = "DTSS";
         s.m.Sily[0] = p.N;
         Pisz_dane(s.k);
-        EXPECT_NE(s.zapis().find(std::string(" kN  ") + p.slowo + "\r\n"), std::string::npos) << p.N;
+        // the row of N_Ed: its value at x 41, then the word
+        const std::string w = Wartosc(s, "N", "Ed");
+        EXPECT_EQ(w.substr(w.find(" kN  ") + 5), p.slowo) << p.N;
         EXPECT_NE(s.zapis().find("5,80.,29.,42.,37.\r\n/prog/Vqrys2.bmp\r\n3,46.,31.0,"), std::string::npos);
     }
     struct Q {

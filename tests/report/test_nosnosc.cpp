@@ -42,20 +42,25 @@ TEST_P(Nosnosc, Kod2Sciskanie) {
 }
 
 // Code 1 with tension gives the subscript t,Rd; code 2 always c,Rd. Only
-// the subscript line is compared (the rest is the form above).
+// the resistance is read, by its symbol (the rest is the form above):
+// N_Rd 100 kN printed "100.0 kN".
 TEST_P(Nosnosc, IndeksSilyOsiowej) {
     struct P {
         core::int16 kod;
         float N;
         const char* indeks;
-    } tabela[] = {{1, 100.0f, "t,Rd"}, {2, -100.0f, "c,Rd"}, {2, 0.005f, "t,Rd"}, {1, 0.0f, "c,Rd"}};
+        const char* inny;
+    } tabela[] = {{1, 100.0f, "t,Rd", "c,Rd"},
+                  {2, -100.0f, "c,Rd", "t,Rd"},
+                  {2, 0.005f, "t,Rd", "c,Rd"},
+                  {1, 0.0f, "c,Rd", "t,Rd"}};
     for (const P& p : tabela) {
         Stanowisko s;
         s.m.Sily[0] = p.N;
         s.m.Wyniki_0 = {100.0f, 0.5f};
         Pisz_nosnosc_przekroju(s.k, p.kod, 0);
-        EXPECT_NE(s.zapis().find("3,,@1.,1,1.3,2.6\r\n" + std::string(p.indeks) + "\r\n"), std::string::npos)
-            << p.kod << " " << p.N;
+        EXPECT_EQ(Wartosc(s, "N", p.indeks), Z("100~0 kN")) << p.kod << " " << p.N;
+        EXPECT_EQ(Wartosc(s, "N", p.inny), "<none>") << p.kod << " " << p.N;
     }
 }
 
@@ -102,10 +107,10 @@ TEST_P(Nosnosc, Kod3OsZginaniaWlasnejLokalizacji) {
     s.m.Wyniki_a = {40.0f, 0.5f};
     s.m.Wyniki_b = {20.0f, 0.5f};
     Pisz_nosnosc_przekroju(s.k, 3, 1);
-    EXPECT_NE(s.zapis().find("3,,@1.,1,1.3,2.6\r\ny,Rd\r\n"), std::string::npos);
+    EXPECT_EQ(Wartosc(s, "M", "y,Rd"), Z("40~0 kNm"));
     EXPECT_EQ(s.zapis().find("z,Rd"), std::string::npos);
     Pisz_nosnosc_przekroju(s.k, 3, 2);
-    EXPECT_NE(s.zapis().find("3,,@1.,1,1.3,2.6\r\nz,Rd\r\n"), std::string::npos);
+    EXPECT_EQ(Wartosc(s, "M", "z,Rd"), Z("20~0 kNm"));
 }
 
 // Code 4 at end a, shear Vy (Os_zginania 0): Avy = 10 cm2, fy = 235 MPa,

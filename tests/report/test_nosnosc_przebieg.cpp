@@ -182,14 +182,14 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
         case 2:
             EXPECT_TRUE(jest(t, " = " + F(s[S::kod1_2::N_Rd], "#####0.0") + " kN"));
             EXPECT_TRUE(jest(t, "   = " + F(s[S::kod1_2::n], "#0.000")));
-            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod1_2::n])));
+            EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(s[S::kod1_2::n]))));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 3:
         case 4:
             EXPECT_TRUE(jest(t, " = " + F(s[S::kod3::M_c_Rd], "#####0.0") + (p.stan == 3 ? " kNm" : " kN")));
             EXPECT_TRUE(jest(t, "   = " + F(s[S::kod3::m], "#0.000")));
-            EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(s[S::kod3::m])));
+            EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(s[S::kod3::m]))));
             EXPECT_EQ(werdykty(t), 1);
             break;
         case 6:
@@ -212,20 +212,20 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
                 const double c = std::pow(double(aMy) / MNy, double(s[S::kod8::alfa])) +
                                  std::pow(double(aMz) / MNz, double(s[S::kod8::beta]));
                 EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
-                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(static_cast<float>(c))));
+                EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(static_cast<float>(c)))));
             } else if (forma == 0 && p.stan == 7) {
                 const auto& wl = m.Wartosci_lok[0];
                 const float dM = wl.Wy_eff != 0 ? std::fabs(m.Sily[0] * wl.Przesun_eNy) / 1000 : 0.0f;
                 const float suma = aN / s[S::kod8::N_Rd] + (dM + aMy) / s[S::kod8::M_y_Rd] + aMz / s[S::kod8::M_z_Rd];
                 EXPECT_TRUE(jest(t, F(suma, "#0.000")));
-                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+                EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(suma))));
             } else if (forma == 0) {
                 const float suma = aN / s[S::kod8::N_Rd] + aMy / s[S::kod8::M_y_Rd] + aMz / s[S::kod8::M_z_Rd];
                 EXPECT_TRUE(jest(t, " + " + F(aMz / s[S::kod8::M_z_Rd], "#0.000") + " = " + F(suma, "#0.000")));
             } else if (forma == 2) {
                 const float suma = aN / s[S::kod8::N_V_Rd] + aMy / s[S::kod8::M_y_V_Rd] + aMz / s[S::kod8::M_z_V_Rd];
                 EXPECT_TRUE(jest(t, " + " + F(aMz / s[S::kod8::M_z_V_Rd], "#0.000") + " = " + F(suma, "#0.000")));
-                EXPECT_TRUE(jest(t, report::Vq_Wyniki::Tekst_werdyktu(suma)));
+                EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(suma))));
             } else if (forma == 3) {
                 const float Myz = static_cast<float>(std::hypot(double(aMy), double(aMz)));
                 const float rn = aN / s[S::kod8::N_Rd], rm = Myz / s[S::kod8::M_y_Rd];

@@ -13,6 +13,7 @@
 #include "core/numbers.h"
 #include "report/bloki.h"
 #include "report/raport.h"
+#include "report_format/czytnik.h"
 #include "report_format/pisarz.h"
 #include "scripted_port.h"
 
@@ -59,6 +60,16 @@ inline std::string Z(std::string_view t) {
     for (char& c : out)
         if (c == '~') c = core::separator_dziesietny();
     return out;
+}
+
+// The value printed after a symbol with its index in what the block wrote
+// ("N" "c,Rd" gives "470,0 kN"), found by the symbol wherever the line
+// stands; "<none>" when the block wrote no such symbol.
+inline std::string Wartosc(const Stanowisko& s, std::string_view litera, std::string_view indeks) {
+    const auto r = report_format::Czytaj_raport(s.zapis());
+    EXPECT_TRUE(r.ok()) << s.zapis();
+    const auto w = report_format::Znajdz_symbol(r.polecenia, litera, indeks);
+    return w ? w->tekst : "<none>";
 }
 
 // Every block test runs under a decimal point and a decimal comma.

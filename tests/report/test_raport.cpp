@@ -217,7 +217,7 @@ TEST(Jedynka, WerdyktWedlugWspolczynnika) {
         const char* werdykt;
     } tabela[] = {{0.5f, " < 1"},  {0.99f, " < 1"},      {0.9900001f, " <= 1"}, {1.0f, " <= 1"},
                   {1.0000001f, " > 1"}, {1.05f, " > 1"}, {1.0500001f, " > 1!"}, {3.0f, " > 1!"}};
-    for (const auto& p : tabela) EXPECT_EQ(Vq_Wyniki::Tekst_werdyktu(p.r), p.werdykt) << p.r;
+    for (const auto& p : tabela) EXPECT_EQ(report_format::tekst_werdyktu(p.r), p.werdykt) << p.r;
 
     Folder_testowy f("jedynka");
     core::Model m;

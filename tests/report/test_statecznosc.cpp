@@ -4,17 +4,34 @@
 // written out by hand from the model state the test sets; ratios are worked
 // out by hand in the comments.
 #include <filesystem>
+#include <optional>
 
+#include "core/sloty_wynikow.h"
 #include "folder_testowy.h"
 #include "report/statecznosc.h"
 #include "test_nosnosc_wspolne.h"
 
 namespace {
 
+// The member results of the loading schemes (Wyniki_0).
+namespace S1 = core::sloty::element::schemat_1;
+namespace S2 = core::sloty::element::schemat_2;
+namespace S34 = core::sloty::element::schemat_3_4;
+
 using namespace testy_blokow;
 namespace W = report::Vq_Wyniki;
 
 class Statecznosc : public Pod_separatorem {};
+
+// The member verdict that the closing lines of the report take: the
+// largest of the verdicts the stability section wrote (the first of equal
+// ones); none when it wrote none.
+std::optional<float> Ocena_zakonczenia(const report::Kontekst& k) {
+    std::optional<float> r;
+    for (const report::Ocena& o : k.Oceny)
+        if (o.lok == -1 && (!r || o.r > *r)) r = o.r;
+    return r;
+}
 
 // The texts of the section, short fixed words.
 void Teksty(core::Model& m) {
@@ -318,7 +335,7 @@ TEST_P(Statecznosc, Schemat1WarunkiSciskania) {
     s.m.Zadanie = 1;
     s.m.Schemat_preta = 1;
     s.m.Sily[0] = -300;
-    s.m.Wyniki_0[0] = 1264.535f;
+    s.m.Wyniki_0[S1::N_Rd] = 1264.535f;
     s.m.Chi_y = 0.9675f;
     s.m.Chi_z = 0.44082f;
     W::Pisz_statecznosc(s.k);
@@ -464,19 +481,22 @@ TEST_P(Statecznosc, Schemat2RuraProstokatna) {
     s.m.Zginanie_xz = true;
     s.m.M3y = 20;
     s.m.Lycr = 3000;
-    s.m.Wyniki_0[0] = 50;
-    s.m.Wyniki_0[1] = 20;
-    s.m.Wyniki_0[2] = 0.8f;
+    s.m.Wyniki_0[S2::M_Rd] = 50;
+    s.m.Wyniki_0[S2::M_max] = 20;
+    s.m.Wyniki_0[S2::chi_LT] = 0.8f;
     s.y = 10;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
     EXPECT_EQ(z.find("Rury niewrazliwe"), std::string::npos) << z;
-    EXPECT_NE(z.find(Rekordy({"3,3.,10.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Belka M"})), std::string::npos) << z;
+    // The beam lines, read by their symbols: M_3y = 20 kNm, L_y,c = 3000 mm.
+    EXPECT_EQ(Wartosc(s, "M", "3y"), Z("20~00 kNm"));
+    EXPECT_EQ(Wartosc(s, "L", "y,c"), "3 000 mm");
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~500"), "3", " < 1"})), std::string::npos) << z;
     const auto w = W::Werdykt_elementu(s.m);
     ASSERT_TRUE(w);
     EXPECT_FLOAT_EQ(w->wytezenie, 0.5f);
     EXPECT_EQ(w->warunek, "(6.54)");
+    EXPECT_EQ(Ocena_zakonczenia(s.k), w->wytezenie);
 }
 
 // Scheme 2 with a circular tube: the text-75 line, then 6.61 and 6.62
@@ -491,7 +511,7 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
     m.Zadanie = 1;
     m.Schemat_preta = 2;
     m.Kod_przekroju = "RURA";
-    m.Wyniki_0[4] = m.Wyniki_0[5] = 48.41f;
+    m.Wyniki_0[S34::M_y_Rd] = m.Wyniki_0[S34::M_z_Rd] = 48.41f;
     m.Chi_LT = 1;
     m.Kyy = 1;
     m.Kzy = 0.6f;
@@ -513,6 +533,7 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 0.61971f, 1e-4f);
     EXPECT_EQ(w->warunek, "(6.61)");
+    EXPECT_EQ(Ocena_zakonczenia(s.k), w->wytezenie);
 }
 
 // The member check of scheme 3 for an I-section: the two linear checks
@@ -530,9 +551,9 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     m.Schemat_preta = 3;
     m.Kod_przekroju = "DTWA";
     m.Sily[0] = -200;
-    m.Wyniki_0[0] = 1264.535f;
-    m.Wyniki_0[4] = 147.674f;
-    m.Wyniki_0[5] = 29.422f;
+    m.Wyniki_0[S34::N_Rd] = 1264.535f;
+    m.Wyniki_0[S34::M_y_Rd] = 147.674f;
+    m.Wyniki_0[S34::M_z_Rd] = 29.422f;
     m.Chi_y = 0.9675f;
     m.Chi_z = 0.62662f;
     m.Chi_LT = 0.85736f;
@@ -601,6 +622,7 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 0.36878f, 1e-4f);
     EXPECT_EQ(w->warunek, "(6.62)");
+    EXPECT_EQ(Ocena_zakonczenia(s.k), w->wytezenie);
 }
 
 // Scheme 4: 6.61 and 6.62 without the axial term (a tension is left out,
@@ -619,8 +641,8 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     m.Kod_przekroju = "RURP";
     m.Sily[0] = 50;
     m.Chi_LT = 0.3f;
-    m.Wyniki_0[4] = 100;
-    m.Wyniki_0[5] = 40;
+    m.Wyniki_0[S34::M_y_Rd] = 100;
+    m.Wyniki_0[S34::M_z_Rd] = 40;
     m.Kyy = 0.8f;
     m.Kyz = 0.6f;
     m.Kzy = 1.0f;
@@ -638,6 +660,7 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~380"), "3", " < 1"})), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~500"), "3", " < 1"})), std::string::npos) << z;
+    EXPECT_EQ(Ocena_zakonczenia(s.k), w->wytezenie);
     // The first fraction where the axial one stood: numerator at x 39, its
     // bar from 39 to 63; the values line without the axial term.
     // y: 4 (tube lines to 17), + 10 for block C: heading at 27.0, the
@@ -663,9 +686,9 @@ TEST_P(Statecznosc, Schemat3RuraOkragla) {
     m.Schemat_preta = 3;
     m.Kod_przekroju = "RURA";
     m.Sily[0] = -100;
-    m.Wyniki_0[0] = 500;
-    m.Wyniki_0[4] = 50;
-    m.Wyniki_0[5] = 50;
+    m.Wyniki_0[S34::N_Rd] = 500;
+    m.Wyniki_0[S34::M_y_Rd] = 50;
+    m.Wyniki_0[S34::M_z_Rd] = 50;
     m.Chi_y = 0.9f;
     m.Chi_z = 0.8f;
     m.Chi_LT = 0.5f;  // replaced by 1.0 for the tube
@@ -696,7 +719,7 @@ TEST(Werdykt_elementu, SchematyIZadanie) {
     m.Zadanie = 1;
     m.Schemat_preta = 1;
     m.Sily[0] = -300;
-    m.Wyniki_0[0] = 1000;
+    m.Wyniki_0[S1::N_Rd] = 1000;
     m.Chi_y = 0.9f;
     m.Chi_z = 0.5f;
     auto w = W::Werdykt_elementu(m);

@@ -15,6 +15,7 @@
 #include "app/core/pictures.h"
 #include "core/files.h"
 #include "core/numbers.h"
+#include "core/sloty_wynikow.h"
 #include "report/raport.h"
 #include "report/statecznosc.h"
 #include "rysowanie.h"
@@ -29,6 +30,11 @@
 #include "uklad.h"
 
 namespace {
+
+// The member results of the loading schemes (Wyniki_0).
+namespace S1 = core::sloty::element::schemat_1;
+namespace S2 = core::sloty::element::schemat_2;
+namespace S34 = core::sloty::element::schemat_3_4;
 
 namespace fs = std::filesystem;
 
@@ -374,25 +380,30 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat == 1) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Chi_y, "0.00"))) << F(m.Chi_y, "0.00");
                 EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_z, "###0.00")));
-                EXPECT_TRUE(ma(t, F(m.Chi_z * W[0], "####0.00")));
+                EXPECT_TRUE(ma(t, F(m.Chi_z * W[S1::N_Rd], "####0.00")));
             }
             const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 2 && !bez_N) {
-                EXPECT_TRUE(ma(t, F(W[1], "####0.00") + " / (" + F(W[0], "####0.00") + " · " + F(W[2], "#0.00")));
+                EXPECT_TRUE(ma(t, F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") + " · " +
+                                      F(W[S2::chi_LT], "#0.00")));
             }
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
                 const float nN = bez_N ? 0.0f : 1.0f;
                 EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_y)) + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) +
-                                 m.Kyz * m.Max_Mz / W[5];
+                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Chi_y)) +
+                                 m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) +
+                                 m.Kyz * m.Max_Mz / W[S34::M_z_Rd];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.000")));
                 // The check about z with its own factors.
                 EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " + F(W[5], "####0.0")));
-                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[0] * m.Chi_z)) + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) +
-                                 m.Kzz * m.Max_Mz / W[5];
+                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " +
+                                      F(W[S34::M_z_Rd], "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " +
+                                      F(W[S34::M_z_Rd], "####0.0")));
+                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Chi_z)) +
+                                 m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) +
+                                 m.Kzz * m.Max_Mz / W[S34::M_z_Rd];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.000")));
                 // The member's verdict for the closing line is the larger of the two.
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);

@@ -178,6 +178,47 @@ TEST(Znajdz_zapisana_sciezke, ObaSeparatoryIWielkoscLiter) {
     std::filesystem::remove_all(dir);
 }
 
+// A symbol is found by its letter and index wherever its line stands: the
+// value up to a double blank, the value in the next record of a data row,
+// the letter alone or after a blank or a sign, never inside a word, and
+// the index of that symbol only.
+TEST(Znajdz_symbol, LiteraIndeksIWartosc) {
+    const auto w = Czytaj_raport(
+        "3,3.,15.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nNośność:  N\r\n"
+        "3,,@1.,1,1.3,2.6\r\n Rd\r\n"
+        "3,,@-1.,1,1.5,3.2\r\n = 470,0 kN     M\r\n"
+        "3,,@1.,1,1.3,2.6\r\ny,Rd\r\n"
+        "3,,@-1.,1,1.5,3.2\r\n = 35,5 kNm\r\n"
+        "3,29.,78.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nN\r\n"
+        "3,,@1.,1,1.3,2.7\r\nEd\r\n"
+        "3,,@-1.,1,1.5,3.2\r\n = \r\n"
+        "3,41.,78.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n-250,0 kN  (ściskanie)\r\n"
+        "3,3.,90.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nWarunek: |M\r\n"
+        "3,,@1.,1,1.3,2.6\r\nEd\r\n"
+        "3,,@-1.,1,1.5,3.2\r\n| = 12,0\r\n"
+        "3,3.,95.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nBelkaM\r\n"
+        "3,,@1.,1,1.3,2.6\r\nb\r\n"
+        "3,,@-1.,1,1.5,3.2\r\n = 1\r\n");
+    ASSERT_TRUE(w.ok());
+    const auto rd = Znajdz_symbol(w.polecenia, "N", "Rd");
+    ASSERT_TRUE(rd);
+    EXPECT_EQ(rd->tekst, "470,0 kN");
+    EXPECT_EQ(rd->wiersz, 5);
+    const auto my = Znajdz_symbol(w.polecenia, "M", "y,Rd");  // "M" ends the value text of N_Rd
+    ASSERT_TRUE(my);
+    EXPECT_EQ(my->tekst, "35,5 kNm");
+    const auto ned = Znajdz_symbol(w.polecenia, "N", "Ed");
+    ASSERT_TRUE(ned);
+    EXPECT_EQ(ned->tekst, "-250,0 kN  (ściskanie)");
+    EXPECT_EQ(ned->wiersz, 17);
+    const auto med = Znajdz_symbol(w.polecenia, "M", "Ed");
+    ASSERT_TRUE(med);
+    EXPECT_EQ(med->tekst, "12,0");
+    EXPECT_FALSE(Znajdz_symbol(w.polecenia, "M", "b"));     // inside a word
+    EXPECT_FALSE(Znajdz_symbol(w.polecenia, "N", "c,Rd"));  // another index
+    EXPECT_FALSE(Znajdz_symbol(w.polecenia, "V", "Rd"));
+}
+
 }  // namespace
 
 namespace report_format_bledy {

@@ -40,6 +40,61 @@ TEST_P(Pisarz_pod_separatorem, LiczbyWTekscieZGrupamiTysiecy) {
     EXPECT_EQ(report_format::Z_grupami_tysiecy("fy = 1000"), "fy = 1 000");
 }
 
+// The idioms of the report text write the records the renderer reads: a
+// line, a symbol with its index and the way back, an exponent, a Greek
+// letter, a fraction and a verdict, each as spelt out here.
+TEST(Pisarz, IdiomyTekstuRaportu) {
+    using report_format::Grecka;
+    using report_format::Indeks;
+    Pisarz p("unused.wyd");
+    p.linia_tekstu("3.", 15.0f, "Nośność:  N");
+    p.indeks_i_dalej("c,Rd", " = 470.0 kN");
+    p.linia_tekstu("125.", 35.0f, "A = 33.60 cm", report_format::OGON_ROZMIARU);
+    p.wykladnik("2");
+    p.grecka(Grecka::gamma);
+    p.indeks("M0", Indeks::Duzy, true);
+    p.powrot(" = ", true);
+    p.indeks("eff", Indeks::Maly);
+    p.dalej(" + ");
+    p.grecka({"3,29.,", Liczba(40.0f, "###0.0"), ",1,2.,3.8,1.,0.,0,0,0,400,2"}, Grecka::mi);
+    p.ulamek({"3,50.,@-2.6"}, "N", {report_format::INDEKS_MALY}, "Ed", "49.", "57.", 20.2f,
+             {"3,50.,", Liczba(22.9f, "###0.0"), ",1,1.5,3.2"}, {report_format::INDEKS_MALY}, "Rd");
+    p.werdykt(0.53f);
+    p.werdykt(1.0f);
+    p.werdykt(1.2f);
+    EXPECT_EQ(p.tresc_pliku(),
+              "3,3.,15.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nNośność:  N\r\n"
+              "3,,@1.,1,1.3,2.6\r\nc,Rd\r\n"
+              "3,,@-1.,1,1.5,3.2\r\n = 470.0 kN\r\n"
+              "3,125.,35.0,1,1.5,3.2\r\nA = 33.60 cm\r\n"
+              "3,,@-1.,1,1.25,2.5\r\n2\r\n"
+              "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2\r\ng\r\n"
+              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5\r\nM0\r\n"
+              "3,,@-1.,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n = \r\n"
+              "3,,@1.,1,1.25,2.5\r\neff\r\n"
+              "3\r\n + \r\n"
+              "3,29.,40.0,1,2.,3.8,1.,0.,0,0,0,400,2\r\nm\r\n"
+              "3,50.,@-2.6\r\nN\r\n"
+              "3,,@1.,1,1.25,2.5\r\nEd\r\n"
+              "1,49.,20.2,0,1\r\n"
+              "1,57.,20.2,1,1\r\n"
+              "3,50.,22.9,1,1.5,3.2\r\nN\r\n"
+              "3,,@1.,1,1.25,2.5\r\nRd\r\n"
+              "3\r\n < 1\r\n"
+              "3\r\n <= 1\r\n"
+              "3\r\n > 1!\r\n");
+}
+
+// The three index sizes and their records with the whole style.
+TEST(Pisarz, RekordyIndeksow) {
+    using report_format::Indeks;
+    using report_format::rekord_indeksu;
+    EXPECT_EQ(rekord_indeksu(Indeks::Maly), "3,,@1.,1,1.25,2.5");
+    EXPECT_EQ(rekord_indeksu(Indeks::Sredni), "3,,@1.,1,1.3,2.6");
+    EXPECT_EQ(rekord_indeksu(Indeks::Duzy), "3,,@1.,1,1.3,2.7");
+    EXPECT_EQ(rekord_indeksu(Indeks::Sredni, true), "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5");
+}
+
 // Fields always carry a point; payload numbers follow the separator.
 TEST_P(Pisarz_pod_separatorem, PolaZKropkaTrescZSeparatoremSystemu) {
     core::Separator_zakresowy s(GetParam());

@@ -44,8 +44,8 @@ TEST(Sprawdz_element, Schemat1SlupIPE300) {
     EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
     EXPECT_NEAR(m.Fi_z, 1.49065f, TOL);
     EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
-    EXPECT_NEAR(m.Wyniki_0[0], 1264.535f, 0.01f);
-    EXPECT_NEAR(m.Wyniki_0[1], -0.23724f, TOL);
+    EXPECT_NEAR(m.Wyniki_0[S1::N_Rd], 1264.535f, 0.01f);
+    EXPECT_NEAR(m.Wyniki_0[S1::n], -0.23724f, TOL);
     EXPECT_EQ(m.Klasa_0.Tekst, "2");
     EXPECT_EQ(m.Tekst_krzywej[0], std::string(TEKST_KRZYWEJ) + " y: a");
     EXPECT_EQ(m.Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: b");
@@ -106,7 +106,7 @@ TEST(Sprawdz_element, Schemat1Klasa4SmukloscZPolemEfektywnym) {
     EXPECT_EQ(m.Kontynuacja, -1);
     EXPECT_EQ(m.Klasa_0.Tekst, "4");
     EXPECT_NEAR(m.Wlasciwosci.A_eff, 152.808f, 0.01f);
-    EXPECT_NEAR(m.Wyniki_0[0], 3591.0f, 0.1f);
+    EXPECT_NEAR(m.Wyniki_0[S1::N_Rd], 3591.0f, 0.1f);
     EXPECT_NEAR(m.Smuklosc_z, 0.83242f, 1e-4f);
     EXPECT_NEAR(m.Fi_z, 1.00140f, 1e-4f);
     EXPECT_NEAR(m.Chi_z, 0.64182f, 1e-4f);
@@ -126,24 +126,21 @@ TEST(Sprawdz_element, Schemat2BelkaIPE300) {
     m.Charobcy = 1;
     m.Lycr = 5000;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 2);
-    stability::Sprawdz_element(m, port);
-    EXPECT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 2, {}));
     EXPECT_EQ(m.Klasa_0.Klasa, 1);
     EXPECT_EQ(m.Klasa_0.Tekst, "1");
-    EXPECT_NEAR(m.Wyniki_0[0], 147.674f, 1e-3f);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[1], 80.0f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 147.674f, 1e-3f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::M_max], 80.0f);
     EXPECT_NEAR(m.Smuklosc_f, 1.27936f, TOL);
     EXPECT_NEAR(m.Smuklosc_LT, 1.27936f, TOL);
     EXPECT_NEAR(m.Chi_LT, 0.43741f, TOL);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[2], m.Chi_LT);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Chi_LT);
     EXPECT_FLOAT_EQ(m.Lscr, 5000.0f);
     EXPECT_EQ(m.Liczba_Cm, 1);
     EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 0.95f);
     EXPECT_TRUE(m.Tekst_krzywej[0].empty());
     // Bending resistance check as the report forms it: 80 / (147.674 * 0.43741) = 1.2385.
-    EXPECT_NEAR(m.Wyniki_0[1] / (m.Wyniki_0[0] * m.Wyniki_0[2]), 1.2385f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 1.2385f, 1e-4f);
 }
 
 // Scheme 2 of a beam bent by its span moment alone: the ends carry no
@@ -167,12 +164,10 @@ TEST(Sprawdz_element, Schemat2KlasaZginaniaWzgledemY) {
     m.Charobcy = 1;
     m.Lycr = 3000;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 2);
-    stability::Sprawdz_element(m, port);
+    ASSERT_TRUE(Sprawdz(m, port, 2, {}));
     EXPECT_EQ(m.Klasa_0.Klasa, 3);
     EXPECT_EQ(m.Klasa_0.Tekst, "3");
-    EXPECT_NEAR(m.Wyniki_0[0], 1410.0f, 1e-2f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 1410.0f, 1e-2f);
 }
 
 // Scheme 2 of a beam bent about z alone by its span moment: nothing buckles
@@ -191,12 +186,12 @@ TEST(Sprawdz_element, Schemat2ZginanieWzgledemZ) {
     ASSERT_FALSE(m.Zginanie_xz);
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Klasa_0.Klasa, 1);
-    EXPECT_NEAR(m.Wyniki_0[0], 29.422f, 1e-3f);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[1], 20.0f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 29.422f, 1e-3f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::M_max], 20.0f);
     EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[2], 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], 1.0f);
     EXPECT_FLOAT_EQ(m.Smuklosc_LT, 0.0f);
-    EXPECT_NEAR(m.Wyniki_0[1] / (m.Wyniki_0[0] * m.Wyniki_0[2]), 0.67976f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 0.67976f, 1e-4f);
 }
 
 // Scheme 2 refuses a section kind it has no check for with its message and
@@ -211,7 +206,7 @@ TEST(Sprawdz_element, Schemat2InnyProfilOdmowa) {
     port.oczekuj_komunikatu("UWAGA", "PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu");
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[0], 7.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::M_Rd], 7.0f);
 }
 
 // Scheme 3, beam-column. IPE 300, S235, N = -200 kN, M_y,a = 40 kNm,
@@ -271,10 +266,10 @@ TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
     EXPECT_NEAR(m.Kyz, 0.90138f, TOL);
     EXPECT_NEAR(m.Kzy, 0.89749f, TOL);
-    EXPECT_NEAR(m.Wyniki_0[0], 1264.535f, 0.01f);
-    EXPECT_NEAR(m.Wyniki_0[1], 0.15816f, TOL);
-    EXPECT_NEAR(m.Wyniki_0[4], 147.674f, 1e-3f);
-    EXPECT_NEAR(m.Wyniki_0[5], 29.422f, 1e-3f);
+    EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 1264.535f, 0.01f);
+    EXPECT_NEAR(m.Wyniki_0[S34::n], 0.15816f, TOL);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.674f, 1e-3f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_z_Rd], 29.422f, 1e-3f);
     EXPECT_EQ(m.Klasa_0.Tekst, "2");
     EXPECT_EQ(m.Przekroczenie_lambda, 0);
     // The two interaction ratios of 6.3.3 from these results.
@@ -310,7 +305,8 @@ TEST(Sprawdz_element, Schemat3TablicaB2) {
     EXPECT_NEAR(m.Chi_LT, 0.30445f, TOL);
     EXPECT_NEAR(m.Kzy, 0.83304f, TOL);
     EXPECT_NEAR(m.Kzz, 1.81809f, 1e-4f);
-    const double uz = 100 / (m.Wyniki_0[0] * m.Chi_z) + m.Kzy * m.Max_My / (m.Wyniki_0[4] * m.Chi_LT);
+    const double uz =
+        100 / (m.Wyniki_0[S34::N_Rd] * m.Chi_z) + m.Kzy * m.Max_My / (m.Wyniki_0[S34::M_y_Rd] * m.Chi_LT);
     EXPECT_NEAR(uz, 1.32550, 2e-4);
 }
 
@@ -338,13 +334,10 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     m.Charobcy = 1;
     m.Msy = 0;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000))
-        .oczekuj_okna("Vq_Hm9", Stezenia(-1, 2000))
-        .oczekuj_okna("Vq_B3stez", Segment(1, 0, 0, 50));
-    stability::Sprawdz_element(m, port);
-    EXPECT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 3,
+                        {{"Vq_Hm8A", Dlugosci(4000, 4000)},
+                         {"Vq_Hm9", Stezenia(-1, 2000)},
+                         {"Vq_B3stez", Segment(1, 0, 0, 50)}}));
     EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
     EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
     EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 1.0f);
@@ -399,13 +392,9 @@ TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     m.Sily[0] = -1000;
     m.Sily[1] = 500;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(6000, 6000)).oczekuj_okna("Vq_Hm9", Stezenia(0, 6000));
-    stability::Sprawdz_element(m, port);
-    EXPECT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6000, 6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}));
     EXPECT_EQ(m.Klasa_0.Tekst, "4");
-    EXPECT_NEAR(m.Wyniki_0[0], 3590.99f, 0.05f);
+    EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 3590.99f, 0.05f);
     EXPECT_NEAR(m.Smuklosc_y, 0.13406f, TOL);
     EXPECT_FLOAT_EQ(m.Chi_y, 1.0f);
     EXPECT_NEAR(m.Smuklosc_z, 0.83242f, 1e-4f);
@@ -416,7 +405,7 @@ TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     EXPECT_NEAR(m.Kzz, 1.21671f, 1e-4f);
     EXPECT_NEAR(m.Kyz, 1.21671f, 1e-4f);
     EXPECT_NEAR(m.Kzy, 0.89681f, 1e-4f);
-    EXPECT_NEAR(m.Wyniki_0[4], 1410.0f, 1e-2f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 1410.0f, 1e-2f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 1000);
     EXPECT_NEAR(uy, 0.53603, 2e-4);
     EXPECT_NEAR(uz, 0.81041, 2e-4);
@@ -439,11 +428,8 @@ TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
     m.Sily[2] = 5;
     m.Sily[7] = 5;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)).oczekuj_okna("Vq_Hm9", Stezenia(0, 2400));
-    stability::Sprawdz_element(m, port);
-    EXPECT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(
+        Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)}, {"Vq_Hm9", Stezenia(0, 2400)}}));
     EXPECT_NEAR(m.Smuklosc_z, 0.38148f, TOL);
     EXPECT_NEAR(m.Chi_z, 0.93336f, TOL);
     EXPECT_NEAR(m.Smuklosc_f, 0.63005f, TOL);
@@ -508,8 +494,8 @@ TEST(Sprawdz_element, Schemat4RozciaganieZezginaniem) {
     m.Lycr = 6000;
     m.Lzcr = 3000;
     m.Wyboczenie.Mi = {2, 2};
-    m.Wyniki_0[0] = 777;
-    m.Wyniki_0[1] = 777;
+    m.Wyniki_0[S34::N_Rd] = 777;
+    m.Wyniki_0[S34::n] = 777;
     ScriptedPort port;
     port.oczekuj_okna("Vq_PrzypB4", [](core::Model& mm) { mm.Kontynuacja = -1; });
     stability::Schemat_elementu(m, port);
@@ -534,10 +520,10 @@ TEST(Sprawdz_element, Schemat4RozciaganieZezginaniem) {
     EXPECT_FLOAT_EQ(m.Kzy, 1.0f);
     EXPECT_FLOAT_EQ(m.Max_My, 30.0f);
     EXPECT_EQ(m.Liczba_Cm, 3);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[0], 777.0f);  // scheme 4 writes no compression result
-    EXPECT_FLOAT_EQ(m.Wyniki_0[1], 777.0f);
-    EXPECT_NEAR(m.Wyniki_0[4], 147.674f, 1e-3f);
-    EXPECT_NEAR(m.Wyniki_0[5], 29.422f, 1e-3f);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S34::N_Rd], 777.0f);  // scheme 4 writes no compression result
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S34::n], 777.0f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.674f, 1e-3f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_z_Rd], 29.422f, 1e-3f);
 }
 
 // Scheme 0 (tension without bending): nothing but the entry step.
@@ -547,9 +533,7 @@ TEST(Sprawdz_element, Schemat0TylkoKrokWejscia) {
     m.Tekst_krzywej = {"x", "y", ""};
     m.Liczba_Cm = 5;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 0);
-    stability::Sprawdz_element(m, port);
+    ASSERT_TRUE(Sprawdz(m, port, 0, {}));
     EXPECT_TRUE(m.Tekst_krzywej[0].empty());
     EXPECT_TRUE(m.Tekst_krzywej[1].empty());
     EXPECT_EQ(m.Liczba_Cm, 0);
@@ -571,7 +555,7 @@ TEST(Sprawdz_element, GranicaSmuklosci3) {
         m.Sily[1] = 40;
         m.Schemat_preta = 3;
         m.Zginanie_xz = true;
-        m.Wyniki_0[0] = 777;
+        m.Wyniki_0[S34::N_Rd] = 777;
         ScriptedPort port;
         core::int16 pokazane = -1;
         port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, p.Lz, p.mi_y, 1))
@@ -581,7 +565,7 @@ TEST(Sprawdz_element, GranicaSmuklosci3) {
         EXPECT_EQ(pokazane, p.przekroczenie);
         EXPECT_EQ(m.Kontynuacja, 0);
         EXPECT_TRUE(m.Tekst_krzywej[0].empty());
-        EXPECT_FLOAT_EQ(m.Wyniki_0[0], 777.0f);  // a stopped check stores no resistance
+        EXPECT_FLOAT_EQ(m.Wyniki_0[S34::N_Rd], 777.0f);  // a stopped check stores no resistance
     }
 }
 

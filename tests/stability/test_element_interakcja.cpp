@@ -67,16 +67,12 @@ TEST(Interakcja_elementu, IPE500SlupBelkaTablicaB2) {
     m.Sily[0] = -189.0f;
     m.Sily[1] = 270.1f;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(6000, 6000)).oczekuj_okna("Vq_Hm9", Stezenia(0, 6000));
-    stability::Sprawdz_element(m, port);
-    ASSERT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6000, 6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}));
     EXPECT_NEAR(m.Chi_z, 0.34819f, 5e-5f);
     EXPECT_NEAR(m.Smuklosc_f, 0.96358f, 5e-5f);
     EXPECT_NEAR(m.Chi_LT, 0.61748f, 5e-5f);
     EXPECT_NEAR(m.Kzy, 0.94287f, 5e-5f);
-    EXPECT_NEAR(m.Wyniki_0[4], 515.62f, 0.01f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 515.62f, 0.01f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 189.0);
     EXPECT_NEAR(uz, 1.00, 0.01);
     EXPECT_NEAR(uz, 0.99985, 2e-4);
@@ -147,11 +143,7 @@ TEST(Interakcja_elementu, RuraProstokatnaKzyPrzyZginaniuZ) {
     m.M3z = 10;
     m.Charobcz = 1;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(3000, 3000));
-    stability::Sprawdz_element(m, port);
-    ASSERT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(3000, 3000)}}));
     EXPECT_NEAR(m.Chi_z, 0.70131f, 5e-5f);
     EXPECT_NEAR(m.Kyy, 1.09076f, 5e-5f);
     EXPECT_NEAR(m.Kzz, 1.18934f, 5e-5f);
@@ -196,11 +188,7 @@ TEST(Interakcja_elementu, RuraOkraglaTablicaB1) {
     m.Sily[1] = 20;
     m.Sily[2] = 10;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 3);
-    port.oczekuj_okna("Vq_Hm8A", Dlugosci(3000, 3000));
-    stability::Sprawdz_element(m, port);
-    ASSERT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(3000, 3000)}}));
     EXPECT_NEAR(m.Chi_y, 0.90332f, 5e-5f);
     EXPECT_NEAR(m.Kyy, 0.67648f, 5e-5f);
     EXPECT_NEAR(m.Kzy, 0.40589f, 5e-5f);
@@ -230,15 +218,12 @@ TEST(Interakcja_elementu, RuraOkraglaZginanaBezSily) {
     m.Charobcy = 1;
     m.Lycr = m.Lzcr = 4000;
     ScriptedPort port;  // no message: the member is checked
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 2);
-    stability::Sprawdz_element(m, port);
-    EXPECT_EQ(m.Kontynuacja, -1);
+    ASSERT_TRUE(Sprawdz(m, port, 2, {}));
     EXPECT_FLOAT_EQ(m.Kyy, 1.0f);
     EXPECT_NEAR(m.Kzy, 0.6f, 1e-6f);
     EXPECT_FLOAT_EQ(m.Max_My, 30.0f);
     EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
-    EXPECT_NEAR(m.Wyniki_0[4], 48.41f, 1e-3f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 48.41f, 1e-3f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 0);
     EXPECT_NEAR(uy, 0.61971, 1e-4);
     EXPECT_NEAR(uz, 0.37182, 1e-4);
@@ -320,9 +305,7 @@ TEST(Interakcja_elementu, SpawanyKrzywaD) {
     m.Charobcy = 1;
     m.Lycr = 6000;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 2);
-    stability::Sprawdz_element(m, port);
+    ASSERT_TRUE(Sprawdz(m, port, 2, {}));
     EXPECT_NEAR(m.Smuklosc_f, 1.15615f, 5e-5f);
     EXPECT_NEAR(m.Chi_LT, 0.43370f, 5e-5f);
 }
@@ -342,13 +325,11 @@ TEST(Interakcja_elementu, KcTablicy66Utwierdzona) {
     m.Charobcy = 1;
     m.Lycr = 5000;
     ScriptedPort port;
-    stability::Schemat_elementu(m, port);
-    ASSERT_EQ(m.Schemat_preta, 2);
-    stability::Sprawdz_element(m, port);
+    ASSERT_TRUE(Sprawdz(m, port, 2, {}));
     EXPECT_NEAR(m.Wsp_Cm[0], 0.5f, 1e-6f);
     EXPECT_NEAR(m.Smuklosc_f, 1.18134f, 5e-5f);
     EXPECT_NEAR(m.Chi_LT, 0.48705f, 5e-5f);
-    EXPECT_NEAR(m.Wyniki_0[1] / (m.Wyniki_0[0] * m.Wyniki_0[2]), 1.39033f, 2e-4f);
+    EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 1.39033f, 2e-4f);
 }
 
 }  // namespace

@@ -1,11 +1,25 @@
 // Sections and dialog answers shared by the member-check tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "core/model.h"
+#include "core/sloty_wynikow.h"
+#include "scripted_port.h"
+#include "stability/element.h"
 
 namespace element_testy {
+
+// The member results of the loading schemes (Wyniki_0).
+namespace S1 = core::sloty::element::schemat_1;
+namespace S2 = core::sloty::element::schemat_2;
+namespace S34 = core::sloty::element::schemat_3_4;
 
 constexpr const char* TEKST_KRZYWEJ = "Krzywa wyboczeniowa";
 
@@ -50,9 +64,9 @@ struct Interakcja {
 };
 inline Interakcja Wspolczynniki_interakcji(const core::Model& m, double N) {
     const auto& W = m.Wyniki_0;
-    const double ny = N > 0 ? N / (W[0] * m.Chi_y) : 0, nz = N > 0 ? N / (W[0] * m.Chi_z) : 0;
-    return {ny + m.Kyy * m.Max_My / (W[4] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[5],
-            nz + m.Kzy * m.Max_My / (W[4] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[5]};
+    const double ny = N > 0 ? N / (W[S34::N_Rd] * m.Chi_y) : 0, nz = N > 0 ? N / (W[S34::N_Rd] * m.Chi_z) : 0;
+    return {ny + m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[S34::M_z_Rd],
+            nz + m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[S34::M_z_Rd]};
 }
 
 
@@ -89,5 +103,21 @@ inline auto Segment(core::int16 rodzaj, float MA, float MB, float Ms) {
 
 // A Cancel or Back button.
 inline void Anuluj(core::Model& m) { m.Kontynuacja = 0; }
+
+// The member steps of a compute on the model: the scheme decision, which
+// must give `schemat`, then the member check with the dialogs it opens
+// answered in order by `okna` (name and what its OK leaves). A failure
+// when the scheme differs or the check did not run to its end.
+using Okno = std::pair<const char*, std::function<void(core::Model&)>>;
+inline ::testing::AssertionResult Sprawdz(core::Model& m, testing_support::ScriptedPort& port, int schemat,
+                                          std::initializer_list<Okno> okna) {
+    stability::Schemat_elementu(m, port);
+    if (m.Schemat_preta != schemat)
+        return ::testing::AssertionFailure() << "scheme " << m.Schemat_preta << ", expected " << schemat;
+    for (const Okno& o : okna) port.oczekuj_okna(o.first, o.second);
+    stability::Sprawdz_element(m, port);
+    if (m.Kontynuacja != -1) return ::testing::AssertionFailure() << "the member check stopped";
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace element_testy

@@ -118,7 +118,7 @@ TEST(Lancuch_elementu, KolejnoscKrokowSchematu3) {
     // restrained segment 40 / 20 kNm: psi = 0.5, C_m,LT = 0.6 + 0.2 = 0.8.
     EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 0.8f);
     EXPECT_NEAR(m.Chi_y, 0.96750f, 5e-5f);
-    EXPECT_NEAR(m.Wyniki_0[0], 1264.535f, 0.01f);
+    EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 1264.535f, 0.01f);
 }
 
 // A Cancel in each dialog that can stop the member task ends the run: no
