@@ -78,9 +78,7 @@ namespace podglad {
 namespace fs = std::filesystem;
 using Zegar = std::chrono::steady_clock;
 
-double ms_od(Zegar::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count();
-}
+double ms_od(Zegar::time_point t0) { return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count(); }
 
 class Port_wynikow : public core::Port {
 public:
@@ -147,9 +145,9 @@ QByteArray Uruchom(const QString& program, const QStringList& argumenty) {
 }
 
 std::pair<double, double> Pierwszy_i_kolejne(const char* tryb) {
-    std::istringstream w(Uruchom(QUORZEL_BENCH_DIR "/podglad_w_oknie",
-                                 {QString::fromStdString(Folder().string()), tryb, "3"})
-                             .toStdString());
+    std::istringstream w(
+        Uruchom(QUORZEL_BENCH_DIR "/podglad_w_oknie", {QString::fromStdString(Folder().string()), tryb, "3"})
+            .toStdString());
     double pierwszy = 0, kolejne = 0;
     if (!(w >> pierwszy >> kolejne)) throw std::runtime_error("podglad_w_oknie printed no times");
     return {pierwszy, kolejne};
@@ -323,7 +321,8 @@ std::uintmax_t Bajty_plikow(const fs::path& folder, const std::string& przyroste
     std::error_code ec;
     for (const auto& w : fs::directory_iterator(folder, ec)) {
         const std::string n = w.path().filename().string();
-        if (n.size() >= przyrostek.size() && n.compare(n.size() - przyrostek.size(), przyrostek.size(), przyrostek) == 0)
+        if (n.size() >= przyrostek.size() &&
+            n.compare(n.size() - przyrostek.size(), przyrostek.size(), przyrostek) == 0)
             suma += w.file_size(ec);
     }
     return suma;
@@ -483,8 +482,7 @@ double Do_gotowosci(const QString& program, const QStringList& argumenty) {
     const auto t0 = Zegar::now();
     QProcess p;
     p.start(program, argumenty);
-    while (!p.canReadLine() && p.waitForReadyRead(-1)) {
-    }
+    while (!p.canReadLine() && p.waitForReadyRead(-1)) {}
     const double ms = ms_od(t0);
     if (!p.readLine().startsWith("gotowe")) throw std::runtime_error(program.toStdString() + " did not start");
     core::Czekaj_na_proces(p, -1);

@@ -125,8 +125,7 @@ int program(const fs::path& folder, int kolejne) {
             QTimer::singleShot(0, [] {
                 if (auto* w = qobject_cast<Vq_Wyniki*>(QApplication::activeModalWidget()))
                     w->tlbWyniki_ButtonClick("Powrot");
-                else
-                    nie_udalo_sie("no results window");
+                else nie_udalo_sie("no results window");
             });
         };
         przycisk->click();  // runs the compute and the results window to its end

@@ -3,7 +3,7 @@
 #   start: starts the program
 #   test:  runs the whole test suite
 #   format-check [BASE]: names the lines changed since BASE (default main)
-#          that do not follow .clang-format (not part of the test run)
+#          that do not follow .clang-format (the test run checks all files)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +34,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    # Every C++ file follows .clang-format.
+    find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
     # Line tables are all the debug information the tests need (the
     # sanitizers name file and line); they build faster than full -g.
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
@@ -50,8 +52,7 @@ case "${1:-}" in
     ;;
   format-check)
     install_missing
-    # Only the lines changed since the base: the tree as a whole is not
-    # formatted, and other lines are nobody's change.
+    # The lines changed since the base, as git clang-format would set them.
     base=$(git merge-base HEAD "${2:-main}")
     out=$(git clang-format --diff --extensions cpp,h "$base" -- src tests bench tools) || true
     if [ -n "$out" ] && ! grep -q '^no modified files to format\|^clang-format did not modify any files' <<<"$out"; then

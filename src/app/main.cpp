@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "core/files.h"
-#include "core/model.h"
-#include "core/numbers.h"
 #include "app/core/controls.h"
 #include "app/qt_port.h"
 #include "app/vqconfig.h"
+#include "core/files.h"
+#include "core/model.h"
+#include "core/numbers.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

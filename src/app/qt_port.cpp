@@ -10,8 +10,8 @@
 
 namespace app {
 
-core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& tytul,
-                                  core::Ikona ikona, core::Przyciski przyciski) {
+core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& tytul, core::Ikona ikona,
+                                  core::Przyciski przyciski) {
     QMessageBox box(parent_ ? parent_->window() : nullptr);
     box.setObjectName("QMessageBox");
     box.setWindowTitle(QString::fromStdString(tytul));
@@ -28,9 +28,7 @@ core::Odpowiedz QtPort::komunikat(const std::string& tekst, const std::string& t
         case core::Przyciski::OK: box.setStandardButtons(B::Ok); break;
         case core::Przyciski::OKAnuluj: box.setStandardButtons(B::Ok | B::Cancel); break;
         case core::Przyciski::TakNie: box.setStandardButtons(B::Yes | B::No); break;
-        case core::Przyciski::TakNieAnuluj:
-            box.setStandardButtons(B::Yes | B::No | B::Cancel);
-            break;
+        case core::Przyciski::TakNieAnuluj: box.setStandardButtons(B::Yes | B::No | B::Cancel); break;
         case core::Przyciski::PonowAnuluj: box.setStandardButtons(B::Retry | B::Cancel); break;
     }
     int r = box.exec();

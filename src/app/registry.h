@@ -11,7 +11,7 @@ class QWidget;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace app {
 
@@ -24,10 +24,8 @@ std::vector<std::string> nazwy_okien();
 
 }  // namespace app
 
-#define QUORZEL_OKNO(NAZWA)                                                               \
-    static void quorzel_otworz_##NAZWA(core::Model& model, core::Port& port, QWidget* parent); \
-    static const bool quorzel_rejestr_##NAZWA =                                          \
-        ::app::zarejestruj_okno(#NAZWA, &quorzel_otworz_##NAZWA);                         \
-    static void quorzel_otworz_##NAZWA([[maybe_unused]] core::Model& model,              \
-                                       [[maybe_unused]] core::Port& port,                 \
+#define QUORZEL_OKNO(NAZWA)                                                                                    \
+    static void quorzel_otworz_##NAZWA(core::Model& model, core::Port& port, QWidget* parent);                 \
+    static const bool quorzel_rejestr_##NAZWA = ::app::zarejestruj_okno(#NAZWA, &quorzel_otworz_##NAZWA);      \
+    static void quorzel_otworz_##NAZWA([[maybe_unused]] core::Model& model, [[maybe_unused]] core::Port& port, \
                                        [[maybe_unused]] QWidget* parent)

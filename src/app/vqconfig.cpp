@@ -27,8 +27,7 @@ VqConfig::VqConfig(core::Model& model, core::Port& port, QWidget* parent)
     setObjectName("VqConfig");
     setWindowTitle("Quorzel");
     // Fixed size, no minimise or maximise button; the close button quits.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     zbuduj();
     // The dialogs and messages speak the language chosen here.
     tlumacz_ = new app::Tlumacz_okien(model_, this);
@@ -123,9 +122,8 @@ void VqConfig::wypelnij_pola_z_ustawien() {
     const float wym[4] = {d.Wym_h, d.Wym_b, d.Wym_tf, d.Wym_tw};
     for (int i = 0; i < 4; ++i) Text3[i]->setText(fmt(wym[i], "###0.0"));
     Text3[4]->setText(QString::fromStdString(core::liczba_krotka(d.Wym_r)));
-    Picture4->ustaw(*imlZnaki, model_.nr_obrazka_znakow >= 1 && model_.nr_obrazka_znakow <= 3
-                                   ? model_.nr_obrazka_znakow
-                                   : 1);
+    Picture4->ustaw(*imlZnaki,
+                    model_.nr_obrazka_znakow >= 1 && model_.nr_obrazka_znakow <= 3 ? model_.nr_obrazka_znakow : 1);
 }
 
 void VqConfig::Czytaj_indeks_katalogu() {
@@ -142,9 +140,12 @@ void VqConfig::Ustaw_napisy() {
     const bool en = model_.jezyk == 1;
     auto t = [en](const char* pl, const char* gb) { return QString::fromUtf8(en ? gb : pl); };
 
-    const char* zakladki[6][2] = {{"Konfiguracja", "Settings"}, {"Dane Ogólne", "General Data"},
-                                  {"Stal", "Steel"},            {"Przekrój", "Section"},
-                                  {"Siły", "Forces"},           {"Element", "Member"}};
+    const char* zakladki[6][2] = {{"Konfiguracja", "Settings"},
+                                  {"Dane Ogólne", "General Data"},
+                                  {"Stal", "Steel"},
+                                  {"Przekrój", "Section"},
+                                  {"Siły", "Forces"},
+                                  {"Element", "Member"}};
     for (int i = 0; i < 6; ++i) SSTab1->setTabText(i, t(zakladki[i][0], zakladki[i][1]));
     lblPromien->setText(t("r - wewnętrzny promień naroża", "r - inner corner radius"));
     lblNumeracja->setText(t("Zacznij numerację drukowanych stron od", "Number the printed pages from"));
@@ -200,9 +201,8 @@ void VqConfig::Ustaw_napisy() {
 
     // Load kinds of both planes; selecting the stored kind runs the
     // handler of each list.
-    const char* obc[3][2] = {{"Bez obciążenia", "No loads"},
-                             {"Obciążenie równomierne", "U.D.L."},
-                             {"Obciążenie skupione", "Point Load"}};
+    const char* obc[3][2] = {
+        {"Bez obciążenia", "No loads"}, {"Obciążenie równomierne", "U.D.L."}, {"Obciążenie skupione", "Point Load"}};
     for (int p = 0; p < 2; ++p) {
         cmbCharobcy[p]->clear();
         for (auto& o : obc) cmbCharobcy[p]->addItem(t(o[0], o[1]));

@@ -19,14 +19,14 @@ class QWidget;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 namespace app {
 class Zakladki;
 class Przycisk_obrazkowy;
 class Obrazek;
 class Lista_obrazow;
 class Tlumacz_okien;
-}
+}  // namespace app
 
 class QTimer;
 
@@ -107,9 +107,9 @@ public:
     app::Przycisk_obrazkowy *cmbDTWA, *cmbDTSS, *cmbRURP, *cmbRURA, *cmbCWAL, *cmbCSPA;
     QComboBox *cmbTypI, *cmbSize;
     QLabel *lblTypI, *lblSize;
-    std::array<QLabel*, 11> Label2{};   // 0..3 and 10 used
+    std::array<QLabel*, 11> Label2{};  // 0..3 and 10 used
     std::array<QLabel*, 4> Label4{};
-    std::array<QLabel*, 8> Label5{};    // 0..3 and 7 used
+    std::array<QLabel*, 8> Label5{};  // 0..3 and 7 used
     // What r of a rectangular tube is, beside its field Text3(4).
     QLabel* lblPromien = nullptr;
     std::array<QLineEdit*, 5> Text3;

@@ -28,9 +28,8 @@ using namespace app::vqconfig;
 namespace {
 
 // The rolled I-section families of the family list; item k is family k.
-const char* const kRodziny[17] = {"I-Norm", "IP",      "IPE", "IPEAA", "HEA",    "HEAA",
-                                  "HEB",    "HEC",     "HEM", "HL",    "BS-UB",  "BS-UC",
-                                  "JIS",    "W(ASTM)", "HP",  "HD",    "inne HE"};
+const char* const kRodziny[17] = {"I-Norm", "IP",    "IPE",   "IPEAA", "HEA",     "HEAA", "HEB", "HEC",    "HEM",
+                                  "HL",     "BS-UB", "BS-UC", "JIS",   "W(ASTM)", "HP",   "HD",  "inne HE"};
 
 }  // namespace
 
@@ -134,8 +133,7 @@ void VqConfig::wypelnij_rodziny() {
         cmbTypI->addItem(model_.jezyk == 1 ? "other HE" : "inne HE");
     }
     QSignalBlocker blok(cmbTypI);
-    cmbTypI->setCurrentIndex(model_.Typ_profilu >= 1 && model_.Typ_profilu <= 17 ? model_.Typ_profilu - 1
-                                                                                 : -1);
+    cmbTypI->setCurrentIndex(model_.Typ_profilu >= 1 && model_.Typ_profilu <= 17 ? model_.Typ_profilu - 1 : -1);
 }
 
 // The section tab of the stored kind at start-up; unlike the buttons it
@@ -181,8 +179,8 @@ void VqConfig::uloz_wymiary(const char* kod, Przycisk_obrazkowy* przycisk, std::
                             std::initializer_list<int> bez_indeksu, const char* litera, int szkic) {
     model_.Kod_przekroju = kod;
     przycisk->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(lblTypI), static_cast<QWidget*>(cmbTypI),
-                       static_cast<QWidget*>(lblSize), static_cast<QWidget*>(cmbSize)})
+    for (QWidget* w : {static_cast<QWidget*>(lblTypI), static_cast<QWidget*>(cmbTypI), static_cast<QWidget*>(lblSize),
+                       static_cast<QWidget*>(cmbSize)})
         w->hide();
     pokaz_wiersze_wymiarow(wiersze);
     for (int i : bez_indeksu) Label4[i]->hide();
@@ -229,8 +227,7 @@ void VqConfig::Ustaw_rodzine() {
     // The size stored in the settings is named at start-up; after a change
     // of family the empty size box says it.
     else if (!lista.brak_rozmiaru.empty() && ladowanie_)
-        port_.komunikat(lista.brak_rozmiaru, model_.jezyk == 1 ? "WARNING" : "UWAGA",
-                        core::Ikona::Wykrzyknik);
+        port_.komunikat(lista.brak_rozmiaru, model_.jezyk == 1 ? "WARNING" : "UWAGA", core::Ikona::Wykrzyknik);
 }
 
 void VqConfig::cmbTypI_Click() {
@@ -278,8 +275,7 @@ void VqConfig::Trzymaj_renderer_w_gotowosci(bool tak) {
         gotowosc_renderera_->setInterval(ZWLOKA_RENDERERA_MS);
         connect(gotowosc_renderera_, &QTimer::timeout, this, [this] {
             // One of the same language already waiting is kept.
-            if (isVisible() && !zamykanie_)
-                report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, model_.jezyk);
+            if (isVisible() && !zamykanie_) report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, model_.jezyk);
         });
         if (isVisible()) gotowosc_renderera_->start();
     } else if (!tak && gotowosc_renderera_) {
@@ -306,10 +302,8 @@ void VqConfig::cmdOK_Click() {
     struct Po_obliczeniu {
         QTimer* gotowosc;
         ~Po_obliczeniu() {
-            if (gotowosc)
-                gotowosc->start();
-            else
-                report::Porzuc_przygotowany_renderer();
+            if (gotowosc) gotowosc->start();
+            else report::Porzuc_przygotowany_renderer();
         }
     } po{gotowosc_renderera_};
     const QString tytul_1 = Text2->text();
@@ -321,8 +315,7 @@ void VqConfig::cmdOK_Click() {
     // rather than taking the placeholder the report used).
     if (w.koniec == core::Koniec_obliczen::Wyniki) {
         const QString t1 = QString::fromStdString(model_.Tytul_1);
-        if (!(tytul_1.isEmpty() && (t1 == "Obliczenia testowe" || t1 == "Test calculations")))
-            Text2->setText(t1);
+        if (!(tytul_1.isEmpty() && (t1 == "Obliczenia testowe" || t1 == "Test calculations"))) Text2->setText(t1);
         Text6->setText(QString::fromStdString(model_.Tytul_2));
     }
 }

@@ -91,11 +91,10 @@ void VqConfig::zbuduj() {
     // The sketches and sign pictures are drawn when first shown.
     std::vector<Lista_obrazow::Rysunek> szkice, znaki;
     for (int k = 1; k <= 4; ++k)
-        szkice.push_back({QSize(obrazy::SZEROKOSC_SZKICU, obrazy::WYSOKOSC_SZKICU),
-                          [k] { return obrazy::Szkic_wymiarow(k); }});
+        szkice.push_back(
+            {QSize(obrazy::SZEROKOSC_SZKICU, obrazy::WYSOKOSC_SZKICU), [k] { return obrazy::Szkic_wymiarow(k); }});
     for (int k = 1; k <= 3; ++k)
-        znaki.push_back(
-            {QSize(obrazy::SZEROKOSC_ZNAKOW, obrazy::WYSOKOSC_ZNAKOW), [k] { return obrazy::Znaki(k); }});
+        znaki.push_back({QSize(obrazy::SZEROKOSC_ZNAKOW, obrazy::WYSOKOSC_ZNAKOW), [k] { return obrazy::Znaki(k); }});
     imlWymiary = new Lista_obrazow("imlWymiary", std::move(szkice), this);
     imlZnaki = new Lista_obrazow("imlZnaki", std::move(znaki), this);
 
@@ -123,16 +122,15 @@ void VqConfig::zbuduj() {
     const char* oblicz[2] = {"Oblicz", "Compute"};
     const char* koniec[2] = {"Koniec", "Quit"};
     for (int i = 0; i < 2; ++i) {
-        cmdOK[i] = new Przycisk_obrazkowy(nazwa("cmdOK", i), QSize(24, 24), ikona(obrazy::Ikona::Oblicz, 24),
-                                          oblicz[i], srodek, Qt::ToolButtonTextBesideIcon);
+        cmdOK[i] = new Przycisk_obrazkowy(nazwa("cmdOK", i), QSize(24, 24), ikona(obrazy::Ikona::Oblicz, 24), oblicz[i],
+                                          srodek, Qt::ToolButtonTextBesideIcon);
         cmdOK[i]->setMinimumSize(120, 36);
         connect(cmdOK[i], &QToolButton::clicked, this, &VqConfig::cmdOK_Click);
         dol->addWidget(cmdOK[i]);
     }
     for (int i = 0; i < 2; ++i) {
-        cmdKoniec[i] =
-            new Przycisk_obrazkowy(nazwa("cmdKoniec", i), QSize(24, 24), ikona(obrazy::Ikona::Koniec, 24),
-                                   koniec[i], srodek, Qt::ToolButtonTextBesideIcon);
+        cmdKoniec[i] = new Przycisk_obrazkowy(nazwa("cmdKoniec", i), QSize(24, 24), ikona(obrazy::Ikona::Koniec, 24),
+                                              koniec[i], srodek, Qt::ToolButtonTextBesideIcon);
         cmdKoniec[i]->setMinimumSize(120, 36);
         connect(cmdKoniec[i], &QToolButton::clicked, this, &VqConfig::cmdKoniec_Click);
         dol->addWidget(cmdKoniec[i]);
@@ -172,8 +170,7 @@ QWidget* VqConfig::zakladka_konfiguracji() {
     optGB->setObjectName("optGB");
     auto* flagi = new Lista_obrazow(
         "imlFlagi",
-        {{QSize(44, 26), [] { return obrazy::Flaga(0); }}, {QSize(44, 26), [] { return obrazy::Flaga(1); }}},
-        this);
+        {{QSize(44, 26), [] { return obrazy::Flaga(0); }}, {QSize(44, 26), [] { return obrazy::Flaga(1); }}}, this);
     for (int i = 0; i < 2; ++i) {
         Picture1[i] = new Obrazek(nazwa("Picture1", i), Frame2);
         Picture1[i]->ustaw(*flagi, i + 1);
@@ -298,8 +295,7 @@ QWidget* VqConfig::zakladka_stali() {
     g->addWidget(fy, 0, 0, Qt::AlignRight);
     g->addWidget(Label8, 0, 1);
     g->addWidget(etykieta(wartosci, {}, "MPa"), 0, 2);
-    auto* gamma =
-        etykieta(wartosci, {}, "<i>γ</i><sub>M0</sub> = <i>γ</i><sub>M1</sub> = <i>γ</i><sub>M</sub> =");
+    auto* gamma = etykieta(wartosci, {}, "<i>γ</i><sub>M0</sub> = <i>γ</i><sub>M1</sub> = <i>γ</i><sub>M</sub> =");
     Text4 = pole(wartosci, "Text4", 60);
     g->addWidget(gamma, 1, 0, Qt::AlignRight);
     g->addWidget(Text4, 1, 1);
@@ -341,8 +337,8 @@ QWidget* VqConfig::zakladka_przekroju() {
         const Rodzaj& r = rodzaje_tab[i];
         const QString kod = r.kod;
         auto* b = new Przycisk_obrazkowy(
-            QString("cmb") + r.kod, obrazy::ROZMIAR_PRZEKROJU, [kod] { return obrazy::Przekroj(kod); }, {},
-            rodzaje, Qt::ToolButtonIconOnly);
+            QString("cmb") + r.kod, obrazy::ROZMIAR_PRZEKROJU, [kod] { return obrazy::Przekroj(kod); }, {}, rodzaje,
+            Qt::ToolButtonIconOnly);
         b->setFixedSize(58, 54);
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -367,9 +363,8 @@ QWidget* VqConfig::zakladka_przekroju() {
     zachowaj_miejsce(frmMetoda_wyk);
     lewa->addWidget(frmMetoda_wyk);
     lewa->addStretch(1);
-    cmdWlasciwosci =
-        new Przycisk_obrazkowy("cmdWlasciwosci", QSize(32, 32), ikona(obrazy::Ikona::Wlasciwosci, 32), {}, w,
-                               Qt::ToolButtonTextBesideIcon);
+    cmdWlasciwosci = new Przycisk_obrazkowy("cmdWlasciwosci", QSize(32, 32), ikona(obrazy::Ikona::Wlasciwosci, 32), {},
+                                            w, Qt::ToolButtonTextBesideIcon);
     cmdWlasciwosci->setMinimumSize(196, 48);
     connect(cmdWlasciwosci, &QToolButton::clicked, this, &VqConfig::cmdWlasciwosci_Click);
     lewa->addWidget(cmdWlasciwosci);
@@ -494,8 +489,8 @@ QWidget* VqConfig::zakladka_sil() {
     siatka->setColumnMinimumWidth(3, 18);
     siatka->setRowStretch(9, 1);
     // Torsion is not checked: its field stays disabled.
-    for (QWidget* x : {static_cast<QWidget*>(Text5[5]), static_cast<QWidget*>(Label6[5]),
-                       static_cast<QWidget*>(Label10[5])})
+    for (QWidget* x :
+         {static_cast<QWidget*>(Text5[5]), static_cast<QWidget*>(Label6[5]), static_cast<QWidget*>(Label10[5])})
         x->setEnabled(false);
     glowny->addLayout(siatka);
     glowny->addStretch(1);
@@ -557,8 +552,7 @@ QWidget* VqConfig::zakladka_elementu() {
         for (QWidget* x : {static_cast<QWidget*>(lblMoment[p]), static_cast<QWidget*>(lblM3[p]),
                            static_cast<QWidget*>(Text8[p]), static_cast<QWidget*>(lblkNm[p])})
             zachowaj_miejsce(x);
-        connect(cmbCharobcy[p], &QComboBox::currentIndexChanged, this,
-                [this, p](int) { cmbCharobcy_Click(p); });
+        connect(cmbCharobcy[p], &QComboBox::currentIndexChanged, this, [this, p](int) { cmbCharobcy_Click(p); });
         glowny->addWidget(ramka, 1);
     }
     return w;

@@ -18,31 +18,28 @@ void komunikat(const Belka& b, core::Port& port, const std::string& pl, const st
 
 bool zglos(const Belka& b, core::Port& port, Stan_rozwiazania s) {
     switch (s) {
-    case Stan_rozwiazania::OK: return true;
-    case Stan_rozwiazania::Zerowe_przeslo:
-        port.komunikat("Wystąpiło dzielenie przez zero - sprawdź dane", TYTUL_ANALIZY,
-                       core::Ikona::Wykrzyknik);
-        return false;
-    case Stan_rozwiazania::Zerowa_sztywnosc:
-        komunikat(b, port, "Moment bezwładności belki musi być większy od zera.",
-                  "The beam's second moment of area must be greater than zero.");
-        return false;
-    case Stan_rozwiazania::Niepodparta:
-        komunikat(b, port,
-                  "Belka nie jest podparta: potrzebny jest utwierdzony koniec albo dwie podpory.",
-                  "The beam is not supported: it needs a clamped end or two supports.");
-        return false;
-    case Stan_rozwiazania::Osobliwa:
-        komunikat(b, port,
-                  "Układ równań belki jest osobliwy - belka nie przenosi obciążeń; sprawdź podpory.",
-                  "The beam's system of equations is singular - the beam carries no load; "
-                  "check the supports.");
-        return false;
-    case Stan_rozwiazania::Zle_wezly:
-    case Stan_rozwiazania::Nieskonczony:
-        komunikat(b, port, "Wyników nie da się obliczyć (przepełnienie) - sprawdź dane.",
-                  "The results cannot be computed (overflow) - check the data.");
-        return false;
+        case Stan_rozwiazania::OK: return true;
+        case Stan_rozwiazania::Zerowe_przeslo:
+            port.komunikat("Wystąpiło dzielenie przez zero - sprawdź dane", TYTUL_ANALIZY, core::Ikona::Wykrzyknik);
+            return false;
+        case Stan_rozwiazania::Zerowa_sztywnosc:
+            komunikat(b, port, "Moment bezwładności belki musi być większy od zera.",
+                      "The beam's second moment of area must be greater than zero.");
+            return false;
+        case Stan_rozwiazania::Niepodparta:
+            komunikat(b, port, "Belka nie jest podparta: potrzebny jest utwierdzony koniec albo dwie podpory.",
+                      "The beam is not supported: it needs a clamped end or two supports.");
+            return false;
+        case Stan_rozwiazania::Osobliwa:
+            komunikat(b, port, "Układ równań belki jest osobliwy - belka nie przenosi obciążeń; sprawdź podpory.",
+                      "The beam's system of equations is singular - the beam carries no load; "
+                      "check the supports.");
+            return false;
+        case Stan_rozwiazania::Zle_wezly:
+        case Stan_rozwiazania::Nieskonczony:
+            komunikat(b, port, "Wyników nie da się obliczyć (przepełnienie) - sprawdź dane.",
+                      "The results cannot be computed (overflow) - check the data.");
+            return false;
     }
     return false;
 }
@@ -75,17 +72,14 @@ void Wezly_z_podpor(Belka& b) {
         if (typ == PODPORA_BRAK) continue;
         ++w;
         b.Polozenia_wezlow[w] = b.Polozenia_podpor[s];
-        b.Kody_wezlow[w] = typ == KONIEC_UTWIERDZ ? WEZEL_PELNY
-                           : typ == KONIEC_WOLNY  ? WEZEL_WOLNY
-                                                  : WEZEL_UGIECIE;
+        b.Kody_wezlow[w] = typ == KONIEC_UTWIERDZ ? WEZEL_PELNY : typ == KONIEC_WOLNY ? WEZEL_WOLNY : WEZEL_UGIECIE;
     }
 }
 
 bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& w) {
     w = {};
     if (!(L > 0) || !std::isfinite(L)) {
-        komunikat(b, port, "Długość belki musi być większa od zera.",
-                  "The beam length must be greater than zero.");
+        komunikat(b, port, "Długość belki musi być większa od zera.", "The beam length must be greater than zero.");
         return false;
     }
     if (L != b.Polozenia_podpor[6] || L != b.Dlugosc_belki) Ustaw_dlugosc(b, L, port);
@@ -168,9 +162,7 @@ Skale_wykresow Skale(Belka& b, const Wynik_analizy& w, double H) {
     return s;
 }
 
-double Skala_x(double X1, double X2, double L) {
-    return L > 0 && std::isfinite(L) ? (X2 - X1) / L : 0;
-}
+double Skala_x(double X1, double X2, double L) { return L > 0 && std::isfinite(L) ? (X2 - X1) / L : 0; }
 
 Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
     auto f = [sep](double v, const char* maska) { return core::formatuj_maska(v, maska, sep); };
@@ -188,11 +180,9 @@ Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
         if (kod <= 0) continue;
         ++k;
         std::string s = "R" + std::to_string(k) + " = " + f(b.Reakcje[j], "## ##0.0") + " kN";
-        if (j == 1 && kod == WEZEL_PELNY)
-            s += "     M1 = " + f(b.Momenty_wezlowe[1], "## ##0.00") + " kNm";
+        if (j == 1 && kod == WEZEL_PELNY) s += "     M1 = " + f(b.Momenty_wezlowe[1], "## ##0.00") + " kNm";
         if (j == n + 1 && kod == WEZEL_PELNY)
-            s += "     M" + std::to_string(k) + " = " + f(b.Momenty_wezlowe[n + 1], "## ##0.00") +
-                 " kNm";
+            s += "     M" + std::to_string(k) + " = " + f(b.Momenty_wezlowe[n + 1], "## ##0.00") + " kNm";
         t.Reakcje[static_cast<size_t>(j - 1)] = s;
         t.Widoczne[static_cast<size_t>(j - 1)] = true;
     }

@@ -33,12 +33,12 @@ inline constexpr int MAX_OBC_CIAGLYCH = 8;
 
 // Restraint codes of the solver's nodes.
 inline constexpr int16 WEZEL_WOLNY = 0;
-inline constexpr int16 WEZEL_UGIECIE = 2;   // deflection fixed
-inline constexpr int16 WEZEL_OBROT = 4;     // rotation fixed
-inline constexpr int16 WEZEL_PELNY = 7;     // deflection and rotation fixed
+inline constexpr int16 WEZEL_UGIECIE = 2;  // deflection fixed
+inline constexpr int16 WEZEL_OBROT = 4;    // rotation fixed
+inline constexpr int16 WEZEL_PELNY = 7;    // deflection and rotation fixed
 
 // Array bounds of the solver (indices from 0; entries used from 1).
-inline constexpr int MAX_STACJI = 201;     // N + 1 with N at most 200
+inline constexpr int MAX_STACJI = 201;  // N + 1 with N at most 200
 inline constexpr int MAX_PRZESEL = 10;
 inline constexpr int MAX_WEZLOW = 11;
 
@@ -66,8 +66,7 @@ struct Belka {
     Lista<MAX_MOMENTOW + 1> Mom_M{}, Mom_wsp{}, Mom_M_obl{}, Mom_a{};
     // Trapezoidal distributed loads 1..Liczba_obc_ciaglych, from Obc_a to Obc_b.
     int16 Liczba_obc_ciaglych = 0;
-    Lista<MAX_OBC_CIAGLYCH + 1> Obc_qa{}, Obc_qb{}, Obc_wsp{}, Obc_qa_obl{}, Obc_qb_obl{},
-        Obc_a{}, Obc_b{};
+    Lista<MAX_OBC_CIAGLYCH + 1> Obc_qa{}, Obc_qb{}, Obc_wsp{}, Obc_qa_obl{}, Obc_qb_obl{}, Obc_a{}, Obc_b{};
 
     // Bending plane (0 plane xz, 1 plane xy) and its second moments [cm4].
     int16 Plaszczyzna = 0;
@@ -87,8 +86,8 @@ struct Belka {
     int16 Liczba_przesel = 0;
     Lista<7> Polozenia_wezlow{};
     std::array<int16, 7> Kody_wezlow{};
-    double E_belki = 0;          // kN/cm2
-    int16 Liczba_odcinkow = 0;   // N, even, at most 200
+    double E_belki = 0;              // kN/cm2
+    int16 Liczba_odcinkow = 0;       // N, even, at most 200
     int16 Przypadek_obciazenia = 0;  // 0 characteristic, otherwise design
 
     // Solver output.
@@ -112,16 +111,15 @@ struct Belka {
         double M_lewy = 0, M_prawy = 0, V_lewy = 0, V_prawy = 0;
     };
     static constexpr int MAX_PUNKTOW =
-        MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH +
-        3 * (MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH + 1);
+        MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH + 3 * (MAX_SIL + MAX_MOMENTOW + 2 * MAX_OBC_CIAGLYCH + 1);
     std::array<std::array<Punkt_obciazenia, MAX_PUNKTOW>, MAX_PRZESEL + 1> Punkty_obciazen{};
     std::array<int16, MAX_PRZESEL + 1> Liczba_punktow_obciazen{};
 
     // Extremes of the last analysis.
     float Mmax_char = 0, Mmin_char = 0;
     float Mmax_obl = 0, Mmin_obl = 0;
-    float Ugiecie_max = 0;  // mm, downward positive
-    float Ugiecie_min = 0;  // mm
+    float Ugiecie_max = 0;     // mm, downward positive
+    float Ugiecie_min = 0;     // mm
     int Przesuniecie_osi = 0;  // twips, downward positive
 };
 

@@ -7,18 +7,18 @@ namespace beam {
 
 int Pojemnosc(Rodzaj_obciazenia r) {
     switch (r) {
-    case Rodzaj_obciazenia::Sila: return MAX_SIL;
-    case Rodzaj_obciazenia::Moment: return MAX_MOMENTOW;
-    case Rodzaj_obciazenia::Ciagle: return MAX_OBC_CIAGLYCH;
+        case Rodzaj_obciazenia::Sila: return MAX_SIL;
+        case Rodzaj_obciazenia::Moment: return MAX_MOMENTOW;
+        case Rodzaj_obciazenia::Ciagle: return MAX_OBC_CIAGLYCH;
     }
     return 0;
 }
 
 int16& Liczba(Belka& b, Rodzaj_obciazenia r) {
     switch (r) {
-    case Rodzaj_obciazenia::Sila: return b.Liczba_sil;
-    case Rodzaj_obciazenia::Moment: return b.Liczba_momentow;
-    case Rodzaj_obciazenia::Ciagle: break;
+        case Rodzaj_obciazenia::Sila: return b.Liczba_sil;
+        case Rodzaj_obciazenia::Moment: return b.Liczba_momentow;
+        case Rodzaj_obciazenia::Ciagle: break;
     }
     return b.Liczba_obc_ciaglych;
 }
@@ -31,18 +31,18 @@ bool Zrob_miejsce(Belka& b, Rodzaj_obciazenia r, core::Port& port) {
         const std::string ile = std::to_string(max);
         std::string pl, en;
         switch (r) {
-        case Rodzaj_obciazenia::Sila:
-            pl = "Można podać najwyżej " + ile + " sił skupionych.";
-            en = "At most " + ile + " point forces can be given.";
-            break;
-        case Rodzaj_obciazenia::Moment:
-            pl = "Można podać najwyżej " + ile + " momentów skupionych.";
-            en = "At most " + ile + " point moments can be given.";
-            break;
-        case Rodzaj_obciazenia::Ciagle:
-            pl = "Można podać najwyżej " + ile + " obciążeń ciągłych.";
-            en = "At most " + ile + " distributed loads can be given.";
-            break;
+            case Rodzaj_obciazenia::Sila:
+                pl = "Można podać najwyżej " + ile + " sił skupionych.";
+                en = "At most " + ile + " point forces can be given.";
+                break;
+            case Rodzaj_obciazenia::Moment:
+                pl = "Można podać najwyżej " + ile + " momentów skupionych.";
+                en = "At most " + ile + " point moments can be given.";
+                break;
+            case Rodzaj_obciazenia::Ciagle:
+                pl = "Można podać najwyżej " + ile + " obciążeń ciągłych.";
+                en = "At most " + ile + " distributed loads can be given.";
+                break;
         }
         port.komunikat(b.jezyk == 1 ? en : pl, TYTUL_UWAGA, core::Ikona::Krytyczna);
         return false;
@@ -124,12 +124,9 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
             return odmowa(port, r == R::Sila ? "Podane położenie siły jest poza belką!"
                                              : "Podane położenie momentu jest poza belką!");
         const float v = liczba(pola.Text1[0]), wsp = liczba(pola.Text3);
-        if (const std::string odm = Odmowa_wspolczynnika(b, r, n, wsp, false); !odm.empty())
-            return odmowa(port, odm);
-        if (r == R::Sila)
-            Zapisz_sile(b, n, v, wsp, a);
-        else
-            Zapisz_moment(b, n, v, wsp, a);
+        if (const std::string odm = Odmowa_wspolczynnika(b, r, n, wsp, false); !odm.empty()) return odmowa(port, odm);
+        if (r == R::Sila) Zapisz_sile(b, n, v, wsp, a);
+        else Zapisz_moment(b, n, v, wsp, a);
         return std::nullopt;
     }
     if (a < 0 || a > L) return odmowa(port, "Podany początek obciążenia jest poza belką!");
@@ -137,8 +134,7 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
     if (bk < 0 || bk > L) return odmowa(port, "Podany koniec obciążenia jest poza belką!");
     if (!(a < bk)) return odmowa(port, "Źle podane położenie obciążenia (x1 musi byc na lewo od x2)");
     const float wsp = liczba(pola.Text3);
-    if (wsp < 0.1f || wsp > 2.0f)
-        return odmowa(port, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
+    if (wsp < 0.1f || wsp > 2.0f) return odmowa(port, "Współczynnik obciążenia poza przedziałem <0.1 .. 2.0>");
     const float qa = liczba(pola.Text1[0]), qb = liczba(pola.Text1[1]);
     if (qa != 0 && qb != 0 && (qa > 0) != (qb > 0))
         return odmowa(port, "Obciążenia q1 i q2 muszą mieć jednakowe zwroty");
@@ -146,9 +142,8 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
     return std::nullopt;
 }
 
-std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n,
-                                                    const Pola_dodania& pola, bool zapisz, int koniec,
-                                                    core::Port& port) {
+std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
+                                                    bool zapisz, int koniec, core::Port& port) {
     using R = Rodzaj_obciazenia;
     std::array<std::optional<float>, 2> obl;
     const float wsp = Na_liczbe_z_grupami(pola.Text3, port);
@@ -179,9 +174,8 @@ std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia 
     return obl;
 }
 
-std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r,
-                                            const std::vector<Wiersz_edycji>& wiersze, bool wroc,
-                                            core::Port& port) {
+std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const std::vector<Wiersz_edycji>& wiersze,
+                                            bool wroc, core::Port& port) {
     using R = Rodzaj_obciazenia;
     auto liczba = [&port](const std::string& t) { return Na_liczbe_z_grupami(t, port); };
     const float L = b.Polozenia_podpor[6];
@@ -211,17 +205,14 @@ std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r,
             if (!odwr.empty()) return odmowa(port, odwr);
         }
         x.wsp = liczba(w.Text[r == R::Ciagle ? 5 : 3]);
-        if (const std::string odm = Odmowa_wspolczynnika(b, r, i, x.wsp, wroc); !odm.empty())
-            return odmowa(port, odm);
+        if (const std::string odm = Odmowa_wspolczynnika(b, r, i, x.wsp, wroc); !odm.empty()) return odmowa(port, odm);
         if (r != R::Ciagle) x.v1 = liczba(w.Text[1]);
     }
     // Second pass: the rows of a value other than zero, compactly.
     int m = 0;
     for (const Dane& x : d) {
-        if (r == R::Sila && x.v1 != 0)
-            Zapisz_sile(b, ++m, x.v1, x.wsp, x.a);
-        else if (r == R::Moment && x.v1 != 0)
-            Zapisz_moment(b, ++m, x.v1, x.wsp, x.a);
+        if (r == R::Sila && x.v1 != 0) Zapisz_sile(b, ++m, x.v1, x.wsp, x.a);
+        else if (r == R::Moment && x.v1 != 0) Zapisz_moment(b, ++m, x.v1, x.wsp, x.a);
         else if (r == R::Ciagle && (x.v1 != 0 || x.v2 != 0))
             Zapisz_obciazenie_ciagle(b, ++m, x.v1, x.v2, x.wsp, x.a, x.b);
     }

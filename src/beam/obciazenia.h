@@ -75,9 +75,8 @@ std::optional<core::Odmowa> Przyjmij_dodanie(Belka& b, Rodzaj_obciazenia r, int 
 // with `zapisz`, and with `koniec` 0 or 1 refreshes that ordinate alone.
 // Element k of the answer is the design value of ordinate k (a point
 // load: element 0), empty where none was computed.
-std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n,
-                                                    const Pola_dodania& pola, bool zapisz, int koniec,
-                                                    core::Port& port);
+std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia r, int n, const Pola_dodania& pola,
+                                                    bool zapisz, int koniec, core::Port& port);
 
 // One row of an edit dialog at OK or "Wroc": Text[1] .. Text[5] as the
 // dialog numbers its columns (a point load: 1 value, 2 position a (mm),
@@ -93,8 +92,7 @@ struct Wiersz_edycji {
 // fault is told and nothing is stored. Then the rows of a value other
 // than zero are stored compactly from entry 1 and the count set: a row
 // of value zero is deleted.
-std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r,
-                                            const std::vector<Wiersz_edycji>& wiersze, bool wroc,
-                                            core::Port& port);
+std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const std::vector<Wiersz_edycji>& wiersze,
+                                            bool wroc, core::Port& port);
 
 }  // namespace beam

@@ -43,8 +43,7 @@ void Numeruj_podpory(Belka& b) {
     std::vector<Podpora> obecne;
     for (int s = 2; s <= 5; ++s)
         if (b.Typy_podpor[s] == PODPORA_JEST) obecne.push_back({b.Polozenia_podpor[s]});
-    std::stable_sort(obecne.begin(), obecne.end(),
-                     [](const Podpora& p, const Podpora& q) { return p.x < q.x; });
+    std::stable_sort(obecne.begin(), obecne.end(), [](const Podpora& p, const Podpora& q) { return p.x < q.x; });
     for (int s = 2; s <= 5; ++s) {
         const size_t k = static_cast<size_t>(s - 2);
         if (k < obecne.size()) {
@@ -67,8 +66,7 @@ void Numeruj_podpory(Belka& b) {
 }
 
 void Podpory_domyslne(Belka& b) {
-    b.Typy_podpor = {0, KONIEC_PRZEGUB, PODPORA_BRAK, PODPORA_BRAK, PODPORA_BRAK, PODPORA_BRAK,
-                     KONIEC_PRZEGUB};
+    b.Typy_podpor = {0, KONIEC_PRZEGUB, PODPORA_BRAK, PODPORA_BRAK, PODPORA_BRAK, PODPORA_BRAK, KONIEC_PRZEGUB};
     b.Polozenia_podpor = {0, 0, 0, 0, 0, 0, 6.0f};
     b.Typ_konca_lewego = KONIEC_PRZEGUB;
     b.Typ_konca_prawego = KONIEC_PRZEGUB;
@@ -202,30 +200,28 @@ void Czytaj_plaszczyzne(Belka& b, core::Port& port) {
     b.J_plaszczyzn[1] = d.J_plaszczyzn[1];
     b.J_belki = b.J_plaszczyzn[b.Plaszczyzna];
     if (!d.plik_jest)
-        port.komunikat(
-            po_jezyku(b,
-                      (powod.empty() ? "Nie można odczytać momentów bezwładności z pliku " + sciezka.string()
-                                     : "Nie można odczytać momentów bezwładności: " + powod) +
-                          " - przyjęto 0; podaj moment bezwładności belki.",
-                      (powod.empty() ? "The second moments of area cannot be read from " + sciezka.string()
-                                     : "The second moments of area cannot be read: " + powod) +
-                          " - 0 is taken; give the beam's second moment of area."),
-            TYTUL_UWAGA, core::Ikona::Wykrzyknik);
+        port.komunikat(po_jezyku(b,
+                                 (powod.empty() ? "Nie można odczytać momentów bezwładności z pliku " + sciezka.string()
+                                                : "Nie można odczytać momentów bezwładności: " + powod) +
+                                     " - przyjęto 0; podaj moment bezwładności belki.",
+                                 (powod.empty() ? "The second moments of area cannot be read from " + sciezka.string()
+                                                : "The second moments of area cannot be read: " + powod) +
+                                     " - 0 is taken; give the beam's second moment of area."),
+                       TYTUL_UWAGA, core::Ikona::Wykrzyknik);
     else if (d.zly_wiersz != 0) {
         const std::string nr = std::to_string(d.zly_wiersz);
-        port.komunikat(
-            po_jezyku(b,
-                      "Plik " + sciezka.string() + " jest uszkodzony: wiersz " + nr +
-                          (d.zly_wiersz == 1 ? " nie podaje płaszczyzny 0 ani 1"
-                                             : " nie podaje dwóch momentów bezwładności") +
-                          ". Przyjęto wartości domyślne: płaszczyzna xz, momenty bezwładności 0; "
-                          "podaj moment bezwładności belki.",
-                      "The file " + sciezka.string() + " is damaged: line " + nr +
-                          (d.zly_wiersz == 1 ? " does not give the plane 0 or 1"
-                                             : " does not give two second moments of area") +
-                          ". The defaults are taken: plane xz, second moments 0; "
-                          "give the beam's second moment of area."),
-            TYTUL_UWAGA, core::Ikona::Wykrzyknik);
+        port.komunikat(po_jezyku(b,
+                                 "Plik " + sciezka.string() + " jest uszkodzony: wiersz " + nr +
+                                     (d.zly_wiersz == 1 ? " nie podaje płaszczyzny 0 ani 1"
+                                                        : " nie podaje dwóch momentów bezwładności") +
+                                     ". Przyjęto wartości domyślne: płaszczyzna xz, momenty bezwładności 0; "
+                                     "podaj moment bezwładności belki.",
+                                 "The file " + sciezka.string() + " is damaged: line " + nr +
+                                     (d.zly_wiersz == 1 ? " does not give the plane 0 or 1"
+                                                        : " does not give two second moments of area") +
+                                     ". The defaults are taken: plane xz, second moments 0; "
+                                     "give the beam's second moment of area."),
+                       TYTUL_UWAGA, core::Ikona::Wykrzyknik);
     }
 }
 
@@ -261,7 +257,8 @@ std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L) {
     for (int i = 1; i <= b.Liczba_momentow; ++i)
         if (b.Mom_a[i] > L)
             z.push_back(en ? "moment no. " + std::to_string(i) + " moves from a = " + m(b.Mom_a[i]) + " to " + m(L)
-                           : "moment nr " + std::to_string(i) + " przesunie się z a = " + m(b.Mom_a[i]) + " na " + m(L));
+                           : "moment nr " + std::to_string(i) + " przesunie się z a = " + m(b.Mom_a[i]) + " na " +
+                                 m(L));
     for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
         if (b.Obc_a[i] >= L)
             z.push_back(en ? "distributed load no. " + std::to_string(i) + " (from " + m(b.Obc_a[i]) + ") is removed"
@@ -323,8 +320,7 @@ bool Dodaj_podpore(Belka& b, float x_mm, core::Port& port) {
         return false;
     }
     if (!(x > 0)) {
-        odmowa(b, port,
-               "Podpora pośrednia musi stać na prawo od lewego końca belki (x > 0 mm).",
+        odmowa(b, port, "Podpora pośrednia musi stać na prawo od lewego końca belki (x > 0 mm).",
                "An intermediate support must stand right of the beam's left end (x > 0 mm).");
         return false;
     }
@@ -340,8 +336,7 @@ bool Dodaj_podpore(Belka& b, float x_mm, core::Port& port) {
         // than that would come back as one, a span of no length.
         // (A tenth of a micrometre allowed for the single-precision positions.)
         if (std::fabs(x - p) < ODSTEP_PODPOR_MIN - 1e-7) {
-            odmowa(b, port,
-                   "Podpora byłaby bliżej niż 1 mm od innej podpory lub końca belki.",
+            odmowa(b, port, "Podpora byłaby bliżej niż 1 mm od innej podpory lub końca belki.",
                    "The support would lie closer than 1 mm to another support or to an end of the beam.");
             return false;
         }

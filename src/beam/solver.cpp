@@ -35,31 +35,31 @@ constexpr int MAX_CZESCI = MAX_OBC_CIAGLYCH + MAX_SIL + MAX_MOMENTOW;
 // force or moment, `lewa` takes the value just left of it, else just right.
 void wklad(const Czesc& k, double L, double x, bool lewa, double& M0, double& Q) {
     switch (k.typ) {
-    case Czesc::Ciagle:
-        if (x <= k.xa) {
-            M0 += k.RA * x;
-        } else if (x >= k.xb) {
-            M0 += k.RB * (L - x);
-            Q += k.W;
-        } else {
-            const double t = x - k.xa;
-            const double q = k.p1 + k.D * t / k.s;
-            M0 += k.RA * x - (2 * k.p1 + q) * t * t / 6;
-            Q += t * (k.p1 + q) / 2;
-        }
-        break;
-    case Czesc::Sila:
-        if (lewa ? x <= k.a : x < k.a) {
-            M0 += k.RA * x;
-        } else {
-            M0 += k.RB * (L - x);
-            Q += k.P;
-        }
-        break;
-    case Czesc::Moment:
-        if (lewa ? x <= k.a : x < k.a) M0 += -k.Mk * x / L;
-        else M0 += k.Mk * (L - x) / L;
-        break;
+        case Czesc::Ciagle:
+            if (x <= k.xa) {
+                M0 += k.RA * x;
+            } else if (x >= k.xb) {
+                M0 += k.RB * (L - x);
+                Q += k.W;
+            } else {
+                const double t = x - k.xa;
+                const double q = k.p1 + k.D * t / k.s;
+                M0 += k.RA * x - (2 * k.p1 + q) * t * t / 6;
+                Q += t * (k.p1 + q) / 2;
+            }
+            break;
+        case Czesc::Sila:
+            if (lewa ? x <= k.a : x < k.a) {
+                M0 += k.RA * x;
+            } else {
+                M0 += k.RB * (L - x);
+                Q += k.P;
+            }
+            break;
+        case Czesc::Moment:
+            if (lewa ? x <= k.a : x < k.a) M0 += -k.Mk * x / L;
+            else M0 += k.Mk * (L - x) / L;
+            break;
     }
 }
 
@@ -70,25 +70,24 @@ void wklad(const Czesc& k, double L, double x, bool lewa, double& M0, double& Q)
 double calka_podwojna(const Czesc& k, double L, double x) {
     const double x3 = x * x * x;
     switch (k.typ) {
-    case Czesc::Ciagle: {
-        // q = p1 <x - xa>^0 + D/s <x - xa> - p1 <x - xb>^0 - D/s <x - xb>
-        // - D <x - xb>^0; a load <x - c>^n gives -<x - c>^(n+4) / ((n+1)..(n+4)).
-        const double ra = x > k.xa ? x - k.xa : 0, rb = x > k.xb ? x - k.xb : 0;
-        const double ra4 = ra * ra * ra * ra, rb4 = rb * rb * rb * rb;
-        const double g = k.p1 * (ra4 - rb4) / 24 + k.D / k.s * (ra4 * ra - rb4 * rb) / 120 -
-                         k.D * rb4 / 24;
-        return k.RA * x3 / 6 - g;
-    }
-    case Czesc::Sila: {
-        // M0 = RA x - P <x - a>
-        const double r = x > k.a ? x - k.a : 0;
-        return (k.RA * x3 - k.P * r * r * r) / 6;
-    }
-    case Czesc::Moment: {
-        // M0 = -Mk x / L + Mk <x - a>^0
-        const double r = x > k.a ? x - k.a : 0;
-        return -k.Mk * x3 / (6 * L) + k.Mk * r * r / 2;
-    }
+        case Czesc::Ciagle: {
+            // q = p1 <x - xa>^0 + D/s <x - xa> - p1 <x - xb>^0 - D/s <x - xb>
+            // - D <x - xb>^0; a load <x - c>^n gives -<x - c>^(n+4) / ((n+1)..(n+4)).
+            const double ra = x > k.xa ? x - k.xa : 0, rb = x > k.xb ? x - k.xb : 0;
+            const double ra4 = ra * ra * ra * ra, rb4 = rb * rb * rb * rb;
+            const double g = k.p1 * (ra4 - rb4) / 24 + k.D / k.s * (ra4 * ra - rb4 * rb) / 120 - k.D * rb4 / 24;
+            return k.RA * x3 / 6 - g;
+        }
+        case Czesc::Sila: {
+            // M0 = RA x - P <x - a>
+            const double r = x > k.a ? x - k.a : 0;
+            return (k.RA * x3 - k.P * r * r * r) / 6;
+        }
+        case Czesc::Moment: {
+            // M0 = -Mk x / L + Mk <x - a>^0
+            const double r = x > k.a ? x - k.a : 0;
+            return -k.Mk * x3 / (6 * L) + k.Mk * r * r / 2;
+        }
     }
     return 0;
 }
@@ -509,8 +508,7 @@ bool ugiecia_przesla(Belka& b, int e, const Sily_przesla& s, double EI, double w
     przedzial(jmin, xa, xb);
     const double wmin = std::fmin(wp[jmin][e], najmniejsza(ugiecie, xa, xb));
     przedzial(jmax, xa, xb);
-    const double wmax =
-        std::fmax(wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
+    const double wmax = std::fmax(wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
     b.Ugiecia_ekstr[1][e] = wmin;
     b.Ugiecia_ekstr[2][e] = wmax;
     return skonczona(wmin) && skonczona(wmax);
@@ -596,12 +594,10 @@ Stan_rozwiazania Rozwiaz_belke(Belka& b) {
             if (!skonczona(M) || !skonczona(V)) return Stan_rozwiazania::Nieskonczony;
         }
 
-        if (charakterystyczne && !ugiecia_przesla(b, e, sily, EI, w1, w2))
-            return Stan_rozwiazania::Nieskonczony;
+        if (charakterystyczne && !ugiecia_przesla(b, e, sily, EI, w1, w2)) return Stan_rozwiazania::Nieskonczony;
     }
     for (int i = 1; i <= n + 1; ++i)
-        if (!skonczona(b.Reakcje[i]) || !skonczona(b.Momenty_wezlowe[i]))
-            return Stan_rozwiazania::Nieskonczony;
+        if (!skonczona(b.Reakcje[i]) || !skonczona(b.Momenty_wezlowe[i])) return Stan_rozwiazania::Nieskonczony;
     return Stan_rozwiazania::OK;
 }
 

@@ -20,12 +20,12 @@ namespace beam {
 
 enum class Stan_rozwiazania {
     OK,
-    Zle_wezly,        // node count, station count or node codes out of range
-    Zerowe_przeslo,   // a span of zero or negative length
-    Zerowa_sztywnosc, // EI not above zero or not finite
-    Niepodparta,      // neither a clamped end nor two supports
-    Osobliwa,         // the restrained stiffness matrix is (nearly) singular
-    Nieskonczony,     // a result came out infinite or not a number
+    Zle_wezly,         // node count, station count or node codes out of range
+    Zerowe_przeslo,    // a span of zero or negative length
+    Zerowa_sztywnosc,  // EI not above zero or not finite
+    Niepodparta,       // neither a clamped end nor two supports
+    Osobliwa,          // the restrained stiffness matrix is (nearly) singular
+    Nieskonczony,      // a result came out infinite or not a number
 };
 
 // Solves the beam of `b` (Liczba_przesel, Polozenia_wezlow, Kody_wezlow,

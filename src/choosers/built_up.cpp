@@ -46,17 +46,15 @@ std::optional<std::vector<double>> liczby(const std::string& w, int ile) {
 }
 
 bool dwuteownik(const std::string& kod) {
-    static const char* const kody[] = {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem",
-                                       "dhlx", "dhin", "dhec", "dwuw", "dwbs", "djis", "dbs2",
-                                       "dipa", "dthp", "dthd"};
+    static const char* const kody[] = {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin",
+                                       "dhec", "dwuw", "dwbs", "djis", "dbs2", "dipa", "dthp", "dthd"};
     return std::find(std::begin(kody), std::end(kody), kod) != std::end(kody);
 }
 bool ceownik(const std::string& kod) {
     return kod == "cnor" || kod == "cnop" || kod == "ceko" || kod == "crow" || kod == "cAST";
 }
 bool blok_dhin(const std::string& kod) {
-    static const char* const kody[] = {"dhec", "dwuw", "dwbs", "djis",
-                                       "dbs2", "dipa", "dthp", "dthd"};
+    static const char* const kody[] = {"dhec", "dwuw", "dwbs", "djis", "dbs2", "dipa", "dthp", "dthd"};
     return std::find(std::begin(kody), std::end(kody), kod) != std::end(kody);
 }
 
@@ -74,7 +72,8 @@ std::vector<Polecenie_gz5> polecenia(Gz5 okno) {
         {"mnudhec", "HEC", M::Dwuteownik, true, "Dwuteownik HEC", "dhec", Z::Blok_dhin, "HEC", 3, 1250, 9},
         {"mnuHEM", "HEM", M::Dwuteownik, true, "Dwuteownik HEM", "dhem", Z::Rodzina, " HEM", 4, 1400, 7},
         {"mnuHL", "HL", M::Dwuteownik, true, "Dwuteownik HL", "dhlx", Z::Rodzina, " HL", 8, 1750, 8},
-        {"mnuBS", B ? "BS-UB" : "BS-równoległościenne", M::Dwuteownik, true, "Dwut. BS-UB", "dwbs", Z::Blok_dhin, "BS", 10, 2000, 9},
+        {"mnuBS", B ? "BS-UB" : "BS-równoległościenne", M::Dwuteownik, true, "Dwut. BS-UB", "dwbs", Z::Blok_dhin, "BS",
+         10, 2000, 9},
         {"mnuBS2", "BS-szerokostopowe", M::Dwuteownik, true, "Dwut. BS-UC", "dbs2", Z::Blok_dhin, "BS", 10, 2000, 9},
         {"mnuJIS", "JIS", M::Dwuteownik, true, "Dwuteownik JIS", "djis", Z::Blok_dhin, "JIS", 12, 2000, 9},
         {"mnudwuw", "W (ASTM)", M::Dwuteownik, true, "Dwuteownik W (ASTM)", "dwuw", Z::Blok_dhin, "", 15, 2250, 9},
@@ -84,15 +83,18 @@ std::vector<Polecenie_gz5> polecenia(Gz5 okno) {
         {"mnucnor", "Normalny", M::Ceownik, true, "Ceownik normalny", "cnor", Z::Ceowniki, "", 4, 1100, 1},
         {"mnucnop", "Pocieniony", M::Ceownik, true, "Ceownik pocieniony", "cnop", Z::Rodzina, "", 5, 1100, 2},
         {"mnuceko", "Ekonomiczny", M::Ceownik, true, "Ceownik ekonomiczny", "ceko", Z::Rodzina, "[", 4, 1100, 3},
-        {"mnucrow", "Równoległościenny", M::Ceownik, true, "Ceownik równoległościenny", "crow", Z::Rodzina, "", 7, 1300, 4},
+        {"mnucrow", "Równoległościenny", M::Ceownik, true, "Ceownik równoległościenny", "crow", Z::Rodzina, "", 7, 1300,
+         4},
         {"mnuC_ASTM", "ASTM lub JIS", M::Ceownik, true, "Ceownik ASTM/JIS", "cAST", Z::Ceowniki, "C", 17, 2600, 1},
     };
     if (!A) {
         std::vector<Polecenie_gz5> k = {
             {"mnuKrowPN", B ? "Równoram. PN/DIN/EN" : "Równoram. PN/EN", M::Katownik, false,
              "Kątownik równor. PN/DIN/EN", B ? "krow" : "", B ? Z::Katowniki : Z::Brak, "L", 10, 1700, 1},
-            {"mnuKrowASTM", "Równoram. ASTM", M::Katownik, true, "Kątownik równoram. ASTM", "kroA", Z::Katowniki, "L", 12, 1800, 1},
-            {"mnuKrowDINEU", "Równoram. DIN/EN", M::Katownik, true, "Kątownik równor. DIN/EN", "kroB", Z::Katowniki, "L", 10, 1700, 1},
+            {"mnuKrowASTM", "Równoram. ASTM", M::Katownik, true, "Kątownik równoram. ASTM", "kroA", Z::Katowniki, "L",
+             12, 1800, 1},
+            {"mnuKrowDINEU", "Równoram. DIN/EN", M::Katownik, true, "Kątownik równor. DIN/EN", "kroB", Z::Katowniki,
+             "L", 10, 1700, 1},
             {"mnuKnroPN", "Nierównor. PN/EN", M::Katownik, false, "Kątownik nierównoram.", B ? "knro" : "",
              B ? Z::Rodzina : Z::Brak, "L", 10, 1700, 2},
             {"mnuKnroASTM", "Nierówn. ASTM", M::Katownik, true, "Kątownik nierównor. ASTM", "", Z::Brak, "", 0, 0, 0},
@@ -107,15 +109,11 @@ void komunikat_katalogu(core::Port& port, const core::Model& m, const std::strin
     (void)m;
 }
 
-std::string tekst(const core::Model& m, const std::string& pl, const std::string& gb) {
-    return m.jezyk == 1 ? gb : pl;
-}
+std::string tekst(const core::Model& m, const std::string& pl, const std::string& gb) { return m.jezyk == 1 ? gb : pl; }
 
 }  // namespace
 
-const char* Nazwa_okna(Gz5 okno) {
-    return okno == Gz5::A ? "GZ5A" : okno == Gz5::B ? "GZ5B" : "GZ5C";
-}
+const char* Nazwa_okna(Gz5 okno) { return okno == Gz5::A ? "GZ5A" : okno == Gz5::B ? "GZ5B" : "GZ5C"; }
 
 const char* Tytul_okna(Gz5 okno) {
     return okno == Gz5::A   ? "Wybierz profil dla spawanego elementu"
@@ -124,8 +122,7 @@ const char* Tytul_okna(Gz5 okno) {
 }
 
 const std::vector<Polecenie_gz5>& Polecenia(Gz5 okno) {
-    static const std::vector<Polecenie_gz5> a = polecenia(Gz5::A), b = polecenia(Gz5::B),
-                                            c = polecenia(Gz5::C);
+    static const std::vector<Polecenie_gz5> a = polecenia(Gz5::A), b = polecenia(Gz5::B), c = polecenia(Gz5::C);
     return okno == Gz5::A ? a : okno == Gz5::B ? b : c;
 }
 
@@ -210,10 +207,11 @@ void Wykonaj_polecenie(Wybor_gz5& w, core::Model& m, const Polecenie_gz5& p, cor
     if (p.zrodlo == Z::Brak) {
         // The one ASTM unequal angle made in Poland is listed with the others.
         w.lista_widoczna = false;
-        port.komunikat("Ponieważ w Polsce wg ASTM produkowany jest tylko L127x75x9\r\n"
-                       "(oznacz. calowe 5x3x5/16) jest on umieszczony na końcu\r\n"
-                       "listy kątowników nierównoramiennych wg PN (EN)",
-                       "Kątownik nierównoramienny ASTM", core::Ikona::Informacja);
+        port.komunikat(
+            "Ponieważ w Polsce wg ASTM produkowany jest tylko L127x75x9\r\n"
+            "(oznacz. calowe 5x3x5/16) jest on umieszczony na końcu\r\n"
+            "listy kątowników nierównoramiennych wg PN (EN)",
+            "Kątownik nierównoramienny ASTM", core::Ikona::Informacja);
         return;
     }
     // The filler records the family as it lists it.
@@ -247,18 +245,15 @@ void Wykonaj_polecenie(Wybor_gz5& w, core::Model& m, const Polecenie_gz5& p, cor
             m.WSKw[4] = calkowita(p.klasa);
         } else {
             m.WSKw[3] = calkowita(p.klasa);
-            m.Kod_przekroju =
-                w.okno == Gz5::A && (ksztalt == 15 || ksztalt == 35) ? "skdw" : "krtw";
+            m.Kod_przekroju = w.okno == Gz5::A && (ksztalt == 15 || ksztalt == 35) ? "skdw" : "krtw";
         }
     } else {
-        if (wielogalezowy)
-            m.Kod_przekroju = poprzedni_kod;
+        if (wielogalezowy) m.Kod_przekroju = poprzedni_kod;
         else if (w.okno == Gz5::A)
             m.Kod_przekroju = ksztalt == 13 || ksztalt == 33   ? "skcw"
                               : ksztalt == 14 || ksztalt == 34 ? "skcz"
                                                                : "sksc";
-        else
-            m.Kod_przekroju = "sksc";
+        else m.Kod_przekroju = "sksc";
         m.WSKw[3] = calkowita(p.klasa);
     }
 }
@@ -272,12 +267,9 @@ Regula_wiersza Regula(Gz5 okno, const std::string& k, const std::string& rodzina
     };
     if (okno == Gz5::A) {
         r.element = 4;
-        if (k == "skcw" || k == "skcz")
-            r.z_przesunieciem = rodzina == "cAST";
-        else if (k == "skdw")
-            r.z_przesunieciem = blok_dhin(rodzina);
-        else
-            r.z_przesunieciem = blok_dhin(rodzina) || rodzina == "cAST";
+        if (k == "skcw" || k == "skcz") r.z_przesunieciem = rodzina == "cAST";
+        else if (k == "skdw") r.z_przesunieciem = blok_dhin(rodzina);
+        else r.z_przesunieciem = blok_dhin(rodzina) || rodzina == "cAST";
         return r;
     }
     if (k == "w3dt" || k == "w2dt") {
@@ -331,7 +323,7 @@ Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
         // The result line names the built-up shape, its two profiles with
         // their family and the second moment: "Skrzynka z 2 × UPN 200, J = 3822 cm4".
         const bool en = m.jezyk == 1;
-        std::string nazwa = m.Kod_rygla == "sksc" ? (en ? "Box of 2 × " : "Skrzynka z 2 × ")
+        std::string nazwa = m.Kod_rygla == "sksc"   ? (en ? "Box of 2 × " : "Skrzynka z 2 × ")
                             : m.Kod_rygla == "krtw" ? (en ? "Cross of 2 × " : "Krzyżak z 2 × ")
                                                     : "";
         std::string profil = pozycja;
@@ -402,8 +394,8 @@ Momenty Momenty_krzyza(const Dwuteownik_z_katalogu& d) {
     return {jy, jz};
 }
 
-std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& kod_rygla,
-                                     const std::string& rodzina, int pozycja, std::string* blad) {
+std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& kod_rygla, const std::string& rodzina,
+                                     int pozycja, std::string* blad) {
     std::string plik = Plik_rodziny(rodzina);
     int wiersz = pozycja + Przesuniecie_bloku(m, rodzina);
     auto zle = [&]() -> std::optional<Momenty> {
@@ -425,8 +417,8 @@ std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& ko
     auto v = liczby(w, 9);
     if (!v) return zle();
     Dwuteownik_z_katalogu d{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[6], (*v)[7], (*v)[8]};
-    if (!(d.h > 0 && d.b > 0 && d.tw > 0 && d.tf > 0 && d.r >= 0 && d.A > 0 && d.Iy > 0 && d.Iz > 0 &&
-          2 * d.tf < d.h && d.tw < d.b))
+    if (!(d.h > 0 && d.b > 0 && d.tw > 0 && d.tf > 0 && d.r >= 0 && d.A > 0 && d.Iy > 0 && d.Iz > 0 && 2 * d.tf < d.h &&
+          d.tw < d.b))
         return zle();
     // A row whose dimensions do not fit its second moments (a damaged
     // file) could leave less than the corners taken off.

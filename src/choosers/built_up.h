@@ -35,9 +35,9 @@ struct Polecenie_gz5 {
     std::string pozycja;  // menu item name, "mnudhea"
     std::string tekst;    // menu item caption, "HEA"
     Menu_gz5 menu;
-    bool czynna;          // enabled in the window's design
-    std::string podpis;   // family caption shown in Label2
-    std::string kod;      // family code; empty for the notice
+    bool czynna;         // enabled in the window's design
+    std::string podpis;  // family caption shown in Label2
+    std::string kod;     // family code; empty for the notice
     Zrodlo_listy zrodlo;
     std::string prefiks;  // put before every listed name
     int N = 0;            // characters taken from the end of each row
@@ -80,8 +80,8 @@ struct Wybor_gz5 {
     std::vector<std::string> lista;
     std::string Label1 = "Wybierz ", Label2 = " ";
     bool Label1_widoczny = false, Label2_widoczny = true, lista_widoczna = false;
-    int szerokosc_listy = 0;      // twips
-    std::string nazwa_czlonu;     // member mode: prefix and the chosen entry
+    int szerokosc_listy = 0;   // twips
+    std::string nazwa_czlonu;  // member mode: prefix and the chosen entry
 };
 
 // The load handler: no family chosen, the member's name prefix
@@ -141,7 +141,7 @@ double Moment_statyczny_polowy(const Dwuteownik_z_katalogu& d);
 // The second moments of the girder `kod_rygla` ("sksc" or "krtw") made of
 // row `pozycja` of the family's list; nothing when the row cannot be read
 // (`blad` says which file and row).
-std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& kod_rygla,
-                                     const std::string& rodzina, int pozycja, std::string* blad);
+std::optional<Momenty> Momenty_rygla(const core::Model& m, const std::string& kod_rygla, const std::string& rodzina,
+                                     int pozycja, std::string* blad);
 
 }  // namespace choosers

@@ -55,8 +55,8 @@ std::optional<int> liczba_na_poczatku(const std::string& linia) {
 }
 
 // Lists rows pominiete + 1 .. pominiete + liczba, ending at the last row.
-Lista_profili listuj(const std::vector<std::string>& wiersze, Blok_pliku blok,
-                     const std::string& prefiks, int N, const std::string& plik, int jezyk) {
+Lista_profili listuj(const std::vector<std::string>& wiersze, Blok_pliku blok, const std::string& prefiks, int N,
+                     const std::string& plik, int jezyk) {
     Lista_profili l;
     const int n = static_cast<int>(wiersze.size());
     const int koniec = blok.pominiete + blok.liczba;
@@ -80,8 +80,7 @@ std::string Pozycja(const std::string& wiersz, const std::string& prefiks, int N
     return prefiks + (wiersz.size() > n ? wiersz.substr(wiersz.size() - n) : wiersz);
 }
 
-std::optional<std::vector<std::string>> Czytaj_plik_katalogu(const std::string& plik,
-                                                             std::string* blad, int jezyk) {
+std::optional<std::vector<std::string>> Czytaj_plik_katalogu(const std::string& plik, std::string* blad, int jezyk) {
     auto w = core::czytaj_wiersze(core::plik_programu(plik));
     if (!w) {
         if (blad)
@@ -107,14 +106,12 @@ std::optional<Blok_pliku> Blok_dhin(const core::Model& m, const std::string& kod
         if (od < 0 || nastepny <= od || nastepny > wiersze_pliku) {
             if (blad)
                 *blad = tekst(m.jezyk,
-                              "Indeks katalogu Katalog.WAL nie zgadza się z plikiem DHin.WAL: rodzina " +
-                                  kod + " obejmuje wiersze " + std::to_string(od + 1) + " do " +
-                                  std::to_string(nastepny) + ", a plik ma " +
-                                  std::to_string(wiersze_pliku) + " wierszy danych.",
-                              "The catalogue index Katalog.WAL does not fit the file DHin.WAL: the family " +
-                                  kod + " takes rows " + std::to_string(od + 1) + " to " +
-                                  std::to_string(nastepny) + ", and the file has " +
-                                  std::to_string(wiersze_pliku) + " data rows.");
+                              "Indeks katalogu Katalog.WAL nie zgadza się z plikiem DHin.WAL: rodzina " + kod +
+                                  " obejmuje wiersze " + std::to_string(od + 1) + " do " + std::to_string(nastepny) +
+                                  ", a plik ma " + std::to_string(wiersze_pliku) + " wierszy danych.",
+                              "The catalogue index Katalog.WAL does not fit the file DHin.WAL: the family " + kod +
+                                  " takes rows " + std::to_string(od + 1) + " to " + std::to_string(nastepny) +
+                                  ", and the file has " + std::to_string(wiersze_pliku) + " data rows.");
             return std::nullopt;
         }
         return Blok_pliku{od, nastepny - od};
@@ -132,14 +129,11 @@ using choosers::Lista_profili;
 namespace {
 
 // The data rows of a file, without its two header lines.
-std::vector<std::string> dane(const std::vector<std::string>& w) {
-    return {w.begin() + 2, w.end()};
-}
+std::vector<std::string> dane(const std::vector<std::string>& w) { return {w.begin() + 2, w.end()}; }
 
 }  // namespace
 
-Lista_profili Wypelnij_katowniki(core::Model& m, const std::string& kod, const std::string& prefiks,
-                                 int N) {
+Lista_profili Wypelnij_katowniki(core::Model& m, const std::string& kod, const std::string& prefiks, int N) {
     choosers::zapisz_rodzine(m, kod);
     const std::string plik = "Krow.WAL";
     Lista_profili l;
@@ -151,19 +145,18 @@ Lista_profili Wypelnij_katowniki(core::Model& m, const std::string& kod, const s
     else if (kod == "kroA") blok = {m.GdzieKroA, 13};
     else if (kod == "kroB") {
         if (!razem) {
-            l.blad = choosers::tekst(m.jezyk, "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy.",
+            l.blad = choosers::tekst(m.jezyk,
+                                     "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy.",
                                      "The catalogue file " + plik + ": line 1 does not begin with the number of rows.");
             return l;
         }
         blok = {m.GdzieKroB, *razem - m.GdzieKroB};
-    } else
-        return l;
+    } else return l;
     if (blok.pominiete < 0 || blok.liczba < 0) return l;
     return choosers::listuj(dane(*w), blok, prefiks, N, plik, m.jezyk);
 }
 
-Lista_profili Wypelnij_ceowniki(core::Model& m, const std::string& kod, const std::string& prefiks,
-                                int N) {
+Lista_profili Wypelnij_ceowniki(core::Model& m, const std::string& kod, const std::string& prefiks, int N) {
     choosers::zapisz_rodzine(m, kod);
     const std::string plik = "Cnor.WAL";
     Lista_profili l;
@@ -172,14 +165,12 @@ Lista_profili Wypelnij_ceowniki(core::Model& m, const std::string& kod, const st
     Blok_pliku blok;
     if (kod == "cnor") blok = {0, m.GdzieCAST};
     else if (kod == "cAST") blok = {m.GdzieCAST, 7};
-    else
-        return l;
+    else return l;
     if (blok.pominiete < 0 || blok.liczba < 0) return l;
     return choosers::listuj(dane(*w), blok, prefiks, N, plik, m.jezyk);
 }
 
-Lista_profili Wypelnij_blok_dhin(core::Model& m, const std::string& kod, const std::string& prefiks,
-                                 int N) {
+Lista_profili Wypelnij_blok_dhin(core::Model& m, const std::string& kod, const std::string& prefiks, int N) {
     choosers::zapisz_rodzine(m, kod);
     const std::string plik = "DHin.WAL";
     Lista_profili l;
@@ -195,8 +186,7 @@ Lista_profili Wypelnij_blok_dhin(core::Model& m, const std::string& kod, const s
     return choosers::listuj(d, *blok, prefiks, N, plik, m.jezyk);
 }
 
-Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod, const std::string& prefiks,
-                               int N) {
+Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod, const std::string& prefiks, int N) {
     choosers::zapisz_rodzine(m, kod);
     const std::string plik = kod + ".WAL";
     Lista_profili l;
@@ -204,8 +194,9 @@ Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod, const std
     if (!w) return l;
     auto n = section::Liczba_wierszy((*w)[0]);
     if (!n) {
-        l.blad = choosers::tekst(m.jezyk, "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy.",
-                                 "The catalogue file " + plik + ": line 1 does not begin with the number of rows.");
+        l.blad =
+            choosers::tekst(m.jezyk, "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy.",
+                            "The catalogue file " + plik + ": line 1 does not begin with the number of rows.");
         return l;
     }
     return choosers::listuj(dane(*w), {0, *n}, prefiks, N, plik, m.jezyk);

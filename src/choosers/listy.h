@@ -53,8 +53,7 @@ std::string Pozycja(const std::string& wiersz, const std::string& prefiks, int N
 // header line 2 first). Empty with `blad` (in the language `jezyk`) when
 // the file is missing or has no header. The fillers word their messages
 // in the model's language.
-std::optional<std::vector<std::string>> Czytaj_plik_katalogu(const std::string& plik,
-                                                             std::string* blad, int jezyk = 0);
+std::optional<std::vector<std::string>> Czytaj_plik_katalogu(const std::string& plik, std::string* blad, int jezyk = 0);
 
 }  // namespace choosers
 
@@ -62,19 +61,15 @@ namespace choosers {
 
 // Krow.WAL, equal-leg angles: "krow" (rows before GdzieKroA), "kroA" (13
 // rows after GdzieKroA), "kroB" (from GdzieKroB to the total of line 1).
-choosers::Lista_profili Wypelnij_katowniki(core::Model& m, const std::string& kod,
-                                           const std::string& prefiks, int N);
+choosers::Lista_profili Wypelnij_katowniki(core::Model& m, const std::string& kod, const std::string& prefiks, int N);
 // Cnor.WAL, channels: "cnor" (rows before GdzieCAST), "cAST" (7 rows after).
-choosers::Lista_profili Wypelnij_ceowniki(core::Model& m, const std::string& kod,
-                                          const std::string& prefiks, int N);
+choosers::Lista_profili Wypelnij_ceowniki(core::Model& m, const std::string& kod, const std::string& prefiks, int N);
 // DHin.WAL, the combined I-sections: the block of the code (Blok_dhin).
 // A code the file does not hold lists nothing.
-choosers::Lista_profili Wypelnij_blok_dhin(core::Model& m, const std::string& kod,
-                                           const std::string& prefiks, int N);
+choosers::Lista_profili Wypelnij_blok_dhin(core::Model& m, const std::string& kod, const std::string& prefiks, int N);
 // A family file code & ".WAL": the count of rows from the first three
 // characters of line 1, ending at the file's last row when it has fewer.
-choosers::Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod,
-                                         const std::string& prefiks, int N);
+choosers::Lista_profili Wypelnij_rodzine(core::Model& m, const std::string& kod, const std::string& prefiks, int N);
 
 // Sets Prefiks_nazwy from the member's Kod_przekroju ("Skrzynka z " for a
 // box of two channels, "" for every code without a prefix). Returns the

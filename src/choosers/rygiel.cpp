@@ -44,8 +44,7 @@ std::optional<Momenty> momenty_plyt(const std::vector<Plyta>& a, const std::vect
     for (const Plyta& p : b) s.dodaj(p, 1);
     for (const Plyta& p : a)
         for (const Plyta& q : b) {
-            Plyta w{std::max(p.x0, q.x0), std::min(p.x1, q.x1), std::max(p.y0, q.y0),
-                    std::min(p.y1, q.y1)};
+            Plyta w{std::max(p.x0, q.x0), std::min(p.x1, q.x1), std::max(p.y0, q.y0), std::min(p.y1, q.y1)};
             if (w.x1 > w.x0 && w.y1 > w.y0) s.dodaj(w, -1);
         }
     if (!(s.A > 0)) return std::nullopt;
@@ -111,12 +110,16 @@ Lista_profili Wypelnij_liste_rygla(core::Model& m, const Rodzina_rygla& r) {
 const std::vector<Ksztalt_rygla>& Ksztalty_rygla() {
     static const std::vector<Ksztalt_rygla> K{
         {-1, 3, "rura", {{"Średnica D[mm]", "200", 20, 2000}, {"Grubość ścianki t[mm]", "8", 2, 30}}},
-        {0, 1, "dtss",
+        {0,
+         1,
+         "dtss",
          {{"Wysokość profilu h[mm]", "300", 15, 2500},
           {"Szerokość półki bf[mm]", "200", 20, 1000},
           {"Grubość półki tf[mm]", "15", 3, 30},
           {"Grubość środnika tw[mm]", "9", 3, 30}}},
-        {1, 2, "dtsn",
+        {1,
+         2,
+         "dtsn",
          {{"Wysokość profilu h[mm]", "300", 15, 2500},
           {"Szerokość półki górnej bf[mm]", "200", 20, 1000},
           {"Grubość półki górnej tf[mm]", "15", 3, 30},
@@ -124,17 +127,23 @@ const std::vector<Ksztalt_rygla>& Ksztalty_rygla() {
           {"Szerokość półki dolnej bf2[mm]", "200", 20, 1000},
           {"Grubość półki dolnej tf2[mm]", "20", 3, 30}}},
         {2, 4, "krz1", {{"Wysokość h [mm]", "150", 15, 600}, {"Grubość t [mm]", "8", 2, 30}}},
-        {3, 5, "rurp",
+        {3,
+         5,
+         "rurp",
          {{"Wysokość profilu h[mm]", "300", 20, 2000},
           {"Szerokość profilu bf[mm]", "200", 15, 1500},
           {"Grubość ścianek tf[mm]", "6", 3, 30},
           {"Promień wewnętrzny r[mm]", "10", 1, 100}}},
-        {4, 6, "teos",
+        {4,
+         6,
+         "teos",
          {{"Wysokość profilu h[mm]", "150", 15, 1000},
           {"Szerokość półki bf[mm]", "300", 20, 1500},
           {"Grubość półki tf[mm]", "15", 3, 30},
           {"Grubość środnika tw[mm]", "9", 3, 30}}},
-        {5, 7, "skrz",
+        {5,
+         7,
+         "skrz",
          {{"Wysokość profilu h[mm]", "300", 50, 2000},
           {"Szerokość półek bf[mm]", "300", 50, 2000},
           {"Grubość półek tf[mm]", "12", 3, 30},
@@ -142,7 +151,9 @@ const std::vector<Ksztalt_rygla>& Ksztalty_rygla() {
           {"Grubość środników tw[mm]", "10", 3, 30}}},
         {6, 8, "sksc", {}},
         {7, 9, "krtw", {}},
-        {8, 10, "krts",
+        {8,
+         10,
+         "krts",
          {{"Wysokość przekroju h[mm]", "500", 100, 2500},
           {"Szerokość półek bf[mm]", "200", 40, 1000},
           {"Grubość półek tf[mm]", "12", 3, 30},
@@ -187,9 +198,8 @@ std::optional<Momenty> Momenty_ksztaltu(const std::string& kod, const std::vecto
         if (!ok(6)) return std::nullopt;
         const double h = w[0], bf = w[1], tf = w[2], tw = w[3], bf2 = w[4], tf2 = w[5];
         if (!(tf + tf2 < h && tw <= bf && tw <= bf2)) return std::nullopt;
-        return momenty_plyt({{-bf / 2, bf / 2, h - tf, h},
-                             {-tw / 2, tw / 2, tf2, h - tf},
-                             {-bf2 / 2, bf2 / 2, 0, tf2}});
+        return momenty_plyt(
+            {{-bf / 2, bf / 2, h - tf, h}, {-tw / 2, tw / 2, tf2, h - tf}, {-bf2 / 2, bf2 / 2, 0, tf2}});
     }
     if (kod == "krz1") {
         if (!ok(2)) return std::nullopt;
@@ -206,8 +216,7 @@ std::optional<Momenty> Momenty_ksztaltu(const std::string& kod, const std::vecto
         const double a = t / 2 + r, L = PI * a / 2;
         const float Hs = static_cast<float>(h - t - 2 * a), Bs = static_cast<float>(b - t - 2 * a);
         const float ft = static_cast<float>(t), fa = static_cast<float>(a), fL = static_cast<float>(L);
-        return Momenty{section::Bezwladnosc_RURP(ft, Hs, Bs, fa, fL),
-                       section::Bezwladnosc_RURP(ft, Bs, Hs, fa, fL)};
+        return Momenty{section::Bezwladnosc_RURP(ft, Hs, Bs, fa, fL), section::Bezwladnosc_RURP(ft, Bs, Hs, fa, fL)};
     }
     if (kod == "teos") {
         if (!ok(4)) return std::nullopt;
@@ -247,8 +256,8 @@ bool Wymiary_dozwolone(const Ksztalt_rygla& k, const std::vector<double>& w) {
     return true;
 }
 
-std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, const std::string& kod,
-                                                        int pozycja, std::string* blad) {
+std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, const std::string& kod, int pozycja,
+                                                        std::string* blad) {
     const Rodzina_rygla* r = Rodzina_rygla_kodu(kod);
     if (!r || pozycja < 1) return std::nullopt;
     const std::string plik = r->z_dhin ? "DHin.WAL" : kod + ".WAL";
@@ -261,10 +270,10 @@ std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, co
         if (!blok) return std::nullopt;
         if (pozycja > blok->liczba) {
             if (blad)
-                *blad = m.jezyk == 1 ? "The family " + kod + " of the file " + plik + " has no position " +
-                                           std::to_string(pozycja) + "."
-                                     : "Rodzina " + kod + " pliku " + plik + " nie ma pozycji " +
-                                           std::to_string(pozycja) + ".";
+                *blad = m.jezyk == 1
+                            ? "The family " + kod + " of the file " + plik + " has no position " +
+                                  std::to_string(pozycja) + "."
+                            : "Rodzina " + kod + " pliku " + plik + " nie ma pozycji " + std::to_string(pozycja) + ".";
             return std::nullopt;
         }
         wiersz = blok->pominiete + pozycja;
@@ -323,8 +332,7 @@ bool kod_bez_pliku(const std::string& kod) {
 
 }  // namespace
 
-bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz,
-                      const std::vector<std::string>& pola) {
+bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz, const std::vector<std::string>& pola) {
     const int rodzaj = element(m.WSKr[1]);
     const std::string kod = m.Kod_rygla;
     if (rodzaj == 0) return komunikat(port, Tekst_brak_typu(m.jezyk));
@@ -372,8 +380,7 @@ bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz,
             auto mom = Momenty_ksztaltu(k->kod, wym);
             if (!mom) return komunikat(port, TEKST_ZAKRES);
             m.WSKr[2] = static_cast<core::int16>(20 + k->numer);
-            for (std::size_t i = 0; i < wym.size(); ++i)
-                m.WSKr[3 + i] = static_cast<float>(wym[i] / 10);
+            for (std::size_t i = 0; i < wym.size(); ++i) m.WSKr[3 + i] = static_cast<float>(wym[i] / 10);
             m.Jy_rygla = static_cast<float>(mom->Iy);
             m.Jz_rygla = static_cast<float>(mom->Iz);
             m.Rygiel_ma_momenty = -1;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "choosers/listy.h"
-#include "section/catalogue.h"
 #include "core/model.h"
+#include "section/catalogue.h"
 
 namespace core {
 class Port;
@@ -30,10 +30,10 @@ struct Rodzina_rygla {
     const char* podpis;   // caption shown above the list
     const char* kod;      // family code
     const char* prefiks;
-    int N;                // characters taken from the end of each row
-    int szerokosc;        // list width, twips
-    int numer;            // family number, element 3 of WSKr
-    bool z_dhin;          // a block of DHin.WAL, not a file of its own
+    int N;          // characters taken from the end of each row
+    int szerokosc;  // list width, twips
+    int numer;      // family number, element 3 of WSKr
+    bool z_dhin;    // a block of DHin.WAL, not a file of its own
 };
 const std::array<Rodzina_rygla, 17>& Rodziny_rygla();
 const Rodzina_rygla* Rodzina_rygla_kodu(const std::string& kod);
@@ -50,8 +50,8 @@ struct Pole_wymiaru {
 
 // A welded or built-up shape ("rura" from the menu, the others by picture).
 struct Ksztalt_rygla {
-    int obrazek;     // index of its picture, -1 for the tube of the menu
-    int numer;       // shape number (element 2 of WSKr = 20 + number)
+    int obrazek;  // index of its picture, -1 for the tube of the menu
+    int numer;    // shape number (element 2 of WSKr = 20 + number)
     const char* kod;
     std::vector<Pole_wymiaru> pola;  // empty: chosen in the built-up chooser
 };
@@ -78,8 +78,8 @@ bool Wymiary_dozwolone(const Ksztalt_rygla& k, const std::vector<double>& wym);
 // I-section family: the family file, or the family's block of DHin.WAL
 // placed by the catalogue index offsets. Empty with the reason (naming
 // the file and row) when it cannot be read.
-std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, const std::string& kod,
-                                                        int pozycja, std::string* blad);
+std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, const std::string& kod, int pozycja,
+                                                        std::string* blad);
 
 // The OK of the chooser: checks the choice (kind, list position, every
 // typed field) and, only when everything holds, records it. A box of two
@@ -89,8 +89,7 @@ std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, co
 // chooser closes.
 //   wybrany_wiersz: the list index of the chosen entry, -1 for none
 //   pola: the texts of the shown dimension fields, in their order
-bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz,
-                      const std::vector<std::string>& pola);
+bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz, const std::vector<std::string>& pola);
 
 // The messages of the OK, by language.
 std::string Tekst_brak_typu(int jezyk);

@@ -10,9 +10,7 @@ namespace compute {
 
 core::Kroki_obliczen Kroki_programu() {
     core::Kroki_obliczen k;
-    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) {
-        return section::Czytaj_profil_walcowany(m, p);
-    };
+    k.Czytaj_profil_walcowany = [](core::Model& m, core::Port& p) { return section::Czytaj_profil_walcowany(m, p); };
     k.Charakterystyki_przekroju = [](core::Model& m, core::Port& p) {
         return section::Charakterystyki_przekroju(m, p);
     };
@@ -26,10 +24,8 @@ core::Kroki_obliczen Kroki_programu() {
     k.Klasa_przekroju = [](core::Model& m, core::Port& p, core::int16 kod, core::int16 podkod, int lok) {
         section::Klasa_przekroju(m, p, kod, podkod, lok);
     };
-    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod,
-                             core::Klasa_przypadku& kl, core::int16 podkod) {
-        section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod);
-    };
+    k.Nosnosc_przekroju = [](core::Model& m, core::Port& p, int lok, core::int16 kod, core::Klasa_przypadku& kl,
+                             core::int16 podkod) { section::Nosnosc_przekroju(m, p, lok, kod, kl, podkod); };
     // The member check: loading scheme, then the stability check with its
     // dialogs.
     k.Schemat_elementu = [](core::Model& m, core::Port& p) { stability::Schemat_elementu(m, p); };

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "compute/vq_ukr.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "core/port.h"
 #include "drawing/section_drawing.h"
-#include "compute/vq_ukr.h"
 
 namespace compute {
 

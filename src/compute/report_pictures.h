@@ -7,7 +7,7 @@ class QPixmap;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace compute {
 

@@ -17,7 +17,7 @@ namespace core {
 
 struct Naglowek_bmp8 {
     int szer = 0, wys = 0;
-    int dpm_x = 0, dpm_y = 0;         // dots per metre
+    int dpm_x = 0, dpm_y = 0;           // dots per metre
     std::vector<std::uint32_t> paleta;  // 0xRRGGBB, at most 256
 };
 

@@ -24,8 +24,7 @@ class Port_pola : public Port {
 public:
     Port_pola(Port& port, const Model& m, const std::string& tekst, std::string nazwa, bool odmow)
         : port_(port), m_(m), pusty_(tekst.empty()), nazwa_(std::move(nazwa)), odmow_(odmow) {}
-    Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, Ikona ikona,
-                        Przyciski przyciski) override {
+    Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, Ikona ikona, Przyciski przyciski) override {
         return port_.komunikat(tekst, tytul, ikona, przyciski);
     }
     void ostrzezenie_liczby(const std::string& tekst, const std::string& tytul) override {
@@ -77,10 +76,8 @@ std::string liczba(float v) {
 std::string tekst_odmowy(const Model& m, const std::string& pole_pl, const std::string& pole_en,
                          const std::string& powod_pl, const std::string& powod_en) {
     if (m.jezyk == 1)
-        return "The input was not accepted.\n\n" + pole_en + ": " + powod_en +
-               ".\n\nCorrect the input and try again.";
-    return "Dane nie zostały przyjęte.\n\n" + pole_pl + ": " + powod_pl +
-           ".\n\nPopraw dane i spróbuj ponownie.";
+        return "The input was not accepted.\n\n" + pole_en + ": " + powod_en + ".\n\nCorrect the input and try again.";
+    return "Dane nie zostały przyjęte.\n\n" + pole_pl + ": " + powod_pl + ".\n\nPopraw dane i spróbuj ponownie.";
 }
 
 // The title of the refusal box.
@@ -94,10 +91,8 @@ struct Wymiar {
     float v;
 };
 
-Odmowa odmowa_wymiaru(const Model& m, const Wymiar& w, const std::string& pl,
-                      const std::string& en) {
-    return {ZAKLADKA_PRZEKROJ, "Text3(" + std::to_string(w.pole) + ")",
-            tekst_odmowy(m, w.pl, w.en, pl, en)};
+Odmowa odmowa_wymiaru(const Model& m, const Wymiar& w, const std::string& pl, const std::string& en) {
+    return {ZAKLADKA_PRZEKROJ, "Text3(" + std::to_string(w.pole) + ")", tekst_odmowy(m, w.pl, w.en, pl, en)};
 }
 
 // Every dimension greater than zero (or, for a radius, not negative) and
@@ -106,21 +101,17 @@ std::optional<Odmowa> sprawdz_dodatnie(const Model& m, std::initializer_list<Wym
                                        const Wymiar* promien = nullptr) {
     for (const Wymiar& w : wymiary) {
         if (!(w.v > 0))
-            return odmowa_wymiaru(m, w,
-                                  "wymiar musi być większy od zera (wpisano " + liczba(w.v) + " mm)",
-                                  "the dimension must be greater than zero (" + liczba(w.v) +
-                                      " mm given)");
+            return odmowa_wymiaru(m, w, "wymiar musi być większy od zera (wpisano " + liczba(w.v) + " mm)",
+                                  "the dimension must be greater than zero (" + liczba(w.v) + " mm given)");
         if (w.v > WYMIAR_MAKS)
             return odmowa_wymiaru(m, w, "wymiar przekracza 100 000 mm (wpisano " + liczba(w.v) + " mm)",
                                   "the dimension exceeds 100 000 mm (" + liczba(w.v) + " mm given)");
     }
     if (promien) {
         if (!(promien->v >= 0))
-            return odmowa_wymiaru(m, *promien, "promień nie może być ujemny",
-                                  "the radius cannot be negative");
+            return odmowa_wymiaru(m, *promien, "promień nie może być ujemny", "the radius cannot be negative");
         if (promien->v > WYMIAR_MAKS)
-            return odmowa_wymiaru(m, *promien, "wymiar przekracza 100 000 mm",
-                                  "the dimension exceeds 100 000 mm");
+            return odmowa_wymiaru(m, *promien, "wymiar przekracza 100 000 mm", "the dimension exceeds 100 000 mm");
     }
     return std::nullopt;
 }
@@ -228,18 +219,14 @@ std::optional<Odmowa> Sprawdz_przekroj(const Model& m) {
         Wymiar tw{3, "Grubość środnika tw", "Web thickness tw", d.Wym_tw};
         if (auto o = sprawdz_dodatnie(m, {h, b, tf, tw})) return o;
         if (2 * d.Wym_tf >= d.Wym_h)
-            return odmowa_wymiaru(
-                m, tf,
-                "dwie półki (2 · tf = " + liczba(2 * d.Wym_tf) +
-                    " mm) nie mieszczą się w wysokości h = " + liczba(d.Wym_h) + " mm",
-                "two flanges (2 × tf = " + liczba(2 * d.Wym_tf) +
-                    " mm) do not fit within the height h = " + liczba(d.Wym_h) + " mm");
+            return odmowa_wymiaru(m, tf,
+                                  "dwie półki (2 · tf = " + liczba(2 * d.Wym_tf) +
+                                      " mm) nie mieszczą się w wysokości h = " + liczba(d.Wym_h) + " mm",
+                                  "two flanges (2 × tf = " + liczba(2 * d.Wym_tf) +
+                                      " mm) do not fit within the height h = " + liczba(d.Wym_h) + " mm");
         if (d.Wym_tw >= d.Wym_b)
-            return odmowa_wymiaru(m, tw,
-                                  "środnik musi być cieńszy niż szerokość półki b = " +
-                                      liczba(d.Wym_b) + " mm",
-                                  "the web must be thinner than the flange width b = " +
-                                      liczba(d.Wym_b) + " mm");
+            return odmowa_wymiaru(m, tw, "środnik musi być cieńszy niż szerokość półki b = " + liczba(d.Wym_b) + " mm",
+                                  "the web must be thinner than the flange width b = " + liczba(d.Wym_b) + " mm");
     } else if (jest(m, "RURP")) {
         Wymiar h{0, "Wysokość h", "Height h", d.Wym_h};
         Wymiar b{1, "Szerokość b", "Width b", d.Wym_b};
@@ -250,8 +237,7 @@ std::optional<Odmowa> Sprawdz_przekroj(const Model& m) {
         const float zew = 2 * (d.Wym_tf + d.Wym_r);
         for (const Wymiar& w : {h, b})
             if (w.v <= zew)
-                return odmowa_wymiaru(m, w,
-                                      "wymiar musi być większy od 2 · (t + r) = " + liczba(zew) + " mm",
+                return odmowa_wymiaru(m, w, "wymiar musi być większy od 2 · (t + r) = " + liczba(zew) + " mm",
                                       "the dimension must exceed 2 × (t + r) = " + liczba(zew) + " mm");
     } else if (jest(m, "RURA")) {
         Wymiar D{0, "Średnica D", "Diameter D", d.Wym_h};
@@ -267,10 +253,10 @@ std::optional<Odmowa> Sprawdz_przekroj(const Model& m) {
     return std::nullopt;
 }
 
-bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki,
-                 Odmowa* odmowa) {
-    for (const auto& [jest_krok, nazwa] : {std::pair{bool(kroki.Czytaj_profil_walcowany), "Czytaj_profil_walcowany"},
-                                           std::pair{bool(kroki.Charakterystyki_przekroju), "Charakterystyki_przekroju"}})
+bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki, Odmowa* odmowa) {
+    for (const auto& [jest_krok, nazwa] :
+         {std::pair{bool(kroki.Czytaj_profil_walcowany), "Czytaj_profil_walcowany"},
+          std::pair{bool(kroki.Charakterystyki_przekroju), "Charakterystyki_przekroju"}})
         if (!jest_krok) {
             Blad_programu(port, m.jezyk, std::string("brak kroku obliczeń ") + nazwa + ".",
                           std::string("the compute step ") + nazwa + " is missing.");
@@ -283,8 +269,10 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         return core::Na_liczbe(t, p);
     };
     auto na_liczbe_wymiaru = [&](int i) {
-        static const char* nazwy[5][2] = {{"Wymiar h (D)", "Dimension h (D)"}, {"Wymiar b", "Dimension b"},
-                                          {"Wymiar t (tf)", "Dimension t (tf)"}, {"Wymiar tw (t)", "Dimension tw (t)"},
+        static const char* nazwy[5][2] = {{"Wymiar h (D)", "Dimension h (D)"},
+                                          {"Wymiar b", "Dimension b"},
+                                          {"Wymiar t (tf)", "Dimension t (tf)"},
+                                          {"Wymiar tw (t)", "Dimension tw (t)"},
                                           {"Promień r", "Radius r"}};
         return pole(pola.Text3[static_cast<size_t>(i)], nazwy[i][0], nazwy[i][1]);
     };
@@ -368,18 +356,20 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     // The partial factors of every national annex lie between 1.0 and 2.0;
     // anything else is a typing slip that would scale every resistance.
     if (!blad && !(m.gamaM >= GAMA_M_MIN && m.gamaM <= GAMA_M_MAKS))
-        blad = Odmowa{ZAKLADKA_STAL, "Text4",
-                      tekst_odmowy(m, "Współczynnik częściowy γM", "Partial factor γM",
-                                   "współczynnik musi leżeć w przedziale od 1,0 do 2,0 (wpisano " +
-                                       liczba(m.gamaM) + ")",
-                                   "the factor must lie between 1.0 and 2.0 (" + liczba(m.gamaM) +
-                                       " given)")};
+        blad =
+            Odmowa{ZAKLADKA_STAL, "Text4",
+                   tekst_odmowy(m, "Współczynnik częściowy γM", "Partial factor γM",
+                                "współczynnik musi leżeć w przedziale od 1,0 do 2,0 (wpisano " + liczba(m.gamaM) + ")",
+                                "the factor must lie between 1.0 and 2.0 (" + liczba(m.gamaM) + " given)")};
     for (int p = 0; p < 2 && !blad; ++p) {
         if (dlugosc[p] == Stan_dlugosci::Dobra) continue;
         const std::string os = p == 0 ? "y" : "z";
         std::string pl, en;
         switch (dlugosc[p]) {
-            case Stan_dlugosci::Pusta: pl = "pole jest puste"; en = "the field is empty"; break;
+            case Stan_dlugosci::Pusta:
+                pl = "pole jest puste";
+                en = "the field is empty";
+                break;
             case Stan_dlugosci::Nie_liczba:
                 pl = "wpisany tekst nie jest liczbą";
                 en = "the text is not a number";
@@ -406,8 +396,8 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     Ustaw_stal(m, port, m.Nr_stali);
     if (!(m.Granica_plast > 0) || !std::isfinite(m.Granica_plast)) {
         Odmowa o{ZAKLADKA_STAL, "optStal(" + std::to_string(m.Nr_stali) + ")",
-                 tekst_odmowy(m, "Granica plastyczności fy", "Yield strength fy",
-                              "wartość musi być większa od zera", "the value must be greater than zero")};
+                 tekst_odmowy(m, "Granica plastyczności fy", "Yield strength fy", "wartość musi być większa od zera",
+                              "the value must be greater than zero")};
         port.komunikat(o.tekst, tytul_odmowy(m), Ikona::Wykrzyknik);
         if (odmowa) *odmowa = o;
         return false;
@@ -445,8 +435,7 @@ void Blad_programu(Port& port, int16 jezyk, const std::string& pl, const std::st
 
 Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     if (const std::string brak = Brakujacy_krok(k); !brak.empty()) {
-        Blad_programu(port, m.jezyk, "brak kroku obliczeń " + brak + ".",
-                      "the compute step " + brak + " is missing.");
+        Blad_programu(port, m.jezyk, "brak kroku obliczeń " + brak + ".", "the compute step " + brak + " is missing.");
         return {Koniec_obliczen::Brak_kroku, 0};
     }
     auto dalej = [&m] { return m.Kontynuacja != 0; };

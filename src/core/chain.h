@@ -25,14 +25,14 @@ class Port;
 // The main window's fields as the user left them, read once per
 // collection. Indices are the control array indices.
 struct Dane_okna {
-    std::string Text2, Text6;             // titles 1 and 2
-    std::array<std::string, 5> Text3;     // h, b, tf, tw, r (mm)
-    std::array<std::string, 10> Text5;    // N, Mya, Mza, Vya, Vza, Ms, Myb, Mzb, Vyb, Vzb
-    std::string Text4;                    // partial factor gamma M
-    int16 Zadanie = 0;                    // 0 when optZadanie(0) is selected, else 1
-    std::array<std::string, 2> Text7;     // bending lengths, planes xz and xy (mm)
-    std::array<int, 2> Charobc{};         // selected index of cmbCharobcy(p), -1 none
-    std::array<std::string, 2> Text8;     // span moments (kNm)
+    std::string Text2, Text6;               // titles 1 and 2
+    std::array<std::string, 5> Text3;       // h, b, tf, tw, r (mm)
+    std::array<std::string, 10> Text5;      // N, Mya, Mza, Vya, Vza, Ms, Myb, Mzb, Vyb, Vzb
+    std::string Text4;                      // partial factor gamma M
+    int16 Zadanie = 0;                      // 0 when optZadanie(0) is selected, else 1
+    std::array<std::string, 2> Text7;       // bending lengths, planes xz and xy (mm)
+    std::array<int, 2> Charobc{};           // selected index of cmbCharobcy(p), -1 none
+    std::array<std::string, 2> Text8;       // span moments (kNm)
     std::array<bool, 2> Moment_widoczny{};  // span-moment row of plane p shown
 };
 
@@ -116,8 +116,7 @@ void Ustaw_stal(Model& m, Port& port, int16 g);
 // before any section property is computed. A refused input names the
 // field in a message and returns false (with `odmowa` filled); the
 // section properties and the steel grade are then not computed.
-bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki,
-                 Odmowa* odmowa = nullptr);
+bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_obliczen& kroki, Odmowa* odmowa = nullptr);
 
 // The checks of the collected input, in field order; the first fault.
 std::optional<Odmowa> Sprawdz_przekroj(const Model& m);

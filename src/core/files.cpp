@@ -28,18 +28,16 @@ std::string lower(std::string s) {
 
 // Windows-1250, bytes 0x80..0xFF to Unicode; 0 where the code page has no character.
 const char16_t kCp1250[128] = {
-    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160,
-    0x2039, 0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0,
-    0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB,
-    0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6,
-    0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1,
-    0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A,
-    0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2,
-    0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED,
-    0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159,
-    0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
 void put_utf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -69,9 +67,7 @@ std::filesystem::path znajdz_plik(const std::filesystem::path& folder, const std
     return direct;
 }
 
-std::filesystem::path plik_programu(const std::string& nazwa) {
-    return znajdz_plik(g_folder, nazwa);
-}
+std::filesystem::path plik_programu(const std::string& nazwa) { return znajdz_plik(g_folder, nazwa); }
 
 bool poprawny_utf8(const std::string& s) {
     size_t i = 0, n = s.size();
@@ -122,8 +118,7 @@ std::vector<std::string> podziel_wiersze(const std::string& text) {
     return lines;
 }
 
-std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod,
-                                        int jezyk) {
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod, int jezyk) {
     const bool gb = jezyk == 1;
     if (powod) powod->clear();
     // Straight from the descriptor: the start-up reads a handful of small
@@ -141,10 +136,10 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (powod)
             *powod = path.string() +
-                     (S_ISDIR(st.st_mode) ? (gb ? " is not a regular file (it is a folder)"
-                                                : " nie jest zwykłym plikiem (to folder)")
-                                          : (gb ? " is not a regular file (it is a device or a pipe)"
-                                                : " nie jest zwykłym plikiem (to urządzenie lub potok)"));
+                     (S_ISDIR(st.st_mode)
+                          ? (gb ? " is not a regular file (it is a folder)" : " nie jest zwykłym plikiem (to folder)")
+                          : (gb ? " is not a regular file (it is a device or a pipe)"
+                                : " nie jest zwykłym plikiem (to urządzenie lub potok)"));
         ::close(fd);
         return std::nullopt;
     }
@@ -169,8 +164,8 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
     return out;
 }
 
-std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path,
-                                                       std::string* powod, int jezyk) {
+std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path, std::string* powod,
+                                                       int jezyk) {
     auto b = czytaj_bajty(path, powod, jezyk);
     if (!b) return std::nullopt;
     return podziel_wiersze(tekst_z_bajtow(*b));
@@ -189,13 +184,13 @@ std::filesystem::path tymczasowy(const std::filesystem::path& path) {
     return tmp;
 }
 
-bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& content,
-                     std::filesystem::perms tryb, std::string* powod, bool gb, bool na_dysk) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                          static_cast<mode_t>(tryb));
+bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& content, std::filesystem::perms tryb,
+                     std::string* powod, bool gb, bool na_dysk) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(tryb));
     if (fd < 0) {
-        if (powod) *powod = (gb ? "cannot create the file " : "nie można utworzyć pliku ") + tmp.string() + ": " +
-                            std::strerror(errno);
+        if (powod)
+            *powod = (gb ? "cannot create the file " : "nie można utworzyć pliku ") + tmp.string() + ": " +
+                     std::strerror(errno);
         return false;
     }
     // The mode asked for is cut by the umask: give the file the old one.
@@ -226,8 +221,9 @@ bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& conten
     const int blad = errno;
     if (::close(fd) != 0) ok = false;
     if (!ok) {
-        if (powod) *powod = (gb ? "error writing the file " : "błąd zapisu pliku ") + tmp.string() + ": " +
-                            std::strerror(blad);
+        if (powod)
+            *powod =
+                (gb ? "error writing the file " : "błąd zapisu pliku ") + tmp.string() + ": " + std::strerror(blad);
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
     }
@@ -239,8 +235,7 @@ namespace {
 // Whether `path` may be replaced, and the mode its new content gets: a file
 // the user made read-only is not replaced behind his back, and a rewritten
 // file keeps its mode.
-bool wolno_zastapic(const std::filesystem::path& path, std::filesystem::perms& tryb, std::string* powod,
-                    bool gb) {
+bool wolno_zastapic(const std::filesystem::path& path, std::filesystem::perms& tryb, std::string* powod, bool gb) {
     tryb = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
            std::filesystem::perms::group_read | std::filesystem::perms::others_read;
     std::error_code ec;
@@ -253,8 +248,9 @@ bool wolno_zastapic(const std::filesystem::path& path, std::filesystem::perms& t
     // The owner's write bit as well, for root ignores the mode.
     if (::access(path.c_str(), W_OK) != 0 ||
         (stan.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
-        if (powod) *powod = gb ? "the file " + path.string() + " is read-only"
-                               : "plik " + path.string() + " jest tylko do odczytu";
+        if (powod)
+            *powod =
+                gb ? "the file " + path.string() + " is read-only" : "plik " + path.string() + " jest tylko do odczytu";
         return false;
     }
     tryb = stan.permissions() & std::filesystem::perms::mask;
@@ -265,8 +261,8 @@ bool zastap(const std::filesystem::path& tmp, const std::filesystem::path& path,
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
     if (!ec) return true;
-    if (powod) *powod = (gb ? "cannot replace the file " : "nie można zastąpić pliku ") + path.string() + ": " +
-                        ec.message();
+    if (powod)
+        *powod = (gb ? "cannot replace the file " : "nie można zastąpić pliku ") + path.string() + ": " + ec.message();
     std::filesystem::remove(tmp, ec);
     return false;
 }
@@ -277,8 +273,8 @@ bool ten_sam_tekst(const std::filesystem::path& path, const std::string& content
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    bool ten_sam = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                   static_cast<std::uintmax_t>(st.st_size) == content.size();
+    bool ten_sam =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == content.size();
     std::string bajty(ten_sam ? content.size() : 0, '\0');
     for (std::size_t w = 0; ten_sam && w < bajty.size();) {
         const ssize_t n = ::read(fd, bajty.data() + w, bajty.size() - w);
@@ -300,8 +296,8 @@ void utrwal_folder(const std::filesystem::path& path) {
 }
 }  // namespace
 
-bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
-                    std::string* powod, int jezyk, bool na_dysk) {
+bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content, std::string* powod, int jezyk,
+                    bool na_dysk) {
     const bool gb = jezyk == 1;
     const std::filesystem::path tmp = tymczasowy(path);
     std::filesystem::perms tryb;
@@ -315,8 +311,8 @@ bool zapisz_atomowo(const std::filesystem::path& path, const std::string& conten
     return zastap(tmp, path, powod, gb);
 }
 
-bool zapisz_atomowo_razem(const std::vector<std::pair<std::filesystem::path, std::string>>& pliki,
-                          std::string* powod, int jezyk) {
+bool zapisz_atomowo_razem(const std::vector<std::pair<std::filesystem::path, std::string>>& pliki, std::string* powod,
+                          int jezyk) {
     const bool gb = jezyk == 1;
     std::vector<std::filesystem::path> gotowe;
     auto porzuc = [&] {

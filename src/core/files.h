@@ -39,10 +39,9 @@ std::vector<std::string> podziel_wiersze(const std::string& text);
 // pipe, a device or a folder in its place is refused at once, never waited
 // on. `powod` gets why, naming the file in the language `jezyk`, and stays
 // empty when there is simply no such file.
-std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path,
-                                                       std::string* powod = nullptr, int jezyk = 0);
-std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod = nullptr,
-                                        int jezyk = 0);
+std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path, std::string* powod = nullptr,
+                                                       int jezyk = 0);
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod = nullptr, int jezyk = 0);
 
 // Writes content to a temporary file in the same folder and renames it
 // over path, so a failed write never leaves a half file. Returns false
@@ -56,8 +55,8 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
 // program writes anew before every use (the report pair, the print job,
 // the report's pictures), is renamed into place without waiting for the
 // disk (`na_dysk` false): readers still see the old file or the new one.
-bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content,
-                    std::string* powod = nullptr, int jezyk = 0, bool na_dysk = true);
+bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content, std::string* powod = nullptr,
+                    int jezyk = 0, bool na_dysk = true);
 
 // Writes several files as one set, each as zapisz_atomowo does: all new
 // contents go to temporary files beside their targets and to disk first,

@@ -26,20 +26,20 @@ struct Wymiary_przekroju {
 };
 
 struct Wlasciwosci_przekroju {
-    float A = 0;                 // cm2
-    float Jy = 0, Jz = 0;        // cm4
-    float Wy = 0, Wz = 0;        // cm3
-    float WT = 0;                // cm3
-    float Wypl = 0, Wzpl = 0;    // cm3
-    float Avy = 0, Avz = 0;      // cm2
-    float Promien_iy = 0, Promien_iz = 0;  // cm
-    float Tmax = 0;              // mm
-    float Hw = 0;                // mm
-    float Yc = 0;                // mm
-    float Wy_eff = 0, Wz_eff = 0;  // cm3
-    float A_eff = 0;             // cm2
+    float A = 0;                             // cm2
+    float Jy = 0, Jz = 0;                    // cm4
+    float Wy = 0, Wz = 0;                    // cm3
+    float WT = 0;                            // cm3
+    float Wypl = 0, Wzpl = 0;                // cm3
+    float Avy = 0, Avz = 0;                  // cm2
+    float Promien_iy = 0, Promien_iz = 0;    // cm
+    float Tmax = 0;                          // mm
+    float Hw = 0;                            // mm
+    float Yc = 0;                            // mm
+    float Wy_eff = 0, Wz_eff = 0;            // cm3
+    float A_eff = 0;                         // cm2
     float Przesun_eNy = 0, Przesun_eNz = 0;  // mm
-    int16 Przyczyna_kl4 = 0;     // 0, 41, 42, 83
+    int16 Przyczyna_kl4 = 0;                 // 0, 41, 42, 83
 
     // Shear areas of EN 1993-1-1 6.2.6(3) with eta = 1 [cm2], for Vy and Vz:
     // the areas of V_pl,Rd and of the shear reductions. Avy / Avz above stay
@@ -72,9 +72,9 @@ struct Wartosci_lokalizacji {
 
 // A location whose resistance check ended on a ratio above 1.0.
 struct Przerwanie_sprawdzenia {
-    int16 Przerwane = 0;        // -1 when the check of the location ended
-    std::string Etykieta;       // label of the ratio that exceeded 1.0
-    float Wspolczynnik = 0;     // that ratio
+    int16 Przerwane = 0;     // -1 when the check of the location ended
+    std::string Etykieta;    // label of the ratio that exceeded 1.0
+    float Wspolczynnik = 0;  // that ratio
 };
 
 // Wynik_ramy: the frame end-conditions dialog was cancelled, the girders
@@ -138,8 +138,7 @@ struct Dane_wejsciowe {
     int16 Rozmiar_profilu = 0;
     std::string Nazwa_profilu;
     std::string Opis_przekroju;
-    int16 GdzieHEC = 0, GdzieW = 0, GdzieBS = 0, GdzieJIS = 0, GdzieBSUC = 0,
-          GdzieIPEAA = 0, GdzieHP = 0, GdzieHD = 0;
+    int16 GdzieHEC = 0, GdzieW = 0, GdzieBS = 0, GdzieJIS = 0, GdzieBSUC = 0, GdzieIPEAA = 0, GdzieHP = 0, GdzieHD = 0;
     int16 GdzieCAST = 0, GdzieKroA = 0, GdzieKroB = 0;
     Wymiary_przekroju Wymiary;
     Wlasciwosci_przekroju Wlasciwosci;
@@ -261,7 +260,6 @@ struct Przekazanie_okien {
     int16 Rygiel_zatwierdzony = 0;
     int16 Rygiel_ma_momenty = 0;
 
-
     // Flow of the compute chain
     int16 Kontynuacja = 0;
     int16 Koniec_b_pusty = 0;
@@ -272,8 +270,7 @@ struct Teksty_modelu {
     // Texts
     std::array<std::string, LICZBA_TEKSTOW + 1> Teksty;  // 1..137 used
     std::string Tekst_komentarza;
-    std::string Komunikat_bledu =
-        "Wpisana wartość nie jest liczbą - popraw pole i spróbuj ponownie";
+    std::string Komunikat_bledu = "Wpisana wartość nie jest liczbą - popraw pole i spróbuj ponownie";
 };
 
 // Run options kept in the settings file, and the settings module's state.
@@ -290,12 +287,7 @@ struct Opcje_programu {
 
 // The shared model: its fields keep their names (scripts and the model
 // dump address them as Model fields), grouped in the records above.
-struct Model : Dane_wejsciowe,
-               Wyniki_lokalizacji,
-               Wyniki_elementu,
-               Przekazanie_okien,
-               Teksty_modelu,
-               Opcje_programu {};
+struct Model : Dane_wejsciowe, Wyniki_lokalizacji, Wyniki_elementu, Przekazanie_okien, Teksty_modelu, Opcje_programu {};
 
 // Per-location access to the values that come in threes.
 inline int16& Stan_sil(Model& m, int lok) {

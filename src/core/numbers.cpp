@@ -22,8 +22,7 @@ std::string shortest_fixed(T value) {
 
 // Rounds a plain decimal digit string (no sign) with `decimals` places,
 // halves away from zero. Returns integer digits and fraction digits.
-void round_decimal(const std::string& digits, int decimals, std::string& int_part,
-                   std::string& frac_part) {
+void round_decimal(const std::string& digits, int decimals, std::string& int_part, std::string& frac_part) {
     auto dot = digits.find('.');
     std::string ip = dot == std::string::npos ? digits : digits.substr(0, dot);
     std::string fp = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
@@ -57,12 +56,10 @@ void round_decimal(const std::string& digits, int decimals, std::string& int_par
     frac_part = fp;
 }
 
-std::string apply_mask(const std::string& shortest, bool negative, std::string_view mask,
-                       char sep) {
+std::string apply_mask(const std::string& shortest, bool negative, std::string_view mask, char sep) {
     auto mdot = mask.find('.');
     std::string_view mint = mdot == std::string_view::npos ? mask : mask.substr(0, mdot);
-    std::string_view mfrac =
-        mdot == std::string_view::npos ? std::string_view() : mask.substr(mdot + 1);
+    std::string_view mfrac = mdot == std::string_view::npos ? std::string_view() : mask.substr(mdot + 1);
     int decimals = 0;
     for (char c : mfrac)
         if (c == '#' || c == '0') ++decimals;
@@ -148,12 +145,8 @@ std::string format_shortest(const std::string& s, std::string_view mask, char se
 char separator_dziesietny() { return g_separator; }
 void ustaw_separator_dziesietny(char sep) { g_separator = sep; }
 
-std::string liczba_krotka(float value) {
-    return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0";
-}
-std::string liczba_krotka(double value) {
-    return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0";
-}
+std::string liczba_krotka(float value) { return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0"; }
+std::string liczba_krotka(double value) { return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0"; }
 
 std::string formatuj_maska(double value, std::string_view mask, char sep) {
     if (!std::isfinite(value)) value = 0;
@@ -188,8 +181,7 @@ std::optional<double> parsuj_liczbe(std::string_view t) {
     std::string_view body = t;
     if (!body.empty() && body[0] == '+') body.remove_prefix(1);
     double v = 0;
-    auto res = std::from_chars(body.data(), body.data() + body.size(), v,
-                               std::chars_format::general);
+    auto res = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
     if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return std::nullopt;
     return v;
@@ -203,9 +195,7 @@ namespace {
 const char* kNieLiczba = "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO";
 }
 
-float Na_liczbe(std::string& text, core::Port& port) {
-    return Na_liczbe(text, port, core::separator_dziesietny());
-}
+float Na_liczbe(std::string& text, core::Port& port) { return Na_liczbe(text, port, core::separator_dziesietny()); }
 
 float Na_liczbe(std::string& text, core::Port& port, char sep) {
     if (text.empty()) {
@@ -258,9 +248,7 @@ std::string_view Maska_wg_wielkosci(float v) {
     return "## ### ##0";
 }
 
-std::string Formatuj_wg_wielkosci(float value) {
-    return Formatuj_wg_wielkosci(value, core::separator_dziesietny());
-}
+std::string Formatuj_wg_wielkosci(float value) { return Formatuj_wg_wielkosci(value, core::separator_dziesietny()); }
 std::string Formatuj_wg_wielkosci(float value, char sep) {
     return core::formatuj_maska(value, Maska_wg_wielkosci(value), sep);
 }

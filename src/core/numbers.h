@@ -18,9 +18,7 @@ void ustaw_separator_dziesietny(char sep);
 // Sets the separator for the lifetime of the object (tests).
 class Separator_zakresowy {
 public:
-    explicit Separator_zakresowy(char sep) : poprzedni_(separator_dziesietny()) {
-        ustaw_separator_dziesietny(sep);
-    }
+    explicit Separator_zakresowy(char sep) : poprzedni_(separator_dziesietny()) { ustaw_separator_dziesietny(sep); }
     ~Separator_zakresowy() { ustaw_separator_dziesietny(poprzedni_); }
     Separator_zakresowy(const Separator_zakresowy&) = delete;
     Separator_zakresowy& operator=(const Separator_zakresowy&) = delete;

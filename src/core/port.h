@@ -17,8 +17,7 @@ public:
     virtual ~Port() = default;
 
     // A message box; returns the button pressed.
-    virtual Odpowiedz komunikat(const std::string& tekst, const std::string& tytul,
-                                Ikona ikona = Ikona::Brak,
+    virtual Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, Ikona ikona = Ikona::Brak,
                                 Przyciski przyciski = Przyciski::OK) = 0;
 
     // A number field could not be read (an empty or unreadable text).

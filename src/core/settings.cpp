@@ -208,9 +208,8 @@ std::vector<LineReader> czytniki() {
         Czytnik c(s);
         float ly, lz, lt;
         int16 py, pz, mit;
-        if (!do_float(c.liczba(), ly) || !do_int16(c.liczba(), py) ||
-            !do_float(c.liczba(), lz) || !do_int16(c.liczba(), pz) ||
-            !do_float(c.liczba(), lt) || !do_int16(c.liczba(), mit))
+        if (!do_float(c.liczba(), ly) || !do_int16(c.liczba(), py) || !do_float(c.liczba(), lz) ||
+            !do_int16(c.liczba(), pz) || !do_float(c.liczba(), lt) || !do_int16(c.liczba(), mit))
             return false;
         m.Domysl_Ly = ly, m.Domysl_przyp_y = py, m.Domysl_Lz = lz, m.Domysl_przyp_z = pz;
         m.Domysl_LT = lt, m.Domysl_miT_1000 = mit;
@@ -221,8 +220,7 @@ std::vector<LineReader> czytniki() {
         Czytnik c(s);
         float l, j;
         int16 u;
-        if (!do_float(c.liczba(), l) || !do_float(c.liczba(), j) || !do_int16(c.liczba(), u))
-            return false;
+        if (!do_float(c.liczba(), l) || !do_float(c.liczba(), j) || !do_int16(c.liczba(), u)) return false;
         m.Ostatni_rygiel_L = l, m.Ostatni_rygiel_J = j, m.Ostatni_rygiel_utw = u;
         m.Ustawienia.Teksty_przejsciowe[1] = c.reszta();
         return true;
@@ -231,8 +229,8 @@ std::vector<LineReader> czytniki() {
         Czytnik c(s);
         int16 cy, cz;
         float msy, m3z;
-        if (!do_int16(c.liczba(), cy) || !do_int16(c.liczba(), cz) ||
-            !do_float(c.liczba(), msy) || !do_float(c.liczba(), m3z))
+        if (!do_int16(c.liczba(), cy) || !do_int16(c.liczba(), cz) || !do_float(c.liczba(), msy) ||
+            !do_float(c.liczba(), m3z))
             return false;
         m.Charobcy = cy, m.Charobcz = cz;
         return true;
@@ -248,8 +246,8 @@ std::vector<LineReader> czytniki() {
         Czytnik c(s);
         int16 cs;
         float ly, lz, ls;
-        if (!do_int16(c.liczba(), cs) || !do_float(c.liczba(), ly) ||
-            !do_float(c.liczba(), lz) || !do_float(c.liczba(), ls))
+        if (!do_int16(c.liczba(), cs) || !do_float(c.liczba(), ly) || !do_float(c.liczba(), lz) ||
+            !do_float(c.liczba(), ls))
             return false;
         m.Charobcs = cs, m.Lycr = ly, m.Lzcr = lz, m.Lscr = ls;
         return true;
@@ -302,8 +300,8 @@ std::vector<LineReader> czytniki() {
                 if (z.empty()) return 0.0;
                 return core::parsuj_liczbe(z);
             };
-            if (!do_int16(liczba_zony(0), nr) || !do_float(liczba_zony(1), fy) ||
-                !do_float(liczba_zony(2), fy40) || !zona(3).empty())
+            if (!do_int16(liczba_zony(0), nr) || !do_float(liczba_zony(1), fy) || !do_float(liczba_zony(2), fy40) ||
+                !zona(3).empty())
                 return false;
         }
         if (nr < 0 || nr > 6) return false;
@@ -413,8 +411,7 @@ std::string Tekst_ustawien(Model& m) {
                     .pole(fd(m.M3z, "####0.00"))
                     .pole("Charobcy_z_Msy_z")
                     .str());
-    L.push_back(
-        Linia().pole(fd(m.M3y, "####0.00")).pole(fd(m.M3z, "####0.00")).pole("M3y_M3z").str());
+    L.push_back(Linia().pole(fd(m.M3y, "####0.00")).pole(fd(m.M3z, "####0.00")).pole("M3y_M3z").str());
     L.push_back(Linia()
                     .calkowita(m.Charobcs)
                     .calkowita(static_cast<long>(std::floor(m.Lycr)))
@@ -422,10 +419,7 @@ std::string Tekst_ustawien(Model& m) {
                     .calkowita(static_cast<long>(std::floor(m.Lscr)))
                     .pole("Charobcs_Lycr_Lzcr_Lscr")
                     .str());
-    L.push_back(Linia()
-                    .calkowita(m.Sa_stezenia_1_nie_ma_0 == -1 ? 1 : 0)
-                    .pole("Sa_stezenia_1_nie_ma_0")
-                    .str());
+    L.push_back(Linia().calkowita(m.Sa_stezenia_1_nie_ma_0 == -1 ? 1 : 0).pole("Sa_stezenia_1_nie_ma_0").str());
     L.push_back(m.Kod_przekroju);
     for (int half = 0; half < 2; ++half) {
         Linia l;
@@ -433,11 +427,8 @@ std::string Tekst_ustawien(Model& m) {
         L.push_back(l.str());
     }
     L.push_back(Linia().calkowita(m.Zadanie).str());
-    L.push_back(Linia()
-                    .calkowita(m.Nr_stali)
-                    .pole(fd(m.Granica_plast, "####"))
-                    .pole(fd(m.Granica_plast_40, "####"))
-                    .str());
+    L.push_back(
+        Linia().calkowita(m.Nr_stali).pole(fd(m.Granica_plast, "####")).pole(fd(m.Granica_plast_40, "####")).str());
     L.push_back(m.Nazwa_stali);
     L.push_back(Linia().liczba(m.gamaM).pole("gamaM").str());
     L.push_back(Linia().calkowita(m.nr_obrazka_znakow).pole("nr_obrazka_znakow").str());
@@ -455,16 +446,15 @@ Wynik_odczytu Czytaj_ustawienia(Model& m, core::Port& port) {
     if (!lines) {
         Ustawienia_domyslne(m);
         wynik.brak_pliku = true;
-        port.komunikat(!powod.empty()
-                           ? (m.jezyk == 1 ? "The settings file cannot be read: " + powod +
-                                                 ".\nThe default settings are used."
-                                           : "Nie można odczytać pliku ustawień: " + powod +
-                                                 ".\nPrzyjęto ustawienia domyślne.")
-                       : m.jezyk == 1 ? "There is no settings file Vqsys.cfg in the program folder.\n"
-                                        "The default settings are used."
-                                      : "Brak pliku ustawień Vqsys.cfg w folderze programu.\n"
-                                        "Przyjęto ustawienia domyślne.",
-                       "UWAGA", core::Ikona::Wykrzyknik);
+        port.komunikat(
+            !powod.empty()
+                ? (m.jezyk == 1 ? "The settings file cannot be read: " + powod + ".\nThe default settings are used."
+                                : "Nie można odczytać pliku ustawień: " + powod + ".\nPrzyjęto ustawienia domyślne.")
+            : m.jezyk == 1 ? "There is no settings file Vqsys.cfg in the program folder.\n"
+                             "The default settings are used."
+                           : "Brak pliku ustawień Vqsys.cfg w folderze programu.\n"
+                             "Przyjęto ustawienia domyślne.",
+            "UWAGA", core::Ikona::Wykrzyknik);
         return wynik;
     }
     wynik = Czytaj_ustawienia_z_wierszy(m, *lines);
@@ -473,10 +463,10 @@ Wynik_odczytu Czytaj_ustawienia(Model& m, core::Port& port) {
         for (size_t i = 0; i < wynik.zle_wiersze.size() && i < 12; ++i)
             list += (i ? ", " : "") + std::to_string(wynik.zle_wiersze[i]);
         if (wynik.zle_wiersze.size() > 12) list += ", ...";
-        port.komunikat(m.jezyk == 1 ? "The settings file Vqsys.cfg is incomplete or damaged (lines: " +
-                                          list + ").\nThe default values are used for these items."
-                                    : "Plik ustawień Vqsys.cfg jest niepełny lub uszkodzony (wiersze: " +
-                                          list + ").\nDla tych pozycji przyjęto wartości domyślne.",
+        port.komunikat(m.jezyk == 1 ? "The settings file Vqsys.cfg is incomplete or damaged (lines: " + list +
+                                          ").\nThe default values are used for these items."
+                                    : "Plik ustawień Vqsys.cfg jest niepełny lub uszkodzony (wiersze: " + list +
+                                          ").\nDla tych pozycji przyjęto wartości domyślne.",
                        "UWAGA", core::Ikona::Wykrzyknik);
     }
     return wynik;

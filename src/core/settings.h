@@ -7,7 +7,7 @@
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace core {
 

@@ -13,17 +13,12 @@ std::string para(float a, float b, const char* maska, char sep) {
 }
 }  // namespace
 
-std::string Wiersz_momentow_Vq_bel1(float Jy, float Jz, char sep) {
-    return para(Jy, Jz, "#######0.", sep);
-}
+std::string Wiersz_momentow_Vq_bel1(float Jy, float Jz, char sep) { return para(Jy, Jz, "#######0.", sep); }
 
-std::string Wiersz_dlugosci_Vq_bel1(float Ly, float Lz, char sep) {
-    return para(Ly, Lz, "#####0.", sep);
-}
+std::string Wiersz_dlugosci_Vq_bel1(float Ly, float Lz, char sep) { return para(Ly, Lz, "#####0.", sep); }
 
-std::vector<std::string> Wiersze_Vq_bel1_z_wierszem(
-    const std::optional<std::vector<std::string>>& stare, int nr, const std::string& wiersz,
-    char sep) {
+std::vector<std::string> Wiersze_Vq_bel1_z_wierszem(const std::optional<std::vector<std::string>>& stare, int nr,
+                                                    const std::string& wiersz, char sep) {
     std::vector<std::string> w = stare ? *stare : std::vector<std::string>{};
     if (w.size() < 1) w.push_back("0");
     if (w.size() < 2) w.push_back(Wiersz_momentow_Vq_bel1(0, 0, sep));
@@ -34,8 +29,7 @@ std::vector<std::string> Wiersze_Vq_bel1_z_wierszem(
 
 bool Zapisz_wiersz_Vq_bel1(int nr, const std::string& wiersz, std::string* powod) {
     auto sciezka = plik_programu(PLIK_VQ_BEL1);
-    auto w = Wiersze_Vq_bel1_z_wierszem(czytaj_wiersze(sciezka), nr, wiersz,
-                                        separator_dziesietny());
+    auto w = Wiersze_Vq_bel1_z_wierszem(czytaj_wiersze(sciezka), nr, wiersz, separator_dziesietny());
     std::string tekst;
     for (const auto& l : w) tekst += l + "\r\n";
     return zapisz_atomowo(sciezka, tekst, powod);
@@ -74,8 +68,8 @@ Dane_Vq_bel1 Czytaj_Vq_bel1(const std::optional<std::vector<std::string>>& wiers
         const size_t k = w.find_last_not_of(" \t\r");
         const bool zamkniety = k != std::string::npos && (w[k] == '.' || w[k] == ',');
         auto p = Pola_liczbowe(w);
-        if (zamkniety && p.size() == 2 && p[0] && p[1] && std::isfinite(*p[0]) && std::isfinite(*p[1]) &&
-            *p[0] >= 0 && *p[1] >= 0 && *p[0] < 1e30 && *p[1] < 1e30) {
+        if (zamkniety && p.size() == 2 && p[0] && p[1] && std::isfinite(*p[0]) && std::isfinite(*p[1]) && *p[0] >= 0 &&
+            *p[1] >= 0 && *p[0] < 1e30 && *p[1] < 1e30) {
             J[0] = static_cast<float>(*p[0]);
             J[1] = static_cast<float>(*p[1]);
             d.momenty_poprawne = true;

@@ -19,9 +19,8 @@ inline constexpr const char* PLIK_VQ_BEL1 = "Vq_bel1.cfg";
 // The lines of the file with line `nr` (1 to 3) replaced by `wiersz`.
 // Lines the file lacks get their defaults (line 1 "0", line 2 and line 3
 // "0." twice with the separator `sep`); lines beyond the third are kept.
-std::vector<std::string> Wiersze_Vq_bel1_z_wierszem(
-    const std::optional<std::vector<std::string>>& stare, int nr, const std::string& wiersz,
-    char sep);
+std::vector<std::string> Wiersze_Vq_bel1_z_wierszem(const std::optional<std::vector<std::string>>& stare, int nr,
+                                                    const std::string& wiersz, char sep);
 
 // Line 2 for the two second moments of area, line 3 for the two
 // buckling lengths, with the decimal separator `sep`.
@@ -35,12 +34,12 @@ bool Zapisz_wiersz_Vq_bel1(int nr, const std::string& wiersz, std::string* powod
 
 // What the beam tool takes from lines 1 and 2.
 struct Dane_Vq_bel1 {
-    int Plaszczyzna = 0;          // 0 or 1
-    float J_plaszczyzn[2] = {0, 0};  // cm4, plane xz and plane xy
-    bool plik_jest = false;       // the file could be read at all
+    int Plaszczyzna = 0;                // 0 or 1
+    float J_plaszczyzn[2] = {0, 0};     // cm4, plane xz and plane xy
+    bool plik_jest = false;             // the file could be read at all
     bool plaszczyzna_poprawna = false;  // line 1 held 0 or 1
     bool momenty_poprawne = false;      // line 2 held two finite numbers >= 0
-    int zly_wiersz = 0;           // the first damaged line (1 or 2), 0 when both read
+    int zly_wiersz = 0;                 // the first damaged line (1 or 2), 0 when both read
 };
 
 // Reads lines 1 and 2. A number field ends at a blank, a comma or the line

@@ -9,8 +9,8 @@ namespace drawing {
 
 namespace {
 
-constexpr int CZARNY = 0, ZIELONY = 2, CZERWONY_CIEMNY = 4, MAGENTA = 5, OLIWKOWY = 6,
-              SZARY = 8, NIEBIESKI = 9, CZERWONY = 12;
+constexpr int CZARNY = 0, ZIELONY = 2, CZERWONY_CIEMNY = 4, MAGENTA = 5, OLIWKOWY = 6, SZARY = 8, NIEBIESKI = 9,
+              CZERWONY = 12;
 
 int najblizsza(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -81,8 +81,7 @@ void Rysuj_szkic_belki(Powierzchnia_obrazu& s, const beam::Belka& b, bool pogrub
     koniec(s, b.Typy_podpor[1], true);
     koniec(s, b.Typy_podpor[6], false);
     for (int k = 2; k <= 5; ++k)
-        if (b.Typy_podpor[k] == beam::PODPORA_JEST)
-            trojkat(s, x_podpory(b, b.Polozenia_podpor[k]), SZKIC_Y, true);
+        if (b.Typy_podpor[k] == beam::PODPORA_JEST) trojkat(s, x_podpory(b, b.Polozenia_podpor[k]), SZKIC_Y, true);
 
     // Support numbers, bold, under each support.
     QFont zwykla = s.czcionka();
@@ -150,8 +149,8 @@ void Rysuj_szkic_belki(Powierzchnia_obrazu& s, const beam::Belka& b, bool pogrub
     }
 }
 
-void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk,
-                   const Os_wykresow& os, int szerokosc_osi, bool przerywana) {
+void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk, const Os_wykresow& os,
+                   int szerokosc_osi, bool przerywana) {
     s.uklad_wlasny();
     s.wyczysc();
     const int n = b.Liczba_przesel, N = b.Liczba_odcinkow;

@@ -30,7 +30,7 @@ struct Os_wykresow {
 // width 2) and the design shear force (red), each scaled by `sk` and
 // along the axis `os`. With `przerywana` the axis is also drawn dash-dot in
 // dark yellow, as on the report's picture.
-void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk,
-                   const Os_wykresow& os, int szerokosc_osi, bool przerywana);
+void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk, const Os_wykresow& os,
+                   int szerokosc_osi, bool przerywana);
 
 }  // namespace drawing

@@ -91,8 +91,8 @@ QFont czcionka(double punkty, bool kursywa = false, bool pogrubiona = false) {
 }
 
 // A quantity letter with its subscript, its top-left corner at lg.
-void litera_z_indeksem(Powierzchnia_obrazu& p, Punkt lg, const std::string& litera,
-                       const std::string& indeks, double punkty = 9) {
+void litera_z_indeksem(Powierzchnia_obrazu& p, Punkt lg, const std::string& litera, const std::string& indeks,
+                       double punkty = 9) {
     p.ustaw_czcionke(czcionka(punkty, true));
     tekst_w(p, lg, litera);
     const double w = p.szerokosc_tekstu(litera), h = p.wysokosc_tekstu();
@@ -104,15 +104,14 @@ void litera_z_indeksem(Powierzchnia_obrazu& p, Punkt lg, const std::string& lite
 // ------------------------------------------------ buckling-length cases
 
 constexpr double XK = 33, YD = 16, YG = 80;  // the column's axis, base and top
-constexpr double A_WYB = 9;                    // amplitude of the buckled shape
+constexpr double A_WYB = 9;                  // amplitude of the buckled shape
 
 void slup(Powierzchnia& p, double x, double y1, double y2) {
     pioro(p, 2);
     p.odcinek({x, y1}, {x, y2});
 }
 
-void ksztalt(Powierzchnia& p, const std::function<double(double)>& w, double x = XK, double y1 = YD,
-             double y2 = YG) {
+void ksztalt(Powierzchnia& p, const std::function<double(double)>& w, double x = XK, double y1 = YD, double y2 = YG) {
     pioro(p, 1, NIEBIESKI, LINIA_KRESKOWA);
     krzywa(p, [&](double t) { return Punkt{x + w(t), y1 + (y2 - y1) * t}; });
     pioro(p, 1);
@@ -142,7 +141,8 @@ void rama(Powierzchnia& p, double x1, double x2, bool przechylowa) {
         p.odcinek({x1, YD}, {x2, yg});  // the brace
         auto w = [](double t) { return -5 * std::sin(PI * t); };
         ksztalt(p, w, x1, YD, yg);
-        ksztalt(p, [](double t) { return 5 * std::sin(PI * t); }, x2, YD, yg);
+        ksztalt(
+            p, [](double t) { return 5 * std::sin(PI * t); }, x2, YD, yg);
     }
 }
 
@@ -150,9 +150,7 @@ void rama(Powierzchnia& p, double x1, double x2, bool przechylowa) {
 
 // The buckling dialog shows these and the report copies the one of each
 // plane's case beside its buckling block.
-std::string Plik_przypadku_wyboczenia(int przypadek) {
-    return "GB2" + std::to_string(przypadek) + ".bmp";
-}
+std::string Plik_przypadku_wyboczenia(int przypadek) { return "GB2" + std::to_string(przypadek) + ".bmp"; }
 std::string Plik_zwichrzenia(int przypadek) { return "Zwichrzenie_" + std::to_string(przypadek) + ".bmp"; }
 std::string Plik_schematu_4(int jezyk) { return jezyk == 1 ? "Schemat_4_GB.bmp" : "Schemat_4_PL.bmp"; }
 
@@ -213,8 +211,7 @@ void Rysuj_przypadek_wyboczenia(Powierzchnia_obrazu& p, int k) {
         case 7:  // braced portal frame
             rama(p, 15, 51, false);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -314,9 +311,9 @@ void Rysuj_schemat_4(Powierzchnia_obrazu& p, int jezyk) {
     // the caption
     p.ustaw_kolor(CZARNY);
     p.ustaw_czcionke(czcionka(9, false, true));
-    tekst_srodek(p, {SCHEMAT4_SZEROKOSC / 2.0, 100},
-                 jezyk == 1 ? "Bending with tension or without axial force"
-                            : "Zginanie z rozciąganiem lub bez siły osiowej");
+    tekst_srodek(
+        p, {SCHEMAT4_SZEROKOSC / 2.0, 100},
+        jezyk == 1 ? "Bending with tension or without axial force" : "Zginanie z rozciąganiem lub bez siły osiowej");
     pioro(p, 3);
     p.odcinek({x1, yb}, {x2, yb});
     // end moments, arcs round the ends
@@ -360,26 +357,26 @@ void Rysuj_smuklosc_3(Powierzchnia_obrazu& p) {
 }
 
 bool Zapisz_obrazy_statecznosci(const std::filesystem::path& folder, std::string* powod) {
-    auto zapisz = [&](int w, int h, const std::function<void(Powierzchnia_obrazu&)>& rysuj,
-                      const std::string& plik) {
+    auto zapisz = [&](int w, int h, const std::function<void(Powierzchnia_obrazu&)>& rysuj, const std::string& plik) {
         Obraz o(w, h);
         rysuj(o.p);
         return zapisz_bmp(o.p.obraz(), folder / plik, powod);
     };
     for (int k = 0; k < 8; ++k)
-        if (!zapisz(PRZYPADEK_SZEROKOSC, PRZYPADEK_WYSOKOSC,
-                    [k](Powierzchnia_obrazu& p) { Rysuj_przypadek_wyboczenia(p, k); },
-                    Plik_przypadku_wyboczenia(k)))
+        if (!zapisz(
+                PRZYPADEK_SZEROKOSC, PRZYPADEK_WYSOKOSC,
+                [k](Powierzchnia_obrazu& p) { Rysuj_przypadek_wyboczenia(p, k); }, Plik_przypadku_wyboczenia(k)))
             return false;
     for (int k : {1, 3})
-        if (!zapisz(ZWICHRZENIE_SZEROKOSC, ZWICHRZENIE_WYSOKOSC,
-                    [k](Powierzchnia_obrazu& p) { Rysuj_zwichrzenie(p, k == 3); }, Plik_zwichrzenia(k)))
+        if (!zapisz(
+                ZWICHRZENIE_SZEROKOSC, ZWICHRZENIE_WYSOKOSC,
+                [k](Powierzchnia_obrazu& p) { Rysuj_zwichrzenie(p, k == 3); }, Plik_zwichrzenia(k)))
             return false;
-    if (!zapisz(SEGMENT_SZEROKOSC, SEGMENT_WYSOKOSC, Rysuj_segment_zwichrzenia, PLIK_SEGMENTU_LT))
-        return false;
+    if (!zapisz(SEGMENT_SZEROKOSC, SEGMENT_WYSOKOSC, Rysuj_segment_zwichrzenia, PLIK_SEGMENTU_LT)) return false;
     for (int j : {0, 1})
-        if (!zapisz(SCHEMAT4_SZEROKOSC, SCHEMAT4_WYSOKOSC,
-                    [j](Powierzchnia_obrazu& p) { Rysuj_schemat_4(p, j); }, Plik_schematu_4(j)))
+        if (!zapisz(
+                SCHEMAT4_SZEROKOSC, SCHEMAT4_WYSOKOSC, [j](Powierzchnia_obrazu& p) { Rysuj_schemat_4(p, j); },
+                Plik_schematu_4(j)))
             return false;
     return zapisz(LAMBDA3_SZEROKOSC, LAMBDA3_WYSOKOSC, Rysuj_smuklosc_3, PLIK_SMUKLOSCI);
 }

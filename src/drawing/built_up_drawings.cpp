@@ -56,8 +56,7 @@ std::optional<float> Srodek_z_parametrow(const std::vector<std::string>& wiersze
 // it holds one; otherwise worked out from the three plates (the web as a
 // plate of h - tf - tf2, as drawn up to the 1 mm gaps).
 void dwuteownik_niesymetryczny(Rysowanie& r) {
-    float h = cm(r, 3), bf = cm(r, 4), tf = cm(r, 5), tw = cm(r, 6), bf2 = cm(r, 7),
-          tf2 = cm(r, 8);
+    float h = cm(r, 3), bf = cm(r, 4), tf = cm(r, 5), tw = cm(r, 6), bf2 = cm(r, 7), tf2 = cm(r, 8);
     float e;
     if (auto z_pliku = srodek_z_parametrow()) {
         e = *z_pliku * 10.0f;
@@ -65,8 +64,7 @@ void dwuteownik_niesymetryczny(Rysowanie& r) {
         double hw = h - tf - tf2;
         double A1 = bf * tf, A2 = bf2 * tf2, Aw = tw * hw;
         double A = A1 + A2 + Aw;
-        double S = A1 * (h / 2.0 - tf / 2.0) - A2 * (h / 2.0 - tf2 / 2.0) +
-                   Aw * (tf2 - tf) / 2.0;
+        double S = A1 * (h / 2.0 - tf / 2.0) - A2 * (h / 2.0 - tf2 / 2.0) + Aw * (tf2 - tf) / 2.0;
         e = A > 0 ? static_cast<float>(S / A) : 0.0f;
     }
     wym(r).Wym_tf = tf;
@@ -252,8 +250,8 @@ void dwuteownik_z_polowkami(Rysowanie& rys) {
     if (!rys.skala(static_cast<float>(h + tw + 2), d->h)) return;
     drawing::Rysuj_dwuteownik_walcowany(rys.okno, wym(rys), 0, 0, static_cast<core::int16>(f));
     Powierzchnia& o = rys.okno;
-    constexpr double K90 = 1.570796326795, K172 = 3.0019662, K8 = 0.13962634, K188 = 3.281219,
-                     K270 = 4.712388980385, K352 = 6.143559, K180 = 3.1415927, K360 = 0;
+    constexpr double K90 = 1.570796326795, K172 = 3.0019662, K8 = 0.13962634, K188 = 3.281219, K270 = 4.712388980385,
+                     K352 = 6.143559, K180 = 3.1415927, K360 = 0;
     // Web faces and web end of each half, from the flange side to the
     // upright web: xs the start of the web faces.
     auto srodniki = [&](double xs) {

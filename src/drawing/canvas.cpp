@@ -7,10 +7,22 @@ namespace drawing {
 
 Kolor kolor_palety(int numer) {
     static constexpr std::array<Kolor, 16> paleta{{
-        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
-        {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
-        {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-        {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
+        {0, 0, 0},
+        {0, 0, 128},
+        {0, 128, 0},
+        {0, 128, 128},
+        {128, 0, 0},
+        {128, 0, 128},
+        {128, 128, 0},
+        {192, 192, 192},
+        {128, 128, 128},
+        {0, 0, 255},
+        {0, 255, 0},
+        {0, 255, 255},
+        {255, 0, 0},
+        {255, 0, 255},
+        {255, 255, 0},
+        {255, 255, 255},
     }};
     int i = numer % 16;
     if (i < 0) i += 16;
@@ -30,12 +42,8 @@ double kat_luku(double a1, double a2) {
 Powierzchnia::Powierzchnia(double szerokosc, double wysokosc)
     : szerokosc_(szerokosc), wysokosc_(wysokosc), uklad_{0, 0, szerokosc, wysokosc} {}
 
-double Powierzchnia::skala_x() const {
-    return szerokosc_ / (uklad_.prawa - uklad_.lewa);
-}
-double Powierzchnia::skala_y() const {
-    return wysokosc_ / (uklad_.dolna - uklad_.gorna);
-}
+double Powierzchnia::skala_x() const { return szerokosc_ / (uklad_.prawa - uklad_.lewa); }
+double Powierzchnia::skala_y() const { return wysokosc_ / (uklad_.dolna - uklad_.gorna); }
 
 Punkt Powierzchnia::na_powierzchnie(Punkt p) const {
     return {(p.x - uklad_.lewa) * skala_x(), (p.y - uklad_.gorna) * skala_y()};
@@ -52,13 +60,10 @@ void Powierzchnia::wyczysc() {
 
 void Powierzchnia::ustaw_uklad(double lewa, double gorna, double prawa, double dolna) {
     // A frame without extent in either direction would map nothing.
-    if (!(std::isfinite(lewa) && std::isfinite(gorna) && std::isfinite(prawa) &&
-          std::isfinite(dolna)) ||
+    if (!(std::isfinite(lewa) && std::isfinite(gorna) && std::isfinite(prawa) && std::isfinite(dolna)) ||
         lewa == prawa || gorna == dolna)
         return;
-    if (lewa == uklad_.lewa && gorna == uklad_.gorna && prawa == uklad_.prawa &&
-        dolna == uklad_.dolna)
-        return;
+    if (lewa == uklad_.lewa && gorna == uklad_.gorna && prawa == uklad_.prawa && dolna == uklad_.dolna) return;
     Punkt na_miejscu = na_powierzchnie(pozycja_);
     uklad_ = {lewa, gorna, prawa, dolna};
     pozycja_ = z_powierzchni(na_miejscu);
@@ -98,9 +103,7 @@ void Powierzchnia::tekst(const std::string& t) {
     pozycja_ = {uklad_.lewa, z_powierzchni(p).y};
 }
 
-double Powierzchnia::wysokosc_tekstu() const {
-    return std::abs(wiersz_powierzchni() / skala_y());
-}
+double Powierzchnia::wysokosc_tekstu() const { return std::abs(wiersz_powierzchni() / skala_y()); }
 
 double Powierzchnia::szerokosc_tekstu(const std::string& t) const {
     return std::abs(szerokosc_tekstu_powierzchni(t) / skala_x());

@@ -85,16 +85,13 @@ std::optional<Wiersz_katownika_nr> czytaj_katownik_nr(double numer) {
     auto v = Czytaj_liczby_wiersza("knro.wal", *n, 7);
     if (!v) return std::nullopt;
     auto mm = [&](int i) { return static_cast<float>((*v)[i]) * 10.0f; };
-    return Wiersz_katownika_nr{mm(0), mm(1), mm(2), mm(3), mm(4), mm(5),
-                               static_cast<float>((*v)[6])};
+    return Wiersz_katownika_nr{mm(0), mm(1), mm(2), mm(3), mm(4), mm(5), static_cast<float>((*v)[6])};
 }
 
 void rysuj_ceownik(Rysowanie& r, const std::string& rodzina, float X, float Y, int K, float h) {
     auto k = static_cast<core::int16>(K);
-    if (Ceownik_rownolegloscienny(rodzina))
-        drawing::Rysuj_ceownik_rownolegly(r.okno, wym(r), X, Y, k, h);
-    else
-        drawing::Rysuj_ceownik_pochyly(r.okno, wym(r), X, Y, k, h);
+    if (Ceownik_rownolegloscienny(rodzina)) drawing::Rysuj_ceownik_rownolegly(r.okno, wym(r), X, Y, k, h);
+    else drawing::Rysuj_ceownik_pochyly(r.okno, wym(r), X, Y, k, h);
 }
 
 // I-sections of DHin.WAL, with the rolled I family of WSKw(3).
@@ -131,9 +128,8 @@ void ceownik_katalogowy(Rysowanie& r) {
 // Equal-leg angle, legs right and up, heel at (-e, -e).
 void katownik_rownoramienny(Rysowanie& r) {
     float a, t, rr, v, x5, x6;
-    bool wczytany = r.model.Kod_przekroju == "krow"
-                        ? drawing::Czytaj_wiersz_rodziny(r.model, a, t, rr, v, x5, x6)
-                        : drawing::Czytaj_wiersz_krow(r.model, a, t, rr, v, x5, x6);
+    bool wczytany = r.model.Kod_przekroju == "krow" ? drawing::Czytaj_wiersz_rodziny(r.model, a, t, rr, v, x5, x6)
+                                                    : drawing::Czytaj_wiersz_krow(r.model, a, t, rr, v, x5, x6);
     if (!wczytany) return;
     core::Wymiary_przekroju& w = wym(r);
     w.Wym_tw = t;

@@ -42,8 +42,7 @@ std::optional<int> Numer_wiersza(double wartosc) {
     return static_cast<int>(n);
 }
 
-std::optional<std::vector<double>> Liczby_wiersza(const std::vector<std::string>& wiersze, int n,
-                                                  int liczba) {
+std::optional<std::vector<double>> Liczby_wiersza(const std::vector<std::string>& wiersze, int n, int liczba) {
     if (n < 1 || static_cast<std::size_t>(n) + 2 > wiersze.size()) return std::nullopt;
     const std::string& w = wiersze[static_cast<std::size_t>(n) + 1];
     std::vector<double> v;
@@ -60,8 +59,7 @@ std::optional<std::vector<double>> Liczby_wiersza(const std::vector<std::string>
     return v;
 }
 
-std::optional<std::vector<double>> Czytaj_liczby_wiersza(const std::string& nazwa, int n,
-                                                         int liczba) {
+std::optional<std::vector<double>> Czytaj_liczby_wiersza(const std::string& nazwa, int n, int liczba) {
     if (n < 1) return std::nullopt;
     auto wiersze = core::czytaj_wiersze(core::plik_programu(nazwa));
     if (!wiersze) return std::nullopt;
@@ -74,8 +72,7 @@ std::string Rodzina_ceownikow(int rodzina) {
 }
 
 std::string Rodzina_dwuteownikow(int rodzina) {
-    static const char* const kody[] = {"dnor", "dnop", "dipe", "dheb", "dhea",
-                                       "dhaa", "dhem", "dhlx", "dhin"};
+    static const char* const kody[] = {"dnor", "dnop", "dipe", "dheb", "dhea", "dhaa", "dhem", "dhlx", "dhin"};
     return rodzina >= 1 && rodzina <= 9 ? kody[rodzina - 1] : "";
 }
 
@@ -105,24 +102,21 @@ bool czytaj(const core::Model& m, const std::string& plik, std::initializer_list
 
 }  // namespace
 
-bool Czytaj_wiersz_rodziny(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                           float& w5, float& w6) {
+bool Czytaj_wiersz_rodziny(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6) {
     if (m.Kod_przekroju.empty()) return false;
     return czytaj(m, m.Kod_przekroju + ".WAL", {&w1, &w2, &w3, &w4, &w5, &w6});
 }
 
-bool Czytaj_wiersz_dhin(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6) {
+bool Czytaj_wiersz_dhin(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6) {
     return czytaj(m, "Dhin.wal", {&w1, &w2, &w3, &w4, &w5, &w6});
 }
 
-bool Czytaj_wiersz_krow(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6) {
+bool Czytaj_wiersz_krow(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6) {
     return czytaj(m, "Krow.wal", {&w1, &w2, &w3, &w4, &w5, &w6});
 }
 
-bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6, float& w7) {
+bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6,
+                        float& w7) {
     return czytaj(m, "knro.wal", {&w1, &w2, &w3, &w4, &w5, &w6, &w7});
 }
 

@@ -25,11 +25,9 @@ std::optional<int> Numer_wiersza(double wartosc);
 
 // The first `liczba` numbers of data row `n` (1 = line 3) of the file
 // `nazwa` of the program folder, as written (cm).
-std::optional<std::vector<double>> Czytaj_liczby_wiersza(const std::string& nazwa, int n,
-                                                         int liczba);
+std::optional<std::vector<double>> Czytaj_liczby_wiersza(const std::string& nazwa, int n, int liczba);
 // The same on the lines of a file.
-std::optional<std::vector<double>> Liczby_wiersza(const std::vector<std::string>& wiersze, int n,
-                                                  int liczba);
+std::optional<std::vector<double>> Liczby_wiersza(const std::vector<std::string>& wiersze, int n, int liczba);
 
 // The file of a built-up family of channels (1 "cnor", 2 "cnop", 3 "ceko",
 // 4 "crow") and of I-sections (1 "dnor", 2 "dnop", 3 "dipe", 4 "dheb",
@@ -52,13 +50,10 @@ namespace drawing {
 //   Czytaj_wiersz_dhin: DHin.WAL; Czytaj_wiersz_krow: Krow.WAL;
 //   Czytaj_wiersz_knro: knro.wal, seven numbers, the seventh (the slope of
 //   the principal axis) left as read.
-bool Czytaj_wiersz_rodziny(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                           float& w5, float& w6);
-bool Czytaj_wiersz_dhin(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6);
-bool Czytaj_wiersz_krow(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6);
-bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, float& w4,
-                        float& w5, float& w6, float& w7);
+bool Czytaj_wiersz_rodziny(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6);
+bool Czytaj_wiersz_dhin(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6);
+bool Czytaj_wiersz_krow(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6);
+bool Czytaj_wiersz_knro(const core::Model& m, float& w1, float& w2, float& w3, float& w4, float& w5, float& w6,
+                        float& w7);
 
 }  // namespace drawing

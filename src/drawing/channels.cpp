@@ -29,8 +29,8 @@ constexpr double PELNY = 0;  // an end angle of 0 closes the turn
 
 }  // namespace
 
-void Rysuj_ceownik_rownolegly(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym,
-                              float X, float Y, core::int16 K, float h_) {
+void Rysuj_ceownik_rownolegly(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float X, float Y,
+                              core::int16 K, float h_) {
     if (K < 1 || K > 4) return;
     const Uklad_ceownika p{X, Y, K};
     double h = h_, b = wym.Wym_b, tf = wym.Wym_tf, tw = wym.Wym_tw, r = wym.Wym_r;
@@ -64,8 +64,8 @@ void Rysuj_ceownik_rownolegly(drawing::Powierzchnia& okno, const core::Wymiary_p
     }
 }
 
-void Rysuj_ceownik_pochyly(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym,
-                           float X, float Y, core::int16 K, float h_) {
+void Rysuj_ceownik_pochyly(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float X, float Y,
+                           core::int16 K, float h_) {
     if (K < 1 || K > 4) return;
     // Slope of the inner flange faces and the angle by which every arc
     // stops short of a quarter turn (7.13 degrees).
@@ -76,8 +76,8 @@ void Rysuj_ceownik_pochyly(drawing::Powierzchnia& okno, const core::Wymiary_prze
     const Uklad_ceownika p{X, Y, K};
     double h = h_, b = wym.Wym_b, tf = wym.Wym_tf, tw = wym.Wym_tw, r = wym.Wym_r;
     double r2 = 0.5 * r;
-    double a = tf - (b / 2 - r2) * S - r2 * CT;               // straight part of a toe face
-    double c = tf + (b / 2 - tw - r + r * ST) * S + r * CT;   // flange face to the web's inner face end
+    double a = tf - (b / 2 - r2) * S - r2 * CT;              // straight part of a toe face
+    double c = tf + (b / 2 - tw - r + r * ST) * S + r * CT;  // flange face to the web's inner face end
     okno.odcinek(p(-h / 2, 0), p(h / 2, 0));
     okno.odcinek(p(-h / 2, 0), p(-h / 2, b));
     okno.odcinek(p(h / 2, 0), p(h / 2, b));

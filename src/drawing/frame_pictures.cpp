@@ -71,10 +71,10 @@ struct Opis_wymiaru {
 
 struct Ksztalt {
     std::vector<Plyta> plyty;
-    double r_zew = 0, r_wew = 0;   // circular tube
+    double r_zew = 0, r_wew = 0;                         // circular tube
     double zaokr_zew = 0, zaokr_wew = 0, t_scianki = 0;  // rectangular tube
-    double szer = 0, wys = 0;      // overall, for the frame and the h and b lines
-    std::string h = "h", b = "bf"; // names of the overall height and width
+    double szer = 0, wys = 0;                            // overall, for the frame and the h and b lines
+    std::string h = "h", b = "bf";                       // names of the overall height and width
     std::vector<Opis_wymiaru> opisy;
 };
 
@@ -112,16 +112,15 @@ Ksztalt ksztalt(const std::string& kod) {
         k.szer = 300, k.wys = 150;
         k.opisy = {{"tf", 154, 90}, {"tw", 10, 10}};
     } else if (kod == "skrz") {
-        k.plyty = {{-150, 150, 138, 150}, {-150, 150, -150, -138},
-                   {-125, -113, -138, 138}, {113, 125, -138, 138}};
+        k.plyty = {{-150, 150, 138, 150}, {-150, 150, -150, -138}, {-125, -113, -138, 138}, {113, 125, -138, 138}};
         k.szer = 300, k.wys = 300;
         k.opisy = {{"tf", 154, 160}, {"tw", 90, 40}, {"b", -10, -104}};
     } else if (kod == "sksc") {
         const double b = 75, tw = 9, tf = 12, h = 200;
         for (double s : {-1.0, 1.0}) {
             const double x_plecy = s * b;
-            k.plyty.push_back({std::min(x_plecy, x_plecy - s * tw), std::max(x_plecy, x_plecy - s * tw),
-                               -h / 2, h / 2});
+            k.plyty.push_back(
+                {std::min(x_plecy, x_plecy - s * tw), std::max(x_plecy, x_plecy - s * tw), -h / 2, h / 2});
             k.plyty.push_back({std::min(x_plecy, 0.0), std::max(x_plecy, 0.0), h / 2 - tf, h / 2});
             k.plyty.push_back({std::min(x_plecy, 0.0), std::max(x_plecy, 0.0), -h / 2, -h / 2 + tf});
         }
@@ -239,9 +238,7 @@ QImage Obraz_warunkow_konca(int przypadek) {
     return narysuj(1200, 1560, [&](Powierzchnia& o) { Rysuj_warunki_konca(o, przypadek); });
 }
 
-std::string Plik_warunkow_konca(int przypadek) {
-    return "Konce_ramy_" + std::to_string(przypadek) + ".bmp";
-}
+std::string Plik_warunkow_konca(int przypadek) { return "Konce_ramy_" + std::to_string(przypadek) + ".bmp"; }
 
 // --- Far end of a girder -------------------------------------------------
 
@@ -320,8 +317,7 @@ bool Zapisz_obrazy_ramy(const std::filesystem::path& folder, std::string* powod)
     for (int p : PRZYPADKI_KONCA2)
         if (!zapisz_bmp(Obraz_warunkow_konca(p), folder / Plik_warunkow_konca(p), powod)) return false;
     for (const std::string& kod : Kody_szkicow_rygli())
-        if (!zapisz_bmp(Obraz_ksztaltu_rygla(kod, true), folder / Plik_szkicu_rygla(kod), powod))
-            return false;
+        if (!zapisz_bmp(Obraz_ksztaltu_rygla(kod, true), folder / Plik_szkicu_rygla(kod), powod)) return false;
     return true;
 }
 

@@ -30,16 +30,14 @@ double stopnie(double radiany) { return radiany * 180.0 / std::numbers::pi; }
 
 QFont czcionka_powierzchni(double punkty, bool pogrubiona) {
     QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial",
-                   "DejaVu Sans"});
+    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"});
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(punkty);
     f.setBold(pogrubiona);
     return f;
 }
 
-Powierzchnia_obrazu::Powierzchnia_obrazu(double szerokosc, double wysokosc, double twipy_piksela,
-                                         Kolor tlo)
+Powierzchnia_obrazu::Powierzchnia_obrazu(double szerokosc, double wysokosc, double twipy_piksela, Kolor tlo)
     : Powierzchnia(szerokosc, wysokosc),
       twipy_piksela_(twipy_piksela > 0 ? twipy_piksela : TWIPY_PIKSELA_EKRANU),
       tlo_(tlo),
@@ -160,9 +158,7 @@ void Powierzchnia_obrazu::rysuj_luk(Punkt c, double r, double a1, double a2) {
     double x, y;
     double rp = std::abs(r * skala_x() / twipy_piksela_);
     double kat = kat_luku(a1, a2);
-    if (!punkt_pikseli(c, x, y) || !std::isfinite(rp) || !std::isfinite(kat) ||
-        !std::isfinite(a1))
-        return;
+    if (!punkt_pikseli(c, x, y) || !std::isfinite(rp) || !std::isfinite(kat) || !std::isfinite(a1)) return;
     rp = std::min(rp, GRANICA_PIKSELI);
     // The angle runs with growing frame angle; on the image (y down, angles
     // counter-clockwise as seen) that depends on the frame's directions.
@@ -189,8 +185,7 @@ void Powierzchnia_obrazu::rysuj_tekst(Punkt p, const std::string& t) {
     QFontMetricsF fm(f, &obraz_);
     QString tekst = QString::fromStdString(t);
     Malarz m(obraz_);
-    if (tlo_tekstu())
-        m.p.fillRect(QRectF(x, y, fm.horizontalAdvance(tekst), fm.height()), kolor_qt(tlo_));
+    if (tlo_tekstu()) m.p.fillRect(QRectF(x, y, fm.horizontalAdvance(tekst), fm.height()), kolor_qt(tlo_));
     m.p.setFont(f);
     m.p.setPen(kolor_qt(kolor_palety(kolor())));
     m.p.drawText(QPointF(x, y + fm.ascent()), tekst);
@@ -321,8 +316,8 @@ std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz) {
     return core::Zapisz_bmp_rle8(h, [&](int y) { return indeksy.data() + static_cast<std::size_t>(y) * szer; });
 }
 
-bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::string* powod,
-                int jezyk, bool na_dysk) {
+bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::string* powod, int jezyk,
+                bool na_dysk) {
     const bool gb = jezyk == 1;
     if (obraz.isNull()) {
         if (powod) *powod = gb ? "the picture is empty" : "pusty obraz";

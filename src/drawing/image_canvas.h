@@ -20,8 +20,7 @@ public:
     // A surface of `szerokosc` x `wysokosc` twips drawn on an image of
     // `twipy_piksela` twips per pixel; line widths and the font grow with
     // the resolution, so the picture looks the same at any density.
-    Powierzchnia_obrazu(double szerokosc, double wysokosc, double twipy_piksela,
-                        Kolor tlo = {255, 255, 255});
+    Powierzchnia_obrazu(double szerokosc, double wysokosc, double twipy_piksela, Kolor tlo = {255, 255, 255});
 
     const QImage& obraz() const { return obraz_; }
     double twipy_piksela() const { return twipy_piksela_; }
@@ -74,7 +73,7 @@ std::string bmp_8(const QImage& obraz, int dpm_x, int dpm_y, bool przybliz = fal
 // when the file cannot be written, worded in the language `jezyk`. A
 // picture drawn anew before every use is not waited for on the disk
 // (`na_dysk` false, as core::zapisz_atomowo).
-bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka,
-                std::string* powod = nullptr, int jezyk = 0, bool na_dysk = true);
+bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::string* powod = nullptr, int jezyk = 0,
+                bool na_dysk = true);
 
 }  // namespace drawing

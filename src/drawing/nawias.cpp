@@ -16,12 +16,12 @@ void Rysuj_nawias(Powierzchnia& okno) {
     const double r = x_grzbietu - x_konca;
     const double srodek = H / 2;
     const double y_gora = H - x_konca, y_dol = x_konca;
-    okno.luk({x_konca, y_gora - r}, r, 0, pi / 2);                         // upper hook
-    okno.odcinek({x_grzbietu, y_gora - r}, {x_grzbietu, srodek + r});      // upper spine
-    okno.luk({x_grzbietu + r, srodek + r}, r, pi, 1.5 * pi);               // into the point
-    okno.luk({x_grzbietu + r, srodek - r}, r, pi / 2, pi);                 // out of the point
-    okno.odcinek({x_grzbietu, srodek - r}, {x_grzbietu, y_dol + r});       // lower spine
-    okno.luk({x_konca, y_dol + r}, r, 1.5 * pi, 2 * pi);                   // lower hook
+    okno.luk({x_konca, y_gora - r}, r, 0, pi / 2);                     // upper hook
+    okno.odcinek({x_grzbietu, y_gora - r}, {x_grzbietu, srodek + r});  // upper spine
+    okno.luk({x_grzbietu + r, srodek + r}, r, pi, 1.5 * pi);           // into the point
+    okno.luk({x_grzbietu + r, srodek - r}, r, pi / 2, pi);             // out of the point
+    okno.odcinek({x_grzbietu, srodek - r}, {x_grzbietu, y_dol + r});   // lower spine
+    okno.luk({x_konca, y_dol + r}, r, 1.5 * pi, 2 * pi);               // lower hook
 }
 
 bool Zapisz_nawias(const std::filesystem::path& plik, double dpi, std::string* powod) {

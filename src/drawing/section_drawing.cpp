@@ -167,8 +167,7 @@ const Galaz galezie[] = {
 
 namespace drawing {
 
-bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H, float& ex,
-                         float& ey) {
+bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H, float& ex, float& ey) {
     if (!(ex > 0) || !(ey > 0) || W <= 0 || H <= 0) return false;
     double sx = W / (1.3 * ex), sy = H / (1.3 * ey);
     double s = sx <= sy ? sx : sy;  // surface units per mm
@@ -206,10 +205,8 @@ void Rysuj_przekroj(core::Model& model, drawing::Powierzchnia& okno, core::int16
             wybrana = &g;
             break;
         }
-    if (wybrana)
-        wybrana->rysuj(rysowanie);
-    else
-        drawing::bez_rysunku(okno, W, H, model.jezyk);
+    if (wybrana) wybrana->rysuj(rysowanie);
+    else drawing::bez_rysunku(okno, W, H, model.jezyk);
     okno.ustaw_szerokosc_linii(1);
 }
 

@@ -53,7 +53,6 @@ void Rysuj_przekroj(core::Model& model, drawing::Powierzchnia& okno, core::int16
 // then leaves the line width at 2 for the outline. A zero, negative or
 // non-finite extent gives no scale: nothing is drawn, the frame stays, and
 // the result is false.
-[[nodiscard]] bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H,
-                                       float& ex, float& ey);
+[[nodiscard]] bool Ustaw_skale_rysunku(drawing::Powierzchnia& okno, core::int16 W, core::int16 H, float& ex, float& ey);
 
 }  // namespace drawing

@@ -19,10 +19,10 @@ constexpr double PI_2_MINUS_8 = 1.4311700;
 constexpr double PI_3_2_PLUS_8 = 4.8520155;
 constexpr double PI_3_2_MINUS_8 = 4.5727625;
 constexpr double START_SKOSU = 0.5078878704;  // 0.59 k8: toe tangent point, per r
-constexpr double SPADEK = 0.14;                // slope of the inner flange face
+constexpr double SPADEK = 0.14;               // slope of the inner flange face
 
-void dwuteownik_rownolegly(drawing::Powierzchnia& o, double x, double y, double h, double b,
-                           double tf, double tw, double r) {
+void dwuteownik_rownolegly(drawing::Powierzchnia& o, double x, double y, double h, double b, double tf, double tw,
+                           double r) {
     double polka = b / 2 - r - tw / 2;  // inner face of a flange from its toe to the fillet
     double srodnik = h - 2 * tf - 2 * r;
     o.odcinek_krok({x - b / 2, y + h / 2}, {b, 0});
@@ -43,8 +43,8 @@ void dwuteownik_rownolegly(drawing::Powierzchnia& o, double x, double y, double 
     o.odcinek_krok({x - tw / 2, y + h / 2 - tf - r}, {0, -srodnik});
 }
 
-void dwuteownik_pochyly(drawing::Powierzchnia& o, double x, double y, double h, double b,
-                        double tf, double tw, double r) {
+void dwuteownik_pochyly(drawing::Powierzchnia& o, double x, double y, double h, double b, double tf, double tw,
+                        double r) {
     double r1 = 0.59 * r;  // toe radius
     // Heights above the centre: toe arc centres, start of the sloped faces,
     // root arc centres; the nominal tf is reached at a quarter of b.
@@ -78,8 +78,8 @@ void dwuteownik_pochyly(drawing::Powierzchnia& o, double x, double y, double h, 
 
 }  // namespace
 
-void Rysuj_dwuteownik_walcowany(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym,
-                                float x, float y, core::int16 rodzina) {
+void Rysuj_dwuteownik_walcowany(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float x, float y,
+                                core::int16 rodzina) {
     double h = wym.Wym_h, b = wym.Wym_b, tf = wym.Wym_tf, tw = wym.Wym_tw, r = wym.Wym_r;
     if (rodzina == 1 || rodzina == 2) {
         dwuteownik_pochyly(okno, x, y, h, b, tf, tw, r);
@@ -91,8 +91,7 @@ void Rysuj_dwuteownik_walcowany(drawing::Powierzchnia& okno, const core::Wymiary
     }
 }
 
-void Rysuj_dwuteownik_spawany(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym,
-                              float x, float y) {
+void Rysuj_dwuteownik_spawany(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float x, float y) {
     double h = wym.Wym_h, b = wym.Wym_b, tf = wym.Wym_tf, tw = wym.Wym_tw;
     // The web box stops 1 mm short of each flange so that every plate
     // shows as a closed outline.
@@ -101,8 +100,8 @@ void Rysuj_dwuteownik_spawany(drawing::Powierzchnia& okno, const core::Wymiary_p
     okno.prostokat({x - b / 2, y - h / 2}, {b, tf});
 }
 
-void Rysuj_katownik(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float x,
-                    float y, core::int16 orientacja, float Lv) {
+void Rysuj_katownik(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& wym, float x, float y,
+                    core::int16 orientacja, float Lv) {
     constexpr double K90 = 1.5707964, K180 = 3.1415927, K270 = 4.712389, K360 = 6.2831855;
     struct Uklad_katownika {
         double sx, sy, toe1, toe2, root1, root2;
@@ -129,8 +128,7 @@ void Rysuj_katownik(drawing::Powierzchnia& okno, const core::Wymiary_przekroju& 
     okno.luk({x + sx * (t + r), y + sy * (t + r)}, r, u.root1, u.root2);
 }
 
-void Rysuj_rure_kwadratowa(drawing::Powierzchnia& okno, float xc, float yc, float R1, float R2,
-                           float a) {
+void Rysuj_rure_kwadratowa(drawing::Powierzchnia& okno, float xc, float yc, float R1, float R2, float a) {
     // Corner angles to two decimals, as the tube has always been drawn.
     constexpr double K90 = 1.57, K180 = 3.14, K270 = 4.71;
     double p = a / 2.0;

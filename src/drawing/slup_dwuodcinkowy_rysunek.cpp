@@ -75,9 +75,9 @@ void Rysuj_schemat_slupa2(Powierzchnia_obrazu& okno, int przypadek) {
     okno.ustaw_styl_linii(LINIA_CIAGLA);
     okno.ustaw_styl_wypelnienia(WYPELNIENIE_PRZEZROCZYSTE);
 
-    const double xs = 19;                        // axis of the column
-    const double y0 = 7, y1 = 31, y2 = 49;       // base, step, top
-    const double b1 = 12, b2 = 5;                // widths of the segments
+    const double xs = 19;                   // axis of the column
+    const double y0 = 7, y1 = 31, y2 = 49;  // base, step, top
+    const double b1 = 12, b2 = 5;           // widths of the segments
 
     // The clamped base.
     podpora(okno, {xs - 9, y0 - 3}, {xs + 9, y0});
@@ -139,8 +139,7 @@ bool Zapisz_schematy_slupa2(const std::filesystem::path& folder, double dpi, std
     for (int przypadek : {0, 1, 18, 19}) {
         Powierzchnia_obrazu obraz(SCHEMAT_SLUPA2_SZEROKOSC, SCHEMAT_SLUPA2_WYSOKOSC, 1440 / dpi);
         Rysuj_schemat_slupa2(obraz, przypadek);
-        if (!zapisz_bmp(obraz.obraz(), folder / (Nazwa_schematu_slupa2(przypadek) + ".bmp"), powod))
-            return false;
+        if (!zapisz_bmp(obraz.obraz(), folder / (Nazwa_schematu_slupa2(przypadek) + ".bmp"), powod)) return false;
     }
     return true;
 }
@@ -155,9 +154,7 @@ QImage Ograniczenia_slupa2(int jezyk, double twipy_piksela, Kolor tlo) {
     okno.ustaw_szerokosc_linii(1);
     okno.prostokat({15, 15}, {W - 30, H - 30});
     // y: the top of the line, counted from the top edge.
-    auto linia = [&](double y, const std::string& t, bool pogrubiona) {
-        napis(okno, {150, H - y}, t, 9, pogrubiona);
-    };
+    auto linia = [&](double y, const std::string& t, bool pogrubiona) { napis(okno, {150, H - y}, t, 9, pogrubiona); };
     linia(110, jezyk == 1 ? "Limits:" : "Ograniczenia:", true);
     linia(400, "0.01 L1  ≤  L2  ≤  2 L1", false);
     linia(630, "0.04 J1  ≤  J2  ≤  J1", false);

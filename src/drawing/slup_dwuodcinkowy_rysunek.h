@@ -29,8 +29,7 @@ std::string Nazwa_schematu_slupa2(int przypadek);
 void Rysuj_schemat_slupa2(Powierzchnia_obrazu& okno, int przypadek);
 
 // Writes the four schemes as name.bmp into `folder` at `dpi`.
-bool Zapisz_schematy_slupa2(const std::filesystem::path& folder, double dpi = 300,
-                            std::string* powod = nullptr);
+bool Zapisz_schematy_slupa2(const std::filesystem::path& folder, double dpi = 300, std::string* powod = nullptr);
 
 // The limits of the table under the heading "Ograniczenia" (jezyk 0) or
 // "Limits" (1): 0.01 L1 <= L2 <= 2 L1, 0.04 J1 <= J2 <= J1,

@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
         if (args[k] == "--czekaj") {
             czekaj = true;
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(k));
-        } else
-            ++k;
+        } else ++k;
     }
     // "--plik-druku FILE" prints into a PDF file in place of a printer.
     for (std::size_t k = 0; k + 1 < args.size();) {
@@ -91,10 +90,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!app) {
-        if (z_dialogiem)
-            app = std::make_unique<QApplication>(argc, argv);
-        else
-            app = std::make_unique<QGuiApplication>(argc, argv);
+        if (z_dialogiem) app = std::make_unique<QApplication>(argc, argv);
+        else app = std::make_unique<QGuiApplication>(argc, argv);
     }
     // Each preview page is announced on standard output ("strona N") as
     // soon as its file is in place, so the caller can show page 1 while the

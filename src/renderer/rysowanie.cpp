@@ -1,13 +1,13 @@
 #include "rysowanie.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,10 +22,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include "core/bmp8.h"
 #include "report_format/czytnik.h"
@@ -164,8 +164,8 @@ QRectF pole_obrazu(const Element& e, const QImage& obraz) {
     const double u = JEDNOSTEK_NA_MM;
     const QRectF pole(e.x * u, e.y * u, e.x2 * u, e.y2 * u);
     const QSizeF rozmiar = QSizeF(obraz.size()).scaled(pole.size(), Qt::KeepAspectRatio);
-    return QRectF(pole.center().x() - rozmiar.width() / 2, pole.center().y() - rozmiar.height() / 2,
-                  rozmiar.width(), rozmiar.height());
+    return QRectF(pole.center().x() - rozmiar.width() / 2, pole.center().y() - rozmiar.height() / 2, rozmiar.width(),
+                  rozmiar.height());
 }
 
 // `bez_obrazow`: the pictures that can be read are left to the caller
@@ -272,9 +272,7 @@ void Przygotuj_czcionki() {
 double Miernik_qt::szerokosc(const std::string& tekst, const Styl& s) {
     return miara_z_pamieci(s).horizontalAdvance(q(tekst)) / JEDNOSTEK_NA_MM;
 }
-double Miernik_qt::wysokosc_wersalikow(const Styl& s) {
-    return miara_z_pamieci(s).capHeight() / JEDNOSTEK_NA_MM;
-}
+double Miernik_qt::wysokosc_wersalikow(const Styl& s) { return miara_z_pamieci(s).capHeight() / JEDNOSTEK_NA_MM; }
 
 namespace {
 double skala_strony(const Parametry& par, double px_na_mm) { return par.skala * px_na_mm / JEDNOSTEK_NA_MM; }
@@ -341,10 +339,11 @@ Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path&
         QImage obraz = Obraz_strony(u.strony[i], par, 96);
         const std::string bmp = Strona_bmp(obraz);
         zapasowy_arkusz() = std::move(obraz);  // the next page is drawn on the same sheet
-        if (!z.otworz() || z.plik().write(bmp.data(), static_cast<qint64>(bmp.size())) != static_cast<qint64>(bmp.size()) ||
+        if (!z.otworz() ||
+            z.plik().write(bmp.data(), static_cast<qint64>(bmp.size())) != static_cast<qint64>(bmp.size()) ||
             !z.zatwierdz(false))
-            return {false, slowo(par.jezyk, "nie można zapisać podglądu ", "cannot write the preview page ") +
-                               plik.string()};
+            return {false,
+                    slowo(par.jezyk, "nie można zapisać podglądu ", "cannot write the preview page ") + plik.string()};
         if (zapisana) zapisana(static_cast<int>(i) + 1);
     }
     usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, report_format::Nazwa_podgladu);
@@ -379,7 +378,8 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
                 w.setCompression(1);
                 if (!w.write(obraz)) return nie_zapisano(folder / e.tresc);
             }
-            const std::string nazwa = Nazwa_obrazu_svg(baza, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+            const std::string nazwa =
+                Nazwa_obrazu_svg(baza, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
             pliki_obrazow[e.tresc] = nazwa;
             if (std::any_of(pliki_obrazow.begin(), pliki_obrazow.end(),
                             [&](const auto& p) { return p.first != e.tresc && p.second == nazwa; }))
@@ -401,7 +401,8 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             QSvgGenerator g;
             g.setOutputDevice(&b);
             g.setResolution(96);
-            g.setSize(QSize(static_cast<int>(std::lround(arkusz.width())), static_cast<int>(std::lround(arkusz.height()))));
+            g.setSize(
+                QSize(static_cast<int>(std::lround(arkusz.width())), static_cast<int>(std::lround(arkusz.height()))));
             g.setViewBox(arkusz);
             g.setTitle(q(baza) + QString(" %1").arg(i + 1));
             QPainter p;
@@ -410,17 +411,19 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             if (!p.end()) return false;
         }
         // The white sheet and the pictures, under everything else.
-        QByteArray spod = QString("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\" stroke=\"none\"/>\n")
-                              .arg(arkusz.width())
-                              .arg(arkusz.height())
-                              .toUtf8();
+        QByteArray spod =
+            QString("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\" stroke=\"none\"/>\n")
+                .arg(arkusz.width())
+                .arg(arkusz.height())
+                .toUtf8();
         for (const Element& e : u.strony[i].elementy) {
             if (e.rodzaj != Element::Rodzaj::Obraz) continue;
             auto plik = pliki_obrazow.find(e.tresc);
             if (plik == pliki_obrazow.end()) continue;
             const QRectF c = pole_obrazu(e, obraz_z_pamieci(e.tresc));
-            spod += QString("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" preserveAspectRatio=\"none\" "
-                            "xlink:href=\"%5\"/>\n")
+            spod += QString(
+                        "<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" preserveAspectRatio=\"none\" "
+                        "xlink:href=\"%5\"/>\n")
                         .arg(poczatek.x() + c.x() * k)
                         .arg(poczatek.y() + c.y() * k)
                         .arg(c.width() * k)
@@ -564,8 +567,9 @@ namespace {
 // The job's report pair read and laid out with the job's page settings;
 // a file that cannot be read gives its reason (file and line). Between
 // the steps `przerwij` may cut it short (an empty reason, no pages).
-Wynik_ukladu Rozloz_zlecenie(const report_format::Zlecenie& zl, int jezyk, Parametry& par,
-                             const std::function<bool()>& przerwij = [] { return false; }) {
+Wynik_ukladu Rozloz_zlecenie(
+    const report_format::Zlecenie& zl, int jezyk, Parametry& par,
+    const std::function<bool()>& przerwij = [] { return false; }) {
     using report_format::slowo;
     auto czytaj = [jezyk](const fs::path& plik, std::vector<report_format::Polecenie>& out) -> std::string {
         auto w = report_format::Czytaj_plik_raportu(plik, jezyk);
@@ -604,8 +608,8 @@ void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool(
     zapasowy_arkusz() = Obraz_strony(u.uklad.strony[0], par, 96);
 }
 
-Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia,
-                             const QString& do_pliku, int jezyk, const std::function<void(int)>& strona_podgladu) {
+Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia, const QString& do_pliku,
+                             int jezyk, const std::function<void(int)>& strona_podgladu) {
     using report_format::slowo;
     Parametry par;
     Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);

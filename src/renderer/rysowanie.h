@@ -82,8 +82,8 @@ Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const Q
 void Przecwicz_zlecenie(const std::filesystem::path& plik_zlecenia, const std::function<bool()>& przerwij);
 
 // The job file read; empty with the reason in `blad` when it cannot be.
-std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::filesystem::path& plik_zlecenia,
-                                                                 int jezyk, std::string& blad);
+std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::filesystem::path& plik_zlecenia, int jezyk,
+                                                                 std::string& blad);
 
 // The whole job: read, lay out, and carry out the mode. Reasons are
 // worded in the language `jezyk` (0 Polish, 1 English).

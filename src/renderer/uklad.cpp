@@ -40,8 +40,8 @@ public:
     Interpreter(double wys_obszaru, Miernik& m) : H_(wys_obszaru), miernik_(m) {}
 
     // Reads commands [od, do_) into elements; `rysuj` false keeps only the state.
-    void czytaj(const std::vector<Polecenie>& p, std::size_t od, std::size_t do_, bool naglowek,
-                bool rysuj, std::vector<Element>& out, std::vector<std::pair<std::size_t, double>>* wskazowki) {
+    void czytaj(const std::vector<Polecenie>& p, std::size_t od, std::size_t do_, bool naglowek, bool rysuj,
+                std::vector<Element>& out, std::vector<std::pair<std::size_t, double>>* wskazowki) {
         for (std::size_t i = od; i < do_; ++i) {
             std::size_t przed = out.size();
             std::visit([&](const auto& c) { wykonaj(c, p[i].wiersz, naglowek, out, wskazowki); }, p[i].tresc);
@@ -85,8 +85,8 @@ private:
         // An index (a smaller text raised or lowered right after the one
         // before it) is set against its letter, as in a typeset formula:
         // blanks it starts with take no room.
-        const bool indeks = !t.x && t.y.rodzaj == Wsp_y::Rodzaj::Od_poprzedniego && t.y.wartosc != 0 &&
-                            s.ch < ch_przed - 1e-9;
+        const bool indeks =
+            !t.x && t.y.rodzaj == Wsp_y::Rodzaj::Od_poprzedniego && t.y.wartosc != 0 && s.ch < ch_przed - 1e-9;
         if (const std::size_t k = e.tresc.find_first_not_of(' '); indeks && k != std::string::npos) e.tresc.erase(0, k);
         e.styl = s;
         e.szerokosc = miernik_.szerokosc(e.tresc, s) * s.sx;
@@ -167,7 +167,6 @@ private:
         if (wskazowki && b.n && *b.n > 0) wskazowki->push_back({out.size(), *b.n});
     }
 
-
     double H_;
     Miernik& miernik_;
     Styl styl_;
@@ -211,8 +210,8 @@ double Parametry::lewy_mm() const {
 }
 double Parametry::wys_obszaru() const { return (wys_arkusza - 2 * gorny_mm()) / skala; }
 
-Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Polecenie>& raport,
-                    const Parametry& p, Miernik& miernik) {
+Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Polecenie>& raport, const Parametry& p,
+                    Miernik& miernik) {
     Wynik_ukladu w;
     const double H = p.wys_obszaru();
     w.uklad.wys_obszaru = H;
@@ -304,8 +303,7 @@ Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Po
     std::vector<std::size_t> strona_elementu(tresc.size());
     std::vector<std::size_t> na_stronie(podzialy.size() + 1, elementy_naglowka.size());
     for (std::size_t i = 0; i < tresc.size(); ++i) {
-        const std::size_t k =
-            std::upper_bound(podzialy.begin(), podzialy.end(), zakresy[i].gora) - podzialy.begin();
+        const std::size_t k = std::upper_bound(podzialy.begin(), podzialy.end(), zakresy[i].gora) - podzialy.begin();
         strona_elementu[i] = k;
         if (++na_stronie[k] > MAKS_ELEMENTOW_STRONY) {
             w.blad = report_format::slowo(p.jezyk, "strona ", "page ") + std::to_string(k + 1) +

@@ -15,13 +15,13 @@ namespace ostrik {
 // A text style, as the style fields of a text record leave it.
 struct Styl {
     double a = 1;
-    double cw = 1.5;   // character width, mm (a hint; the face's own widths are used)
-    double ch = 3.2;   // character height (the em of the face), mm
-    double sx = 1;     // horizontal stretch
-    double kat = 0;    // angle of the baseline, degrees counter-clockwise
+    double cw = 1.5;  // character width, mm (a hint; the face's own widths are used)
+    double ch = 3.2;  // character height (the em of the face), mm
+    double sx = 1;    // horizontal stretch
+    double kat = 0;   // angle of the baseline, degrees counter-clockwise
     bool kursywa = false, podkreslenie = false, przekreslenie = false;
-    int waga = 400;    // 400 regular, 700 bold
-    int kroj = 5;      // 2 the Greek face, any other the text face
+    int waga = 400;  // 400 regular, 700 bold
+    int kroj = 5;    // 2 the Greek face, any other the text face
     bool grecki() const { return kroj == 2; }
 };
 
@@ -64,9 +64,9 @@ struct Parametry {
     double margines_pionowy = 0.5;                 // top and bottom margins, inches
     int jezyk = 0;                                 // wording of the reasons: 0 Polish, 1 English
 
-    double wys_obszaru() const;    // height of the drawing area, record mm
-    double lewy_mm() const;        // left edge of the drawing area on the sheet, paper mm
-    double gorny_mm() const;       // top edge of the drawing area on the sheet, paper mm
+    double wys_obszaru() const;  // height of the drawing area, record mm
+    double lewy_mm() const;      // left edge of the drawing area on the sheet, paper mm
+    double gorny_mm() const;     // top edge of the drawing area on the sheet, paper mm
 };
 
 // Where the body goes on a page, in record mm of the drawing area.
@@ -95,7 +95,6 @@ struct Wynik_ukladu {
 // header-and-body file (its own header only sets the text state; the
 // body follows its "9,10").
 Wynik_ukladu Rozloz(const std::vector<report_format::Polecenie>& naglowek,
-                    const std::vector<report_format::Polecenie>& raport, const Parametry& p,
-                    Miernik& miernik);
+                    const std::vector<report_format::Polecenie>& raport, const Parametry& p, Miernik& miernik);
 
 }  // namespace ostrik

@@ -26,7 +26,8 @@ bool przemianuj(const fs::path& z, const fs::path& na, bool na_dysk = true) {
     if (ec) return false;
     if (!na_dysk) return true;
     // The rename itself reaches the disk with its folder.
-    const int fd = ::open(na.parent_path().empty() ? "." : na.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(na.parent_path().empty() ? "." : na.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

@@ -13,7 +13,7 @@
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 namespace report_format {
 class Pisarz;
 }
@@ -27,8 +27,8 @@ inline constexpr const char* WYKRESY_BELKI = "belka2.bmp";
 
 // The page header into SCRATCH1.wyd (written) and into `plik`. False after
 // a message when the header file cannot be written.
-bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder,
-                   const Chwila& chwila, report_format::Pisarz& plik);
+bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder, const Chwila& chwila,
+                   report_format::Pisarz& plik);
 
 // The load-factor tail of a load line: a gamma, the subscript "f," with the
 // kind and the number, " = " and the factor; the running y grows by 1.

@@ -99,8 +99,8 @@ private:
 
     // A symbol with an index at x 46: the letter, the index, back to the
     // line, then " = " and the value.
-    void wymiar_z_indeksem(std::string_view litera, std::string_view rek_indeksu,
-                           std::string_view indeks, std::string_view rek_powrotu, float v) {
+    void wymiar_z_indeksem(std::string_view litera, std::string_view rek_indeksu, std::string_view indeks,
+                           std::string_view rek_powrotu, float v) {
         linia("46.", litera);
         tekst({rek_indeksu}, indeks);
         tekst({rek_powrotu}, " = " + mm(v));
@@ -255,8 +255,7 @@ private:
             y_ += 4;
             if (w.etykieta == TEKST_MOMENTY)
                 k_.plik.linia_tekstu("3.", y_, T(w.etykieta), ",1,1.3,3.2,1.,0.,0,0,0,400,5");
-            else if (w.etykieta != 0)
-                linia("3.", T(w.etykieta));
+            else if (w.etykieta != 0) linia("3.", T(w.etykieta));
             symbol(w.litera, w.indeks);
             std::string wartosc = F(S[w.sila], w.maska) + w.jednostka;
             if (w.sila == 0) wartosc += "  " + T(slowo_N);

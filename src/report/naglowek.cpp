@@ -43,8 +43,8 @@ Chwila Chwila_teraz() {
 }
 
 std::string Tekst_chwili(const Chwila& c) {
-    return dwie_cyfry(c.dzien) + c.sep_daty + dwie_cyfry(c.miesiac) + c.sep_daty + dwie_cyfry(c.rok) +
-           "  " + dwie_cyfry(c.godzina) + c.sep_czasu + dwie_cyfry(c.minuta);
+    return dwie_cyfry(c.dzien) + c.sep_daty + dwie_cyfry(c.miesiac) + c.sep_daty + dwie_cyfry(c.rok) + "  " +
+           dwie_cyfry(c.godzina) + c.sep_czasu + dwie_cyfry(c.minuta);
 }
 
 void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
@@ -88,8 +88,7 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     // 20.5 mm), its capitals centred in it.
     p.tekst({belka ? "3,26.,7.3,1,,5.,1.,0.,0,0,0,700,5" : "3,26.,7.3,1,2.5,5.,1.,0.,0,0,0,700,5"}, d.tytul_1);
     p.tekst({belka ? "3,26.,17.1,1,,3.8," : "3,26.,17.1,1,1.9,3.8,"}, d.tytul_2);
-    p.tekst({belka ? "3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5" : "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5"},
-            d.stopka);
+    p.tekst({belka ? "3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5" : "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5"}, d.stopka);
     p.koniec_naglowka();
     p.tekst({"3,5.,28."}, " ");
 }
@@ -98,8 +97,8 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
 
 namespace report::Vq_Wyniki {
 
-bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder,
-                   const Chwila& chwila, report_format::Pisarz& plik) {
+bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder, const Chwila& chwila,
+                   report_format::Pisarz& plik) {
     Dane_naglowka d;
     d.tytul_1 = m.Tytul_1;
     d.tytul_2 = m.Tytul_2;

@@ -58,10 +58,10 @@ Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
       aVy(magnituda(sila(m, l, 3, 8))),
       aVz(magnituda(sila(m, l, 4, 9))) {}
 
-void Blok_nosnosci::ulamek(report_format::Rekord licznik, std::string_view litera,
-                           report_format::Rekord rek_indeksu_l, std::string_view indeks_l, std::string_view x1,
-                           std::string_view x2, float h, report_format::Rekord mianownik,
-                           report_format::Rekord rek_indeksu_m, std::string_view indeks_m) {
+void Blok_nosnosci::ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
+                           std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
+                           report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m,
+                           std::string_view indeks_m) {
     k.plik.ulamek(licznik, litera, rek_indeksu_l, indeks_l, x1, x2, h, mianownik, rek_indeksu_m, indeks_m);
     // The denominator stands about 2.7 mm under the bar, its index 1 mm
     // lower, and that index's descent about 0.6 mm below.
@@ -131,8 +131,8 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     b.indeks(k + ",Rd", " = " + F(b.s[S1::N_Rd], "#####0.0") + " kN");
     y += 6.3f;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "49.", "57.", y - 1.1f,
-             {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"}, {INDEKS_MALY}, "Rd");
+    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "49.", "57.", y - 1.1f, {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"},
+             {INDEKS_MALY}, "Rd");
     const auto r = b.zapisany(b.s[S1::n], b.s[S1::N_Rd]);
     b.wartosc(y - 0.1f, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
@@ -221,8 +221,7 @@ void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
     float& y = b.y;
 
     const std::string etykieta =
-        lok == core::LOK_0 ? std::string(" ")
-                           : b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
+        lok == core::LOK_0 ? std::string(" ") : b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
     y += 11;
     b.linia("3.", y, etykieta);
     y += 4;

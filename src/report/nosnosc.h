@@ -18,14 +18,14 @@
 namespace report {
 
 // Language texts of the block (the wording is in HmPL.txt and HmGB.txt).
-inline constexpr int TEKST_NOSNOSC = 52;         // opens the resistance line
-inline constexpr int TEKST_WARUNEK = 133;        // opens each check line
-inline constexpr int TEKST_GRANICA_ZRED = 134;   // reduced yield strength
-inline constexpr int TEKST_KONIEC = 135;         // the word for a member end
-inline constexpr int TEKST_PRZERWANE = 81;       // a check that ended on a ratio above 1.0
+inline constexpr int TEKST_NOSNOSC = 52;        // opens the resistance line
+inline constexpr int TEKST_WARUNEK = 133;       // opens each check line
+inline constexpr int TEKST_GRANICA_ZRED = 134;  // reduced yield strength
+inline constexpr int TEKST_KONIEC = 135;        // the word for a member end
+inline constexpr int TEKST_PRZERWANE = 81;      // a check that ended on a ratio above 1.0
 inline constexpr int TEKST_PRZERWANE_KONIEC = 82;
-inline constexpr int TEKST_NIEOBLICZONE = 83;    // a ratio with a zero resistance
-inline constexpr int TEKST_WYPADKOWA = 84;       // resultant shear of a circular tube
+inline constexpr int TEKST_NIEOBLICZONE = 83;  // a ratio with a zero resistance
+inline constexpr int TEKST_WYPADKOWA = 84;     // resultant shear of a circular tube
 
 // The index records of the block's fractions: the usual one (1.3 by
 // 2.6 mm), the same with the whole style, and the small one of the simple
@@ -52,9 +52,9 @@ public:
     Kontekst& k;
     const core::Model& m;
     const int lok;
-    const core::Blok_wynikow& s;  // the location's result slots s0..s11
-    float& y;                     // Pozycja_y
-    const float N;                // with its sign
+    const core::Blok_wynikow& s;         // the location's result slots s0..s11
+    float& y;                            // Pozycja_y
+    const float N;                       // with its sign
     const float aN, aMy, aMz, aVy, aVz;  // magnitudes of the location's forces
 
     const std::string& tekst_jezyka(int nr) const { return m.Teksty[nr]; }
@@ -62,9 +62,7 @@ public:
     // A text record built of literal pieces and numbers, then its payload.
     void tekst(report_format::Rekord r, std::string_view tresc) { k.plik.tekst(r, tresc); }
     // A body line at x ("3.") and y, with the usual tail.
-    void linia(std::string_view x, float y_linii, std::string_view tresc) {
-        k.plik.linia_tekstu(x, y_linii, tresc);
-    }
+    void linia(std::string_view x, float y_linii, std::string_view tresc) { k.plik.linia_tekstu(x, y_linii, tresc); }
     // A value continuing the line where the text before ended, at y (the
     // result of a fraction, level with its bar), in the body text's size.
     void wartosc(float y_linii, std::string_view tresc) {
@@ -75,8 +73,7 @@ public:
     // the block keep clear of.
     void ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
                 std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
-                report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m,
-                std::string_view indeks_m);
+                report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m, std::string_view indeks_m);
     // An index on the current line, then back to the line with what follows
     // it (" = 470.0 kN").
     void indeks(std::string_view idx, std::string_view dalej) { k.plik.indeks_i_dalej(idx, dalej); }
@@ -123,8 +120,7 @@ namespace report::Vq_Wyniki {
 
 // The biaxial-bending criterion (M_y,Ed / M_N,y,Rd)^alpha +
 // (M_z,Ed / M_N,z,Rd)^beta on the current line; leaves y unchanged.
-void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy,
-                          float aMz);
+void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy, float aMz);
 
 // The check of a class 3 or 4 circular tube: N_Ed / N_Rd + M_yz,Ed / M_Rd.
 // Gives the pending record its payload; advances y by 9.5 before its line

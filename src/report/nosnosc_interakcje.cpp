@@ -12,8 +12,7 @@ namespace report::Vq_Wyniki {
 
 using report_format::OGON_LINII;
 
-void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy,
-                          float aMz) {
+void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy, float aMz) {
     const float y = b.y;
     // The two fractions in parentheses tall enough to enclose them (the
     // numerator's capitals 5 mm above the line, the denominator's index
@@ -40,8 +39,8 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
     const auto a = b.dodatni(alfa);
     const auto be = b.dodatni(beta);
     if (ry && rz && a && be) {
-        const double c = std::pow(double(aMy) / double(MNy), double(*a)) +
-                         std::pow(double(aMz) / double(MNz), double(*be));
+        const double c =
+            std::pow(double(aMy) / double(MNy), double(*a)) + std::pow(double(aMz) / double(MNz), double(*be));
         b.tekst({"3,88.,", Y(y), OGON_LINII}, " =  (" + F(*ry, "#0.000") + ")");
         b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*a, "#0.000"));
         b.tekst({"3,,@2.,1,1.5,3.2"}, " + (" + F(*rz, "#0.000") + ")");

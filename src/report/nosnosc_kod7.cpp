@@ -21,8 +21,7 @@ constexpr std::string_view STYL_5 = ",1,1.5,3.2,,,,,,,5";
 // The linear sum on its second line yB. With a class 4 section (d = 12) the
 // numerator of the middle fraction gains N_Ed * e_z and what follows it
 // moves right by d.
-void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn,
-                       std::optional<float> rmz) {
+void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn, std::optional<float> rmz) {
     const core::Wartosci_lokalizacji& w = b.m.Wartosci_lok[b.lok];
     // The effective section of this location: values formed for another
     // location or for the member check are not this one's.
@@ -99,8 +98,8 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     // moment ratios.
     const float yA = y + 9.5f;
     b.linia("3.", yA, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "49.", "56.", yA - 1.1f,
-             {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
+    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "49.", "56.", yA - 1.1f, {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"},
+             {INDEKS}, "Rd");
     const auto rn = b.iloraz(b.aN, s[S7::N_Rd]);
     b.wartosc(yA - 0.1f, rn ? " = " + F(*rn, "#0.000") : " ");
 

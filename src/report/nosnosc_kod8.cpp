@@ -15,7 +15,6 @@ using report_format::OGON_LINII;
 
 namespace {
 
-
 bool rura_okragla(const Blok_nosnosci& b) { return b.m.Kod_przekroju == "RURA"; }
 
 // A circular tube is checked for its resultant shear force: one ratio,
@@ -23,16 +22,14 @@ bool rura_okragla(const Blok_nosnosci& b) { return b.m.Kod_przekroju == "RURA"; 
 // the place of the first shear fraction: x of the symbols, the bar's end,
 // and the record of the value with its payload prefix.
 void Pisz_scinanie_wypadkowe(Blok_nosnosci& b, std::string_view x_licznika, float y_licznika,
-                             std::string_view kreska_od, std::string_view kreska_do,
-                             float y_mianownika, report_format::Rekord rekord_wartosci,
-                             std::string_view przed_wartoscia) {
+                             std::string_view kreska_od, std::string_view kreska_do, float y_mianownika,
+                             report_format::Rekord rekord_wartosci, std::string_view przed_wartoscia) {
     const float yC = b.y;
     b.ulamek({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V", {INDEKS}, " Ed", kreska_od, kreska_do, yC + 1.1f,
              {x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, {INDEKS}, " pl,Rd");
     const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[S8::V_pl_z_Rd]);
-    b.tekst(rekord_wartosci,
-            v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
-              : std::string(" "));
+    b.tekst(rekord_wartosci, v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
+                               : std::string(" "));
 }
 
 // Form 0: the linear sum without reductions, on the line yE.
@@ -69,13 +66,13 @@ void Forma_1(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yC = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "49.", "56.", yC,
-             {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"}, {INDEKS}, " Rd");
+    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "49.", "56.", yC, {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"},
+             {INDEKS}, " Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     b.wartosc(yC + 1.6f, rn ? "  = " + F(*rn, "#0.000") : " ");
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "81.", "91.", yC + 4,
-                                {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"}, "   = ");
+        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "81.", "91.", yC + 4, {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"},
+                                "   = ");
     } else {
         b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "81.", "90.", yC + 1.1f,
                  {"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
@@ -101,8 +98,8 @@ void Forma_2(Blok_nosnosci& b) {
     const float yD = yC + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "49.", "59.", yC + 3.8f,
-                                {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, "  = ");
+        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "49.", "59.", yC + 3.8f, {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"},
+                                "  = ");
     } else {
         b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "49.", "58.", yC + 1.1f,
                  {"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
@@ -128,8 +125,7 @@ void Forma_2(Blok_nosnosci& b) {
     const auto rmz = b.iloraz(b.aMz, s[S8::M_z_V_Rd]);
     const auto t2 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
     if (t2) {
-        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"},
-                "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
+        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
         b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t2, "#0.000"));
         b.werdykt(t2, Wzor(b.m, "(6.2)"));
     } else {

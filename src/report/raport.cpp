@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "bloki.h"
-#include "nosnosc.h"
-#include "strony.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/port.h"
+#include "nosnosc.h"
+#include "strony.h"
 
 namespace report {
 
@@ -28,9 +28,7 @@ using report_format::Indeks;
 using report_format::Liczba;
 using report_format::OGON_LINII;
 
-bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z) {
-    return Pisz_raport(m, port, z, Chwila_teraz());
-}
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z) { return Pisz_raport(m, port, z, Chwila_teraz()); }
 
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila) {
     return Pisz_raport(m, port, z, chwila, Bloki_raportu::wlasciwe());
@@ -123,7 +121,8 @@ public:
         Miara_tresci miara = miara_;
         const Zasieg z = miara.czytaj(proba.tresc_pliku());
         if (!strony_.miesci(z) && ma_tresc_) {
-            const float y_numeru = static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
+            const float y_numeru =
+                static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
             k_.plik.blok({"15, ", Liczba(static_cast<float>(WYSOKOSC_TRESCI - 0.5), "###0.0")});
             Pisz_numer_strony(k_, y_numeru, strony_.numer() + 1);
             miara_.czytaj(nowe());
@@ -240,11 +239,9 @@ void Pisz_zakonczenie(Kontekst& k) {
             }
             k.plik.dalej(")");
         }
-        if (nieobliczone)
-            k.plik.dalej((o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
-        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,700,5"},
-                     spelniony ? slowo(m, " – spełniony", " – satisfied")
-                               : slowo(m, " – NIE SPEŁNIONY", " – NOT SATISFIED"));
+        if (nieobliczone) k.plik.dalej((o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
+        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,700,5"}, spelniony ? slowo(m, " – spełniony", " – satisfied")
+                                                                    : slowo(m, " – NIE SPEŁNIONY", " – NOT SATISFIED"));
         k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " ");
     };
     const Ocena* calosc = nullptr;
@@ -276,8 +273,7 @@ void Pisz_zakonczenie(Kontekst& k) {
 
 }  // namespace
 
-bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
-                 const Bloki_raportu& bloki) {
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila, const Bloki_raportu& bloki) {
     const std::filesystem::path folder = core::folder_programu();
     report_format::Pisarz plik(folder / PLIK_RAPORTU);
     if (!Pisz_naglowek(m, port, folder, chwila, plik)) return false;

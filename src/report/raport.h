@@ -114,13 +114,12 @@ namespace report::Vq_Wyniki {
 // Writes the page header into the header-alone file (written and closed)
 // and into `plik`, which stays open for the body. False after a message
 // when the header-alone file cannot be written.
-bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder,
-                   const Chwila& chwila, report_format::Pisarz& plik);
+bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem::path& folder, const Chwila& chwila,
+                   report_format::Pisarz& plik);
 
 // Composes the whole report pair in the program folder. False after a
 // message when a report file cannot be written.
-bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila,
-                 const Bloki_raportu& bloki);
+bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila, const Bloki_raportu& bloki);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z);
 

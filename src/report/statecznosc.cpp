@@ -76,8 +76,7 @@ std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
     const float chi = p == 0 ? m.Chi_y : m.Chi_z;
     const float k1 = p == 0 ? m.Kyy : m.Kzy;
     const float k2 = p == 0 ? m.Kyz : m.Kzz;
-    const auto czlon_N =
-        zN ? iloraz(std::fabs(m.Sily[0]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
+    const auto czlon_N = zN ? iloraz(std::fabs(m.Sily[0]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
     return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[S34::M_y_Rd]) * chiLT)),
                 iloraz(double(k2) * m.Max_Mz, W[S34::M_z_Rd]));
 }
@@ -154,9 +153,7 @@ private:
 
     const std::string& T(int nr) const { return m_.Teksty[nr]; }
     void tekst(report_format::Rekord r, std::string_view tresc) { k_.plik.tekst(r, tresc); }
-    void linia_tekstu(std::string_view x, float y, std::string_view tresc) {
-        k_.plik.linia_tekstu(x, y, tresc);
-    }
+    void linia_tekstu(std::string_view x, float y, std::string_view tresc) { k_.plik.linia_tekstu(x, y, tresc); }
     void linia_tekstu(std::string_view x, float y, std::string_view ogon, std::string_view tresc) {
         k_.plik.linia_tekstu(x, y, tresc, ogon);
     }
@@ -253,9 +250,9 @@ private:
             y_ += 4;
             const bool stezenia = m_.Sa_stezenia_1_nie_ma_0 == -1;
             linia_tekstu("3.", y_,
-                         stezenia ? T(TEKST_ROZSTAW) + F(m_.Lscr, "## ##0") + " mm" + " (" +
-                                        obciazenie(m_.Charobcs) + ")"
-                                  : T(TEKST_BEZ_STEZEN));
+                         stezenia
+                             ? T(TEKST_ROZSTAW) + F(m_.Lscr, "## ##0") + " mm" + " (" + obciazenie(m_.Charobcs) + ")"
+                             : T(TEKST_BEZ_STEZEN));
             if (stezenia) {
                 y_ += 4;
                 linia_tekstu("29.", y_, OGON_ROZMIARU, T(TEKST_MOMENTY) + ":  M");
@@ -292,8 +289,7 @@ private:
             indeks("Ed", "| / N");
             k_.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd");
             const auto r = sprawdzony(warunki[static_cast<std::size_t>(p)].wytezenie);
-            k_.plik.powrot(" = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " +
-                           wartosc(r));
+            k_.plik.powrot(" = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r));
             if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
         }
     }
@@ -310,9 +306,8 @@ private:
         indeks("Rd", " · ");
         k_.plik.grecka(Grecka::chi, "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2");
         tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[S2::M_max], "####0.00") + " / (" +
-                                          F(W[S2::M_Rd], "####0.00") + " · " + F(W[S2::chi_LT], "#0.00") +
-                                          ") ");
+        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") +
+                                          " · " + F(W[S2::chi_LT], "#0.00") + ") ");
         const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
         k_.plik.dalej(" = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
@@ -332,13 +327,12 @@ private:
         if (!zN) {
             y_ += 5;
             const bool rozciaganie = m_.Sily[0] >= 0.01f;
-            linia_tekstu(
-                "3.", y_,
-                m_.jezyk == 1
-                    ? std::string("(6.61), (6.62) without the axial force term") +
-                          (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
-                    : std::string("(6.61), (6.62) bez członu siły podłużnej") +
-                          (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
+            linia_tekstu("3.", y_,
+                         m_.jezyk == 1
+                             ? std::string("(6.61), (6.62) without the axial force term") +
+                                   (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
+                             : std::string("(6.61), (6.62) bez członu siły podłużnej") +
+                                   (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
         }
     }
 
@@ -402,8 +396,7 @@ private:
         }
         y_ += 7.5f;
         const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
-        if (p == 0)
-            linia_tekstu("29.", y_, " = " + czlon_N);
+        if (p == 0) linia_tekstu("29.", y_, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
         k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
                       F(m_.Max_My, "####0.0"));

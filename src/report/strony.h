@@ -13,9 +13,9 @@
 namespace report {
 
 // The page as the renderer lays out the member report, mm of the body.
-inline constexpr double WYSOKOSC_OBSZARU = 297 - 2 * 12.7;     // drawing area of an A4 sheet
-inline constexpr double DOL_TRESCI = WYSOKOSC_OBSZARU - 11;    // lowest baseline of a page's body
-inline constexpr double GORA_TRESCI = 24;                      // body top of the pages after the first
+inline constexpr double WYSOKOSC_OBSZARU = 297 - 2 * 12.7;   // drawing area of an A4 sheet
+inline constexpr double DOL_TRESCI = WYSOKOSC_OBSZARU - 11;  // lowest baseline of a page's body
+inline constexpr double GORA_TRESCI = 24;                    // body top of the pages after the first
 inline constexpr double WYSOKOSC_TRESCI = DOL_TRESCI - GORA_TRESCI;
 // The capitals of the text face, and of the Greek face, as a share of the
 // character height (Liberation Sans and DejaVu Sans: 0.73).

@@ -5,16 +5,16 @@
 // line of the equivalent moment factors.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/files.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "stability/element.h"
-#include "statecznosc.h"
 #include "stability/slup_dwuodcinkowy.h"
+#include "statecznosc.h"
 
 namespace report::Vq_Wyniki {
 
@@ -39,9 +39,7 @@ constexpr std::string_view GRECKA_MU = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
 const char* indeks(int p) { return p == 0 ? "y" : "z"; }
 
 // A body line at x 3, 20 or 29 with the usual tail.
-void linia(Kontekst& k, std::string_view x, std::string_view tresc) {
-    k.plik.linia_tekstu(x, k.Pozycja_y, tresc);
-}
+void linia(Kontekst& k, std::string_view x, std::string_view tresc) { k.plik.linia_tekstu(x, k.Pozycja_y, tresc); }
 
 // The index of the block (with the whole style, as it may follow a Greek
 // letter), then back to the line.
@@ -56,8 +54,8 @@ std::vector<std::string> Linie_rygli(const core::Model& m, int p) {
     const auto& T = m.Teksty;
     std::vector<std::string> L;
     auto rygiel = [&](int i, int slot) {
-        L.push_back(T[TEKST_RYGIEL] + (i == 1 ? "1:   J=" : "2:   J=") + F(w.J_rygla[slot][p], "### ### ###") +
-                    " cm4" + "    L=" + F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
+        L.push_back(T[TEKST_RYGIEL] + (i == 1 ? "1:   J=" : "2:   J=") + F(w.J_rygla[slot][p], "### ### ###") + " cm4" +
+                    "    L=" + F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
         const int koniec = w.Koniec_rygla[slot][p];
         if (koniec == 1 || koniec == 2) L.push_back(T[124 - koniec]);
     };
@@ -96,9 +94,8 @@ void Plaszczyzna(Kontekst& k, int p) {
         if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
             const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
             linia(k, "29.",
-                  m.jezyk == 1
-                      ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
-                      : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
+                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
             y += 4;
         }
     }
@@ -134,9 +131,9 @@ void Plaszczyzna(Kontekst& k, int p) {
     indeks_bloku(k, std::string("cr,") + indeks(p), " = ");
     k.plik.grecka(Grecka::mi, GRECKA_MU);
     k.plik.indeks(indeks(p), Indeks::Duzy, true);
-    k.plik.powrot(" · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " +
-                      F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
-                  true);
+    k.plik.powrot(
+        " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
+        true);
     // The overbar of the slenderness below keeps clear of this line's index.
     y += 1.3f;
     Pisz_smuklosc(k, p);

@@ -1,8 +1,8 @@
 #include "zlecenie_druku.h"
 
 #include <QProcess>
-#include <memory>
 #include <QString>
+#include <memory>
 
 #include "core/files.h"
 #include "core/process.h"
@@ -14,12 +14,13 @@ namespace report {
 namespace fs = std::filesystem;
 using report_format::slowo;
 
-Wynik_zlecenia Zapisz_zlecenie_druku(std::string_view wiersz_trybu, const fs::path& raport,
-                                     const fs::path& naglowek, int jezyk) {
+Wynik_zlecenia Zapisz_zlecenie_druku(std::string_view wiersz_trybu, const fs::path& raport, const fs::path& naglowek,
+                                     int jezyk) {
     std::string powod;
     const fs::path plik = core::folder_programu() / report_format::PLIK_ZLECENIA;
     if (!report_format::Zapisz_zlecenie(plik, wiersz_trybu, raport, naglowek, &powod, jezyk))
-        return {false, slowo(jezyk, "Nie można zapisać pliku ", "Cannot write the file ") + plik.string() + ": " + powod};
+        return {false,
+                slowo(jezyk, "Nie można zapisać pliku ", "Cannot write the file ") + plik.string() + ": " + powod};
     return {};
 }
 
@@ -95,8 +96,7 @@ bool Jest_przygotowany_renderer() { return przygotowany() != nullptr; }
 
 std::int64_t Pid_przygotowanego_renderera() { return przygotowany() ? przygotowany()->processId() : 0; }
 
-std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk,
-                                                        bool z_wyprzedzeniem) {
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
     const fs::path program = program_renderera();
     const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk);
     // A job of another kind leaves the renderer made ready waiting for

@@ -42,8 +42,7 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe = {}, int jezyk = 0
 // The same, not waited for: the renderer has its job and runs on; the
 // caller reads what it says (a preview announces each page on standard
 // output, "strona N") and, once it has ended, its result.
-std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk,
-                                                        bool z_wyprzedzeniem);
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem);
 // The result of a renderer that has ended.
 Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk);
 // Whether an ended renderer was one made ready that was ended from outside

@@ -76,8 +76,8 @@ public:
 private:
     void zle(std::size_t i, const char* nazwa, const char* co) {
         if (blad_) return;
-        blad_ = Blad_odczytu{wiersz_, slowo(jezyk_, "pole ", "field ") + std::to_string(i + 1) + " (" + nazwa +
-                                          ") " + cytat(pola_[i]) + " " + co};
+        blad_ = Blad_odczytu{wiersz_, slowo(jezyk_, "pole ", "field ") + std::to_string(i + 1) + " (" + nazwa + ") " +
+                                          cytat(pola_[i]) + " " + co};
     }
 
     std::vector<std::string> pola_;
@@ -151,17 +151,14 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
                 Tekst t;
                 t.x = r.liczba_w(1, "x", -MAKS, MAKS);
                 t.y = r.y_w(2);
-                static const char* nazwy_pl[LICZBA_POL_STYLU] = {"a",  "cw", "ch", "skala x", "kąt",
-                                                                 "kursywa", "podkreślenie",
-                                                                 "przekreślenie", "grubość", "krój"};
-                static const char* nazwy_gb[LICZBA_POL_STYLU] = {"a",      "cw",        "ch",         "x scale",
-                                                                 "angle",  "italic",    "underline",  "strike-out",
-                                                                 "weight", "face"};
+                static const char* nazwy_pl[LICZBA_POL_STYLU] = {
+                    "a", "cw", "ch", "skala x", "kąt", "kursywa", "podkreślenie", "przekreślenie", "grubość", "krój"};
+                static const char* nazwy_gb[LICZBA_POL_STYLU] = {
+                    "a", "cw", "ch", "x scale", "angle", "italic", "underline", "strike-out", "weight", "face"};
                 const char* const* nazwy = jezyk == 1 ? nazwy_gb : nazwy_pl;
                 static const double od[LICZBA_POL_STYLU] = {-MAKS, 0, 0.01, 0.01, -360, -MAKS, -MAKS, -MAKS, 0, 0};
                 static const double do_[LICZBA_POL_STYLU] = {MAKS, 200, 200, 20, 360, MAKS, MAKS, MAKS, 1000, 255};
-                for (int k = 0; k < LICZBA_POL_STYLU; ++k)
-                    t.styl[k] = r.liczba_w(3 + k, nazwy[k], od[k], do_[k]);
+                for (int k = 0; k < LICZBA_POL_STYLU; ++k) t.styl[k] = r.liczba_w(3 + k, nazwy[k], od[k], do_[k]);
                 if (!tresc_nastepna(t.tresc))
                     return blad(nr, slowo(jezyk, "brak wiersza z tekstem po rekordzie tekstu",
                                           "the text record has no text line after it"));
@@ -184,17 +181,14 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
                 p.tresc = f;
                 break;
             }
-            case 9:
-                p.tresc = Koniec_naglowka{};
-                break;
+            case 9: p.tresc = Koniec_naglowka{}; break;
             case 15: {
                 Blok b;
                 b.n = r.liczba_w(1, slowo(jezyk, "wysokość bloku", "block height"), 0, MAKS);
                 p.tresc = b;
                 break;
             }
-            default:
-                return blad(nr, slowo(jezyk, "nieznane polecenie ", "unknown command ") + skrot(pierwsze));
+            default: return blad(nr, slowo(jezyk, "nieznane polecenie ", "unknown command ") + skrot(pierwsze));
         }
         if (r.blad()) {
             w.blad = r.blad();
@@ -240,8 +234,7 @@ std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polec
     for (std::size_t i = 0; i + 2 < teksty.size(); ++i) {
         const Tekst& sym = *teksty[i].first;
         const Tekst& idx = *teksty[i + 1].first;
-        if (!litera_symbolu(sym.tresc, litera) || !jest_indeksem(idx) ||
-            przytnij(idx.tresc) != przytnij(indeks))
+        if (!litera_symbolu(sym.tresc, litera) || !jest_indeksem(idx) || przytnij(idx.tresc) != przytnij(indeks))
             continue;
         const Tekst& dalej = *teksty[i + 2].first;
         if (dalej.tresc.find('=') == std::string::npos) continue;

@@ -16,8 +16,7 @@ std::string skrot(std::string_view pole) {
         const auto c = static_cast<unsigned char>(pole[i]);
         std::size_t dl = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         bool dobry = dl > 0 && i + dl <= pole.size();
-        for (std::size_t k = 1; dobry && k < dl; ++k)
-            dobry = (static_cast<unsigned char>(pole[i + k]) & 0xC0) == 0x80;
+        for (std::size_t k = 1; dobry && k < dl; ++k) dobry = (static_cast<unsigned char>(pole[i + k]) & 0xC0) == 0x80;
         if (!dobry) {
             out += '?';
             ++i;

@@ -59,12 +59,10 @@ void Pisarz::rekord(int kod, Rekord r) {
     // A record the composer builds wrongly is a programming error: it must
     // show in the tests, never as a page the renderer cannot read.
     const std::string numer = std::to_string(kod);
-    bool dobry_numer = w.compare(0, numer.size(), numer) == 0 &&
-                       (w.size() == numer.size() || w[numer.size()] == ',');
+    bool dobry_numer = w.compare(0, numer.size(), numer) == 0 && (w.size() == numer.size() || w[numer.size()] == ',');
     if (!dobry_numer) throw std::logic_error("report record of kind " + numer + ": " + w);
     for (char c : w)
-        if (static_cast<unsigned char>(c) < 0x20)
-            throw std::logic_error("control character in report record: " + w);
+        if (static_cast<unsigned char>(c) < 0x20) throw std::logic_error("control character in report record: " + w);
     wiersz(w);
 }
 
@@ -81,9 +79,7 @@ void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
 }
 
 std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl) {
-    std::string r(rozmiar == Indeks::Maly   ? INDEKS_MALY
-                  : rozmiar == Indeks::Duzy ? INDEKS_DUZY
-                                            : INDEKS_SREDNI);
+    std::string r(rozmiar == Indeks::Maly ? INDEKS_MALY : rozmiar == Indeks::Duzy ? INDEKS_DUZY : INDEKS_SREDNI);
     if (pelny_styl) r += PELNY_STYL;
     return r;
 }
@@ -106,10 +102,8 @@ void Pisarz::indeks(std::string_view idx, Indeks rozmiar, bool pelny_styl) {
 }
 
 void Pisarz::powrot(std::string_view tresc, bool pelny_styl) {
-    if (pelny_styl)
-        tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
-    else
-        tekst({POWROT_DO_LINII}, tresc);
+    if (pelny_styl) tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
+    else tekst({POWROT_DO_LINII}, tresc);
 }
 
 void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar) {
@@ -129,8 +123,8 @@ void Pisarz::kreska(std::string_view x1, std::string_view x2, float y) {
 }
 
 void Pisarz::ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
-                    std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik,
-                    Rekord rek_indeksu_m, std::string_view indeks_m) {
+                    std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik, Rekord rek_indeksu_m,
+                    std::string_view indeks_m) {
     tekst(licznik, litera);
     tekst(rek_indeksu_l, indeks_l);
     kreska(x1, x2, y_kreski);
@@ -146,8 +140,6 @@ void Pisarz::linia_strony(Rekord r) { rekord(14, r); }
 void Pisarz::blok(Rekord r) { rekord(15, r); }
 
 // A report file is written anew before every render: no wait for the disk.
-bool Pisarz::zamknij(std::string* powod, int jezyk) {
-    return core::zapisz_atomowo(plik_, tekst_, powod, jezyk, false);
-}
+bool Pisarz::zamknij(std::string* powod, int jezyk) { return core::zapisz_atomowo(plik_, tekst_, powod, jezyk, false); }
 
 }  // namespace report_format

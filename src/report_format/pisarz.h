@@ -122,8 +122,7 @@ public:
 
     // A text line at x (as written, "3.") and y ("###0.0"), in the body
     // text's style or with another tail.
-    void linia_tekstu(std::string_view x, float y, std::string_view tresc,
-                      std::string_view ogon = OGON_LINII);
+    void linia_tekstu(std::string_view x, float y, std::string_view tresc, std::string_view ogon = OGON_LINII);
     // Text continuing the line in the style of the text before ("3").
     void dalej(std::string_view tresc);
     // A symbol's index continuing the line.
@@ -145,8 +144,8 @@ public:
     // record, the letter and its index; the bar; the denominator's record,
     // the letter and its index.
     void ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
-                std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik,
-                Rekord rek_indeksu_m, std::string_view indeks_m);
+                std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik, Rekord rek_indeksu_m,
+                std::string_view indeks_m);
     // The verdict on a utilisation ratio, continuing the line.
     void werdykt(float r);
 

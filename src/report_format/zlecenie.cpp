@@ -19,8 +19,8 @@ std::string Tekst_zlecenia(std::string_view wiersz_trybu, const std::filesystem:
 }
 
 bool Zapisz_zlecenie(const std::filesystem::path& plik, std::string_view wiersz_trybu,
-                     const std::filesystem::path& raport, const std::filesystem::path& naglowek,
-                     std::string* powod, int jezyk) {
+                     const std::filesystem::path& raport, const std::filesystem::path& naglowek, std::string* powod,
+                     int jezyk) {
     // Written anew before every renderer run: no wait for the disk.
     return core::zapisz_atomowo(plik, Tekst_zlecenia(wiersz_trybu, raport, naglowek), powod, jezyk, false);
 }
@@ -54,7 +54,8 @@ Wynik_zlecenia Czytaj_zlecenie_z_tekstu(std::string_view tekst, const std::files
         auto v = liczba_pola(pola[k + 1]);
         if (!v || *v < liczby[k].od || *v > liczby[k].do_) {
             w.blad = slowo(jezyk, "wiersz trybu: ", "mode line: ") + std::string(liczby[k].nazwa) + " " +
-                     cytat(pola[k + 1]) + slowo(jezyk, " jest nieczytelna lub poza zakresem", " is unreadable or out of range");
+                     cytat(pola[k + 1]) +
+                     slowo(jezyk, " jest nieczytelna lub poza zakresem", " is unreadable or out of range");
             return w;
         }
         *liczby[k].cel = *v;
@@ -67,8 +68,7 @@ Wynik_zlecenia Czytaj_zlecenie_z_tekstu(std::string_view tekst, const std::files
         std::string jednolita = s;
         for (char& c : jednolita)
             if (c == '\\') c = '/';
-        if (std::filesystem::path(jednolita).is_relative())
-            return znajdz_zapisana_sciezke((folder / s).string());
+        if (std::filesystem::path(jednolita).is_relative()) return znajdz_zapisana_sciezke((folder / s).string());
         return znajdz_zapisana_sciezke(s);
     };
     if (wiersze[1].find_first_not_of(" \t") == std::string::npos ||

@@ -13,11 +13,11 @@ inline constexpr const char* PLIK_ZLECENIA = "W_Rb.txt";
 
 // Modes of the renderer (first number of the mode line).
 enum Tryb_druku : int {
-    PODGLAD_PLIK = -2,   // preview pages left as image files
-    DRUKUJ = -1,         // print on the default printer
+    PODGLAD_PLIK = -2,     // preview pages left as image files
+    DRUKUJ = -1,           // print on the default printer
     DRUKUJ_Z_WYBOREM = 1,  // print after the print dialog
-    ZAPISZ = 2,          // save the pages as PDF and SVG beside the report
-    PODGLAD = 3,         // preview pages left as image files
+    ZAPISZ = 2,            // save the pages as PDF and SVG beside the report
+    PODGLAD = 3,           // preview pages left as image files
 };
 
 // The mode lines the callers write, exactly.
@@ -36,9 +36,9 @@ inline constexpr std::string_view BELKA_ZAPISZ = "2, 1.0, 0.5, 0.5";
 
 struct Zlecenie {
     int tryb = PODGLAD;
-    double skala = 1.0;         // drawing scale: record mm to paper mm
-    double margines_lewy = 0.5;  // least left margin, inches
-    double margines_pionowy = 0.5;  // top and bottom margin, inches
+    double skala = 1.0;              // drawing scale: record mm to paper mm
+    double margines_lewy = 0.5;      // least left margin, inches
+    double margines_pionowy = 0.5;   // top and bottom margin, inches
     std::filesystem::path raport;    // header and body
     std::filesystem::path naglowek;  // header alone
 };
@@ -66,8 +66,8 @@ struct Wynik_zlecenia {
 // Parses the job text. Relative report paths are taken from `folder`;
 // stored paths are accepted with either separator. Reasons are worded in
 // the language `jezyk` (0 Polish, 1 English).
-Wynik_zlecenia Czytaj_zlecenie_z_tekstu(std::string_view tekst,
-                                        const std::filesystem::path& folder = ".", int jezyk = 0);
+Wynik_zlecenia Czytaj_zlecenie_z_tekstu(std::string_view tekst, const std::filesystem::path& folder = ".",
+                                        int jezyk = 0);
 // The job file itself must be a regular file of at most 64 kB.
 Wynik_zlecenia Czytaj_zlecenie(const std::filesystem::path& plik, int jezyk = 0);
 

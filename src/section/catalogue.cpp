@@ -75,9 +75,7 @@ int wiersze_danych(const std::vector<std::string>& w) {
 }
 
 // The text of the language `jezyk` (0 Polish, 1 English).
-std::string po_jezyku(int jezyk, const std::string& pl, const std::string& en) {
-    return jezyk == 1 ? en : pl;
-}
+std::string po_jezyku(int jezyk, const std::string& pl, const std::string& en) { return jezyk == 1 ? en : pl; }
 
 std::string w_wierszu(const std::string& plik, int k, const std::string& co, int jezyk) {
     return po_jezyku(jezyk,
@@ -91,18 +89,17 @@ std::optional<std::vector<std::string>> czytaj_plik(const std::string& plik, std
     auto w = core::czytaj_wiersze(sciezka);
     if (!w) {
         if (blad)
-            *blad = po_jezyku(jezyk,
-                              "Brak pliku katalogu profili " + plik + " w folderze programu (" + sciezka.string() + ").",
-                              "The section catalogue file " + plik + " is missing from the program folder (" +
-                                  sciezka.string() + ").");
+            *blad = po_jezyku(
+                jezyk, "Brak pliku katalogu profili " + plik + " w folderze programu (" + sciezka.string() + ").",
+                "The section catalogue file " + plik + " is missing from the program folder (" + sciezka.string() +
+                    ").");
         return std::nullopt;
     }
     return w;
 }
 
 // The header of a catalogue file: its row count.
-std::optional<int> naglowek(const std::vector<std::string>& w, const std::string& plik,
-                            std::string* blad, int jezyk) {
+std::optional<int> naglowek(const std::vector<std::string>& w, const std::string& plik, std::string* blad, int jezyk) {
     if (w.size() < 2) {
         if (blad)
             *blad = po_jezyku(jezyk, "Plik katalogu " + plik + " nie ma dwóch linii nagłówka.",
@@ -112,10 +109,11 @@ std::optional<int> naglowek(const std::vector<std::string>& w, const std::string
     auto n = Liczba_wierszy(w[0]);
     if (!n) {
         if (blad)
-            *blad = po_jezyku(jezyk,
-                              "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy danych.",
-                              "Catalogue file " + plik + ": the first line does not start with the number of "
-                                                         "data rows.");
+            *blad =
+                po_jezyku(jezyk, "Plik katalogu " + plik + ": pierwsza linia nie zaczyna się od liczby wierszy danych.",
+                          "Catalogue file " + plik +
+                              ": the first line does not start with the number of "
+                              "data rows.");
         return std::nullopt;
     }
     return n;
@@ -161,20 +159,17 @@ std::string Pozycja_listy(const std::string& wiersz, int pocz, int kon) {
     return a == std::string::npos ? std::string() : pozycja.substr(a);
 }
 
-std::string Sprawdz_plik_dwuteownikow(const std::vector<std::string>& w, const std::string& plik,
-                                      int jezyk) {
+std::string Sprawdz_plik_dwuteownikow(const std::vector<std::string>& w, const std::string& plik, int jezyk) {
     const bool en = jezyk == 1;
     std::string blad;
     auto n = naglowek(w, plik, &blad, jezyk);
     if (!n) return blad;
     const int jest = wiersze_danych(w);
     if (*n != jest)
-        return en ? "Catalogue file " + plik + ", line 1: it gives " + liczba(*n) +
-                        " data rows, the file holds " + liczba(jest) +
-                        ". The sizes of this file are not offered until the file is mended."
-                  : "Plik katalogu " + plik + ", linia 1: podaje " + liczba(*n) +
-                        " wierszy danych, a plik ma ich " + liczba(jest) +
-                        ". Rozmiary z tego pliku nie są dostępne, dopóki plik nie zostanie poprawiony.";
+        return en ? "Catalogue file " + plik + ", line 1: it gives " + liczba(*n) + " data rows, the file holds " +
+                        liczba(jest) + ". The sizes of this file are not offered until the file is mended."
+                  : "Plik katalogu " + plik + ", linia 1: podaje " + liczba(*n) + " wierszy danych, a plik ma ich " +
+                        liczba(jest) + ". Rozmiary z tego pliku nie są dostępne, dopóki plik nie zostanie poprawiony.";
     for (int k = 1; k <= jest; ++k) {
         const std::string& linia = w[static_cast<std::size_t>(k + 1)];
         Wiersz_dwuteownika r;
@@ -182,8 +177,7 @@ std::string Sprawdz_plik_dwuteownikow(const std::vector<std::string>& w, const s
         if (pusty(linia)) co = "wiersz jest pusty.";
         else if (Czytaj_wiersz_dwuteownika(linia, r, &co, jezyk)) continue;
         if (en)
-            return "Catalogue file " + plik + ", data row " + liczba(k) + " (line " +
-                   liczba(k + 2) +
+            return "Catalogue file " + plik + ", data row " + liczba(k) + " (line " + liczba(k + 2) +
                    "): the row does not read as an I-section row (eleven numbers with a decimal "
                    "point, a designation, dimensions and properties that fit). The sizes of "
                    "this file are not offered until the file is mended.";
@@ -205,8 +199,8 @@ std::optional<int> Liczba_wierszy(const std::string& linia1) {
 
 // --- Index ---------------------------------------------------------------
 
-bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& w,
-                             const std::string& nazwa, std::string* blad) {
+bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& w, const std::string& nazwa,
+                             std::string* blad) {
     auto zle = [&](const std::string& pl, const std::string& en) {
         if (blad)
             *blad = po_jezyku(m.jezyk, "Plik indeksu katalogu " + nazwa + ": " + pl,
@@ -216,8 +210,7 @@ bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& w,
     if (w.size() < 3)
         return zle("brak trzeciej linii z położeniem bloków pliku DHin.WAL.",
                    "the third line, with the block positions of DHin.WAL, is missing.");
-    auto liczby = [&](const std::string& linia, std::size_t ile,
-                      std::vector<int>& out) -> bool {
+    auto liczby = [&](const std::string& linia, std::size_t ile, std::vector<int>& out) -> bool {
         auto p = pola(linia, true);
         if (p.size() < ile) return false;
         for (std::size_t i = 0; i < ile; ++i) {
@@ -277,9 +270,8 @@ bool Czytaj_indeks_katalogu(core::Model& m, std::string* blad) {
 
 // --- Size lists ----------------------------------------------------------
 
-Lista_rozmiarow Wypelnij_rozmiary_z_wierszy(core::Model& m, const std::vector<std::string>& w,
-                                            const std::string& plik, int Skad, int& Dokad, int pocz,
-                                            int kon, bool do_konca_pliku) {
+Lista_rozmiarow Wypelnij_rozmiary_z_wierszy(core::Model& m, const std::vector<std::string>& w, const std::string& plik,
+                                            int Skad, int& Dokad, int pocz, int kon, bool do_konca_pliku) {
     Lista_rozmiarow lista;
     lista.wypelnij = true;
     if (Skad < 0) Skad = 0;
@@ -295,8 +287,8 @@ Lista_rozmiarow Wypelnij_rozmiary_z_wierszy(core::Model& m, const std::vector<st
                                        " wierszy danych, a lista rozmiarów sięga wiersza danych " + liczba(Dokad) +
                                        " (linia " + liczba(Dokad + 2) + ").",
                                    "The catalogue file " + plik + " is too short: it has " + liczba(jest) +
-                                       " data rows, and the size list reaches data row " + liczba(Dokad) +
-                                       " (line " + liczba(Dokad + 2) + ").");
+                                       " data rows, and the size list reaches data row " + liczba(Dokad) + " (line " +
+                                       liczba(Dokad + 2) + ").");
             return lista;
         }
         koniec = jest;
@@ -315,19 +307,17 @@ Lista_rozmiarow Wypelnij_rozmiary_z_wierszy(core::Model& m, const std::vector<st
     // the user picks one.
     const int n = static_cast<int>(lista.pozycje.size());
     if (n > 0 && (m.Rozmiar_profilu < 1 || m.Rozmiar_profilu > n)) {
-        lista.brak_rozmiaru =
-            m.jezyk == 1
-                ? "The stored size no. " + liczba(m.Rozmiar_profilu) + " is not in the list of " +
-                      liczba(n) + " sizes read from " + plik + ". Choose the size again."
-                : "Zapisanego rozmiaru nr " + liczba(m.Rozmiar_profilu) +
-                      " nie ma na liście " + liczba(n) + " rozmiarów z pliku " + plik +
-                      ". Wybierz rozmiar ponownie.";
+        lista.brak_rozmiaru = m.jezyk == 1
+                                  ? "The stored size no. " + liczba(m.Rozmiar_profilu) + " is not in the list of " +
+                                        liczba(n) + " sizes read from " + plik + ". Choose the size again."
+                                  : "Zapisanego rozmiaru nr " + liczba(m.Rozmiar_profilu) + " nie ma na liście " +
+                                        liczba(n) + " rozmiarów z pliku " + plik + ". Wybierz rozmiar ponownie.";
     }
     return lista;
 }
 
-Lista_rozmiarow Wypelnij_rozmiary(core::Model& m, const std::string& plik, int Skad, int& Dokad,
-                                  int pocz, int kon, bool do_konca_pliku) {
+Lista_rozmiarow Wypelnij_rozmiary(core::Model& m, const std::string& plik, int Skad, int& Dokad, int pocz, int kon,
+                                  bool do_konca_pliku) {
     Lista_rozmiarow lista;
     lista.wypelnij = true;
     auto w = czytaj_plik(plik, &lista.blad, m.jezyk);
@@ -347,14 +337,12 @@ Lista_rozmiarow Ustaw_rodzine(core::Model& m) {
     lista.blad = Sprawdz_plik_dwuteownikow(*w, r->plik, m.jezyk);
     if (!lista.blad.empty()) return lista;
     auto z = Zakres(m, m.Typ_profilu);
-    return Wypelnij_rozmiary_z_wierszy(m, *w, r->plik, z.Skad, z.Dokad, r->pocz, r->kon,
-                                       z.do_konca_pliku);
+    return Wypelnij_rozmiary_z_wierszy(m, *w, r->plik, z.Skad, z.Dokad, r->pocz, r->kon, z.do_konca_pliku);
 }
 
 // --- Rows ----------------------------------------------------------------
 
-bool Czytaj_wiersz_dwuteownika(const std::string& wiersz, Wiersz_dwuteownika& w,
-                               std::string* blad, int jezyk) {
+bool Czytaj_wiersz_dwuteownika(const std::string& wiersz, Wiersz_dwuteownika& w, std::string* blad, int jezyk) {
     auto zle = [&](const std::string& pl, const std::string& en) {
         if (blad) *blad = po_jezyku(jezyk, pl, en);
         return false;
@@ -397,10 +385,11 @@ bool Czytaj_wiersz_dwuteownika(const std::string& wiersz, Wiersz_dwuteownika& w,
     auto w_granicach = [](double x, double lo, double hi) { return x >= lo && x <= hi; };
     if (!w_granicach(r.A / a0, 0.8, 1.25) || !w_granicach(r.Iy / iy0, 0.8, 1.25) ||
         !w_granicach(r.Iz / iz0, 0.75, 1.25) || !w_granicach(r.It / it0, 0.7, 2.0))
-        return zle("pole A, momenty Iy, Iz lub It nie odpowiadają wymiarom profilu "
-                   "(przesunięta lub brakująca kolumna?).",
-                   "the area A or the moments Iy, Iz or It do not fit the dimensions of the section "
-                   "(a shifted or missing column?).");
+        return zle(
+            "pole A, momenty Iy, Iz lub It nie odpowiadają wymiarom profilu "
+            "(przesunięta lub brakująca kolumna?).",
+            "the area A or the moments Iy, Iz or It do not fit the dimensions of the section "
+            "(a shifted or missing column?).");
     w = r;
     return true;
 }
@@ -413,10 +402,9 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
     const int j = m.jezyk;
     const auto* r = Rodzina(m.Typ_profilu);
     if (!r)
-        return zle(po_jezyku(j, "Nie wybrano rodziny dwuteowników walcowanych (Typ_profilu = " +
-                                    liczba(m.Typ_profilu) + ").",
-                             "No family of rolled I-sections is chosen (Typ_profilu = " + liczba(m.Typ_profilu) +
-                                 ")."));
+        return zle(
+            po_jezyku(j, "Nie wybrano rodziny dwuteowników walcowanych (Typ_profilu = " + liczba(m.Typ_profilu) + ").",
+                      "No family of rolled I-sections is chosen (Typ_profilu = " + liczba(m.Typ_profilu) + ")."));
     std::string b;
     auto w = czytaj_plik(r->plik, &b, j);
     if (!w) return zle(b);
@@ -434,8 +422,8 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
                                      " wierszy danych, a rodzina " + r->prefiks + " sięga wiersza danych " +
                                      liczba(dokad) + " (linia " + liczba(dokad + 2) + ").",
                                  "The catalogue file " + std::string(r->plik) + " is too short: it has " +
-                                     liczba(jest) + " data rows, and the family " + r->prefiks +
-                                     " reaches data row " + liczba(dokad) + " (line " + liczba(dokad + 2) + ")."));
+                                     liczba(jest) + " data rows, and the family " + r->prefiks + " reaches data row " +
+                                     liczba(dokad) + " (line " + liczba(dokad + 2) + ")."));
         dokad = jest;
     }
     const int rozmiarow = dokad - z.Skad;
@@ -446,19 +434,17 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
                              "The family " + std::string(r->prefiks) + " has no row in the file " + r->plik +
                                  " (check the index file " + kIndeks + ")."));
     if (m.Rozmiar_profilu < 1 || m.Rozmiar_profilu > rozmiarow)
-        return zle(po_jezyku(j,
-                             "Nie wybrano rozmiaru profilu " + std::string(r->prefiks) + ": rozmiar nr " +
-                                 liczba(m.Rozmiar_profilu) + ", a rodzina w pliku " + r->plik + " ma " +
-                                 liczba(rozmiarow) + " rozmiarów.",
-                             "No size of " + std::string(r->prefiks) + " is chosen: size no. " +
-                                 liczba(m.Rozmiar_profilu) + ", and the family in the file " + r->plik + " has " +
-                                 liczba(rozmiarow) + " sizes."));
+        return zle(po_jezyku(
+            j,
+            "Nie wybrano rozmiaru profilu " + std::string(r->prefiks) + ": rozmiar nr " + liczba(m.Rozmiar_profilu) +
+                ", a rodzina w pliku " + r->plik + " ma " + liczba(rozmiarow) + " rozmiarów.",
+            "No size of " + std::string(r->prefiks) + " is chosen: size no. " + liczba(m.Rozmiar_profilu) +
+                ", and the family in the file " + r->plik + " has " + liczba(rozmiarow) + " sizes."));
     Profil_z_katalogu p;
     p.plik = r->plik;
     p.numer_wiersza = z.Skad + m.Rozmiar_profilu;
     p.linia = (*w)[static_cast<std::size_t>(p.numer_wiersza + 1)];
-    if (!Czytaj_wiersz_dwuteownika(p.linia, p.wiersz, &b, j))
-        return zle(w_wierszu(p.plik, p.numer_wiersza, b, j));
+    if (!Czytaj_wiersz_dwuteownika(p.linia, p.wiersz, &b, j)) return zle(w_wierszu(p.plik, p.numer_wiersza, b, j));
     return p;
 }
 

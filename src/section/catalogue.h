@@ -21,8 +21,8 @@ namespace section {
 // with empty lists for the families of DHin.WAL).
 bool Czytaj_indeks_katalogu(core::Model& m, std::string* blad = nullptr);
 // The same on the lines of the file (`nazwa` is the name used in messages).
-bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& wiersze,
-                             const std::string& nazwa, std::string* blad);
+bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& wiersze, const std::string& nazwa,
+                             std::string* blad);
 
 // The size list of the family Typ_profilu: the designations in file order,
 // without the blanks that align them in the row. `wypelnij` is false for a
@@ -44,11 +44,11 @@ Lista_rozmiarow Ustaw_rodzine(core::Model& m);
 // rows themselves are not checked here; see Sprawdz_plik_dwuteownikow). A
 // negative Dokad is replaced by the file's row count; with `do_konca_pliku`
 // the list ends at the file's last row when Dokad lies beyond it.
-Lista_rozmiarow Wypelnij_rozmiary(core::Model& m, const std::string& plik, int Skad, int& Dokad,
-                                  int pocz, int kon, bool do_konca_pliku = false);
+Lista_rozmiarow Wypelnij_rozmiary(core::Model& m, const std::string& plik, int Skad, int& Dokad, int pocz, int kon,
+                                  bool do_konca_pliku = false);
 Lista_rozmiarow Wypelnij_rozmiary_z_wierszy(core::Model& m, const std::vector<std::string>& wiersze,
-                                            const std::string& plik, int Skad, int& Dokad, int pocz,
-                                            int kon, bool do_konca_pliku = false);
+                                            const std::string& plik, int Skad, int& Dokad, int pocz, int kon,
+                                            bool do_konca_pliku = false);
 
 // Reads the chosen row into the model (dimensions, A, Jy, Jz, Hw,
 // Nazwa_profilu). Returns false with a message through the port naming
@@ -86,8 +86,7 @@ std::string Pozycja_listy(const std::string& wiersz, int pocz, int kon);
 // data rows the file holds, and every data row reads as an I-section row.
 // Returns the message (in the language `jezyk`) naming the file and the
 // first row that fails, or an empty text.
-std::string Sprawdz_plik_dwuteownikow(const std::vector<std::string>& wiersze,
-                                      const std::string& plik, int jezyk = 0);
+std::string Sprawdz_plik_dwuteownikow(const std::vector<std::string>& wiersze, const std::string& plik, int jezyk = 0);
 
 // The row count written in the first three characters of line 1.
 std::optional<int> Liczba_wierszy(const std::string& linia1);
@@ -102,17 +101,17 @@ struct Wiersz_dwuteownika {
 // designation, positive dimensions and properties that fit the dimensions.
 // On failure `blad` says what is wrong (without file and row), in the
 // language `jezyk`.
-bool Czytaj_wiersz_dwuteownika(const std::string& wiersz, Wiersz_dwuteownika& w,
-                               std::string* blad = nullptr, int jezyk = 0);
+bool Czytaj_wiersz_dwuteownika(const std::string& wiersz, Wiersz_dwuteownika& w, std::string* blad = nullptr,
+                               int jezyk = 0);
 
 // The catalogue row of the chosen family and size, for the row reader and
 // the section properties. On failure `blad` is the whole message, naming
 // the file and the row.
 struct Profil_z_katalogu {
     Wiersz_dwuteownika wiersz;
-    std::string linia;        // the row as it stands in the file
-    std::string plik;         // file name of the family
-    int numer_wiersza = 0;    // data row (line = data row + 2)
+    std::string linia;      // the row as it stands in the file
+    std::string plik;       // file name of the family
+    int numer_wiersza = 0;  // data row (line = data row + 2)
 };
 std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string* blad);
 // The same, showing the message through the port when the row does not read.

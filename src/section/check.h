@@ -23,13 +23,11 @@ std::optional<float> Grubosc_srodnika(const core::Model& m);
 
 // Force-state code and sub-code of the location; shows the torsion notice
 // "Skręcanie!<code>" through the port for codes 5, 98 and 99.
-void Kod_stanu_sil(core::Model& m, core::Port& port, core::int16& kod, core::int16& podkod,
-                   int lok);
+void Kod_stanu_sil(core::Model& m, core::Port& port, core::int16& kod, core::int16& podkod, int lok);
 void Koryguj_kod_ceownika(core::Model& m, core::int16& kod, core::int16& podkod, int lok);
 
 // Fills the class record of the location; Kontynuacja = 0 to stop.
-void Klasa_przekroju(core::Model& m, core::Port& port, core::int16 kod, core::int16 podkod,
-                     int lok);
+void Klasa_przekroju(core::Model& m, core::Port& port, core::int16 kod, core::int16 podkod, int lok);
 
 // The class in pure bending about one axis (0 about y, 1 about z) from the
 // ratios the last classification left; sets Klasa_0.Klasa.
@@ -49,8 +47,8 @@ bool Wskaznik_efektywny_z(core::Model& m);
 // through the class 4 notice, or after a message when a resistance cannot
 // be formed (a zero or undefined divisor); a ratio above 1.0 ends the check
 // of the location alone (recorded in Przerwanie) and the run goes on.
-void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, core::int16 kod,
-                       core::Klasa_przypadku& klasa, core::int16 podkod);
+void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, core::int16 kod, core::Klasa_przypadku& klasa,
+                       core::int16 podkod);
 
 }  // namespace section
 

@@ -44,8 +44,7 @@ int16 Ocena_standardowa(double ct, const Granice& g, int16 przyczyna, int16& sum
 }
 
 int16 Ocena_od_klasy_3(double ct, double k1, double k2, double eps, double r,
-                       const std::function<double(double)>& granica_3, int16 przyczyna,
-                       int16& suma_przyczyn) {
+                       const std::function<double(double)>& granica_3, int16 przyczyna, int16& suma_przyczyn) {
     int16 k = 3;
     if (k2 >= ct) k = 2;
     if (k1 >= ct) k = 1;
@@ -59,15 +58,13 @@ int16 Ocena_od_klasy_3(double ct, double k1, double k2, double eps, double r,
     return k;
 }
 
-int16 Ocena_od_klasy_3_bez_podniesienia(double ct, double k1, double k2, double k3,
-                                        int16 przyczyna, int16& suma_przyczyn) {
+int16 Ocena_od_klasy_3_bez_podniesienia(double ct, double k1, double k2, double k3, int16 przyczyna,
+                                        int16& suma_przyczyn) {
     return Ocena_od_klasy_3(
         ct, k1, k2, 1.0, 0.0, [k3](double) { return k3; }, przyczyna, suma_przyczyn);
 }
 
-bool Dwuteownik(const core::Model& m) {
-    return m.Kod_przekroju == "DTSS" || m.Kod_przekroju == "DTWA";
-}
+bool Dwuteownik(const core::Model& m) { return m.Kod_przekroju == "DTSS" || m.Kod_przekroju == "DTWA"; }
 
 bool Ma_reguly_klas(const core::Model& m) {
     return Dwuteownik(m) || m.Kod_przekroju == "RURP" || m.Kod_przekroju == "RURA";
@@ -194,7 +191,7 @@ Wynik_prostego Klasyfikuj_stan_prosty(core::Model& m, int16 kod, int lok) {
             }
             break;
         }
-        case 4: {  // shear in one direction; no part is classified
+        case 4: {                                            // shear in one direction; no part is classified
             const int os = std::fabs(s.Vy) <= 0.1f ? 1 : 0;  // 1: the shear is Vz
             m.Os_zginania = static_cast<int16>(os);
             if (Dwuteownik(m)) {
@@ -205,10 +202,8 @@ Wynik_prostego Klasyfikuj_stan_prosty(core::Model& m, int16 kod, int lok) {
                     m.Dopisek_scin_2 = "/<=3";
                 }
             } else if (rodzaj == "RURP") {
-                if (os == 1)
-                    w.klasa_scin = Klasa_scinania_72(e, m.Smukl_srodnika, m.Dopisek_scin_1);
-                else
-                    w.klasa_scin = Klasa_scinania_72(e, m.Smukl_polki, m.Dopisek_scin_2);
+                if (os == 1) w.klasa_scin = Klasa_scinania_72(e, m.Smukl_srodnika, m.Dopisek_scin_1);
+                else w.klasa_scin = Klasa_scinania_72(e, m.Smukl_polki, m.Dopisek_scin_2);
             } else if (rodzaj == "RURA") {
                 if (70 * e > m.Smukl_srodnika) {
                     w.klasa_scin = 3;
@@ -235,9 +230,7 @@ int16 Zloz_przyczyne(int16 p) {
     return p;
 }
 
-std::string Z_ograniczeniem(int16 klasa_scin) {
-    return (klasa_scin <= 3 ? "<=" : "") + std::to_string(klasa_scin);
-}
+std::string Z_ograniczeniem(int16 klasa_scin) { return (klasa_scin <= 3 ? "<=" : "") + std::to_string(klasa_scin); }
 
 }  // namespace
 
@@ -271,8 +264,7 @@ void Klasa_przekroju(core::Model& m, core::Port& port, int16 kod, int16 podkod, 
     core::Klasa_przypadku& rekord = core::Klasa(m, lok);
     rekord.Klasa = klasa;
     rekord.Klasa_scinania = (kod == 4 || kod == 6) ? klasa_scin : 0;
-    rekord.Tekst = std::to_string(klasa) + " [" + Z_ograniczeniem(sVy) + "(Vy)," +
-                   Z_ograniczeniem(sVz) + "(Vz)]";
+    rekord.Tekst = std::to_string(klasa) + " [" + Z_ograniczeniem(sVy) + "(Vy)," + Z_ograniczeniem(sVz) + "(Vz)]";
     core::Blok_wynikow& blok = core::Wyniki(m, lok);
     blok[core::sloty::V_pl_y_Rd] = kod == 8 ? Vpl_y : 0.0f;
     blok[core::sloty::V_pl_z_Rd] = kod == 8 ? Vpl_z : 0.0f;

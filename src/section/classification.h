@@ -22,9 +22,9 @@ struct Granice {
     double k1, k2, k3;
 };
 
-inline Granice INT_C(double e) { return {33 * e, 38 * e, 42 * e}; }   // internal, compression
-inline Granice INT_B(double e) { return {72 * e, 83 * e, 124 * e}; }  // internal, bending
-inline Granice OUT(double e) { return {9 * e, 10 * e, 14 * e}; }      // flange outstand
+inline Granice INT_C(double e) { return {33 * e, 38 * e, 42 * e}; }             // internal, compression
+inline Granice INT_B(double e) { return {72 * e, 83 * e, 124 * e}; }            // internal, bending
+inline Granice OUT(double e) { return {9 * e, 10 * e, 14 * e}; }                // flange outstand
 inline Granice TUBE(double e) { return {50 * e * e, 70 * e * e, 90 * e * e}; }  // D/t
 
 // Internal part in bending with axial force. Classes 1 and 2 by the plastic
@@ -49,23 +49,21 @@ int16 Ocena_standardowa(double ct, const Granice& g, int16 przyczyna, int16& sum
 // class 3 limit, formed with eps' = eps / sqrt(1 - r), is below c/t. At
 // r >= 1 the raised limit is unbounded and the part stays class 3.
 int16 Ocena_od_klasy_3(double ct, double k1, double k2, double eps, double r,
-                       const std::function<double(double)>& granica_3, int16 przyczyna,
-                       int16& suma_przyczyn);
+                       const std::function<double(double)>& granica_3, int16 przyczyna, int16& suma_przyczyn);
 // The same with a class 3 limit that is not raised.
-int16 Ocena_od_klasy_3_bez_podniesienia(double ct, double k1, double k2, double k3,
-                                        int16 przyczyna, int16& suma_przyczyn);
+int16 Ocena_od_klasy_3_bez_podniesienia(double ct, double k1, double k2, double k3, int16 przyczyna,
+                                        int16& suma_przyczyn);
 
 // What the classification of the combined states leaves beside the class.
 struct Wynik_zlozonej {
     int16 klasa = 0;
-    int16 sVy = 0, sVz = 0;         // shear classes of code 8 (web side, flange side)
-    float Vpl_y = 0, Vpl_z = 0;     // plastic shear resistances of code 8
+    int16 sVy = 0, sVz = 0;      // shear classes of code 8 (web side, flange side)
+    float Vpl_y = 0, Vpl_z = 0;  // plastic shear resistances of code 8
 };
 
 // Codes 7 and 8. Returns false when the classification ends without storing
 // anything (a pre-check ratio above 1.0, the class 4 notice, a message).
-bool Klasyfikuj_stan_zlozony(core::Model& m, core::Port& port, int16 kod, int16 podkod,
-                             int lok, Wynik_zlozonej& wynik);
+bool Klasyfikuj_stan_zlozony(core::Model& m, core::Port& port, int16 kod, int16 podkod, int lok, Wynik_zlozonej& wynik);
 
 // The section kinds that have class rules.
 bool Dwuteownik(const core::Model& m);

@@ -20,11 +20,9 @@ namespace {
 const double PIERW3 = std::sqrt(3.0);
 
 // A pre-check ratio above 1.0 stops the run after its message.
-bool Przekroczony(core::Model& m, core::Port& port, const std::string& etykieta, float r,
-                  const std::string& tytul) {
+bool Przekroczony(core::Model& m, core::Port& port, const std::string& etykieta, float r, const std::string& tytul) {
     if (r > 1.0f) {
-        port.komunikat(Tekst_przekroczenia(etykieta, r), tytul, core::Ikona::Krytyczna,
-                       core::Przyciski::OK);
+        port.komunikat(Tekst_przekroczenia(etykieta, r), tytul, core::Ikona::Krytyczna, core::Przyciski::OK);
         m.Kontynuacja = 0;
         return true;
     }
@@ -38,25 +36,21 @@ struct Wspolczynniki {
     double mpl = 0;   // plastic ratio of Mz, rectangular tube
 };
 
-bool Policz_wspolczynniki(core::Model& m, core::Port& port, const Sily_lokalizacji& s,
-                          Wspolczynniki& w) {
+bool Policz_wspolczynniki(core::Model& m, core::Port& port, const Sily_lokalizacji& s, Wspolczynniki& w) {
     const auto& p = m.Wlasciwosci;
     const double fy = m.Granica_plast, g = m.gamaM;
     if (!dodatnia(g)) return Zatrzymaj_brak_danych(m, port, "współczynnik gamaM");
     if (!dodatnia(p.A)) return Zatrzymaj_brak_danych(m, port, "pole przekroju A");
-    if (!dodatnia(p.Wy) || !dodatnia(p.Wz))
-        return Zatrzymaj_brak_danych(m, port, "wskaźnik sprężysty Wy lub Wz");
+    if (!dodatnia(p.Wy) || !dodatnia(p.Wz)) return Zatrzymaj_brak_danych(m, port, "wskaźnik sprężysty Wy lub Wz");
     const bool rura_okragla = m.Kod_przekroju == "RURA";
-    if (!rura_okragla && !dodatnia(p.Avz))
-        return Zatrzymaj_brak_danych(m, port, "pole ścinania Avz");
+    if (!rura_okragla && !dodatnia(p.Avz)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Avz");
     w.n = std::fabs(s.N) * 10 / (p.A * fy / g);
     w.my = std::fabs(s.My) / (p.Wy * 0.001 * fy / g);
     w.mz = std::fabs(s.Mz) / (p.Wz * 0.001 * fy / g);
     if (!rura_okragla) w.ns = w.n * p.A / p.Avz;
     if (m.Kod_przekroju == "RURP") {
         if (!dodatnia(p.Avy)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Avy");
-        if (!dodatnia(p.Wzpl))
-            return Zatrzymaj_brak_danych(m, port, "wskaźnik plastyczny Wzpl");
+        if (!dodatnia(p.Wzpl)) return Zatrzymaj_brak_danych(m, port, "wskaźnik plastyczny Wzpl");
         w.ns_b = w.n * p.A / p.Avy;
         w.mpl = g * std::fabs(s.Mz) / (p.Wzpl * 0.001 * fy);
     }
@@ -64,8 +58,7 @@ bool Policz_wspolczynniki(core::Model& m, core::Port& port, const Sily_lokalizac
 }
 
 // Code 8: shear classes, shear resistances, their ratios and reductions.
-bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s,
-                     Wynik_zlozonej& w) {
+bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s, Wynik_zlozonej& w) {
     const auto& p = m.Wlasciwosci;
     const double e = m.Eps, fy = m.Granica_plast, g = m.gamaM;
     const std::string& rodzaj = m.Kod_przekroju;
@@ -87,8 +80,7 @@ bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s
     if (rodzaj == "RURA") {
         // A tube has one shear resistance in every direction: it is checked
         // for the resultant shear, once, and reduced once.
-        if (!dodatnia(p.Pole_scinania_z))
-            return Zatrzymaj_brak_danych(m, port, "pole ścinania rury");
+        if (!dodatnia(p.Pole_scinania_z)) return Zatrzymaj_brak_danych(m, port, "pole ścinania rury");
         const double Vpl = p.Pole_scinania_z * 0.1 * fy / (PIERW3 * g);
         w.Vpl_y = w.Vpl_z = static_cast<float>(Vpl);
         const float v = wsp(std::hypot(double(s.Vy), double(s.Vz)), Vpl);
@@ -104,8 +96,7 @@ bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s
         return false;
     }
     // The plastic shear resistances on the shear areas of 6.2.6(3).
-    if (!dodatnia(p.Pole_scinania_y))
-        return Zatrzymaj_brak_danych(m, port, "pole ścinania Av,y");
+    if (!dodatnia(p.Pole_scinania_y)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Av,y");
     const double Vpl_y = p.Pole_scinania_y * 0.1 * fy / (PIERW3 * g);
     w.Vpl_y = static_cast<float>(Vpl_y);
     const float vy = wsp(std::fabs(s.Vy), Vpl_y);
@@ -116,8 +107,7 @@ bool Scinanie_kodu_8(core::Model& m, core::Port& port, const Sily_lokalizacji& s
         m.Kontynuacja = 0;
         return false;
     }
-    if (!dodatnia(p.Pole_scinania_z))
-        return Zatrzymaj_brak_danych(m, port, "pole ścinania Av,z");
+    if (!dodatnia(p.Pole_scinania_z)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Av,z");
     const double Vpl_z = p.Pole_scinania_z * 0.1 * fy / (PIERW3 * g);
     w.Vpl_z = static_cast<float>(Vpl_z);
     const float vz = wsp(std::fabs(s.Vz), Vpl_z);
@@ -142,59 +132,55 @@ int16 Klasa_dwuteownika(core::Model& m, int16 podkod, bool sciskanie, const Wspo
             } else {
                 const double a = (1 - ns) / 2;
                 kw = Ocena_standardowa(ctw, NM(e, a, a, -2 * n - 1), 42, pr);
-                kf = Ocena_od_klasy_3(ctf, OUT(e).k1, OUT(e).k2, e, n,
-                                      [](double ep) { return 14 * ep; }, 41, pr);
+                kf = Ocena_od_klasy_3(
+                    ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
             }
             return std::max(kw, kf);
         case 2:  // N with Mz, or N with no moment
             if (sciskanie) {
                 // Bending about z leaves the web at the neutral axis: it is
                 // compressed by the axial force alone.
-                kw = Ocena_od_klasy_3(ctw, 33 * e, 38 * e, e, mz,
-                                      [](double ep) { return 42 * ep; }, 42, pr);
+                kw = Ocena_od_klasy_3(
+                    ctw, 33 * e, 38 * e, e, mz, [](double ep) { return 42 * ep; }, 42, pr);
                 kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
                 return std::max(kw, kf);
             }
             // In tension the web is not compressed: the flanges decide.
-            return Ocena_od_klasy_3(ctf, OUT(e).k1, OUT(e).k2, e, n,
-                                    [](double ep) { return 14 * ep; }, 41, pr);
+            return Ocena_od_klasy_3(
+                ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
         case 3:  // N with both moments
             if (sciskanie) {
                 const double a = (1 + ns) / 2;
                 kw = Ocena_od_klasy_3(
                     ctw, Granica_NM_1(e, a), Granica_NM_2(e, a), e, mz,
-                    [n, mz](double ep) { return Granica_NM_3(ep, 2 * n / (1 - mz) - 1); }, 42,
-                    pr);
+                    [n, mz](double ep) { return Granica_NM_3(ep, 2 * n / (1 - mz) - 1); }, 42, pr);
                 kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
             } else {
                 const double a = (1 - ns) / 2;
                 kw = Ocena_od_klasy_3(
                     ctw, Granica_NM_1(e, a), Granica_NM_2(e, a), e, mz,
-                    [n, mz](double ep) { return Granica_NM_3(ep, -2 * n / (1 - mz) - 1); }, 42,
-                    pr);
-                kf = Ocena_od_klasy_3(ctf, OUT(e).k1, OUT(e).k2, e, n,
-                                      [](double ep) { return 14 * ep; }, 41, pr);
+                    [n, mz](double ep) { return Granica_NM_3(ep, -2 * n / (1 - mz) - 1); }, 42, pr);
+                kf = Ocena_od_klasy_3(
+                    ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
             }
             return std::max(kw, kf);
         case 4:  // no axial force
-            kw = Ocena_od_klasy_3(ctw, 72 * e, 83 * e, e, mz,
-                                  [](double ep) { return 124 * ep; }, 42, pr);
+            kw = Ocena_od_klasy_3(
+                ctw, 72 * e, 83 * e, e, mz, [](double ep) { return 124 * ep; }, 42, pr);
             kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
             return std::max(kw, kf);
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
-int16 Klasa_rury_prostokatnej(core::Model& m, int16 podkod, bool sciskanie,
-                              const Wspolczynniki& w) {
+int16 Klasa_rury_prostokatnej(core::Model& m, int16 podkod, bool sciskanie, const Wspolczynniki& w) {
     const double e = m.Eps, ctw = m.Smukl_srodnika, ctf = m.Smukl_polki;
     const double n = w.n, mz = w.mz, ns = w.ns, ns_b = w.ns_b, mpl = w.mpl;
     int16& pr = m.Wlasciwosci.Przyczyna_kl4;
     const Granice ic = INT_C(e);
     auto ic_od_3 = [&](double ct, double r, int16 przyczyna) {
-        return Ocena_od_klasy_3(ct, ic.k1, ic.k2, e, r, [](double ep) { return 42 * ep; },
-                                przyczyna, pr);
+        return Ocena_od_klasy_3(
+            ct, ic.k1, ic.k2, e, r, [](double ep) { return 42 * ep; }, przyczyna, pr);
     };
     int16 kw = 0, kf = 0;
     switch (podkod) {
@@ -222,36 +208,30 @@ int16 Klasa_rury_prostokatnej(core::Model& m, int16 podkod, bool sciskanie,
             break;
         case 3:  // N with both moments
             if (sciskanie) {
-                kw = Ocena_standardowa(
-                    ctw, NM(e, (1 + ns + mpl) / 2, (1 + ns + mz) / 2, 2 * (n + mz) - 1), 42, pr);
+                kw = Ocena_standardowa(ctw, NM(e, (1 + ns + mpl) / 2, (1 + ns + mz) / 2, 2 * (n + mz) - 1), 42, pr);
                 kf = Ocena_standardowa(ctf, ic, 41, pr);
             } else {
-                kw = Ocena_standardowa(
-                    ctw, NM(e, (1 - ns + mpl) / 2, (1 - ns + mz) / 2, -2 * (n - mz) - 1), 42,
-                    pr);
+                kw = Ocena_standardowa(ctw, NM(e, (1 - ns + mpl) / 2, (1 - ns + mz) / 2, -2 * (n - mz) - 1), 42, pr);
                 kf = ic_od_3(ctf, n, 41);
             }
             break;
         case 4:  // no axial force
-            kw = Ocena_od_klasy_3_bez_podniesienia(ctw, Granica_NM_1(e, (1 + mpl) / 2),
-                                                   Granica_NM_2(e, (1 + mz) / 2),
+            kw = Ocena_od_klasy_3_bez_podniesienia(ctw, Granica_NM_1(e, (1 + mpl) / 2), Granica_NM_2(e, (1 + mz) / 2),
                                                    Granica_NM_3(e, 2 * mz - 1), 42, pr);
             kf = Ocena_standardowa(ctf, ic, 41, pr);
             break;
-        default:
-            return 0;
+        default: return 0;
     }
     return std::max(kw, kf);
 }
 
-int16 Klasa_rury_okraglej(core::Model& m, int16 kod, int16 podkod, bool sciskanie,
-                          const Wspolczynniki& w) {
+int16 Klasa_rury_okraglej(core::Model& m, int16 kod, int16 podkod, bool sciskanie, const Wspolczynniki& w) {
     const double e = m.Eps, ct = m.Smukl_srodnika;
     int16 bez_przyczyny = 0;
     int16 k = 0;
     if (podkod >= 1 && podkod <= 3 && !sciskanie) {
-        k = Ocena_od_klasy_3(ct, 50 * e * e, 70 * e * e, e, w.n,
-                             [](double ep) { return 90 * ep * ep; }, 0, bez_przyczyny);
+        k = Ocena_od_klasy_3(
+            ct, 50 * e * e, 70 * e * e, e, w.n, [](double ep) { return 90 * ep * ep; }, 0, bez_przyczyny);
     } else if (podkod >= 1 && podkod <= 4) {
         k = Ocena_standardowa(ct, TUBE(e), 0, bez_przyczyny);
     } else {
@@ -285,23 +265,18 @@ bool Klasyfikuj_stan_zlozony(core::Model& m, core::Port& port, int16 kod, int16 
     }
 
     const bool sciskanie = s.N <= 0;
-    if (m.Kod_przekroju == "RURP" && (podkod == 3 || podkod == 4) &&
-        static_cast<float>(w.mpl) > 1.0f) {
+    if (m.Kod_przekroju == "RURP" && (podkod == 3 || podkod == 4) && static_cast<float>(w.mpl) > 1.0f) {
         // Mz beyond the plastic resistance: nothing can be classified, and
         // a resistance check on the class of an earlier run would be wrong,
         // so the run stops here like the other pre-checks.
-        port.komunikat(Tekst_przekroczenia("m.z = ", w.mpl), "", core::Ikona::Krytyczna,
-                       core::Przyciski::OK);
+        port.komunikat(Tekst_przekroczenia("m.z = ", w.mpl), "", core::Ikona::Krytyczna, core::Przyciski::OK);
         m.Kontynuacja = 0;
         return false;
     }
 
-    if (Dwuteownik(m))
-        wynik.klasa = Klasa_dwuteownika(m, podkod, sciskanie, w);
-    else if (m.Kod_przekroju == "RURP")
-        wynik.klasa = Klasa_rury_prostokatnej(m, podkod, sciskanie, w);
-    else
-        wynik.klasa = Klasa_rury_okraglej(m, kod, podkod, sciskanie, w);
+    if (Dwuteownik(m)) wynik.klasa = Klasa_dwuteownika(m, podkod, sciskanie, w);
+    else if (m.Kod_przekroju == "RURP") wynik.klasa = Klasa_rury_prostokatnej(m, podkod, sciskanie, w);
+    else wynik.klasa = Klasa_rury_okraglej(m, kod, podkod, sciskanie, w);
     return true;
 }
 

@@ -71,8 +71,7 @@ Otwor Otwor_w_plycie_zginanej(double c, double rho) {
 
 // The modulus at the fibre with the largest elastic stress: the smaller of
 // the moduli of the two extreme fibres.
-std::optional<Wskaznik_efektywny> Wynik(const Przekroj_roboczy& p, double z_sciskane,
-                                        double z_rozciagane) {
+std::optional<Wskaznik_efektywny> Wynik(const Przekroj_roboczy& p, double z_sciskane, double z_rozciagane) {
     const double z = std::max(z_sciskane, z_rozciagane);
     if (!(z > 0) || !(p.I > 0)) return std::nullopt;
     Wskaznik_efektywny w;
@@ -95,30 +94,27 @@ std::optional<Wskaznik_efektywny> Wskaznik_y(const core::Model& m) {
     if (m.Kod_przekroju == "DTWA" || m.Kod_przekroju == "DTSS") {
         if (pasy) {
             rho_f = Wsp_redukcji(m.Smukl_polki, e, Plyta::Wspornik_sciskany);
-            if (!Usun_strefe(p, (1 - rho_f) * b * tf / 100, (1 - rho_f) * b * tf * tf * tf / 120000,
-                             h / 2 - tf / 2))
+            if (!Usun_strefe(p, (1 - rho_f) * b * tf / 100, (1 - rho_f) * b * tf * tf * tf / 120000, h / 2 - tf / 2))
                 return std::nullopt;
         }
         if (srodnik) {
             rho_w = Wsp_redukcji(m.Smukl_srodnika, e, Plyta::Wewnetrzna_zginana);
             const Otwor o = Otwor_w_plycie_zginanej(m.Smukl_srodnika * tw, rho_w);
-            if (!Usun_strefe(p, o.w * tw / 100, tw * o.w * o.w * o.w / 120000, o.d))
-                return std::nullopt;
+            if (!Usun_strefe(p, o.w * tw / 100, tw * o.w * o.w * o.w / 120000, o.d)) return std::nullopt;
         }
     } else if (m.Kod_przekroju == "RURP") {
         if (!(tf > 0)) return std::nullopt;
         if (pasy) {
             rho_f = Wsp_redukcji((b - 3 * tf) / tf, e, Plyta::Wewnetrzna_sciskana);
-            if (!Usun_strefe(p, (1 - rho_f) * (b - tf) * tf / 100,
-                             (1 - rho_f) * b * tf * tf * tf / 120000, h / 2 - tf / 2))
+            if (!Usun_strefe(p, (1 - rho_f) * (b - tf) * tf / 100, (1 - rho_f) * b * tf * tf * tf / 120000,
+                             h / 2 - tf / 2))
                 return std::nullopt;
         }
         if (srodnik) {
             const double c = h - 3 * tf;
             rho_w = Wsp_redukcji(c / tf, e, Plyta::Wewnetrzna_zginana);
             const Otwor o = Otwor_w_plycie_zginanej(c, rho_w);
-            if (!Usun_strefe(p, 2 * o.w * tf / 100, 2 * tf * o.w * o.w * o.w / 120000, o.d))
-                return std::nullopt;
+            if (!Usun_strefe(p, 2 * o.w * tf / 100, 2 * tf * o.w * o.w * o.w / 120000, o.d)) return std::nullopt;
         }
     } else {
         return std::nullopt;  // no effective modulus of a circular tube
@@ -156,8 +152,7 @@ std::optional<Wskaznik_efektywny> Wskaznik_z(const core::Model& m) {
             return w;
         }
         const double wierzcholek = (1 - rho) * b / 2;  // lost tip of each compressed outstand
-        if (!Usun_strefe(p, (1 - rho) * b * tf / 100,
-                         tf * wierzcholek * wierzcholek * wierzcholek / 60000,
+        if (!Usun_strefe(p, (1 - rho) * b * tf / 100, tf * wierzcholek * wierzcholek * wierzcholek / 60000,
                          b / 2 - (1 - rho) * b / 4))
             return std::nullopt;
         return Wynik(p, rho * b / 2 + p.przesuniecie, b / 2 - p.przesuniecie);
@@ -169,14 +164,12 @@ std::optional<Wskaznik_efektywny> Wskaznik_z(const core::Model& m) {
             const double c = b - 3 * tf;
             rho_b = Wsp_redukcji(c / tf, e, Plyta::Wewnetrzna_zginana);
             const Otwor o = Otwor_w_plycie_zginanej(c, rho_b);
-            if (!Usun_strefe(p, 2 * o.w * tf / 100, tf * o.w * o.w * o.w / 60000, o.d))
-                return std::nullopt;
+            if (!Usun_strefe(p, 2 * o.w * tf / 100, tf * o.w * o.w * o.w / 60000, o.d)) return std::nullopt;
         }
         if (srodnik) {
             const double c = h - 3 * tf;
             rho_h = Wsp_redukcji(c / tf, e, Plyta::Wewnetrzna_sciskana);
-            if (!Usun_strefe(p, (1 - rho_h) * c * tf / 100,
-                             (1 - rho_h) * c * tf * tf * tf / 120000, b / 2))
+            if (!Usun_strefe(p, (1 - rho_h) * c * tf / 100, (1 - rho_h) * c * tf * tf * tf / 120000, b / 2))
                 return std::nullopt;
         }
         if (rho_b == 1 && rho_h == 1) {

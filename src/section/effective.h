@@ -21,8 +21,8 @@ enum class Plyta {
 double Wsp_redukcji(double ct, double eps, Plyta plyta);
 
 struct Wskaznik_efektywny {
-    float W = 0;                   // cm3
-    float przesuniecie = 0;        // shift of the neutral axis, mm
+    float W = 0;                         // cm3
+    float przesuniecie = 0;              // shift of the neutral axis, mm
     bool przesuniecie_zapisane = false;  // false: no zone removed, the shift is left
 };
 

@@ -44,10 +44,8 @@ bool wyznacz_kod(const Sily_lokalizacji& s, int16& kod, int16& podkod) {
     if (N < p) {
         if (My >= p || Mz >= p) {
             if (Vy < p && Vz < p) {
-                if (Ms > p)
-                    kod = 99;
-                else
-                    kod = (My >= p && Mz >= p) ? 7 : 3;
+                if (Ms > p) kod = 99;
+                else kod = (My >= p && Mz >= p) ? 7 : 3;
             } else {
                 const bool para = (Vy < p && Mz < p) || (Vz < p && My < p);
                 kod = para ? 6 : 8;
@@ -60,12 +58,9 @@ bool wyznacz_kod(const Sily_lokalizacji& s, int16& kod, int16& podkod) {
         }
         // otherwise no force: the code keeps its incoming value
     } else {
-        if (Vy >= p || Vz >= p)
-            kod = 8;
-        else if (My >= p || Mz >= p)
-            kod = 7;
-        else
-            kod = s.N < 0 ? 2 : 1;
+        if (Vy >= p || Vz >= p) kod = 8;
+        else if (My >= p || Mz >= p) kod = 7;
+        else kod = s.N < 0 ? 2 : 1;
     }
 
     const bool z_podkodem = kod == 7 || kod == 8;
@@ -91,8 +86,7 @@ void zapisz(core::Model& m, int lok, int16 kod, int16 podkod, bool z_podkodem) {
 void Kod_stanu_sil(core::Model& m, core::Port& port, int16& kod, int16& podkod, int lok) {
     const bool z_podkodem = wyznacz_kod(Sily_w_lokalizacji(m, lok), kod, podkod);
     if (kod == 5 || kod == 98 || kod == 99)
-        port.komunikat("Skręcanie!" + std::to_string(kod), "UWAGA", core::Ikona::Brak,
-                       core::Przyciski::OK);
+        port.komunikat("Skręcanie!" + std::to_string(kod), "UWAGA", core::Ikona::Brak, core::Przyciski::OK);
     zapisz(m, lok, kod, podkod, z_podkodem);
 }
 

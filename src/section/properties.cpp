@@ -22,12 +22,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kTytul = "UWAGA";
 
-std::string fmt(double v, const char* maska) {
-    return core::formatuj_maska(v, maska, core::separator_dziesietny());
-}
+std::string fmt(double v, const char* maska) { return core::formatuj_maska(v, maska, core::separator_dziesietny()); }
 
 bool zle_wymiary(const core::Model& m, core::Port& port, const std::string& co_pl, const std::string& co_gb) {
-    if (m.jezyk == 1) port.komunikat("The section dimensions are not valid: " + co_gb, "WARNING", core::Ikona::Wykrzyknik);
+    if (m.jezyk == 1)
+        port.komunikat("The section dimensions are not valid: " + co_gb, "WARNING", core::Ikona::Wykrzyknik);
     else port.komunikat("Wymiary przekroju są niepoprawne: " + co_pl, kTytul, core::Ikona::Wykrzyknik);
     return false;
 }
@@ -72,8 +71,8 @@ bool dwuteownik_walcowany(core::Model& m, core::Port& port) {
     s.Promien_iy = static_cast<float>(std::sqrt(w.Iy / A));
     s.Promien_iz = static_cast<float>(std::sqrt(w.Iz / A));
     const auto* rodz = Rodzina(m.Typ_profilu);
-    m.Opis_przekroju = "Dwuteownik " + Nazwa_rodziny(m.Typ_profilu, m.jezyk) + " " +
-                       Pozycja_listy(p->linia, rodz->pocz, rodz->kon);
+    m.Opis_przekroju =
+        "Dwuteownik " + Nazwa_rodziny(m.Typ_profilu, m.jezyk) + " " + Pozycja_listy(p->linia, rodz->pocz, rodz->kon);
     return true;
 }
 
@@ -95,8 +94,8 @@ bool dwuteownik_spawany(core::Model& m, core::Port& port) {
     // A - hw tw = 2 b tf for Vy.
     s.Pole_scinania_z = static_cast<float>(Avz);
     s.Pole_scinania_y = static_cast<float>(A - Avz);
-    const double Jy = (b * std::pow(tf, 3) / 6 + tw * std::pow(hw0, 3) / 12) / 10000 +
-                      2 * b * tf * std::pow((h - tf) / 2, 2) / 10000;
+    const double Jy =
+        (b * std::pow(tf, 3) / 6 + tw * std::pow(hw0, 3) / 12) / 10000 + 2 * b * tf * std::pow((h - tf) / 2, 2) / 10000;
     const double Jz = (tf * std::pow(b, 3) / 6 + hw0 * std::pow(tw, 3) / 12) / 10000;
     s.Jy = static_cast<float>(Jy);
     s.Jz = static_cast<float>(Jz);
@@ -111,8 +110,8 @@ bool dwuteownik_spawany(core::Model& m, core::Port& port) {
     s.WT = static_cast<float>(It / (1000 * tmax));
     s.Wypl = static_cast<float>(0.00025 * h * h * tw + (A - tw * h / 100) * (h - tf) / 20);
     s.Wzpl = static_cast<float>(1.5 * Wz);
-    m.Opis_przekroju = "Dwuteownik spawany " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" +
-                       fmt(tf, "##.0") + "x" + fmt(tw, "##.0");
+    m.Opis_przekroju = "Dwuteownik spawany " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" + fmt(tf, "##.0") + "x" +
+                       fmt(tw, "##.0");
     return true;
 }
 
@@ -139,8 +138,8 @@ bool ceownik_spawany(core::Model& m, core::Port& port) {
     // Centroid from the outer face of the web.
     const double Yc = (hw0 * tw * tw / 2 + b * b * tf) / (100 * A);
     s.Yc = static_cast<float>(Yc);
-    const double Jz = (std::pow(b, 3) * tf / 6 + std::pow(tw, 3) * hw0 / 12 +
-                       std::pow(b / 2 - Yc, 2) * 2 * b * tf + std::pow(Yc - tw / 2, 2) * hw0 * tw) /
+    const double Jz = (std::pow(b, 3) * tf / 6 + std::pow(tw, 3) * hw0 / 12 + std::pow(b / 2 - Yc, 2) * 2 * b * tf +
+                       std::pow(Yc - tw / 2, 2) * hw0 * tw) /
                       10000;
     s.Jy = static_cast<float>(Jy);
     s.Jz = static_cast<float>(Jz);
@@ -156,8 +155,8 @@ bool ceownik_spawany(core::Model& m, core::Port& port) {
     double wzpl = std::pow(b - Yc, 2) * tf / 2;
     if (std::fabs(Yc) < tw) wzpl += std::pow(tw - Yc, 2) * hw0 / 2;
     s.Wzpl = static_cast<float>(wzpl / 500);
-    m.Opis_przekroju = "Ceownik spawany " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" +
-                       fmt(tf, "##.0") + "x" + fmt(tw, "##.0");
+    m.Opis_przekroju =
+        "Ceownik spawany " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" + fmt(tf, "##.0") + "x" + fmt(tw, "##.0");
     return true;
 }
 
@@ -198,8 +197,7 @@ bool rura_prostokatna(core::Model& m, core::Port& port) {
     s.WT = static_cast<float>((kPi * a * a + (2 * a + Bs) * Hs + 2 * a * Bs) * 0.002 * t);
     s.Promien_iy = static_cast<float>(std::sqrt(Jy / A));
     s.Promien_iz = static_cast<float>(std::sqrt(Jz / A));
-    m.Opis_przekroju = "Rura prostokatna " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" +
-                       fmt(t, "##.0");
+    m.Opis_przekroju = "Rura prostokatna " + fmt(h, "####.0") + "x" + fmt(b, "####.0") + "x" + fmt(t, "##.0");
     return true;
 }
 
@@ -219,8 +217,7 @@ bool rura_okragla(core::Model& m, core::Port& port) {
     const double J = kPi * (std::pow(D, 4) - std::pow(Di, 4)) / 64 / 10000;
     s.Jy = s.Jz = static_cast<float>(J);
     s.Wy = s.Wz = static_cast<float>(10 * J / (0.5 * D));
-    s.Wypl = s.Wzpl =
-        static_cast<float>(0.16666149491071702 * (std::pow(D, 3) - std::pow(Di, 3)) / 1000);
+    s.Wypl = s.Wzpl = static_cast<float>(0.16666149491071702 * (std::pow(D, 3) - std::pow(Di, 3)) / 1000);
     s.WT = static_cast<float>(10 * (4 * J / D));
     s.Promien_iy = s.Promien_iz = static_cast<float>(std::sqrt(J / A));
     return true;
@@ -248,10 +245,9 @@ float Wskaznik_plastyczny_RURP(float t, float H, float B, float a, float L, floa
     return static_cast<float>(W);
 }
 
-std::vector<std::string> Wiersze_Vq_bel1(const std::optional<std::vector<std::string>>& stare,
-                                         float Jy, float Jz, char sep) {
-    return core::Wiersze_Vq_bel1_z_wierszem(stare, 2, core::Wiersz_momentow_Vq_bel1(Jy, Jz, sep),
-                                            sep);
+std::vector<std::string> Wiersze_Vq_bel1(const std::optional<std::vector<std::string>>& stare, float Jy, float Jz,
+                                         char sep) {
+    return core::Wiersze_Vq_bel1_z_wierszem(stare, 2, core::Wiersz_momentow_Vq_bel1(Jy, Jz, sep), sep);
 }
 
 bool Zapisz_momenty_dla_belki(const core::Model& m, core::Port& port) {
@@ -262,9 +258,9 @@ bool Zapisz_momenty_dla_belki(const core::Model& m, core::Port& port) {
     for (const auto& l : w) tekst += l + "\r\n";
     std::string powod;
     if (!core::zapisz_atomowo(sciezka, tekst, &powod, m.jezyk)) {
-        port.komunikat((m.jezyk == 1 ? "Cannot write the file " : "Nie można zapisać pliku ") + sciezka.string() + ": " +
-                           powod,
-                       m.jezyk == 1 ? "WARNING" : kTytul, core::Ikona::Wykrzyknik);
+        port.komunikat(
+            (m.jezyk == 1 ? "Cannot write the file " : "Nie można zapisać pliku ") + sciezka.string() + ": " + powod,
+            m.jezyk == 1 ? "WARNING" : kTytul, core::Ikona::Wykrzyknik);
         return false;
     }
     return true;

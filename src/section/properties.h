@@ -38,8 +38,8 @@ float Wskaznik_plastyczny_RURP(float t, float H, float B, float a, float L, floa
 // (mask "#######0." with the decimal separator `sep`, six blanks between).
 // Lines 1 and 3 and any further lines are kept; missing lines get their
 // defaults (line 1 "0", the plane xz; line 3 "0." twice).
-std::vector<std::string> Wiersze_Vq_bel1(const std::optional<std::vector<std::string>>& stare,
-                                         float Jy, float Jz, char sep);
+std::vector<std::string> Wiersze_Vq_bel1(const std::optional<std::vector<std::string>>& stare, float Jy, float Jz,
+                                         char sep);
 
 // Rewrites line 2 of Vq_bel1.cfg in the program folder (atomically),
 // creating the file with its defaults when it is missing or short.

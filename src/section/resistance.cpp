@@ -23,8 +23,7 @@ namespace section {
 namespace sloty = core::sloty;
 
 std::string Tekst_przekroczenia(const std::string& etykieta, double wspolczynnik) {
-    return etykieta + core::formatuj_maska(wspolczynnik, "##0.000", core::separator_dziesietny()) +
-           " > 1.0 !";
+    return etykieta + core::formatuj_maska(wspolczynnik, "##0.000", core::separator_dziesietny()) + " > 1.0 !";
 }
 
 namespace {
@@ -54,8 +53,8 @@ std::string po_angielsku(std::string w) {
 }  // namespace
 
 bool Zatrzymaj_brak_danych(core::Model& m, core::Port& port, const std::string& wielkosc) {
-    port.komunikat(m.jezyk == 1 ? "The computation cannot be done - a zero or undefined value: " + po_angielsku(wielkosc) +
-                                      ". Check the section and steel data."
+    port.komunikat(m.jezyk == 1 ? "The computation cannot be done - a zero or undefined value: " +
+                                      po_angielsku(wielkosc) + ". Check the section and steel data."
                                 : "Nie można wykonać obliczeń - wartość zerowa lub nieokreślona: " + wielkosc +
                                       ". Sprawdź dane przekroju i stali.",
                    "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
@@ -95,8 +94,7 @@ double Wykladnik_rury_prostokatnej(double n) {
 
 class Sprawdzenie {
 public:
-    Sprawdzenie(core::Model& m, int lok, int16 kod, const core::Klasa_przypadku& klasa,
-                int16 podkod)
+    Sprawdzenie(core::Model& m, int lok, int16 kod, const core::Klasa_przypadku& klasa, int16 podkod)
         : m_(m),
           lok_(lok),
           kod_(kod),
@@ -203,12 +201,9 @@ private:
     double Wskaznik_wg_klasy(int os) {
         Wymagaj_klasy();
         double W;
-        if (klasa_ <= 2)
-            W = os == 0 ? wl().Wypl : wl().Wzpl;
-        else if (klasa_ == 3)
-            W = os == 0 ? wl().Wy : wl().Wz;
-        else
-            W = W_eff(os);
+        if (klasa_ <= 2) W = os == 0 ? wl().Wypl : wl().Wzpl;
+        else if (klasa_ == 3) W = os == 0 ? wl().Wy : wl().Wz;
+        else W = W_eff(os);
         Wymagaj(W, os == 0 ? "wskaźnik wytrzymałości względem osi y" : "wskaźnik wytrzymałości względem osi z");
         return W;
     }
@@ -294,10 +289,8 @@ private:
             uzyte().Granica_plast_zred = zred;
             MV = M_V_Rd_plaszczyzny(os, Mc, rho);
         }
-        if (os == 0)
-            m_.M_V_Rd[lok_] = static_cast<float>(MV);
-        else
-            m_.M_V_Rd_z = static_cast<float>(MV);
+        if (os == 0) m_.M_V_Rd[lok_] = static_cast<float>(MV);
+        else m_.M_V_Rd_z = static_cast<float>(MV);
         blok_[sloty::kod6::V_pl_Rd] = static_cast<float>(Vpl);
         blok_[sloty::kod6::M_V_Rd] = static_cast<float>(MV);
         blok_[sloty::kod6::v] = v;
@@ -427,8 +420,7 @@ private:
 
         Wymagaj_klasy();
         // A class 4 section under high shear has no effective section here.
-        if (klasa_ == 4 && Stosunek(s_.Vy, Vpl_y, "nośność V,pl,y,Rd") > 0.5f)
-            throw Klasa_4_poza_zakresem{};
+        if (klasa_ == 4 && Stosunek(s_.Vy, Vpl_y, "nośność V,pl,y,Rd") > 0.5f) throw Klasa_4_poza_zakresem{};
         Nosnosci r{0, 0, 0, 0, 0};
         Nosnosci_wg_klasy(r);
         // A moment resistance that the sub-code leaves unformed would be
@@ -444,8 +436,7 @@ private:
         bool duze_scinanie;
         if (rura_okragla) {
             // the resultant on the tube's one shear resistance
-            const float v = Stosunek(std::hypot(double(s_.Vy), double(s_.Vz)), Vpl_z,
-                                     "nośność V,pl,Rd");
+            const float v = Stosunek(std::hypot(double(s_.Vy), double(s_.Vz)), Vpl_z, "nośność V,pl,Rd");
             uzyte().Scinanie_wypadkowe = v;
             duze_scinanie = v > 0.5f;
             if (duze_scinanie) NV = NRd - rho_z * wl().Pole_scinania_z * 0.1 * fg;
@@ -455,12 +446,9 @@ private:
             duze_scinanie = eta_y > 0.5f || eta_z > 0.5f;
             // The yield strength of each shear area is reduced by its rho.
             const double Avy = wl().Pole_scinania_y, Avz = wl().Pole_scinania_z;
-            if (eta_y > 0.5f && eta_z > 0.5f)
-                NV = NRd - (Avz * rho_z + Avy * rho_y) * 0.1 * fg;
-            else if (eta_y > 0.5f)
-                NV = NRd - rho_y * Avy * 0.1 * fg;
-            else if (eta_z > 0.5f)
-                NV = NRd - rho_z * Avz * 0.1 * fg;
+            if (eta_y > 0.5f && eta_z > 0.5f) NV = NRd - (Avz * rho_z + Avy * rho_y) * 0.1 * fg;
+            else if (eta_y > 0.5f) NV = NRd - rho_y * Avy * 0.1 * fg;
+            else if (eta_z > 0.5f) NV = NRd - rho_z * Avz * 0.1 * fg;
         }
         // The shear may take all of an effective area: the axial resistance
         // left is then nil, never negative.
@@ -512,8 +500,8 @@ private:
 
 }  // namespace
 
-void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod,
-                       core::Klasa_przypadku& klasa, int16 podkod) {
+void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod, core::Klasa_przypadku& klasa,
+                       int16 podkod) {
     if (lok < core::LOK_0 || lok > core::LOK_B) return;
     m.Przerwanie[lok] = {};
     m.Wartosci_lok[lok] = {};
@@ -523,8 +511,8 @@ void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod,
     try {
         spr.Wykonaj();
     } catch (const Przekroczenie& p) {
-        port.komunikat(Tekst_przekroczenia(p.etykieta, p.wspolczynnik), "",
-                       core::Ikona::Krytyczna, core::Przyciski::OK);
+        port.komunikat(Tekst_przekroczenia(p.etykieta, p.wspolczynnik), "", core::Ikona::Krytyczna,
+                       core::Przyciski::OK);
         // The check of this location ends here: its block keeps only what
         // the classification of this run left, and the record says where
         // and why it ended, so nothing of an earlier run passes as current.
@@ -548,10 +536,8 @@ void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod,
     core::Wyniki(m, lok) = spr.blok();
     core::Wariant(m, lok) = spr.wariant();
     if (lok == core::LOK_0) {
-        if (kod == 2 || kod == 3 || kod == 6 || kod == 7 || kod == 8)
-            m.Klasa_0.Tekst = std::to_string(klasa.Klasa);
-        else if (kod == 1 || kod == 4)
-            m.Klasa_0.Tekst.clear();
+        if (kod == 2 || kod == 3 || kod == 6 || kod == 7 || kod == 8) m.Klasa_0.Tekst = std::to_string(klasa.Klasa);
+        else if (kod == 1 || kod == 4) m.Klasa_0.Tekst.clear();
     }
 }
 

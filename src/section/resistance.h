@@ -18,9 +18,7 @@ std::string Tekst_przekroczenia(const std::string& etykieta, double wspolczynnik
 
 // A ratio as stored (single precision); tests against 1.0 and 0.5 are made
 // on this value, so a ratio equal to the limit passes.
-inline float wsp(double licznik, double mianownik) {
-    return static_cast<float>(licznik / mianownik);
-}
+inline float wsp(double licznik, double mianownik) { return static_cast<float>(licznik / mianownik); }
 
 inline bool dodatnia(double x) { return std::isfinite(x) && x > 0; }
 

@@ -46,8 +46,6 @@ void Sprawdz_smuklosc_srodnika(core::Model& m, core::Port& port) {
 
 namespace section {
 
-void Pokaz_klase_4(core::Model& m, core::Port& port, int) {
-    port.okno_modalne("Lumex_Pytan", m);
-}
+void Pokaz_klase_4(core::Model& m, core::Port& port, int) { port.okno_modalne("Lumex_Pytan", m); }
 
 }  // namespace section

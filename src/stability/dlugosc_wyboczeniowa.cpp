@@ -165,9 +165,8 @@ std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk) {
 
 std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
     if (mi >= 0 && std::isfinite(mi)) return std::nullopt;
-    return jezyk == 1
-               ? std::string("The buckling length factor must not be negative: \u03bc") + os(p)
-               : std::string("Współczynnik długości wyboczeniowej nie może być ujemny: \u03bc") + os(p);
+    return jezyk == 1 ? std::string("The buckling length factor must not be negative: \u03bc") + os(p)
+                      : std::string("Współczynnik długości wyboczeniowej nie może być ujemny: \u03bc") + os(p);
 }
 
 std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk) {
@@ -175,18 +174,16 @@ std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk) {
     if (jezyk == 1)
         return stezona ? "The restraint spacing must be greater than zero"
                        : "The lateral-torsional buckling length must be greater than zero";
-    return stezona ? "Rozstaw stężeń musi być większy od zera"
-                   : "Długość zwichrzenia musi być większa od zera";
+    return stezona ? "Rozstaw stężeń musi być większy od zera" : "Długość zwichrzenia musi być większa od zera";
 }
 
-std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(
-    const std::optional<std::vector<std::string>>& stare, float Jy, float Jz, float Ly, float Lz,
-    char sep) {
+std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(const std::optional<std::vector<std::string>>& stare, float Jy,
+                                                       float Jz, float Ly, float Lz, char sep) {
     std::vector<std::string> w;
     if (stare && stare->size() >= 2) w = *stare;
     else w = section::Wiersze_Vq_bel1(stare, Jy, Jz, sep);  // line 1 kept when present
-    const std::string l3 = core::formatuj_maska(Ly, "#####0.", sep) + "      " +
-                           core::formatuj_maska(Lz, "#####0.", sep);
+    const std::string l3 =
+        core::formatuj_maska(Ly, "#####0.", sep) + "      " + core::formatuj_maska(Lz, "#####0.", sep);
     if (w.size() < 3) w.resize(3);
     w[2] = l3;
     return w;
@@ -194,8 +191,8 @@ std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(
 
 bool Zapisz_dlugosci_dla_belki(const core::Model& m, float Ly, float Lz, std::string* powod) {
     const auto sciezka = core::plik_programu(section::PLIK_BELKI);
-    const auto w = Wiersze_Vq_bel1_z_dlugosciami(core::czytaj_wiersze(sciezka), m.Wlasciwosci.Jy,
-                                                 m.Wlasciwosci.Jz, Ly, Lz, core::separator_dziesietny());
+    const auto w = Wiersze_Vq_bel1_z_dlugosciami(core::czytaj_wiersze(sciezka), m.Wlasciwosci.Jy, m.Wlasciwosci.Jz, Ly,
+                                                 Lz, core::separator_dziesietny());
     std::string tekst;
     for (const auto& l : w) tekst += l + "\r\n";
     return core::zapisz_atomowo(sciezka, tekst, powod, m.jezyk);

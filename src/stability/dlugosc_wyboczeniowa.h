@@ -100,9 +100,8 @@ std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk);
 // (mask "#####0." with the separator `sep`, six blanks between). Lines 1
 // and 2 are kept; a missing or short file gets line 1 "0" (plane xz) and
 // line 2 from the second moments Jy, Jz, as the section properties write it.
-std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(
-    const std::optional<std::vector<std::string>>& stare, float Jy, float Jz, float Ly, float Lz,
-    char sep);
+std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(const std::optional<std::vector<std::string>>& stare, float Jy,
+                                                       float Jz, float Ly, float Lz, char sep);
 
 // Rewrites line 3 of Vq_bel1.cfg in the program folder (atomically),
 // completing a missing or short file. False with the reason when the file

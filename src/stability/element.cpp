@@ -37,11 +37,10 @@ bool dodatnia(double v) { return std::isfinite(v) && v > 0; }
 // cannot be made, and the run ends after the message.
 bool Zatrzymaj(Model& m, Port& port, const std::string& pl, const std::string& en) {
     const std::string tekst =
-        m.jezyk == 1
-            ? "The member check cannot be made: " + en +
-                  " is zero or undefined.\n\nCheck the section, the steel and the buckling data."
-            : "Sprawdzenie elementu nie jest możliwe: " + pl +
-                  " - wartość zerowa lub nieokreślona.\n\nSprawdź dane przekroju, stali i wyboczenia.";
+        m.jezyk == 1 ? "The member check cannot be made: " + en +
+                           " is zero or undefined.\n\nCheck the section, the steel and the buckling data."
+                     : "Sprawdzenie elementu nie jest możliwe: " + pl +
+                           " - wartość zerowa lub nieokreślona.\n\nSprawdź dane przekroju, stali i wyboczenia.";
     port.komunikat(tekst, "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
     m.Kontynuacja = 0;
     return false;
@@ -49,11 +48,11 @@ bool Zatrzymaj(Model& m, Port& port, const std::string& pl, const std::string& e
 
 // A negative buckling length or factor gives no slenderness.
 bool Zatrzymaj_ujemna(Model& m, Port& port) {
-    const std::string tekst =
-        m.jezyk == 1 ? "The member check cannot be made: a buckling length or an effective-length "
-                       "factor is negative.\n\nCorrect the buckling data."
-                     : "Sprawdzenie elementu nie jest możliwe: długość wyboczeniowa lub współczynnik "
-                       "długości wyboczeniowej jest ujemny.\n\nPopraw dane wyboczenia.";
+    const std::string tekst = m.jezyk == 1
+                                  ? "The member check cannot be made: a buckling length or an effective-length "
+                                    "factor is negative.\n\nCorrect the buckling data."
+                                  : "Sprawdzenie elementu nie jest możliwe: długość wyboczeniowa lub współczynnik "
+                                    "długości wyboczeniowej jest ujemny.\n\nPopraw dane wyboczenia.";
     port.komunikat(tekst, "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
     m.Kontynuacja = 0;
     return false;
@@ -105,8 +104,7 @@ bool Nosnosc_zginania(Model& m, Port& port, int os, int16 klasa, double& MRd, bo
         case 3: W = os == 0 ? w.Wy : w.Wz; break;
         case 4: {
             const bool policzony = m.Wlasciwosci.Przyczyna_kl4 > 0 &&
-                                   (os == 0 ? section::Wskaznik_efektywny_y(m)
-                                            : section::Wskaznik_efektywny_z(m));
+                                   (os == 0 ? section::Wskaznik_efektywny_y(m) : section::Wskaznik_efektywny_z(m));
             if (!policzony && !Klasa_4_pokazana(m, port, os == 0 ? 2 : 3)) return false;
             W = os == 0 ? m.Wlasciwosci.Wy_eff : m.Wlasciwosci.Wz_eff;
             (os == 0 ? m.Wartosci_lok[core::LOK_0].Wy_eff : m.Wartosci_lok[core::LOK_0].Wz_eff) = float(W);
@@ -155,16 +153,19 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tabli
     const auto& d = m.Wymiary;
     const double eps = m.Eps;
     const double Af = w.A - 2.0 * w.Avz / 3.0;
-    if (!dodatnia(Af) || !dodatnia(w.Jz) || !dodatnia(d.Wym_tf) || !dodatnia(d.Wym_b) ||
-        !dodatnia(eps) || !(CmLT >= 0) || !std::isfinite(CmLT))
-        return Zatrzymaj(m, port, "promień bezwładności pasa ściskanego", "the radius of gyration of the compression flange");
-    if (!std::isfinite(Lc)) return Zatrzymaj(m, port, "długość zwichrzenia L c", "the lateral-torsional buckling length L c");
+    if (!dodatnia(Af) || !dodatnia(w.Jz) || !dodatnia(d.Wym_tf) || !dodatnia(d.Wym_b) || !dodatnia(eps) ||
+        !(CmLT >= 0) || !std::isfinite(CmLT))
+        return Zatrzymaj(m, port, "promień bezwładności pasa ściskanego",
+                         "the radius of gyration of the compression flange");
+    if (!std::isfinite(Lc))
+        return Zatrzymaj(m, port, "długość zwichrzenia L c", "the lateral-torsional buckling length L c");
     if (Lc < 0) return Zatrzymaj_ujemna(m, port);
     const double kc = std::max(std::sqrt(CmLT), kc_tablicy);
     double ifz = std::sqrt(w.Jz / Af);
     if (d.Wym_b / d.Wym_tf > 30.0 * eps) ifz = ifz * 30.0 * eps * d.Wym_tf / d.Wym_b;
     const float lf = static_cast<float>(Lc * kc / (eps * 939.0 * ifz));
-    if (!std::isfinite(lf)) return Zatrzymaj(m, port, "smukłość pasa ściskanego", "the slenderness of the compression flange");
+    if (!std::isfinite(lf))
+        return Zatrzymaj(m, port, "smukłość pasa ściskanego", "the slenderness of the compression flange");
     m.Smuklosc_f = lf;
     m.Promien_ifz = static_cast<float>(ifz);
     m.Wsp_kc = static_cast<float>(kc);
@@ -255,8 +256,8 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
     // of a member without axial force, 6.61 and 6.62 with chi_LT = 1.
     if (kod == "RURA") return Schemat_3_4(m, port, k, 4);
     if (!(dwuteownik(m) || kod == "RURP")) {
-        port.komunikat("PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu", "UWAGA",
-                       core::Ikona::Krytyczna, core::Przyciski::OK);
+        port.komunikat("PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu", "UWAGA", core::Ikona::Krytyczna,
+                       core::Przyciski::OK);
         return;
     }
     if (!Klasa(m, port, 3, core::LOK_A)) return;
@@ -384,8 +385,7 @@ bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
     // spacing, or the buckling length of an unrestrained member.
     const double Lc = m.Lscr;
     if (m.Sa_stezenia_1_nie_ma_0 == -1) {
-        const bool bez_momentow =
-            !obecna(m.Moment_A) && !obecna(m.Moment_B) && (s == 3 || !obecna(m.Moment_przesla));
+        const bool bez_momentow = !obecna(m.Moment_A) && !obecna(m.Moment_B) && (s == 3 || !obecna(m.Moment_przesla));
         if (bez_momentow) {
             Cm_jeden(m, 0);
         } else {
@@ -407,8 +407,7 @@ bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
 // a span load; without compression, where the member check rests on the
 // moments alone, the largest of the end and span moments.
 float Najwiekszy_moment_3_4(int s, int16 rodzaj, float M1, float M2, float Ms) {
-    return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms)
-                  : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
+    return s == 3 ? Najwiekszy_moment(rodzaj, M1, M2, Ms) : std::max({std::fabs(M1), std::fabs(M2), std::fabs(Ms)});
 }
 
 // C_m = 0.9 in a plane whose buckling case is a sway mode: the cantilever
@@ -481,12 +480,9 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     const double lz = m.Smuklosc_z;
     const bool plast_N = Plastyczny(kl.N);
     double kzz;
-    if (plast_N && dwuteownik(m))
-        kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
-    else if (plast_N)
-        kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
-    else
-        kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
+    if (plast_N && dwuteownik(m)) kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
+    else if (plast_N) kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
+    else kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
     m.Kzz = static_cast<float>(kzz);
     return true;
 }
@@ -499,12 +495,9 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     const bool plast_z = Plastyczny(kl.Mz);
     const std::string& kod = m.Kod_przekroju;
     enum { B1, B2, ZERO, BRAK } tablica = BRAK;
-    if (dwuteownik(m))
-        tablica = B2;
-    else if (kod == "RURP")
-        tablica = m.Zginanie_xy ? B1 : ZERO;
-    else if (kod == "RURA")
-        tablica = B1;
+    if (dwuteownik(m)) tablica = B2;
+    else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
+    else if (kod == "RURA") tablica = B1;
     if (tablica == ZERO) {
         m.Kzy = 0;
     } else if (tablica == B1) {
@@ -514,18 +507,14 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
         double q = 0;  // N_Ed / D
         if (NEd > 0) {
             const double D = (double(CmLT) - 0.25) * m.Chi_z * NRd;
-            if (!dodatnia(D))
-                return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
+            if (!dodatnia(D)) return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
             q = NEd / D;
         }
         const double lz = m.Smuklosc_z;
         double kzy;
-        if (!plast_z)
-            kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
-        else if (lz >= 0.4)
-            kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
-        else
-            kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
+        if (!plast_z) kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
+        else if (lz >= 0.4) kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
+        else kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
         m.Kzy = static_cast<float>(kzy);
     }
     return true;
@@ -555,10 +544,8 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Zwichrzenie_3_4(m, port, s, CmLT)) return;
     if (!Wspolczynnik_kyy(m, port, s, kl, NRd)) return;
     if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
-    if (kl.M == 1 || kl.M == 2)
-        m.Kyz = 0.6f * m.Kzz;
-    else if (kl.M == 3 || kl.M == 4)
-        m.Kyz = m.Kzz;
+    if (kl.M == 1 || kl.M == 2) m.Kyz = 0.6f * m.Kzz;
+    else if (kl.M == 3 || kl.M == 4) m.Kyz = m.Kzz;
 
     double MyRd = 0, MzRd = 0;
     bool zap = false;

@@ -57,9 +57,7 @@ bool rama_plaszczyzny(core::Model& m, core::Port& port, int p) {
 
 }  // namespace
 
-bool Wiersz_skretny(const std::string& kod) {
-    return jest_kodem(kod, {"dtsn", "krz1", "krts", "krtw", "cspw"});
-}
+bool Wiersz_skretny(const std::string& kod) { return jest_kodem(kod, {"dtsn", "krz1", "krts", "krtw", "cspw"}); }
 
 bool Osie_katownika(const std::string& kod) { return jest_kodem(kod, {"knro", "krow", "kroA", "kroB"}); }
 
@@ -132,16 +130,14 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     std::string powod;
     if (!Zapisz_dlugosci_dla_belki(m, w.Dlugosc_wybocz[0], w.Dlugosc_wybocz[1], &powod))
         port.komunikat(
-            (jezyk == 1 ? "Cannot write the file Vq_bel1.cfg: " : "Nie można zapisać pliku Vq_bel1.cfg: ") +
-                powod,
+            (jezyk == 1 ? "Cannot write the file Vq_bel1.cfg: " : "Nie można zapisać pliku Vq_bel1.cfg: ") + powod,
             jezyk == 1 ? "Error" : "Błąd", core::Ikona::Wykrzyknik);
 
     // 4. The torsional defaults.
     if (pola.skret) {
         if (auto v = Czytaj_pole(pola.Text1[2])) m.Domysl_LT = *v;
         if (auto v = Czytaj_pole(pola.Text2[2]))
-            m.Domysl_miT_1000 =
-                static_cast<core::int16>(std::lround(std::clamp(*v * 1000.0f, -32768.0f, 32767.0f)));
+            m.Domysl_miT_1000 = static_cast<core::int16>(std::lround(std::clamp(*v * 1000.0f, -32768.0f, 32767.0f)));
     }
 
     // 5. The two planes.

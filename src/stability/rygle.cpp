@@ -39,11 +39,13 @@ std::vector<int> Kolejnosc_slotow(int uklad) {
 Podpisy_rygla Podpisy(int slot, int jezyk) {
     switch (slot) {
         case 0:
-            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"}
-                              : Podpisy_rygla{"Koniec 1", "Pierwsze stężenie"};
-        case 1: return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugie stężenie"};
-        case 2: return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwsze stężenie"};
-        default: return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugie stężenie"};
+            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"} : Podpisy_rygla{"Koniec 1", "Pierwsze stężenie"};
+        case 1:
+            return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugie stężenie"};
+        case 2:
+            return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwsze stężenie"};
+        default:
+            return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugie stężenie"};
     }
 }
 

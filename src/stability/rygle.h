@@ -16,8 +16,8 @@ class Port;
 namespace stability {
 
 // The end-2 pictures of the frame end-conditions dialog.
-bool Obrazek_konca2(int b);       // 0, 1, 2, 6, 7, 8, 9
-bool Slup_dwuodcinkowy(int b);    // 6..9
+bool Obrazek_konca2(int b);     // 0, 1, 2, 6, 7, 8, 9
+bool Slup_dwuodcinkowy(int b);  // 6..9
 
 // Stores the girder arrangement of plane Plaszczyzna_wyboczenia for the
 // end-2 picture b (0, 1 or 2) and the girder counts at the two ends:

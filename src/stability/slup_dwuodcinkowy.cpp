@@ -15,17 +15,14 @@ namespace stability {
 namespace {
 
 constexpr float KLUCZE_J[9] = {0.04f, 0.06f, 0.08f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1.0f};
-constexpr double KLUCZE_L[15] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8,
-                                 0.9, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
+constexpr double KLUCZE_L[15] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
 
 // The longest length an int16 field of the model keeps (Slup2_L).
 constexpr double DLUGOSC_MAKS = 32767;
 
 const char* TYTUL = "UWAGA!";
 
-std::string tekst(const core::Model& m, const std::string& pl, const std::string& en) {
-    return m.jezyk == 1 ? en : pl;
-}
+std::string tekst(const core::Model& m, const std::string& pl, const std::string& en) { return m.jezyk == 1 ? en : pl; }
 
 // A field as the dialog shows it may carry blanks between digit groups
 // ("2 000", the masks write them): the number is read without them.
@@ -108,8 +105,7 @@ std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tresc, st
         if (powod) *powod = t;
         return std::nullopt;
     };
-    if (wiersze.size() < 36)
-        return blad("the table holds " + std::to_string(wiersze.size()) + " lines, 36 are needed");
+    if (wiersze.size() < 36) return blad("the table holds " + std::to_string(wiersze.size()) + " lines, 36 are needed");
     Tablica_slupa2 t;
     for (int l = 0; l < 36; ++l) {
         const std::string& w = wiersze[l];
@@ -178,8 +174,8 @@ double Mi_z_tablicy(const Tablica_slupa2& t, int blok, float r, double g) {
     return x(b) + (r - e) * (x(b + 1) - x(b)) / s;
 }
 
-Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u,
-                        double I_l, double N_u, double N_l) {
+Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u, double I_l,
+                        double N_u, double N_l) {
     Wynik_slupa2 w;
     const float r = static_cast<float>(I_u) / static_cast<float>(I_l);
     const double g = L_u / L_l;
@@ -217,8 +213,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                                 "The length of the " + segment(m, i) + " must be greater than zero!"));
         if (!(I[i] > 0))
             return odmowa(tekst(m, "Moment bezwładności " + segment(m, i) + " musi być większy od zera!",
-                                "The moment of inertia of the " + segment(m, i) +
-                                    " must be greater than zero!"));
+                                "The moment of inertia of the " + segment(m, i) + " must be greater than zero!"));
     }
     const int inny = przypadek.czlon_gorny ? 1 : 0;
     if (L[inny] > DLUGOSC_MAKS)
@@ -226,8 +221,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                             "The length of the " + segment(m, inny) + " may be at most 32767 mm!"));
 
     if (L_u / L_l > 2) return odmowa("Odcinek górny może być co najwyżej\n2 razy dłuższy od dolnego!");
-    if (I_u > I_l)
-        return odmowa("Moment bezwładności przekroju górnego\nodcinka musi być mniejszy niż dolnego!");
+    if (I_u > I_l) return odmowa("Moment bezwładności przekroju górnego\nodcinka musi być mniejszy niż dolnego!");
     // The table begins at I_u / I_l = 0.04.
     if (I_u / I_l < KLUCZE_J[0])
         return odmowa(tekst(m,
@@ -261,9 +255,10 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     if (!tablica)
         return odmowa(tekst(m,
                             "Nie można odczytać tablicy współczynników długości wyboczeniowej "
-                            "słupa dwuodcinkowego:\n" + powod + "\n\nWspółczynnik nie został obliczony.",
-                            "The effective-length table of the stepped column cannot be read:\n" +
-                                powod + "\n\nThe factor has not been computed."));
+                            "słupa dwuodcinkowego:\n" +
+                                powod + "\n\nWspółczynnik nie został obliczony.",
+                            "The effective-length table of the stepped column cannot be read:\n" + powod +
+                                "\n\nThe factor has not been computed."));
 
     const Wynik_slupa2 w = Licz_slup2(*tablica, przypadek.glowica_B, L_u, L_l, I_u, I_l, N_u, N_l);
     if (!std::isfinite(w.mi_dolny) || !std::isfinite(w.mi_gorny) || !(w.mi_dolny > 0))

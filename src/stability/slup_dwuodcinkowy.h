@@ -37,8 +37,8 @@ struct Pola_slupa2 {
 struct Wypelnienie_slupa2 {
     std::string tytul;
     Pola_slupa2 pola;
-    int wlasny = 0;             // 0 upper, 1 lower
-    std::string napis_wlasny;   // Label5(wlasny)
+    int wlasny = 0;            // 0 upper, 1 lower
+    std::string napis_wlasny;  // Label5(wlasny)
 };
 
 // Fills from the model for the plane Plaszczyzna_wyboczenia: the member's
@@ -78,15 +78,15 @@ inline constexpr double MI_GORNY_MAKS = 3.0;
 // A = N_l / N_u and mu_l^2 = (mu_b^2 + mu_a^2 (A - 1)) / A weighs the two
 // table loads (at the top: mu_b, at the step: mu_a) by their shares of N_l.
 struct Wynik_slupa2 {
-    double A = 0;       // N_l / N_u
-    double alfa = 0;    // (L_u / L_l) sqrt(I_l / (I_u A))
+    double A = 0;     // N_l / N_u
+    double alfa = 0;  // (L_u / L_l) sqrt(I_l / (I_u A))
     double mi_a = 0, mi_b = 0;
     double mi_dolny = 0;
     double mi_gorny_tablicy = 0;  // mu_l / alfa
     double mi_gorny = 0;          // the same, at most MI_GORNY_MAKS
 };
-Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u,
-                        double I_l, double N_u, double N_l);
+Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u, double I_l,
+                        double N_u, double N_l);
 
 // The compute button: reads the six fields (through core::Na_liczbe),
 // checks them, reads the table and stores the factor of the member's own

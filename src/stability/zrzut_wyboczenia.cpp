@@ -18,8 +18,7 @@ std::string f(double v, std::string_view maska) {
 // Lines 1 to 9 of one plane.
 void plaszczyzna(const core::Dane_wyboczenia& w, int p, std::vector<std::string>& L) {
     auto rygiel = [&](int k, std::string_view maska_j) {
-        L.push_back(f(w.Dlugosc_rygla[k][p], "####0.") + f(w.J_rygla[k][p], maska_j) +
-                    f(w.Koniec_rygla[k][p], "  #0"));
+        L.push_back(f(w.Dlugosc_rygla[k][p], "####0.") + f(w.J_rygla[k][p], maska_j) + f(w.Koniec_rygla[k][p], "  #0"));
     };
     L.push_back(f(w.Rama[p], "#0"));
     L.push_back(f(w.Podparcie_konca2[p], "#0"));
@@ -29,8 +28,7 @@ void plaszczyzna(const core::Dane_wyboczenia& w, int p, std::vector<std::string>
     L.push_back(f(w.Rygle_konca2[p], "#0"));
     rygiel(2, "  ######0.");
     rygiel(3, "  ######0.");
-    L.push_back(f(w.Mi[p], "0.00") + f(w.Dlugosc_wybocz[p], "  ######0.") +
-                f(w.Kopia_dlugosci[p], " ######0."));
+    L.push_back(f(w.Mi[p], "0.00") + f(w.Dlugosc_wybocz[p], "  ######0.") + f(w.Kopia_dlugosci[p], " ######0."));
 }
 
 // Lines 22 to 25 of one plane.

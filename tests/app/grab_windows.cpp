@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QTabWidget>
 
-#include "core/model.h"
 #include "app/core/controls.h"
 #include "app/core/gm8instal.h"
 #include "app/core/pictures.h"
 #include "app/qt_port.h"
 #include "app/vqconfig.h"
+#include "core/model.h"
 #include "window_support.h"
 
 int main(int argc, char** argv) {
@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     d.grab().save(cel + "/gm8instal.png");
     for (int k = 1; k <= 3; ++k) app::obrazy::Znaki(k).save(QString("%1/znaki%2.png").arg(cel).arg(k));
-    for (int k = 1; k <= 4; ++k)
-        app::obrazy::Szkic_wymiarow(k, 3).save(QString("%1/szkic%2.png").arg(cel).arg(k));
+    for (int k = 1; k <= 4; ++k) app::obrazy::Szkic_wymiarow(k, 3).save(QString("%1/szkic%2.png").arg(cel).arg(k));
     return 0;
 }

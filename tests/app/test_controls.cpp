@@ -46,12 +46,15 @@ TEST(Przycisk_obrazkowy, TwarzRysowanaGdyPokazany) {
     window_support::aplikacja();
     int narysowane = 0;
     QWidget okno;
-    auto* b = new app::Przycisk_obrazkowy("cmbDTWA", QSize(44, 44), [&] {
-        ++narysowane;
-        QPixmap p(44, 44);
-        p.fill(Qt::blue);
-        return p;
-    }, {}, &okno, Qt::ToolButtonIconOnly);
+    auto* b = new app::Przycisk_obrazkowy(
+        "cmbDTWA", QSize(44, 44),
+        [&] {
+            ++narysowane;
+            QPixmap p(44, 44);
+            p.fill(Qt::blue);
+            return p;
+        },
+        {}, &okno, Qt::ToolButtonIconOnly);
     EXPECT_EQ(narysowane, 0);
     EXPECT_EQ(b->iconSize(), QSize(44, 44));
     okno.show();
@@ -68,11 +71,14 @@ TEST(Przycisk_obrazkowy, TwarzRysowanaGdyPokazany) {
 TEST(Przycisk_obrazkowy, RozmiarJakPoNarysowaniu) {
     window_support::aplikacja();
     QWidget okno;
-    auto* b = new app::Przycisk_obrazkowy("cmdTlogo", QSize(32, 32), [] {
-        QPixmap p(32, 32);
-        p.fill(Qt::blue);
-        return p;
-    }, "Zmień logo w wynikach", &okno, Qt::ToolButtonTextBesideIcon);
+    auto* b = new app::Przycisk_obrazkowy(
+        "cmdTlogo", QSize(32, 32),
+        [] {
+            QPixmap p(32, 32);
+            p.fill(Qt::blue);
+            return p;
+        },
+        "Zmień logo w wynikach", &okno, Qt::ToolButtonTextBesideIcon);
     const QSize przed = b->sizeHint();
     okno.show();
     EXPECT_EQ(b->sizeHint(), przed);

@@ -24,8 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -92,7 +92,10 @@ struct Spacer {
         // QUORZEL_GRAB_DIR set, each window is kept there as a picture.
         const QPixmap obraz = okno->grab();
         if (const char* cel = std::getenv("QUORZEL_GRAB_DIR"))
-            obraz.save(QString("%1/en_%2_%3.png").arg(cel).arg(QString(nazwa).replace(QRegularExpression("[^A-Za-z0-9_]"), "_")).arg(++numer));
+            obraz.save(QString("%1/en_%2_%3.png")
+                           .arg(cel)
+                           .arg(QString(nazwa).replace(QRegularExpression("[^A-Za-z0-9_]"), "_"))
+                           .arg(++numer));
         for (QString t : teksty_okna(okno)) {
             t.replace(QStringLiteral("Polski"), QString());
             if (app::Brzmi_po_polsku(t)) polskie[nazwa] << t;
@@ -187,8 +190,7 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
 
     // The results window as a compute opens it, with the renderer's page,
     // its toolbar and its save dialog.
-    std::filesystem::create_symlink(std::filesystem::path(QUORZEL_PROGRAM_DIR) / "Ostrik",
-                                    folder.sciezka() / "Ostrik");
+    std::filesystem::create_symlink(std::filesystem::path(QUORZEL_PROGRAM_DIR) / "Ostrik", folder.sciezka() / "Ostrik");
     glowne.cmbDTWA->click();
     glowne.optZadanie[0]->click();
     glowne.cmdOK_Click();
@@ -196,8 +198,8 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     EXPECT_TRUE(s.obejrzane.count("QFileDialog")) << "the save dialog was not seen";
 
     for (const auto& [okno, teksty] : s.polskie)
-        ADD_FAILURE() << okno.toStdString() << " shows Polish in English: \""
-                      << teksty.join("\", \"").toStdString() << "\"";
+        ADD_FAILURE() << okno.toStdString() << " shows Polish in English: \"" << teksty.join("\", \"").toStdString()
+                      << "\"";
 }
 
 }  // namespace

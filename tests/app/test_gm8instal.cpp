@@ -60,16 +60,23 @@ TEST(UserSteel, OkReadsEitherSeparatorAndRefusesZero) {
     window_support::aplikacja();
     struct Przypadek {
         const char* tekst;
-        float fy;            // 0: refused, the dialog stays open
+        float fy;  // 0: refused, the dialog stays open
         const char* komunikat;
     };
     const Przypadek przypadki[] = {
-        {"300", 300, nullptr},       {"300,5", 300.5f, nullptr}, {" 300.5 ", 300.5f, nullptr},
+        {"300", 300, nullptr},
+        {"300,5", 300.5f, nullptr},
+        {" 300.5 ", 300.5f, nullptr},
         // Structural steels lie within 100 to 1000 MPa; the limits pass.
-        {"100", 100, nullptr},       {"1000", 1000, nullptr},
-        {"99.9", 0, "od 100 do 1000 MPa"}, {"1000,5", 0, "od 100 do 1000 MPa"},
-        {"0", 0, "od 100 do 1000 MPa"}, {"-5", 0, "od 100 do 1000 MPa"}, {"", 0, "nie jest liczbą"},
-        {"3,0,0", 0, "nie jest liczbą"}, {"+", 0, "nie jest liczbą"},
+        {"100", 100, nullptr},
+        {"1000", 1000, nullptr},
+        {"99.9", 0, "od 100 do 1000 MPa"},
+        {"1000,5", 0, "od 100 do 1000 MPa"},
+        {"0", 0, "od 100 do 1000 MPa"},
+        {"-5", 0, "od 100 do 1000 MPa"},
+        {"", 0, "nie jest liczbą"},
+        {"3,0,0", 0, "nie jest liczbą"},
+        {"+", 0, "nie jest liczbą"},
     };
     for (char sep : {'.', ','}) {
         core::Separator_zakresowy s(sep);

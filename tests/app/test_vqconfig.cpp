@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QTest>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,17 +11,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/core/controls.h"
-#include "report/zlecenie_druku.h"
+#include "app/vqconfig.h"
 #include "core/model.h"
 #include "core/numbers.h"
+#include "report/zlecenie_druku.h"
 #include "scripted_port.h"
-#include "app/vqconfig.h"
 #include "window_support.h"
 
 using testing_support::ScriptedPort;
@@ -32,8 +32,7 @@ namespace {
 
 // A main window started from the settings of a test folder.
 struct Okno {
-    explicit Okno(const std::string& nazwa,
-                  const std::vector<std::pair<int, std::string>>& ustawienia = {},
+    explicit Okno(const std::string& nazwa, const std::vector<std::pair<int, std::string>>& ustawienia = {},
                   std::function<void(ScriptedPort&)> przy_starcie = {})
         : folder(nazwa) {
         window_support::aplikacja();
@@ -63,9 +62,9 @@ bool pokazany(QWidget* w) {
 TEST(MainWindow, StartUpLaysOutTheSectionTabForTheStoredKind) {
     struct Przypadek {
         const char* kod;
-        std::vector<int> wiersze;   // dimension rows shown (4 = r)
-        std::vector<int> indeksy;   // subscripts Label4 shown
-        const char* litera;         // first row label
+        std::vector<int> wiersze;  // dimension rows shown (4 = r)
+        std::vector<int> indeksy;  // subscripts Label4 shown
+        const char* litera;        // first row label
         bool listy, szkic, formowanie;
     };
     const Przypadek przypadki[] = {
@@ -137,10 +136,9 @@ TEST(MainWindow, SectionButtonsLayOutTheTabAndTouchNoOtherTab) {
 TEST(MainWindow, FillingTheFamilyListKeepsTheStoredFamilyAndSize) {
     // Item 17 is named in the language of the window.
     for (int jezyk : {0, 1}) {
-        Okno o("rodziny" + std::to_string(jezyk),
-               {{1, jezyk ? " 1            jezyk" : " 0            jezyk"},
-                {6, " 17           Typ_profilu"},
-                {7, " 4            "}});
+        Okno o("rodziny" + std::to_string(jezyk), {{1, jezyk ? " 1            jezyk" : " 0            jezyk"},
+                                                   {6, " 17           Typ_profilu"},
+                                                   {7, " 4            "}});
         VqConfig& w = *o.okno;
         EXPECT_EQ(o.model.Typ_profilu, 17);
         EXPECT_EQ(w.cmbTypI->currentIndex(), 16);
@@ -234,19 +232,18 @@ TEST(MainWindow, RefusedFieldIsSelectedOnItsTab) {
     VqConfig& w = *o.okno;
     w.Text3[3]->setText("150");  // 2 t = 300 mm >= D = 200 mm
     o.port.oczekuj_komunikatu("UWAGA", "Grubość ścianki t");
-    w.cmdWlasciwosci_Click();      // no Vq_Hm4 after a refused input
+    w.cmdWlasciwosci_Click();  // no Vq_Hm4 after a refused input
     EXPECT_EQ(w.SSTab1->currentIndex(), 3);
     EXPECT_EQ(w.Text3[3]->selectedText(), "150");
 }
 
 TEST(MainWindow, UserGradeAtStartUpOpensItsDialogWithTheStoredName) {
-    Okno o("stal_uzytkownika", {{33, " 6            300           300"}, {34, "St3SX"}},
-           [](ScriptedPort& p) {
-               p.oczekuj_okna("GM8InStal", [](core::Model& m) {
-                   EXPECT_EQ(m.Nazwa_stali_uzytkownika, "St3SX") << "seeded from the stored grade";
-                   EXPECT_FLOAT_EQ(m.Granica_plast, 300);
-               });
-           });
+    Okno o("stal_uzytkownika", {{33, " 6            300           300"}, {34, "St3SX"}}, [](ScriptedPort& p) {
+        p.oczekuj_okna("GM8InStal", [](core::Model& m) {
+            EXPECT_EQ(m.Nazwa_stali_uzytkownika, "St3SX") << "seeded from the stored grade";
+            EXPECT_FLOAT_EQ(m.Granica_plast, 300);
+        });
+    });
     EXPECT_TRUE(o.okno->optStal[6]->isChecked());
     EXPECT_EQ(o.okno->Label8->text(), "300");
 }

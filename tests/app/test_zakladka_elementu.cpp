@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "app/core/controls.h"
+#include "app/vqconfig.h"
 #include "core/model.h"
 #include "scripted_port.h"
-#include "app/vqconfig.h"
 #include "window_support.h"
 
 namespace {

@@ -18,8 +18,7 @@ namespace testy_belki {
 inline std::unique_ptr<beam::Belka> belka(float L, beam::int16 lewy, beam::int16 prawy,
                                           std::initializer_list<float> xs = {}) {
     auto b = std::make_unique<beam::Belka>();
-    b->Typy_podpor = {0, lewy, beam::PODPORA_BRAK, beam::PODPORA_BRAK, beam::PODPORA_BRAK,
-                      beam::PODPORA_BRAK, prawy};
+    b->Typy_podpor = {0, lewy, beam::PODPORA_BRAK, beam::PODPORA_BRAK, beam::PODPORA_BRAK, beam::PODPORA_BRAK, prawy};
     b->Polozenia_podpor = {0, 0, 0, 0, 0, 0, L};
     int s = 2;
     for (float x : xs) {

@@ -103,8 +103,13 @@ int main(int argc, char** argv) {
         core::Model m;
         app::QtPort port;
         beam::Belka prosta;
-        prosta.Typy_podpor = {0, beam::KONIEC_PRZEGUB, beam::PODPORA_BRAK, beam::PODPORA_BRAK,
-                              beam::PODPORA_BRAK, beam::PODPORA_BRAK, beam::KONIEC_PRZEGUB};
+        prosta.Typy_podpor = {0,
+                              beam::KONIEC_PRZEGUB,
+                              beam::PODPORA_BRAK,
+                              beam::PODPORA_BRAK,
+                              beam::PODPORA_BRAK,
+                              beam::PODPORA_BRAK,
+                              beam::KONIEC_PRZEGUB};
         prosta.Polozenia_podpor = {0, 0, 0, 0, 0, 0, 4};
         prosta.Typ_konca_prawego = beam::KONIEC_PRZEGUB;
         prosta.Dlugosc_belki = 4;

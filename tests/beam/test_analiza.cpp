@@ -56,8 +56,7 @@ TEST(Analiza_belki, extremes_of_two_spans_under_a_uniform_load) {
     EXPECT_NEAR(w.Vmax, 1.35 * 25, 1e-6);
     const double sL = (1 + std::sqrt(33.0)) / 16;
     const double EI = J_1000 * 21000 * 1e-4;
-    EXPECT_NEAR(b->Ugiecie_max, 1000 * sL * (1 - 3 * sL * sL + 2 * sL * sL * sL) / 48 * 10 * 256 / EI,
-                1e-4);
+    EXPECT_NEAR(b->Ugiecie_max, 1000 * sL * (1 - 3 * sL * sL + 2 * sL * sL * sL) / 48 * 10 * 256 / EI, 1e-4);
     EXPECT_NEAR(b->Ugiecie_min, 0, 1e-6);
     EXPECT_NEAR(b->Reakcje[2], 1.35 * 50, 1e-4);
     EXPECT_EQ(b->E_belki, 21000);

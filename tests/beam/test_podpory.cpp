@@ -72,11 +72,11 @@ TEST(Belkac_cfg, free_left_end_numbers_from_the_first_intermediate_support) {
 
 TEST(Belkac_cfg, a_damaged_file_gives_the_default_beam_after_a_message) {
     const char* zle[] = {
-        " 0 0.000\r\n 4 2.000\r\n",                                            // short
-        " 0 0.000\r\n x 2.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",        // not a number
-        " 3 0.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",            // end type 3
-        " 0 0.000\r\n 1 2\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",            // slot type 1
-        " 0 0.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 0.000\r\n",            // length 0
+        " 0 0.000\r\n 4 2.000\r\n",                                      // short
+        " 0 0.000\r\n x 2.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",  // not a number
+        " 3 0.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",      // end type 3
+        " 0 0.000\r\n 1 2\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 5.000\r\n",      // slot type 1
+        " 0 0.000\r\n-1 0\r\n-1 0\r\n-1 0\r\n-1 0\r\n 0 0.000\r\n",      // length 0
         "",
     };
     for (const char* t : zle) {
@@ -128,8 +128,8 @@ TEST(Vq_bel1_cfg, plane_and_second_moments_or_the_damaged_line) {
         {{"1 0", "10.      20."}, 0, 0, 0, 1},
         {{"", "10.      20."}, 0, 0, 0, 1},
         {{}, 0, 0, 0, 1},
-        {{"1"}, 0, 0, 0, 2},                                         // short
-        {{"1", "8356.      60"}, 0, 0, 0, 2},                        // cut
+        {{"1"}, 0, 0, 0, 2},                   // short
+        {{"1", "8356.      60"}, 0, 0, 0, 2},  // cut
         {{"1", "8356,      60"}, 0, 0, 0, 2},
         {{"1", "8356.      "}, 0, 0, 0, 2},
         {{"1", "8356.      604.      7."}, 0, 0, 0, 2},
@@ -190,7 +190,7 @@ TEST(Numeruj_podpory, removing_and_adding_keeps_the_order_of_position) {
     ScriptedPort port;
     auto b = belka(10, KONIEC_PRZEGUB, KONIEC_PRZEGUB, {2, 5, 8});
     EXPECT_EQ(numery(*b), (std::vector<int>{1, 2, 3, 4, 0, 5}));
-    ASSERT_TRUE(beam::Usun_podpore(*b, 3, port));  // the middle one, at 5
+    ASSERT_TRUE(beam::Usun_podpore(*b, 3, port));      // the middle one, at 5
     ASSERT_TRUE(beam::Dodaj_podpore(*b, 1000, port));  // left of all others
     EXPECT_EQ(b->Polozenia_podpor[2], 1);
     EXPECT_EQ(b->Polozenia_podpor[3], 2);
@@ -203,7 +203,7 @@ TEST(Dodaj_podpore, refusals_by_position) {
         float x_mm;
         const char* komunikat;  // nullptr: accepted
     } przypadki[] = {
-        {0, "x > 0"},       // a span of no length at the left end
+        {0, "x > 0"},  // a span of no length at the left end
         {-500, "x > 0"},
         {10000, "za blisko"},  // at exactly L
         {10001, "poza końcem"},
@@ -272,8 +272,8 @@ TEST(Belkac_cfg, a_named_pipe_in_place_of_a_file_is_reported_by_name) {
     for (const char* plik : {"Belkac.cfg", "Vq_bel1.cfg"})
         ASSERT_EQ(::mkfifo((folder.sciezka() / plik).c_str(), 0600), 0);
     ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA", (folder.sciezka() / "Belkac.cfg").string() +
-                                         " nie jest zwykłym plikiem (to urządzenie lub potok)")
+    port.oczekuj_komunikatu(
+            "UWAGA", (folder.sciezka() / "Belkac.cfg").string() + " nie jest zwykłym plikiem (to urządzenie lub potok)")
         .oczekuj_komunikatu("UWAGA", (folder.sciezka() / "Vq_bel1.cfg").string() +
                                          " nie jest zwykłym plikiem (to urządzenie lub potok)");
     beam::Belka b;
@@ -300,11 +300,9 @@ TEST(Usun_podpore, refusals_by_number) {
         int c;
         const char* komunikat;
     } przypadki[] = {
-        {KONIEC_PRZEGUB, 0, "Nie ma takiej podpory"},
-        {KONIEC_PRZEGUB, 1, "<Zmień lewy koniec>"},
+        {KONIEC_PRZEGUB, 0, "Nie ma takiej podpory"}, {KONIEC_PRZEGUB, 1, "<Zmień lewy koniec>"},
         {KONIEC_WOLNY, 1, "<Zmień lewy koniec>"},  // support 1 is then intermediate
-        {KONIEC_PRZEGUB, 3, "<Zmień prawa koniec>"},
-        {KONIEC_PRZEGUB, 4, "Nie ma takiej podpory"},
+        {KONIEC_PRZEGUB, 3, "<Zmień prawa koniec>"},  {KONIEC_PRZEGUB, 4, "Nie ma takiej podpory"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.c);

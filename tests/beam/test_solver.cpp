@@ -56,8 +56,7 @@ std::vector<Przypadek> przypadki() {
          },
          {15, 50, 15},
          {0, -20, 0},
-         {{1, 1, 0, 15}, {1, 76, 11.25, 0}, {1, 201, -20, -25}, {2, 1, -20, 25},
-          {2, 126, 11.25, 0}},
+         {{1, 1, 0, 15}, {1, 76, 11.25, 0}, {1, 201, -20, -25}, {2, 1, -20, 25}, {2, 126, 11.25, 0}},
          {{1, 51, -2560.0 / 192000}, {2, 51, -2560.0 / 192000}, {1, 101, 0}}},
 
         // P = 30 at a = 2 of L = 5 (b = 3): R = Pb/L = 18, Pa/L = 12;
@@ -104,7 +103,8 @@ std::vector<Przypadek> przypadki() {
          {24, 66, 66, 24},
          {0, -30, -30, 0},
          {{1, 201, -30, -36}, {2, 1, -30, 30}, {2, 101, 7.5, 0}},
-         {{1, 51, -(5.0 / 384 - 1.0 / 160) * 7.5}, {2, 51, -(5.0 / 384 - 2.0 / 160) * 7.5},
+         {{1, 51, -(5.0 / 384 - 1.0 / 160) * 7.5},
+          {2, 51, -(5.0 / 384 - 2.0 / 160) * 7.5},
           {3, 51, -(5.0 / 384 - 1.0 / 160) * 7.5}}},
 
         // Clamped at A, pinned at B, q = 10, L = 4: R_A = 5/8 qL = 25,
@@ -359,12 +359,10 @@ TEST(Rozwiaz_belke, closed_form_cases) {
         }
         for (const auto& s : p.stacje) {
             if (!std::isnan(s.M)) {
-                EXPECT_NEAR(b->Momenty_w_punktach[s.c][s.e], s.M, 1e-7)
-                    << "M span " << s.e << " station " << s.c;
+                EXPECT_NEAR(b->Momenty_w_punktach[s.c][s.e], s.M, 1e-7) << "M span " << s.e << " station " << s.c;
             }
             if (!std::isnan(s.V)) {
-                EXPECT_NEAR(b->Tnace_w_punktach[s.c][s.e], s.V, 1e-7)
-                    << "V span " << s.e << " station " << s.c;
+                EXPECT_NEAR(b->Tnace_w_punktach[s.c][s.e], s.V, 1e-7) << "V span " << s.e << " station " << s.c;
             }
         }
         for (const auto& u : p.ugiecia)

@@ -35,8 +35,7 @@ double x_punktu(const beam::Belka& b, int e, int j) {
 
 // The greatest and least of f on [a, b], sampled n times and narrowed by
 // ternary search between the neighbours of the sampled extremes.
-std::pair<double, double> ekstrema_funkcji(const std::function<double(double)>& f, double a, double b,
-                                           int n = 1000) {
+std::pair<double, double> ekstrema_funkcji(const std::function<double(double)>& f, double a, double b, int n = 1000) {
     double fmin = INFINITY, fmax = -INFINITY, xmin = a, xmax = a;
     for (int i = 0; i <= n; ++i) {
         const double x = a + (b - a) * i / n, v = f(x);
@@ -129,10 +128,10 @@ private:
                 const double r = x - m.a;
                 dodaj({m.v * r * r / (2 * EI), m.v * r / EI, m.v, 0});
             }
-        static const double wezly[5] = {-0.9061798459386640, -0.5384693101056831, 0,
-                                        0.5384693101056831, 0.9061798459386640};
-        static const double wagi[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                       0.4786286704993665, 0.2369268850561891};
+        static const double wezly[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831,
+                                        0.9061798459386640};
+        static const double wagi[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                       0.2369268850561891};
         for (const auto& q : ciagle) {
             const double koniec = std::min(x, q.b);
             if (!(koniec > q.a)) continue;
@@ -153,14 +152,14 @@ private:
             const double t = podpory[static_cast<size_t>(k - 2)];
             return dziala(t, x, wlacznie) ? od_sily(-1, t, x) : Stan{};
         }
-        const int ktora = kod_l == beam::WEZEL_PELNY    ? 2 + k   // M0, V0
+        const int ktora = kod_l == beam::WEZEL_PELNY     ? 2 + k      // M0, V0
                           : kod_l == beam::WEZEL_UGIECIE ? 1 + 2 * k  // phi0, V0
                                                          : k;         // w0, phi0
         switch (ktora) {
-        case 0: return {1, 0, 0, 0};
-        case 1: return {x, 1, 0, 0};
-        case 2: return {x * x / (2 * EI), x / EI, 1, 0};
-        default: return {x * x * x / (6 * EI), x * x / (2 * EI), x, 1};
+            case 0: return {1, 0, 0, 0};
+            case 1: return {x, 1, 0, 0};
+            case 2: return {x * x / (2 * EI), x / EI, 1, 0};
+            default: return {x * x * x / (6 * EI), x * x / (2 * EI), x, 1};
         }
     }
 
@@ -354,8 +353,7 @@ TEST(Ugiecia, closed_form_cases_at_the_points_and_the_extremes) {
         auto b = p.buduj();
         ASSERT_EQ(rozwiaz(*b, 0), beam::Stan_rozwiazania::OK);
         const double skala = std::max(std::fabs(p.wmin), std::fabs(p.wmax));
-        for (const auto& u : p.punkty)
-            EXPECT_NEAR(b->Ugiecia_w_punktach[u.j][1], u.w, 1e-9 * skala) << "point " << u.j;
+        for (const auto& u : p.punkty) EXPECT_NEAR(b->Ugiecia_w_punktach[u.j][1], u.w, 1e-9 * skala) << "point " << u.j;
         EXPECT_NEAR(b->Ugiecia_ekstr[1][1], p.wmin, 1e-9 * skala);
         EXPECT_NEAR(b->Ugiecia_ekstr[2][1], p.wmax, 1e-9 * skala);
     }
@@ -415,7 +413,8 @@ TEST(Ugiecia, random_beams_with_point_moments_agree_with_the_independent_solutio
         const int przesla = los_int(1, 5);
         const float L = static_cast<float>(los(2, 20));
         std::vector<float> xs;
-        for (int i = 1; i < przesla; ++i) xs.push_back(static_cast<float>(L * i / przesla + los(-0.3, 0.3) * L / przesla));
+        for (int i = 1; i < przesla; ++i)
+            xs.push_back(static_cast<float>(L * i / przesla + los(-0.3, 0.3) * L / przesla));
         auto b = belka(L, konce[los_int(0, 2)], konce[los_int(0, 2)]);
         for (size_t k = 0; k < xs.size(); ++k) {
             b->Typy_podpor[2 + k] = beam::PODPORA_JEST;
@@ -427,7 +426,8 @@ TEST(Ugiecia, random_beams_with_point_moments_agree_with_the_independent_solutio
         for (int i = los_int(1, 3); i > 0; --i) {
             const int e = los_int(1, n);
             const double xl = b->Polozenia_wezlow[e], xr = b->Polozenia_wezlow[e + 1];
-            moment(*b, static_cast<float>(los(-50, 50)), static_cast<float>(los(xl + 0.01 * (xr - xl), xr - 0.01 * (xr - xl))));
+            moment(*b, static_cast<float>(los(-50, 50)),
+                   static_cast<float>(los(xl + 0.01 * (xr - xl), xr - 0.01 * (xr - xl))));
         }
         for (int i = los_int(0, 3); i > 0; --i)
             sila(*b, static_cast<float>(los(-40, 60)), static_cast<float>(los(0.01, 0.99) * L));
@@ -435,7 +435,8 @@ TEST(Ugiecia, random_beams_with_point_moments_agree_with_the_independent_solutio
             double a = los(0, L), bk = los(0, L);
             if (a > bk) std::swap(a, bk);
             if (bk - a < 0.05) continue;
-            ciagle(*b, static_cast<float>(los(-20, 30)), static_cast<float>(los(-20, 30)), static_cast<float>(a), static_cast<float>(bk));
+            ciagle(*b, static_cast<float>(los(-20, 30)), static_cast<float>(los(-20, 30)), static_cast<float>(a),
+                   static_cast<float>(bk));
         }
         SCOPED_TRACE("beam " + std::to_string(sprawdzone));
         ASSERT_EQ(rozwiaz(*b, 0), beam::Stan_rozwiazania::OK);
@@ -483,8 +484,7 @@ TEST(Ugiecia, random_beams_with_point_moments_agree_with_the_independent_solutio
             const double xl = b->Polozenia_wezlow[e];
             for (int j = 1; j <= 101; ++j) {
                 const double x = xl + x_punktu(*b, e, j);
-                EXPECT_NEAR(b->Ugiecia_w_punktach[j][e], ref.w(x), 1e-4 * wmax_abs)
-                    << "span " << e << " point " << j;
+                EXPECT_NEAR(b->Ugiecia_w_punktach[j][e], ref.w(x), 1e-4 * wmax_abs) << "span " << e << " point " << j;
                 najgorsze_w = std::max(najgorsze_w, std::fabs(b->Ugiecia_w_punktach[j][e] - ref.w(x)) / wmax_abs);
             }
             EXPECT_NEAR(b->Ugiecia_ekstr[1][e], wext[static_cast<size_t>(e)].second, 1e-4 * wmax_abs) << "span " << e;
@@ -527,8 +527,7 @@ TEST(Ugiecia, extremes_of_M_and_V_between_the_stations) {
         // q = 10 from a = 1.005 to b = 3.013 (s = 2.008, W = 20.08, centre
         // c = 2.009): R_A = W (L - c) / L; the shear passes through 0 at
         // a + R_A / q, where M = R_A a + R_A^2 / (2q); V_min = R_A - W.
-        {"partial uniform load",
-         [](beam::Belka& b) { ciagle(b, 10, 10, 1.005f, 3.013f); },
+        {"partial uniform load", [](beam::Belka& b) { ciagle(b, 10, 10, 1.005f, 3.013f); },
          [] {
              const double a = 1.005f, bk = 3.013f, W = 10 * (bk - a), RA = W * (5 - (a + bk) / 2) / 5;
              return RA * a + RA * RA / 20;
@@ -561,9 +560,7 @@ TEST(Ugiecia, extremes_of_M_and_V_between_the_stations) {
         // about B of the uniform 10 (125) and of the triangle falling to
         // -17 (resultant -42.5 at 5/3 from B): (125 - 42.5 * 5/3) / 5 =
         // 10.833; V(x0) = -3.873.
-        {"shear where a trapezoid changes its sign",
-         [](beam::Belka& b) { ciagle(b, 10, -7, 0, 5); },
-         NAN,
+        {"shear where a trapezoid changes its sign", [](beam::Belka& b) { ciagle(b, 10, -7, 0, 5); }, NAN,
          [] {
              const double RA = (10 * 5 * 2.5 - 17 * 2.5 * 5 / 3.0) / 5, x0 = 10 / 3.4;
              return RA - (10 * x0 - 1.7 * x0 * x0);

@@ -38,8 +38,8 @@ struct Z_danymi {
     folder_katalogu::Folder f;
     core::Model m;
     Z_danymi() {
-        for (const char* p : {"Katalog.WAL", "DHin.WAL", "Cnor.WAL", "Krow.WAL", "knro.wal",
-                              "dhea.WAL", "dheb.WAL", "dhaa.WAL", "dipe.WAL", "ceko.WAL"})
+        for (const char* p : {"Katalog.WAL", "DHin.WAL", "Cnor.WAL", "Krow.WAL", "knro.wal", "dhea.WAL", "dheb.WAL",
+                              "dhaa.WAL", "dipe.WAL", "ceko.WAL"})
             f.z_danych(p);
         std::string blad;
         EXPECT_TRUE(section::Czytaj_indeks_katalogu(m, &blad)) << blad;
@@ -116,9 +116,7 @@ TEST(Listy_gz5, BlokiWgIndeksuKatalogu) {
     // (38); Cnor.WAL 18 UPN then the ASTM block to its 25th row; Krow.WAL
     // 42 PN/EN, 13 ASTM, then DIN/EN to its 67th row.
     Z_danymi d;
-    auto ile = [&](Gz5 o, const char* poz) {
-        return choosers::Wypelnij_liste(d.m, polecenie(o, poz)).pozycje.size();
-    };
+    auto ile = [&](Gz5 o, const char* poz) { return choosers::Wypelnij_liste(d.m, polecenie(o, poz)).pozycje.size(); };
     EXPECT_EQ(ile(Gz5::C, "mnuJIS"), static_cast<std::size_t>(d.m.GdzieBSUC - d.m.GdzieJIS));
     EXPECT_EQ(ile(Gz5::C, "mnuBS2"), static_cast<std::size_t>(d.m.GdzieIPEAA - d.m.GdzieBSUC));
     EXPECT_EQ(ile(Gz5::C, "mnuHEin"), static_cast<std::size_t>(d.m.GdzieHEC));
@@ -196,11 +194,12 @@ TEST(Gz5c, KrzyzakZDwuteownikowHeb) {
     // third row of dheb.WAL is IPE 200 sized here, so Jy = 2085.4 and
     // Jz = 2211.19 cm4 (worked out above).
     folder_katalogu::Folder f;
-    f.plik("dhea.WAL", "2   HEA", {"9.6 10.0 0.5 0.8 1.2 0.0 21.2 349 134 16.7 5.1      100",
-                                   "11.4 12.0 0.5 0.8 1.2 0.0 25.3 606 231 19.9 6.0      120"});
-    f.plik("dheb.WAL", "3   HEB", {"10.0 10.0 0.6 1.0 1.2 0.0 26.0 450 167 20.4 9.3      100",
-                                   "12.0 12.0 0.65 1.1 1.2 0.0 34.0 864 318 26.7 14      120",
-                                   IPE200});
+    f.plik("dhea.WAL", "2   HEA",
+           {"9.6 10.0 0.5 0.8 1.2 0.0 21.2 349 134 16.7 5.1      100",
+            "11.4 12.0 0.5 0.8 1.2 0.0 25.3 606 231 19.9 6.0      120"});
+    f.plik("dheb.WAL", "3   HEB",
+           {"10.0 10.0 0.6 1.0 1.2 0.0 26.0 450 167 20.4 9.3      100",
+            "12.0 12.0 0.65 1.1 1.2 0.0 34.0 864 318 26.7 14      120", IPE200});
     core::Model m;
     m.Kod_rygla = "krtw";
     m.Kod_przekroju = "DTWA";
@@ -236,9 +235,9 @@ TEST(Gz5c, SkrzynkaZCeownikowAstmCzytaWierszZaPrzesunieciemBloku) {
     // WSKr(4) = 1 (the list position) and the moments of row 3: Jy = 4000,
     // Jz = 1800 cm4 (worked out above); WSKr(3) = 1.
     folder_katalogu::Folder f;
-    f.plik("Cnor.WAL", "3   ceowniki", {"5.0 3.8 0.5 0.7 0.7 0.35 7.1 26.4 9.1 5.6 10.6 3.7 1.37                50",
-                                       "6.5 4.2 0.55 0.75 0.75 0.4 9.0 57.5 14.0 7.1 17.7 5.0 1.42                65",
-                                       CEOWNIK});
+    f.plik("Cnor.WAL", "3   ceowniki",
+           {"5.0 3.8 0.5 0.7 0.7 0.35 7.1 26.4 9.1 5.6 10.6 3.7 1.37                50",
+            "6.5 4.2 0.55 0.75 0.75 0.4 9.0 57.5 14.0 7.1 17.7 5.0 1.42                65", CEOWNIK});
     core::Model m;
     m.GdzieCAST = 2;
     m.Kod_rygla = "sksc";
@@ -406,7 +405,7 @@ TEST(Gz5a, KodCzlonuWgKsztaltu) {
         const char* kod;
     };
     const Przypadek przypadki[] = {
-        {2, 35, "mnuBS", "skdw"}, {2, 9, "mnuBS", "krtw"},    {2, 14, "mnucnor", "skcz"},
+        {2, 35, "mnuBS", "skdw"},   {2, 9, "mnuBS", "krtw"},   {2, 14, "mnucnor", "skcz"},
         {2, 13, "mnuceko", "skcw"}, {2, 5, "mnuceko", "sksc"}, {3, 14, "mnucnor", "DTWA"},
     };
     for (const Przypadek& p : przypadki) {
@@ -456,9 +455,12 @@ TEST(Gz5a, RegulaWierszaIKlasa) {
 
 TEST(Gz5_prefiks, ZaladowanieUstawiaPrefiksWgKoduCzlonu) {
     // The load sets the built-up name prefix from the member's code.
-    const std::pair<const char*, const char*> przypadki[] = {
-        {"sksc", "Skrzynka z "}, {"skcw", "Rura z ceowników "}, {"w2k7", "2-gałęziowy z "},
-        {"w2k8", ""},            {"krtw", ""},                  {"DTWA", ""}};
+    const std::pair<const char*, const char*> przypadki[] = {{"sksc", "Skrzynka z "},
+                                                             {"skcw", "Rura z ceowników "},
+                                                             {"w2k7", "2-gałęziowy z "},
+                                                             {"w2k8", ""},
+                                                             {"krtw", ""},
+                                                             {"DTWA", ""}};
     for (Gz5 okno : {Gz5::A, Gz5::B, Gz5::C})
         for (const auto& [kod, prefiks] : przypadki) {
             core::Model m;

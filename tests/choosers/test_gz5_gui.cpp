@@ -2,6 +2,7 @@
 // two channels and cross of two I-sections chosen and named from the
 // shipped catalogue, OK without a choice, and Escape and the close box
 // leaving the model as it was. Second moments worked out by hand.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "app/choosers/gz5.h"
 #include "app/registry.h"
@@ -34,8 +34,8 @@ struct Z_danymi {
     folder_katalogu::Folder f;
     core::Model m;
     Z_danymi() {
-        for (const char* p : {"Katalog.WAL", "DHin.WAL", "Cnor.WAL", "Krow.WAL", "knro.wal", "dipe.WAL",
-                              "dheb.WAL", "ceko.WAL", "crow.WAL", "cnop.WAL"})
+        for (const char* p : {"Katalog.WAL", "DHin.WAL", "Cnor.WAL", "Krow.WAL", "knro.wal", "dipe.WAL", "dheb.WAL",
+                              "ceko.WAL", "crow.WAL", "cnop.WAL"})
             f.z_danych(p);
         EXPECT_TRUE(section::Czytaj_indeks_katalogu(m));
     }

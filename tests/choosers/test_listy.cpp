@@ -194,8 +194,7 @@ TEST(Wypelnij_ceowniki_katowniki, BlocksByTheirOffsets) {
     auto ast = choosers::Wypelnij_ceowniki(k, "cAST", "C", 17);
     ASSERT_EQ(ast.pozycje.size(), 7u);
     EXPECT_EQ(ast.pozycje[0], "C" + ogon(dane("Cnor.WAL")[static_cast<std::size_t>(k.GdzieCAST)], 17));
-    EXPECT_EQ(choosers::Wypelnij_katowniki(k, "kroB", "L", 8).pozycje.size(),
-              static_cast<size_t>(67 - k.GdzieKroB));
+    EXPECT_EQ(choosers::Wypelnij_katowniki(k, "kroB", "L", 8).pozycje.size(), static_cast<size_t>(67 - k.GdzieKroB));
 }
 
 TEST(Wypelnij_katowniki, TotalLargerThanTheRowsStopsAtTheEnd) {
@@ -208,9 +207,13 @@ TEST(Wypelnij_katowniki, TotalLargerThanTheRowsStopsAtTheEnd) {
 }
 
 TEST(Ustaw_prefiks_nazwy, ByTheMembersCode) {
-    const std::pair<const char*, const char*> przypadki[] = {
-        {"sksc", "Skrzynka z "}, {"skcz", "Rura z ceowników "}, {"w2k5", "2-gałęziowy z "},
-        {"w4kw", "4-gałęz. z rur kwadratowych"}, {"krtw", ""}, {"DTWA", ""}, {"", ""}};
+    const std::pair<const char*, const char*> przypadki[] = {{"sksc", "Skrzynka z "},
+                                                             {"skcz", "Rura z ceowników "},
+                                                             {"w2k5", "2-gałęziowy z "},
+                                                             {"w4kw", "4-gałęz. z rur kwadratowych"},
+                                                             {"krtw", ""},
+                                                             {"DTWA", ""},
+                                                             {"", ""}};
     for (const auto& [kod, prefiks] : przypadki) {
         core::Model m;
         m.Kod_przekroju = kod;

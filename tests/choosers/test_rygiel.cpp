@@ -46,9 +46,11 @@ TEST(Wiersz_rygla, BlocksOfDhinAreFoundThroughTheOffsets) {
     // BS-UB third entry: row GdzieBS + 3 (52 with the shipped index), JIS
     // first: GdzieJIS + 1 (60), BS-UC first: GdzieBSUC + 1 (88).
     core::Model m = z_katalogiem();
-    const std::tuple<const char*, int, int> przypadki[] = {
-        {"dwbs", 3, m.GdzieBS + 3}, {"djis", 1, m.GdzieJIS + 1}, {"dbs2", 1, m.GdzieBSUC + 1},
-        {"dthd", 2, m.GdzieHD + 2}, {"dhin", 1, 1}};
+    const std::tuple<const char*, int, int> przypadki[] = {{"dwbs", 3, m.GdzieBS + 3},
+                                                           {"djis", 1, m.GdzieJIS + 1},
+                                                           {"dbs2", 1, m.GdzieBSUC + 1},
+                                                           {"dthd", 2, m.GdzieHD + 2},
+                                                           {"dhin", 1, 1}};
     for (const auto& [kod, poz, wiersz] : przypadki) {
         std::string blad;
         auto w = choosers::Wiersz_rygla(m, kod, poz, &blad);
@@ -132,10 +134,10 @@ TEST(Momenty_ksztaltu, RectangularTubeAsTheSectionProperties) {
 }
 
 TEST(Momenty_ksztaltu, DimensionsThatGiveNoSection) {
-    EXPECT_FALSE(Momenty_ksztaltu("rura", {20, 10}));           // wall of half the diameter
-    EXPECT_FALSE(Momenty_ksztaltu("rurp", {20, 20, 5, 6}));     // corners do not fit
-    EXPECT_FALSE(Momenty_ksztaltu("dtss", {20, 100, 10, 5}));   // flanges fill the height
-    EXPECT_FALSE(Momenty_ksztaltu("sksc", {}));                 // built up of rolled profiles
+    EXPECT_FALSE(Momenty_ksztaltu("rura", {20, 10}));          // wall of half the diameter
+    EXPECT_FALSE(Momenty_ksztaltu("rurp", {20, 20, 5, 6}));    // corners do not fit
+    EXPECT_FALSE(Momenty_ksztaltu("dtss", {20, 100, 10, 5}));  // flanges fill the height
+    EXPECT_FALSE(Momenty_ksztaltu("sksc", {}));                // built up of rolled profiles
 }
 
 TEST(Wymiary_dozwolone, LimitsAndFurtherTests) {
@@ -155,8 +157,7 @@ TEST(Wymiary_dozwolone, LimitsAndFurtherTests) {
         {"krts", {500, 501, 12, 5}, false},
     };
     for (const P& p : przypadki)
-        EXPECT_EQ(choosers::Wymiary_dozwolone(*Ksztalt_kodu(p.kod), p.wym), p.dozwolone)
-            << p.kod << " " << p.wym[1];
+        EXPECT_EQ(choosers::Wymiary_dozwolone(*Ksztalt_kodu(p.kod), p.wym), p.dozwolone) << p.kod << " " << p.wym[1];
 }
 
 TEST(Zatwierdz_rygiel, NoTypeNoRowAndTheRolledRow) {

@@ -50,9 +50,9 @@ TEST(Bmp8, RunsAndSingleBytesReadBackAsWritten) {
     // The header: "BM", the file's size, BI_RLE8 with 256 colours.
     ASSERT_GE(b.size(), 54u + 1024u);
     EXPECT_EQ(b.substr(0, 2), "BM");
-    const std::size_t rozmiar = static_cast<std::size_t>(static_cast<unsigned char>(b[2]) |
-                                                         static_cast<unsigned char>(b[3]) << 8 |
-                                                         static_cast<unsigned char>(b[4]) << 16);
+    const std::size_t rozmiar =
+        static_cast<std::size_t>(static_cast<unsigned char>(b[2]) | static_cast<unsigned char>(b[3]) << 8 |
+                                 static_cast<unsigned char>(b[4]) << 16);
     EXPECT_EQ(rozmiar, b.size());
     EXPECT_EQ(b[30], 1);  // BI_RLE8
     // Far smaller than the plain rows for such a picture (7 x 604 bytes).

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/chain.h"
 #include "core/files.h"
-#include "core/numbers.h"
 #include "core/model.h"
+#include "core/numbers.h"
 #include "core/settings.h"
 #include "core/sloty_wynikow.h"
 #include "scripted_port.h"
@@ -29,8 +29,8 @@ class Folder_testowy {
 public:
     Folder_testowy() {
         folder_ = fs::temp_directory_path() /
-                  ("quorzel_chain_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("quorzel_chain_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         for (const char* f : {"HmPL.txt", "HmGB.txt"})
@@ -85,16 +85,15 @@ struct Zapis_krokow {
         k.Koryguj_kod_ceownika = [zapisz](Model& m, core::int16&, core::int16&, int lok) {
             zapisz(m, "Ceownik" + std::to_string(lok));
         };
-        k.Klasa_przekroju = [this, zapisz](Model& m, core::Port&, core::int16 kod, core::int16 podkod,
-                                           int lok) {
+        k.Klasa_przekroju = [this, zapisz](Model& m, core::Port&, core::int16 kod, core::int16 podkod, int lok) {
             // The class step gets the code and the sub-code the force-state step gave.
             EXPECT_EQ(kod, 10 + lok);
             EXPECT_EQ(podkod, 20 + lok);
             if (lok == core::LOK_B) koniec_b_przy_klasie = m.Koniec_b_pusty;
             zapisz(m, "Klasa" + std::to_string(lok));
         };
-        k.Nosnosc_przekroju = [zapisz](Model& m, core::Port&, int lok, core::int16 kod,
-                                       core::Klasa_przypadku& kl, core::int16 podkod) {
+        k.Nosnosc_przekroju = [zapisz](Model& m, core::Port&, int lok, core::int16 kod, core::Klasa_przypadku& kl,
+                                       core::int16 podkod) {
             EXPECT_EQ(kod, 10 + lok);
             EXPECT_EQ(podkod, 20 + lok);
             EXPECT_EQ(&kl, &core::Klasa(m, lok));
@@ -157,9 +156,8 @@ TEST(Chain, MemberCheckRunsStabilityBeforeEndAThenEndB) {
     ScriptedPort port;
     port.oczekuj_okna("Vq_Wyniki");
     auto w = core::Oblicz(m, port, z.kroki());
-    EXPECT_EQ(z.wywolania, (V{"Zbierz_dane", "Charakterystyki", "Smuklosc", "Schemat", "Element",
-                              "Kod1", "Klasa1", "Nosnosc1", "Kod2", "Klasa2", "Nosnosc2", "Rysunek",
-                              "Szkic"}));
+    EXPECT_EQ(z.wywolania, (V{"Zbierz_dane", "Charakterystyki", "Smuklosc", "Schemat", "Element", "Kod1", "Klasa1",
+                              "Nosnosc1", "Kod2", "Klasa2", "Nosnosc2", "Rysunek", "Szkic"}));
     EXPECT_EQ(w.koniec, Koniec_obliczen::Wyniki);
     EXPECT_EQ(z.koniec_b_przy_klasie, 0) << "Koniec_b_pusty cleared before the end-b class step";
     EXPECT_EQ(m.Stan_sil_a, 11);
@@ -174,9 +172,8 @@ TEST(Chain, AStepThatClearsTheFlagStopsSilentlyAfterSavingTheSettings) {
         int krok;
     };
     const Przypadek przypadki[] = {
-        {0, "Smuklosc", 8}, {0, "Klasa0", 10},  {1, "Schemat", 11}, {1, "Element", 11},
-        {1, "Klasa1", 11},  {1, "Nosnosc1", 11}, {1, "Klasa2", 11},  {1, "Nosnosc2", 11},
-        {0, "Nosnosc0", 10},
+        {0, "Smuklosc", 8},  {0, "Klasa0", 10}, {1, "Schemat", 11},  {1, "Element", 11},  {1, "Klasa1", 11},
+        {1, "Nosnosc1", 11}, {1, "Klasa2", 11}, {1, "Nosnosc2", 11}, {0, "Nosnosc0", 10},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.stop_at);
@@ -318,9 +315,8 @@ TEST(Chain, FirstPageNumber) {
     // neighbour; 999 and more become 1; no lower bound; an empty field
     // keeps the stored number without a warning.
     const Przypadek przypadki[] = {
-        {"999", 5, 1},  {"998", 5, 998}, {"0", 5, 0},    {"-4", 5, -4},  {"998.5", 5, 998},
-        {"997,5", 5, 998}, {"998.6", 5, 1}, {"2.5", 5, 2}, {"", 0, 0},     {"", 7, 7},
-        {"-99999", 5, -32768},
+        {"999", 5, 1},   {"998", 5, 998}, {"0", 5, 0}, {"-4", 5, -4}, {"998.5", 5, 998},     {"997,5", 5, 998},
+        {"998.6", 5, 1}, {"2.5", 5, 2},   {"", 0, 0},  {"", 7, 7},    {"-99999", 5, -32768},
     };
     for (char sep : {'.', ','}) {
         core::Separator_zakresowy s(sep);

@@ -14,8 +14,7 @@ using testing_support::ScriptedPort;
 
 namespace {
 
-Dane_okna pola_spawanego(const char* h, const char* b, const char* tf, const char* tw,
-                         const char* r = "0") {
+Dane_okna pola_spawanego(const char* h, const char* b, const char* tf, const char* tw, const char* r = "0") {
     Dane_okna p;
     p.Text2 = "Tytuł";
     p.Text6 = "Podtytuł";
@@ -114,8 +113,8 @@ TEST(Input, RefusedDimensionsNameTheFieldBeforeAnyPropertyIsComputed) {
     struct Przypadek {
         const char* kod;
         Dane_okna pola;
-        const char* pole;     // objectName of the refused field
-        const char* fragment; // part of the message
+        const char* pole;      // objectName of the refused field
+        const char* fragment;  // part of the message
     };
     const Przypadek przypadki[] = {
         {"DTSS", pola_spawanego("0", "200", "12", "8"), "Text3(0)", "Wysokość h"},
@@ -144,8 +143,7 @@ TEST(Input, RefusedDimensionsNameTheFieldBeforeAnyPropertyIsComputed) {
         Licznik l;
         ScriptedPort port;
         // An empty field warns first and is then refused as zero.
-        if (std::string(p.kod) == "RURA" && p.pola.Text3[0].empty())
-            port.oczekuj_komunikatu("UWAGA", "Puste pole");
+        if (std::string(p.kod) == "RURA" && p.pola.Text3[0].empty()) port.oczekuj_komunikatu("UWAGA", "Puste pole");
         port.oczekuj_komunikatu("UWAGA", p.fragment);
         core::Odmowa o;
         EXPECT_FALSE(core::Zbierz_dane(m, port, p.pola, l.kroki(), &o));
@@ -237,16 +235,31 @@ TEST(Input, BendingLengths) {
     // Whole millimetres; blanks are thousands separators; a fraction is
     // rounded with halves to the even neighbour; the 16-bit range holds.
     const Przypadek przypadki[] = {
-        {"6 000", 6000}, {"6000", 6000},    {" 6000 ", 6000}, {"6000,4", 6000}, {"6000.5", 6000},
-        {"6001.5", 6002}, {"32767", 32767}, {"32 767,4", 32767}, {"32767.5", -1}, {"40000", -1},
-        {"-32768", -32768}, {"-32769", -1}, {"", -1},         {"   ", -1},     {"abc", -1},
-        {"6.000.5", -1}, {"1e3", 1000},     {"6\xC2\xA0" "000", 6000},
+        {"6 000", 6000},
+        {"6000", 6000},
+        {" 6000 ", 6000},
+        {"6000,4", 6000},
+        {"6000.5", 6000},
+        {"6001.5", 6002},
+        {"32767", 32767},
+        {"32 767,4", 32767},
+        {"32767.5", -1},
+        {"40000", -1},
+        {"-32768", -32768},
+        {"-32769", -1},
+        {"", -1},
+        {"   ", -1},
+        {"abc", -1},
+        {"6.000.5", -1},
+        {"1e3", 1000},
+        {"6\xC2\xA0"
+         "000",
+         6000},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
         auto v = core::Dlugosc_zginania(p.tekst);
-        if (p.wynik == -1)
-            EXPECT_FALSE(v.has_value());
+        if (p.wynik == -1) EXPECT_FALSE(v.has_value());
         else {
             ASSERT_TRUE(v.has_value());
             EXPECT_EQ(*v, p.wynik);
@@ -281,8 +294,7 @@ TEST(Input, RefusedBendingLengthNamesItsPlaneAndKeepsTheStoredValue) {
         EXPECT_EQ(o.zakladka, 5);
         EXPECT_EQ(l.wlasciwosci, 0);
         // The refused field leaves the model's value.
-        EXPECT_EQ(std::string(p.pole) == "Text7(0)" ? m.Lycr : m.Lzcr,
-                  std::string(p.pole) == "Text7(0)" ? 111 : 222);
+        EXPECT_EQ(std::string(p.pole) == "Text7(0)" ? m.Lycr : m.Lzcr, std::string(p.pole) == "Text7(0)" ? 111 : 222);
     }
 }
 
@@ -309,9 +321,9 @@ TEST(Input, SteelGradeTable) {
     // The thickest wall above 40 mm takes the value for t > 40 mm; 40.0
     // itself still takes the value up to 40 mm. S450 has 440 MPa.
     const Przypadek przypadki[] = {
-        {0, 10, "S235", 235, 215}, {1, 10, "S275", 275, 255}, {2, 40.0f, "S355", 355, 335},
-        {2, 40.5f, "S355", 335, 335}, {3, 0, "S420", 420, 390}, {4, 12, "S450", 440, 410},
-        {5, 80, "S460", 430, 430},     {5, 120, "S460", 430, 430},
+        {0, 10, "S235", 235, 215},    {1, 10, "S275", 275, 255},  {2, 40.0f, "S355", 355, 335},
+        {2, 40.5f, "S355", 335, 335}, {3, 0, "S420", 420, 390},   {4, 12, "S450", 440, 410},
+        {5, 80, "S460", 430, 430},    {5, 120, "S460", 430, 430},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);

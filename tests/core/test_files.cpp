@@ -230,9 +230,8 @@ TEST(Files, StaleTemporaryFilesOfEndedWritesAreRemovedAtStart) {
     fs::path d = temp_dir("stale");
     // pid 1 always runs; a pid above the kernel's limit never does.
     const std::string zywy = "Vqsys.cfg.tmp1", martwy = "Vqsys.cfg.tmp999999999";
-    for (const std::string& n : {zywy, martwy, std::string("Quorzel.wyd.tmp999999998"),
-                                 std::string("notes.tmp"), std::string("a.tmpx12"),
-                                 std::string("Vqsys.cfg")})
+    for (const std::string& n : {zywy, martwy, std::string("Quorzel.wyd.tmp999999998"), std::string("notes.tmp"),
+                                 std::string("a.tmpx12"), std::string("Vqsys.cfg")})
         std::ofstream(d / n) << "x";
     fs::create_directory(d / "folder.tmp999999997");
     EXPECT_EQ(core::usun_stare_pliki_tymczasowe(d), 2);

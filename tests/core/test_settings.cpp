@@ -29,8 +29,7 @@ void expect_same_settings(const Model& a, const Model& b) {
     EXPECT_EQ(a.Typ_profilu, b.Typ_profilu);
     EXPECT_EQ(a.Rozmiar_profilu, b.Rozmiar_profilu);
     for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            EXPECT_FLOAT_EQ(a.Ustawienia.W[r][c], b.Ustawienia.W[r][c]) << r << "," << c;
+        for (int c = 1; c <= 4; ++c) EXPECT_FLOAT_EQ(a.Ustawienia.W[r][c], b.Ustawienia.W[r][c]) << r << "," << c;
     EXPECT_EQ(a.Ustawienia.Teksty_przejsciowe, b.Ustawienia.Teksty_przejsciowe);
     EXPECT_FLOAT_EQ(a.Domysl_Ly, b.Domysl_Ly);
     EXPECT_EQ(a.Domysl_przyp_y, b.Domysl_przyp_y);
@@ -195,11 +194,11 @@ TEST_P(SettingsTest, BadLinesTakeDefaultsAndTheRestIsKept) {
     m.Tytul_1 = "Moja hala";
     m.Sily[0] = -50;
     auto L = lines_of(m);
-    L[0] = " 5            jezyk";                 // language outside 0..1
-    L[5] = " 18           Typ_profilu";           // family outside 1..17
-    L[35] = " 7            nr_obrazka_znakow";    // sign picture outside 1..3
-    L[34] = " abc          gamaM";                // not a number
-    L.resize(31);                                 // lines 32..37 missing
+    L[0] = " 5            jezyk";               // language outside 0..1
+    L[5] = " 18           Typ_profilu";         // family outside 1..17
+    L[35] = " 7            nr_obrazka_znakow";  // sign picture outside 1..3
+    L[34] = " abc          gamaM";              // not a number
+    L.resize(31);                               // lines 32..37 missing
     Model r;
     auto w = core::Czytaj_ustawienia_z_wierszy(r, L);
     EXPECT_EQ(w.zle_wiersze, (std::vector<int>{1, 6, 32, 33, 34, 35, 36, 37}));
@@ -322,8 +321,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsKeptAndReportedOnce) {
     EXPECT_FALSE(core::Zapisz_ustawienia(m, port));
     EXPECT_FALSE(core::Zapisz_ustawienia(m, port));  // no second message
     EXPECT_EQ(*core::czytaj_bajty(plik), *before);
-    EXPECT_EQ(fs::status(plik).permissions() & fs::perms::mask,
-              fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(fs::status(plik).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::group_read);
     fs::permissions(plik, fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -333,8 +331,7 @@ TEST_F(SettingsFileTest, RewrittenFileKeepsItsMode) {
     ScriptedPort port;
     ASSERT_TRUE(core::Zapisz_ustawienia(m, port));
     const auto plik = dir_ / "Vqsys.cfg";
-    const auto tryb = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                      fs::perms::group_write;
+    const auto tryb = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
     fs::permissions(plik, tryb);
     m.Tytul_1 = "changed";
     ASSERT_TRUE(core::Zapisz_ustawienia(m, port));

@@ -61,8 +61,7 @@ TEST(InstalledTexts, BothLanguageFilesHave137Lines) {
         auto lines = core::czytaj_wiersze(fs::path(QUORZEL_SOURCE_DIR) / "data" / name);
         ASSERT_TRUE(lines) << name;
         EXPECT_EQ(lines->size(), 137u) << name;
-        for (size_t i = 0; i < lines->size(); ++i)
-            EXPECT_FALSE((*lines)[i].empty()) << name << " line " << i + 1;
+        for (size_t i = 0; i < lines->size(); ++i) EXPECT_FALSE((*lines)[i].empty()) << name << " line " << i + 1;
     }
 }
 

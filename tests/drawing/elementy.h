@@ -12,8 +12,8 @@ namespace elementy {
 inline constexpr double TOL = 1e-4;
 
 // A segment from p to q, or a box with the corners p and q.
-inline void dwa_punkty(const drawing::Element& e, drawing::Element::Rodzaj rodzaj, double x1,
-                       double y1, double x2, double y2, const char* co) {
+inline void dwa_punkty(const drawing::Element& e, drawing::Element::Rodzaj rodzaj, double x1, double y1, double x2,
+                       double y2, const char* co) {
     SCOPED_TRACE(co);
     ASSERT_EQ(e.rodzaj, rodzaj);
     EXPECT_NEAR(e.p.x, x1, TOL);
@@ -22,18 +22,15 @@ inline void dwa_punkty(const drawing::Element& e, drawing::Element::Rodzaj rodza
     EXPECT_NEAR(e.q.y, y2, TOL);
 }
 
-inline void odcinek(const drawing::Element& e, double x1, double y1, double x2, double y2,
-                    const char* co) {
+inline void odcinek(const drawing::Element& e, double x1, double y1, double x2, double y2, const char* co) {
     dwa_punkty(e, drawing::Element::Odcinek, x1, y1, x2, y2, co);
 }
 
-inline void prostokat(const drawing::Element& e, double x1, double y1, double x2, double y2,
-                      const char* co) {
+inline void prostokat(const drawing::Element& e, double x1, double y1, double x2, double y2, const char* co) {
     dwa_punkty(e, drawing::Element::Prostokat, x1, y1, x2, y2, co);
 }
 
-inline void luk(const drawing::Element& e, double x, double y, double r, double a1, double a2,
-                const char* co) {
+inline void luk(const drawing::Element& e, double x, double y, double r, double a1, double a2, const char* co) {
     SCOPED_TRACE(co);
     ASSERT_EQ(e.rodzaj, drawing::Element::Luk);
     EXPECT_NEAR(e.p.x, x, TOL);
@@ -43,8 +40,7 @@ inline void luk(const drawing::Element& e, double x, double y, double r, double 
     EXPECT_NEAR(e.a2, a2, 1e-12);
 }
 
-inline void tekst(const drawing::Element& e, const std::string& t, double x, double y,
-                  const char* co) {
+inline void tekst(const drawing::Element& e, const std::string& t, double x, double y, const char* co) {
     SCOPED_TRACE(co);
     ASSERT_EQ(e.rodzaj, drawing::Element::Tekst);
     EXPECT_EQ(e.tekst, t);

@@ -24,6 +24,5 @@ public:
 private:
     Aplikacja* app_ = nullptr;
 };
-[[maybe_unused]] ::testing::Environment* const srodowisko =
-    ::testing::AddGlobalTestEnvironment(new Srodowisko_qt);
+[[maybe_unused]] ::testing::Environment* const srodowisko = ::testing::AddGlobalTestEnvironment(new Srodowisko_qt);
 }  // namespace

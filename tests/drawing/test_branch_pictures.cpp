@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "core/files.h"
 #include "core/model.h"

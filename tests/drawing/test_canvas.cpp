@@ -117,11 +117,11 @@ TEST(Luk, KatZakresu) {
     struct Przypadek {
         double a1, a2, kat;
     } przypadki[] = {
-        {0, 1.57, 1.57},              // a quarter from +x
-        {4.71, 0, pelny - 4.71},      // an end of 0 is a full turn
-        {0, 0, pelny},                // the whole circle
+        {0, 1.57, 1.57},          // a quarter from +x
+        {4.71, 0, pelny - 4.71},  // an end of 0 is a full turn
+        {0, 0, pelny},            // the whole circle
         {3.14, 4.71, 1.57},
-        {3, 1, pelny - 2},            // through the +x axis
+        {3, 1, pelny - 2},  // through the +x axis
         {4.712389, 6.2831855, 6.2831855 - 4.712389},
     };
     for (const Przypadek& c : przypadki)
@@ -133,9 +133,8 @@ TEST(Paleta, SzesnascieKolorow) {
         int numer;
         drawing::Kolor k;
     } przypadki[] = {
-        {0, {0, 0, 0}},      {3, {0, 128, 128}},    {7, {192, 192, 192}},
-        {8, {128, 128, 128}}, {12, {255, 0, 0}},    {14, {255, 255, 0}},
-        {15, {255, 255, 255}}, {19, {0, 128, 128}},  // taken modulo 16
+        {0, {0, 0, 0}},    {3, {0, 128, 128}},  {7, {192, 192, 192}},  {8, {128, 128, 128}},
+        {12, {255, 0, 0}}, {14, {255, 255, 0}}, {15, {255, 255, 255}}, {19, {0, 128, 128}},  // taken modulo 16
     };
     for (const Przypadek& c : przypadki) EXPECT_EQ(drawing::kolor_palety(c.numer), c.k) << c.numer;
 }

@@ -30,8 +30,7 @@ struct Rysunek : Rejestrator {
 
 const core::Wymiary_przekroju UPN200{200, 75, 11.5f, 8.5f, 11.5f};
 
-using Rysuj = void (*)(drawing::Powierzchnia&, const core::Wymiary_przekroju&, float, float,
-                       core::int16, float);
+using Rysuj = void (*)(drawing::Powierzchnia&, const core::Wymiary_przekroju&, float, float, core::int16, float);
 
 std::vector<Element> rysuj(Rysuj f, core::int16 K, float X = 0, float Y = 0) {
     Rysunek r;
@@ -122,10 +121,18 @@ TEST(Ceownik_pochyly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
     // point (30, -40): every end point of every element of K must be one of
     // them, and the outline must close (every arc end meets a segment end).
     const std::vector<Punkt> reczne = {
-        {0, -100},         {0, 100},        {75, -100},          {75, 100},
-        {75, -98.174286},  {75, 98.174286}, {8.5, -74.723004},   {8.5, 74.723004},
-        {18.572609, -86.134076}, {18.572609, 86.134076},
-        {69.963696, -92.46875},  {69.963696, 92.46875},
+        {0, -100},
+        {0, 100},
+        {75, -100},
+        {75, 100},
+        {75, -98.174286},
+        {75, 98.174286},
+        {8.5, -74.723004},
+        {8.5, 74.723004},
+        {18.572609, -86.134076},
+        {18.572609, 86.134076},
+        {69.963696, -92.46875},
+        {69.963696, 92.46875},
     };
     for (int K = 1; K <= 4; ++K) {
         SCOPED_TRACE(K);
@@ -149,9 +156,8 @@ TEST(Ceownik_pochyly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
 }
 
 TEST(Ceownik_rownolegly, KazdaOrientacjaToOrientacjaDrugaInaczejPolozona) {
-    const std::vector<Punkt> reczne = {{0, -100},  {0, 100},    {75, -100},  {75, 100},
-                                       {75, -88.5}, {75, 88.5}, {20, -88.5}, {20, 88.5},
-                                       {8.5, -77},  {8.5, 77}};
+    const std::vector<Punkt> reczne = {{0, -100},  {0, 100},    {75, -100}, {75, 100},  {75, -88.5},
+                                       {75, 88.5}, {20, -88.5}, {20, 88.5}, {8.5, -77}, {8.5, 77}};
     for (int K = 1; K <= 4; ++K) {
         SCOPED_TRACE(K);
         std::vector<Element> e = rysuj(drawing::Rysuj_ceownik_rownolegly, static_cast<core::int16>(K));

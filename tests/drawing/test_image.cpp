@@ -2,9 +2,9 @@
 // pen widths that follow the resolution, and saving a bitmap.
 #include <filesystem>
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "drawing/image_canvas.h"
 

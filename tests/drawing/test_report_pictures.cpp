@@ -4,14 +4,14 @@
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
+#include "compute/report_pictures.h"
 #include "core/files.h"
 #include "core/model.h"
-#include "compute/report_pictures.h"
 #include "scripted_port.h"
 
 namespace fs = std::filesystem;
@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         poprzedni_ = core::folder_programu();
         folder_ = fs::temp_directory_path() /
-                  ("quorzel_rysunki_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("quorzel_rysunki_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         core::ustaw_folder_programu(folder_);
@@ -33,9 +32,7 @@ protected:
         core::ustaw_folder_programu(poprzedni_);
         fs::remove_all(folder_);
     }
-    QImage wczytaj(const char* nazwa) {
-        return QImage(QString::fromStdString((folder_ / nazwa).string()), "BMP");
-    }
+    QImage wczytaj(const char* nazwa) { return QImage(QString::fromStdString((folder_ / nazwa).string()), "BMP"); }
     fs::path poprzedni_, folder_;
 };
 

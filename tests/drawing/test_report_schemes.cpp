@@ -3,8 +3,8 @@
 // GL3 to GL5 written as bitmaps.
 #include <filesystem>
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include "drawing/image_canvas.h"
 #include "drawing/report_schemes.h"
@@ -30,9 +30,9 @@ TEST(Schemat_ramy, SlupIRygleWgWarunkuKonca2) {
         drawing::Rysuj_schemat_ramy(o, p);
         const QImage& im = o.obraz();
         const double xs = drawing::SCHEMAT_SZEROKOSC_MM / 2;
-        EXPECT_LT(ciemny(im, xs, 12), 100) << p;                 // the column
+        EXPECT_LT(ciemny(im, xs, 12), 100) << p;                                 // the column
         EXPECT_LT(ciemny(im, 3, drawing::SCHEMAT_WYSOKOSC_MM - 4.5), 100) << p;  // a girder at end 1
-        if (p == 0) EXPECT_LT(ciemny(im, 3, 5.5), 100);          // a girder at end 2
+        if (p == 0) EXPECT_LT(ciemny(im, 3, 5.5), 100);                          // a girder at end 2
         else EXPECT_GT(ciemny(im, 3, 5.5), 200) << p;
     }
 }

@@ -98,16 +98,16 @@ TEST(Wiersze_katalogu, WierszNieodczytanyNieZmieniaCelow) {
     // with too few numbers or a number that does not read: false, and the
     // targets keep what they held (they are not multiplied by 10).
     folder_katalogu::Folder f;
-    f.plik("Dhin.wal", {"20.0 20.0 0.9 1.5 1.8 0.0  HE 200 C", "20.0 20.0 0.9  krotki",
-                        "20.0 2O.0 0.9 1.5 1.8 0.0  zla"});
+    f.plik("Dhin.wal",
+           {"20.0 20.0 0.9 1.5 1.8 0.0  HE 200 C", "20.0 20.0 0.9  krotki", "20.0 2O.0 0.9 1.5 1.8 0.0  zla"});
     struct Przypadek {
         const char* co;
         core::Tagged numer;
         bool plik;
     };
     const Przypadek przypadki[] = {
-        {"row 0", 0.0f, true},       {"row -3", core::int16{-3}, true}, {"row 4", 4.0f, true},
-        {"empty", core::Tagged{}, true}, {"short row", 2.0f, true},    {"bad number", 3.0f, true},
+        {"row 0", 0.0f, true},           {"row -3", core::int16{-3}, true}, {"row 4", 4.0f, true},
+        {"empty", core::Tagged{}, true}, {"short row", 2.0f, true},         {"bad number", 3.0f, true},
         {"no file", 1.0f, false},
     };
     for (const Przypadek& p : przypadki) {
@@ -269,8 +269,8 @@ TEST(Rysunek_katalogowy, TeownikPochyly) {
     odcinek(w.zarys[1], -41, 20, -41, 20 - 1.782877, "left flange end");
     luk(w.zarys[3], 41 - 3.481, 20 - 1.782877, 3.481, 4.852015320544, 0, "right toe");
     // The sloped faces start at e - tf + 0.035 b = 14.77.
-    odcinek(w.zarys[5], 41 - 3.481 * 0.8608268990399, 14.77,
-            41 - 3.481 * 0.8608268990399 - 29.974583, 14.77 - 0.14 * 29.974583, "right sloped face");
+    odcinek(w.zarys[5], 41 - 3.481 * 0.8608268990399, 14.77, 41 - 3.481 * 0.8608268990399 - 29.974583,
+            14.77 - 0.14 * 29.974583, "right sloped face");
     luk(w.zarys[7], 2.95 + 5.9, 4.311461, 5.9, 1.710422666954, 3.14159265359, "right root");
     odcinek(w.zarys[9], 2.95, 4.311461, 2.95, -60, "right web face");
 }
@@ -300,12 +300,22 @@ TEST(Rysunek_katalogowy, WierszNieodczytanyDajeSameOsieINieZmieniaWymiarow) {
     // and leaves the shared dimensions as they were.
     folder_katalogu::Folder f;
     const std::pair<const char*, Deskryptor> przypadki[] = {
-        {"dhec", {{3, 3}, {4, 1}}}, {"cnor", {{4, 1}}},  {"cAST", {{4, 19}}}, {"krow", {{4, 1}}},
-        {"kroB", {{4, 1}}},         {"knro", {{4, 1}}},  {"tipe", {{4, 1}}},  {"twys", {{4, 1}}},
-        {"sksc", {{3, 1}, {4, 1}}}, {"skdw", {{3, 3}, {4, 1}, {5, 20}, {6, 30}, {7, 1}}},
-        {"krtw", {{3, 9}, {4, 1}}}, {"w2dt", {{4, 3}, {5, 1}, {9, 200}}},
-        {"w2c1", {{3, 1}, {4, 1}, {10, 100}}}, {"w2k2", {{3, 1}, {9, 100}}},
-        {"w4k1", {{3, 1}, {9, 300}, {10, 300}}}, {"w2k7", {{3, 1}, {4, 1}}},
+        {"dhec", {{3, 3}, {4, 1}}},
+        {"cnor", {{4, 1}}},
+        {"cAST", {{4, 19}}},
+        {"krow", {{4, 1}}},
+        {"kroB", {{4, 1}}},
+        {"knro", {{4, 1}}},
+        {"tipe", {{4, 1}}},
+        {"twys", {{4, 1}}},
+        {"sksc", {{3, 1}, {4, 1}}},
+        {"skdw", {{3, 3}, {4, 1}, {5, 20}, {6, 30}, {7, 1}}},
+        {"krtw", {{3, 9}, {4, 1}}},
+        {"w2dt", {{4, 3}, {5, 1}, {9, 200}}},
+        {"w2c1", {{3, 1}, {4, 1}, {10, 100}}},
+        {"w2k2", {{3, 1}, {9, 100}}},
+        {"w4k1", {{3, 1}, {9, 300}, {10, 300}}},
+        {"w2k7", {{3, 1}, {4, 1}}},
         {"w2k7", {{3, 3}, {4, 1}}},  // no such family
         {"sksc", {{3, 5}, {4, 1}}},  // no such family
     };
@@ -536,10 +546,8 @@ TEST(Rysunek_zlozony, DwuteownikZPolowkamiPochylymi) {
     odcinek(e[6], -104.75, 45, -100.981936, 45, "flange end, left upper");
     // Sloped face from (X0 - a - r1 c8, b/2 - r1 k8) = (96.6, 41.190841)
     // by (-0.14 L, -L).
-    odcinek(e[10], 96.6, 41.190841, 96.6 - 4.337849, 41.190841 - 30.984639,
-            "sloped face, right upper");
-    odcinek(e[13], -96.6, -41.190841, -96.6 + 4.337849, -41.190841 + 30.984639,
-            "sloped face, left lower");
+    odcinek(e[10], 96.6, 41.190841, 96.6 - 4.337849, 41.190841 - 30.984639, "sloped face, right upper");
+    odcinek(e[13], -96.6, -41.190841, -96.6 + 4.337849, -41.190841 + 30.984639, "sloped face, left lower");
     luk(e[14], 84.301858, 11.25, 7.5, 4.712388980385, 6.143559, "root, right upper");
     luk(e[15], -84.301858, 11.25, 7.5, 3.281219, 4.712388980385, "root, left upper");
     luk(e[16], 84.301858, -11.25, 7.5, 0.13962634, 1.570796326795, "root, right lower");

@@ -9,23 +9,19 @@
 
 #include "core/model.h"
 #include "drawing/recorder.h"
-#include "elementy.h"
 #include "drawing/section_drawing.h"
+#include "elementy.h"
 
 using drawing::Element;
 using drawing::Rejestrator;
 
 namespace {
 
-using elementy::TOL;
 using elementy::luk;
 using elementy::odcinek;
 using elementy::prostokat;
 using elementy::tekst;
-
-
-
-
+using elementy::TOL;
 
 core::Model model_z(const std::string& kod, core::Wymiary_przekroju w) {
     core::Model m;
@@ -38,9 +34,7 @@ core::Model model_z(const std::string& kod, core::Wymiary_przekroju w) {
 // four labels: nine elements).
 constexpr std::size_t PROLOG = 9;
 
-std::vector<Element> po_prologu(const Rejestrator& r) {
-    return {r.elementy.begin() + PROLOG, r.elementy.end()};
-}
+std::vector<Element> po_prologu(const Rejestrator& r) { return {r.elementy.begin() + PROLOG, r.elementy.end()}; }
 
 // The elements after the prologue of the section drawn on the report
 // picture's 2800 x 3500 surface.
@@ -268,8 +262,7 @@ TEST(Rysunek_przekroju, DlugoscPodzialkiWgPolszerokosci) {
         double L;
         const char* napis;
     } przypadki[] = {
-        {100.01f, 100, "100 mm"}, {100, 50, "50 mm"}, {60, 50, "50 mm"},
-        {59.99f, 20, "20 mm"},    {30, 20, "20 mm"},
+        {100.01f, 100, "100 mm"}, {100, 50, "50 mm"}, {60, 50, "50 mm"}, {59.99f, 20, "20 mm"}, {30, 20, "20 mm"},
     };
     for (const Przypadek& c : przypadki) {
         Rejestrator r(2000, 1300);
@@ -291,9 +284,8 @@ TEST(Rysunek_przekroju, ZasiegBezSkaliDajeSameOsie) {
         const char* kod;
         core::Wymiary_przekroju w;
     } przypadki[] = {
-        {"DTSS", {400, 0, 12, 8, 0}},   {"DTSS", {0, 200, 12, 8, 0}},
-        {"DTWA", {-300, 150, 10, 7, 15}}, {"RURA", {0, 0, 0, 5, 0}},
-        {"RURP", {200, NAN, 6, 0, 6}},  {"CSPA", {INFINITY, 100, 10, 8, 0}},
+        {"DTSS", {400, 0, 12, 8, 0}}, {"DTSS", {0, 200, 12, 8, 0}},  {"DTWA", {-300, 150, 10, 7, 15}},
+        {"RURA", {0, 0, 0, 5, 0}},    {"RURP", {200, NAN, 6, 0, 6}}, {"CSPA", {INFINITY, 100, 10, 8, 0}},
     };
     for (const Przypadek& c : przypadki) {
         core::Model m = model_z(c.kod, c.w);

@@ -8,8 +8,8 @@
 
 #include "core/model.h"
 #include "drawing/recorder.h"
-#include "elementy.h"
 #include "drawing/shapes.h"
+#include "elementy.h"
 
 using drawing::Element;
 using drawing::Punkt;
@@ -17,9 +17,9 @@ using drawing::Rejestrator;
 
 namespace {
 
-using elementy::TOL;
 using elementy::luk;
 using elementy::odcinek;
+using elementy::TOL;
 
 // A surface with the mm frame -500..500 both ways, y upward, and the
 // outline state of the section drawing.
@@ -34,8 +34,6 @@ struct Rysunek : Rejestrator {
     }
 };
 
-
-
 // The two end points of an arc, in drawing order.
 std::pair<Punkt, Punkt> konce(const Element& e) {
     double koniec = e.a1 + drawing::kat_luku(e.a1, e.a2);
@@ -43,9 +41,7 @@ std::pair<Punkt, Punkt> konce(const Element& e) {
             {e.p.x + e.r * std::cos(koniec), e.p.y + e.r * std::sin(koniec)}};
 }
 
-bool blisko(Punkt a, Punkt b, double tol = 1e-5) {
-    return std::abs(a.x - b.x) < tol && std::abs(a.y - b.y) < tol;
-}
+bool blisko(Punkt a, Punkt b, double tol = 1e-5) { return std::abs(a.x - b.x) < tol && std::abs(a.y - b.y) < tol; }
 
 }  // namespace
 

@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
+#include "app/registry.h"
+#include "app/section/vq_hm4.h"
+#include "compute/report_pictures.h"
 #include "core/files.h"
 #include "core/model.h"
-#include "compute/report_pictures.h"
 #include "core/numbers.h"
-#include "app/registry.h"
 #include "scripted_port.h"
-#include "app/section/vq_hm4.h"
 
 namespace {
 
@@ -119,12 +119,12 @@ TEST(Vq_Hm4, SpawanyPokazujeUwageOSpoinachWJezykuIZSeparatorem) {
         const char* tmax;
         const char* tytul;
     } przypadki[] = {
-        {0, '.', "Ciężar 78.5 kg/m (bez uwzgl. ciężaru spoin)",
-         "Max. grubość ścianki tmax = 12.0 mm", "Quorzel  - Właściwości przekroju"},
-        {0, ',', "Ciężar 78,5 kg/m (bez uwzgl. ciężaru spoin)",
-         "Max. grubość ścianki tmax = 12,0 mm", "Quorzel  - Właściwości przekroju"},
-        {1, ',', "Weight 78,5 kg/m (weight of welds not included)",
-         "Max. wall thickness tmax = 12,0 mm", "Quorzel  - Section properties"},
+        {0, '.', "Ciężar 78.5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki tmax = 12.0 mm",
+         "Quorzel  - Właściwości przekroju"},
+        {0, ',', "Ciężar 78,5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki tmax = 12,0 mm",
+         "Quorzel  - Właściwości przekroju"},
+        {1, ',', "Weight 78,5 kg/m (weight of welds not included)", "Max. wall thickness tmax = 12,0 mm",
+         "Quorzel  - Section properties"},
     };
     for (const Przypadek& c : przypadki) {
         core::Separator_zakresowy s(c.sep);
@@ -229,9 +229,12 @@ TEST(Vq_Hm4, DISABLED_Zrzuty) {
     cspa.Wlasciwosci.Yc = 25;
     core::Model brak;
     brak.Kod_przekroju = "CWAL";
-    const Przekroj przekroje[] = {{"dtwa_ipe300", ipe300()}, {"dtwa_inorm300", inorm},
-                                  {"dtss", dtss},            {"rura", rura},
-                                  {"rurp", rurp},            {"cspa", cspa},
+    const Przekroj przekroje[] = {{"dtwa_ipe300", ipe300()},
+                                  {"dtwa_inorm300", inorm},
+                                  {"dtss", dtss},
+                                  {"rura", rura},
+                                  {"rurp", rurp},
+                                  {"cspa", cspa},
                                   {"brak", brak}};
     for (const Przekroj& p : przekroje)
         for (core::int16 jezyk : {0, 1}) {
@@ -240,8 +243,8 @@ TEST(Vq_Hm4, DISABLED_Zrzuty) {
             testing_support::ScriptedPort port;
             Vq_Hm4 w(m, port);
             w.show();
-            std::filesystem::path plik = std::filesystem::path(folder) /
-                                         (std::string(p.nazwa) + (jezyk ? "_en" : "_pl") + ".png");
+            std::filesystem::path plik =
+                std::filesystem::path(folder) / (std::string(p.nazwa) + (jezyk ? "_en" : "_pl") + ".png");
             EXPECT_TRUE(w.grab().save(QString::fromStdString(plik.string())));
             w.hide();
             if (jezyk) continue;

@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 #include "model_json.h"
 
 #include <QJsonArray>
@@ -120,3 +123,4 @@ QJsonObject Model_json(const core::Model& m) {
 #undef F
     return o;
 }
+// clang-format on

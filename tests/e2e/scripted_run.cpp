@@ -6,18 +6,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QPixmap>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -33,14 +33,14 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_port.h"
+#include "app/registry.h"
+#include "app/report/vq_wyniki.h"
+#include "app/vqconfig.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "model_json.h"
-#include "app/qt_port.h"
-#include "app/registry.h"
-#include "app/vqconfig.h"
-#include "app/report/vq_wyniki.h"
 #include "report/zlecenie_druku.h"
 
 namespace fs = std::filesystem;
@@ -48,9 +48,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Krok {
-    int wiersz = 0;                 // line of the script
-    std::vector<std::string> arg;   // arg[0] is the command
-    std::string tresc;              // the body of a "file" step
+    int wiersz = 0;                // line of the script
+    std::vector<std::string> arg;  // arg[0] is the command
+    std::string tresc;             // the body of a "file" step
     std::string tekst() const {
         std::string s;
         for (const auto& a : arg) s += (s.empty() ? "" : " ") + a;
@@ -435,7 +435,8 @@ private:
             if (!w) return;
             if (auto* t = qobject_cast<QTabWidget*>(w)) {
                 const int i = std::stoi(arg(2));
-                if (i < 0 || i >= t->count() || !t->isTabEnabled(i)) return porazka("tab " + arg(2) + " cannot be chosen");
+                if (i < 0 || i >= t->count() || !t->isTabEnabled(i))
+                    return porazka("tab " + arg(2) + " cannot be chosen");
                 t->setCurrentIndex(i);
             } else if (auto* c = qobject_cast<QComboBox*>(w)) {
                 if (!dostepny(c, arg(1))) return;
@@ -625,8 +626,8 @@ private:
     static void pisz(QWidget* w, const QString& tekst) {
         for (QChar c : tekst) {
             const int key = c.unicode() < 128 && c.isLetterOrNumber() ? c.toUpper().unicode()
-                            : c == ' '                                 ? int(Qt::Key_Space)
-                                                                       : int(Qt::Key_unknown);
+                            : c == ' '                                ? int(Qt::Key_Space)
+                                                                      : int(Qt::Key_unknown);
             QKeyEvent nacisk(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
             QKeyEvent puszczenie(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &nacisk);
@@ -714,9 +715,9 @@ int main(int argc, char** argv) {
     // A folder given is prepared and kept with every file the run wrote;
     // without one the run uses a temporary folder.
     const bool zachowaj = argc == 3;
-    const fs::path folder = zachowaj ? fs::absolute(argv[2])
-                                     : fs::temp_directory_path() /
-                                           ("quorzel_e2e_" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path folder =
+        zachowaj ? fs::absolute(argv[2])
+                 : fs::temp_directory_path() / ("quorzel_e2e_" + std::to_string(QCoreApplication::applicationPid()));
     przygotuj_folder(QUORZEL_PROGRAM_DIR, folder);
     core::ustaw_folder_programu(folder);
     core::ustaw_separator_dziesietny('.');

@@ -14,8 +14,8 @@
 #include "program_folder.h"
 
 namespace {
-const char* const RODZINY[] = {"dipe", "dheb", "dhin", "dhec", "dwuw", "dthd", "cnor", "cAST",
-                               "krow", "kroA", "kroB", "knro", "dnor"};
+const char* const RODZINY[] = {"dipe", "dheb", "dhin", "dhec", "dwuw", "dthd", "cnor",
+                               "cAST", "krow", "kroA", "kroB", "knro", "dnor"};
 constexpr int ILE = sizeof RODZINY / sizeof RODZINY[0];
 }  // namespace
 

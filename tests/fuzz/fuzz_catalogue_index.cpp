@@ -12,10 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string bytes(reinterpret_cast<const char*>(data), size);
     core::Model m;
     std::string blad;
-    bool ok = section::Czytaj_indeks_z_wierszy(
-        m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)), "Katalog.WAL", &blad);
-    const int o[] = {m.GdzieHEC, m.GdzieW,     m.GdzieBS, m.GdzieJIS,
-                     m.GdzieBSUC, m.GdzieIPEAA, m.GdzieHP, m.GdzieHD};
+    bool ok =
+        section::Czytaj_indeks_z_wierszy(m, core::podziel_wiersze(core::tekst_z_bajtow(bytes)), "Katalog.WAL", &blad);
+    const int o[] = {m.GdzieHEC, m.GdzieW, m.GdzieBS, m.GdzieJIS, m.GdzieBSUC, m.GdzieIPEAA, m.GdzieHP, m.GdzieHD};
     if (!ok) {
         if (blad.empty()) std::abort();
         for (int v : o)

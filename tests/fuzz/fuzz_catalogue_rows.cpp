@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto wiersze = core::podziel_wiersze(core::tekst_z_bajtow(bytes));
     core::Model m;
     m.Rozmiar_profilu = 7;
-    auto lista = section::Wypelnij_rozmiary_z_wierszy(m, wiersze, "x.WAL", skad, dokad, pocz, kon,
-                                                      do_konca);
+    auto lista = section::Wypelnij_rozmiary_z_wierszy(m, wiersze, "x.WAL", skad, dokad, pocz, kon, do_konca);
     if (!lista.blad.empty() && !lista.pozycje.empty()) std::abort();
     if (!lista.pozycje.empty() && lista.pozycje.size() + 2 > wiersze.size()) std::abort();
     if (m.Rozmiar_profilu < 0 || m.Rozmiar_profilu > 7) std::abort();
@@ -34,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!n || *n > static_cast<int>(wiersze.size()) - 2) std::abort();
         for (int k = 0; k < *n; ++k) {
             section::Wiersz_dwuteownika r;
-            if (!section::Czytaj_wiersz_dwuteownika(wiersze[static_cast<std::size_t>(k + 2)], r))
-                std::abort();
+            if (!section::Czytaj_wiersz_dwuteownika(wiersze[static_cast<std::size_t>(k + 2)], r)) std::abort();
         }
     }
     for (const auto& w : wiersze) {

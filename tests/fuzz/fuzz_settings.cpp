@@ -15,8 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string once = core::Tekst_ustawien(m);
     core::Model r;
     core::Czytaj_ustawienia_z_wierszy(r, core::podziel_wiersze(once));
-    if (r.Tytul_1.find_first_of("\r\n") == std::string::npos &&
-        core::Tekst_ustawien(r) != once)
-        std::abort();
+    if (r.Tytul_1.find_first_of("\r\n") == std::string::npos && core::Tekst_ustawien(r) != once) std::abort();
     return 0;
 }

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What is written reads back with the sizes to two decimals.
     std::string zapis = report_format::Tekst_tlogo(*l);
     auto r = report_format::Czytaj_tlogo_z_wierszy(core::podziel_wiersze(zapis));
-    if (r && (std::fabs(r->H - l->H) > 0.0051f * std::max(1.0f, l->H) || std::fabs(r->V - l->V) > 0.0051f * std::max(1.0f, l->V)))
+    if (r && (std::fabs(r->H - l->H) > 0.0051f * std::max(1.0f, l->H) ||
+              std::fabs(r->V - l->V) > 0.0051f * std::max(1.0f, l->V)))
         std::abort();
     // Always three lines, whatever the name held.
     if (std::count(zapis.begin(), zapis.end(), '\n') != 3) std::abort();

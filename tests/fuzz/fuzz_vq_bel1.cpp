@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (float J : d.J_plaszczyzn)
         if (!std::isfinite(J) || J < 0) std::abort();
     if (d.zly_wiersz < 0 || d.zly_wiersz > 2) std::abort();
-    if (d.zly_wiersz != 0 && (d.Plaszczyzna != 0 || d.J_plaszczyzn[0] != 0 || d.J_plaszczyzn[1] != 0))
-        std::abort();
+    if (d.zly_wiersz != 0 && (d.Plaszczyzna != 0 || d.J_plaszczyzn[0] != 0 || d.J_plaszczyzn[1] != 0)) std::abort();
 
     // The writers: line 2 from the second moments read (or from the input's
     // first bytes), with either separator.

@@ -4,8 +4,7 @@
 // A port that answers every message with OK.
 class NullPort : public core::Port {
 public:
-    core::Odpowiedz komunikat(const std::string&, const std::string&, core::Ikona,
-                              core::Przyciski) override {
+    core::Odpowiedz komunikat(const std::string&, const std::string&, core::Ikona, core::Przyciski) override {
         return core::Odpowiedz::OK;
     }
     void sygnal() override {}

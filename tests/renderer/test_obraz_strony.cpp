@@ -82,8 +82,8 @@ TEST(Obraz_strony, ObrazWPoluIBrakujacyObraz) {
     czerwony.fill(Qt::red);
     ASSERT_TRUE(czerwony.save(QString::fromStdString((d / "czerwony.bmp").string()), "BMP"));
     // A 2:1 picture in a 40 x 40 box: 40 x 20 mm, from y 160 to 180.
-    Strona_testowa s("5,100.,150.,40.,40.\r\n" + (d / "czerwony.bmp").string() + "\r\n" +
-                     "5,20.,150.,30.,20.\r\n" + (d / "brak.bmp").string() + "\r\n");
+    Strona_testowa s("5,100.,150.,40.,40.\r\n" + (d / "czerwony.bmp").string() + "\r\n" + "5,20.,150.,30.,20.\r\n" +
+                     (d / "brak.bmp").string() + "\r\n");
     QRgb srodek = s.piksel(120, 170);
     EXPECT_GT(qRed(srodek), 200);
     EXPECT_LT(qGreen(srodek), 60);

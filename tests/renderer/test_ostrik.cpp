@@ -41,8 +41,8 @@ struct Folder {
     void raport(int linie) const {
         std::string t = NAGLOWEK;
         for (int k = 0; k < linie; ++k)
-            t += "3,3.," + std::to_string(31 + 4 * k) + ".,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nLinia " +
-                 std::to_string(k) + "\r\n";
+            t += "3,3.," + std::to_string(31 + 4 * k) + ".,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nLinia " + std::to_string(k) +
+                 "\r\n";
         zapisz("Quorzel.wyd", t);
         zapisz("Quorzel1.wyd", NAGLOWEK);
     }
@@ -59,8 +59,7 @@ struct Folder {
         p.setArguments(QStringList{QString::fromStdString((d / "W_Rb.txt").string())} + dodatkowe);
         p.start();
         core::Czekaj_na_proces(p, -1);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardError().toStdString()};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError().toStdString()};
     }
     bool jest(const std::string& nazwa) const { return fs::exists(d / nazwa); }
 };
@@ -210,8 +209,9 @@ TEST(Ostrik, ObrazSvgZapisanyRazDlaCalegoRaportu) {
         // picture fills its 40 x 20 mm box; the drawing area starts 16 mm
         // from the sheet's left (the 178 mm drawing centred) and 12.7 mm
         // from its top, where page 1 shows the body at its own y.
-        const std::regex obraz("<image x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9.]+)\" height=\"([0-9.]+)\"[^>]*xlink:href=\"" +
-                               nazwa + "\"/>");
+        const std::regex obraz(
+            "<image x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9.]+)\" height=\"([0-9.]+)\"[^>]*xlink:href=\"" +
+            nazwa + "\"/>");
         std::smatch m;
         if (!std::regex_search(svg, m, obraz)) continue;
         ++obrazy;
@@ -294,8 +294,8 @@ TEST(Ostrik, TylkoZwyklePliki) {
     EXPECT_NE(w.blad.find("Quorzel.wyd is not a regular file (it is a folder)"), std::string::npos) << w.blad;
 
     fs::remove_all(f.d / "Quorzel.wyd");
-    ASSERT_TRUE(report_format::Zapisz_zlecenie(f.d / "W_Rb.txt", report_format::wiersz_trybu::ZAPISZ,
-                                               "/dev/zero", f.d / "Quorzel1.wyd"));
+    ASSERT_TRUE(report_format::Zapisz_zlecenie(f.d / "W_Rb.txt", report_format::wiersz_trybu::ZAPISZ, "/dev/zero",
+                                               f.d / "Quorzel1.wyd"));
     w = f.uruchom();
     EXPECT_EQ(w.kod, 1);
     EXPECT_NE(w.blad.find("/dev/zero nie jest zwykłym plikiem"), std::string::npos) << w.blad;
@@ -332,7 +332,8 @@ TEST(Ostrik, PowodJednymKrotkimWierszem) {
 TEST(Ostrik, WynikiZastepujaStarePlikiPrzezZmianeNazwy) {
     Folder f;
     f.raport(70);  // two pages
-    const std::vector<std::string> pliki{"Quorzel.pdf", "Quorzel_1.svg", "wydruk.pdf", report_format::Nazwa_podgladu(1)};
+    const std::vector<std::string> pliki{"Quorzel.pdf", "Quorzel_1.svg", "wydruk.pdf",
+                                         report_format::Nazwa_podgladu(1)};
     for (const auto& p : pliki) {
         f.zapisz(p, "stary");
         fs::create_hard_link(f.d / p, f.d / (p + ".link"));

@@ -59,18 +59,18 @@ TEST(Rozloz, PolozenieTekstowKontynuowanych) {
     // Widths with the fixed measurer: 0.5 ch per character.
     Uklad u = rozloz(
         "3,3.,31.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nN\r\n"  // x 3, width 1.6
-        "3,,@1.,1,1.3,2.7\r\nEd\r\n"                    // x 4.6, y 32, width 2.7
-        "3,,@-1.,1,1.5,3.2\r\n = 12\r\n"                // x 7.3, y 31, width 8
-        "3\r\n <= 1\r\n"                                // x 15.3, style kept
-        "3,29.,,1,2.,3.8,1.,0.,0,0,0,400,2\r\nlc\r\n"    // Greek at x 29, y of the previous text
-        "3,,@-1,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nx\r\n");  // "@-1" is "@-1."
+        "3,,@1.,1,1.3,2.7\r\nEd\r\n"                      // x 4.6, y 32, width 2.7
+        "3,,@-1.,1,1.5,3.2\r\n = 12\r\n"                  // x 7.3, y 31, width 8
+        "3\r\n <= 1\r\n"                                  // x 15.3, style kept
+        "3,29.,,1,2.,3.8,1.,0.,0,0,0,400,2\r\nlc\r\n"     // Greek at x 29, y of the previous text
+        "3,,@-1,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nx\r\n");   // "@-1" is "@-1."
     ASSERT_EQ(u.strony.size(), 1u);
     const Strona& s = u.strony[0];
     struct P {
         const char* t;
         double x, y, ch;
-    } tabela[] = {{"N", 3, 31, 3.2},      {"Ed", 4.6, 32, 2.7},   {" = 12", 7.3, 31, 3.2},
-                  {" <= 1", 15.3, 31, 3.2}, {"λχ", 29, 31, 3.8}, {"x", 32.8, 30, 3.2}};
+    } tabela[] = {{"N", 3, 31, 3.2},        {"Ed", 4.6, 32, 2.7}, {" = 12", 7.3, 31, 3.2},
+                  {" <= 1", 15.3, 31, 3.2}, {"λχ", 29, 31, 3.8},  {"x", 32.8, 30, 3.2}};
     for (const auto& p : tabela) {
         const Element* e = tekst(s, p.t);
         ASSERT_TRUE(e) << p.t;
@@ -144,7 +144,8 @@ TEST(Rozloz, StronicowanieDlugiejTresci) {
         ASSERT_TRUE(tekst(s, "Tytul"));
         EXPECT_EQ(tekst(s, "Tytul")->y, 5.4);
         EXPECT_NEAR(tekst(s, "Stopka")->y, H - 3.3, 1e-9);
-        EXPECT_EQ(s.elementy.size() - tresc_strony(s).size(), u.strony[0].elementy.size() - tresc_strony(u.strony[0]).size());
+        EXPECT_EQ(s.elementy.size() - tresc_strony(s).size(),
+                  u.strony[0].elementy.size() - tresc_strony(u.strony[0]).size());
     }
     // A subscript stays on its line's page, 1 mm below it.
     const Strona& s2 = u.strony[1];

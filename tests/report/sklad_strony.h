@@ -131,9 +131,10 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
         const QFont fg = ostrik::Czcionka(g->styl), ft = ostrik::Czcionka(obok->styl);
         const double hg = QFontMetricsF(fg).xHeight() / 100, ht = QFontMetricsF(ft).xHeight() / 100;
         EXPECT_NEAR(hg, ht, 0.03 * ht) << "the Greek \"" << g->tresc << "\" (line " << g->wiersz << ") beside \""
-                                      << obok->tresc << "\": lowercase " << hg << " mm against " << ht << " mm";
+                                       << obok->tresc << "\": lowercase " << hg << " mm against " << ht << " mm";
         EXPECT_EQ(QFontInfo(fg).family(), QFontInfo(ft).family()) << "the Greek \"" << g->tresc << '"';
-        EXPECT_EQ(g->styl.kursywa, obok->styl.kursywa) << "the Greek \"" << g->tresc << "\" beside \"" << obok->tresc << '"';
+        EXPECT_EQ(g->styl.kursywa, obok->styl.kursywa)
+            << "the Greek \"" << g->tresc << "\" beside \"" << obok->tresc << '"';
     }
 
     // An index joined to its letter (it starts where the letter's advance
@@ -200,9 +201,9 @@ inline void Sprawdz_strone(const ostrik::Strona& st, double wys_obszaru,
         const auto [m1, m2] = zasieg(pod);
         const double szer = std::max(l2 - l1, m2 - m1);
         EXPECT_GE(k.x2 - k.x1, szer - 0.3) << "bar at y " << k.y1 << " from x " << k.x1 << " shorter than "
-                                            << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
+                                           << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
         EXPECT_LE(k.x2 - k.x1, szer + 3.0) << "bar at y " << k.y1 << " from x " << k.x1 << " longer than "
-                                            << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
+                                           << opis(tusze[nad[0]]) << " / " << opis(tusze[pod[0]]);
     }
 
     // Large parentheses (taller than the text) enclose the ink between an
@@ -242,9 +243,8 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
                            const std::vector<std::string>& otwarcia_warunku,
                            const std::vector<std::string>& otwarcia_blokow) {
     auto zaczyna = [](const std::string& t, const std::vector<std::string>& v) {
-        return std::any_of(v.begin(), v.end(), [&](const std::string& o) {
-            return !o.empty() && t.compare(0, o.size(), o) == 0;
-        });
+        return std::any_of(v.begin(), v.end(),
+                           [&](const std::string& o) { return !o.empty() && t.compare(0, o.size(), o) == 0; });
     };
     double x0 = 0, y0 = 0;
     for (std::size_t s = 0; s < u.strony.size(); ++s) {
@@ -294,9 +294,22 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
 // the line of a check that ended early) and the texts its blocks open with.
 inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
     const auto& T = m.Teksty;
-    std::vector<std::string> otwarcia = {T[7],  T[38], T[75], T[51], T[13], T[135], T[52], T[134], T[25],
-                                         T[30], T[46], T[81], "Wynik sprawdzenia:", "Result:",
-                                         "Klasa (x/y/z)", "Class (x/y/z)"};
+    std::vector<std::string> otwarcia = {T[7],
+                                         T[38],
+                                         T[75],
+                                         T[51],
+                                         T[13],
+                                         T[135],
+                                         T[52],
+                                         T[134],
+                                         T[25],
+                                         T[30],
+                                         T[46],
+                                         T[81],
+                                         "Wynik sprawdzenia:",
+                                         "Result:",
+                                         "Klasa (x/y/z)",
+                                         "Class (x/y/z)"};
     for (const std::string& k : m.Tekst_krzywej)
         if (!k.empty()) otwarcia.push_back(k);
     Sprawdz_raport(u, T[54], std::max<int>(1, m.Numer_strony_do_druku), {T[133], T[81]}, otwarcia);

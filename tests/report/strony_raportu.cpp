@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
             // The dimension sketch as the main window saves it for the report.
             const std::string& kod = p.w.kod;
             if (kod != "DTWA")
-                app::obrazy::Szkic_wymiarow(kod == "DTSS" ? 1 : kod == "RURP" ? 2 : 3, app::obrazy::SKALA_SZKICU_RAPORTU,
-                                            app::obrazy::LITERY_SZKICU_RAPORTU)
+                app::obrazy::Szkic_wymiarow(kod == "DTSS"   ? 1
+                                            : kod == "RURP" ? 2
+                                                            : 3,
+                                            app::obrazy::SKALA_SZKICU_RAPORTU, app::obrazy::LITERY_SZKICU_RAPORTU)
                     .save(QString::fromStdString((folder / "Vqrys2.bmp").string()), "BMP");
             przebieg::Oblicz(m, port, p.w);
             auto n = report_format::Czytaj_plik_raportu(folder / report::PLIK_NAGLOWKA);

@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // The input-data block: the exact records for a rolled I-section in a
 // cross-section check and for a rectangular tube in a member check, the
 // word of the axial force, and the cases without a class line or without
@@ -341,3 +344,4 @@ TEST_P(Dane, SlowoSilyISmuklosc) {
 INSTANTIATE_TEST_SUITE_P(Separatory, Dane, ::testing::Values('.', ','));
 
 }  // namespace
+// clang-format on

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cmath>
 #include <cstdlib>
@@ -135,10 +135,8 @@ TEST(Katalog_z_okna_glownego, he_300_c_and_hd_320x158_show_their_published_prope
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (t[i] == p.nazwa_profilu) nazwa = true;
             if (t[i].rfind("A = ", 0) == 0 && std::isnan(A)) A = liczba_po_rownosci(t[i]);
-            if (i + 2 < t.size() && t[i] == "J" && t[i + 1] == "y" && std::isnan(Jy))
-                Jy = liczba_po_rownosci(t[i + 2]);
-            if (i + 2 < t.size() && t[i] == "J" && t[i + 1] == "z" && std::isnan(Jz))
-                Jz = liczba_po_rownosci(t[i + 2]);
+            if (i + 2 < t.size() && t[i] == "J" && t[i + 1] == "y" && std::isnan(Jy)) Jy = liczba_po_rownosci(t[i + 2]);
+            if (i + 2 < t.size() && t[i] == "J" && t[i + 1] == "z" && std::isnan(Jz)) Jz = liczba_po_rownosci(t[i + 2]);
             if (i + 2 < t.size() && t[i] == "A" && t[i + 1] == "v,z" && std::isnan(Avz))
                 Avz = liczba_po_rownosci(t[i + 2]);
         }

@@ -30,7 +30,8 @@ TEST(Nawias, KsztaltWMilimetrach) {
     ASSERT_EQ(odcinki.size(), 2u);
     struct L {
         double x, y, a1, a2;
-    } oczekiwane[] = {{0.3, 16.5, 0, pi / 2}, {2.7, 10.2, pi, 1.5 * pi}, {2.7, 7.8, pi / 2, pi}, {0.3, 1.5, 1.5 * pi, 2 * pi}};
+    } oczekiwane[] = {
+        {0.3, 16.5, 0, pi / 2}, {2.7, 10.2, pi, 1.5 * pi}, {2.7, 7.8, pi / 2, pi}, {0.3, 1.5, 1.5 * pi, 2 * pi}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(luki[i].p.x, oczekiwane[i].x, 1e-9) << i;
         EXPECT_NEAR(luki[i].p.y, oczekiwane[i].y, 1e-9) << i;
@@ -68,9 +69,9 @@ TEST(Nawias, Bitmapa) {
     EXPECT_TRUE(ciemny(o, 0.35, 17.7));  // lower hook end
     EXPECT_TRUE(ciemny(o, 1.5, 4.0));    // spine
     EXPECT_TRUE(ciemny(o, 1.5, 14.0));
-    EXPECT_TRUE(ciemny(o, 2.65, 9.0));   // the point
-    EXPECT_FALSE(ciemny(o, 2.7, 1.0));   // right of the upper hook
-    EXPECT_FALSE(ciemny(o, 0.5, 9.0));   // left of the point
+    EXPECT_TRUE(ciemny(o, 2.65, 9.0));  // the point
+    EXPECT_FALSE(ciemny(o, 2.7, 1.0));  // right of the upper hook
+    EXPECT_FALSE(ciemny(o, 0.5, 9.0));  // left of the point
     EXPECT_FALSE(ciemny(o, 0.3, 5.0));
 
     const auto zainstalowany = report_format::znajdz_zapisana_sciezke(QUORZEL_PROGRAM_DIR "/Nawias.bmp");

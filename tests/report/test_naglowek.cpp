@@ -10,7 +10,6 @@ using namespace report;
 
 namespace {
 
-
 const Chwila CHWILA{15, 12, 2024, 18, 4, '.', ':'};
 
 // The header records of the member report, for the logo "Superfirma.bmp"
@@ -22,12 +21,16 @@ std::string naglowek_oczekiwany(const std::string& folder, const std::string& st
            "14,143.,20.5,0\r\n14,143.,0.,1\r\n14,24.,0.,0\r\n14,24.,20.5,1\r\n"
            "14,24.,11.,0\r\n14,143.,11.,1\r\n"
            "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5\r\n15.12.24  18:04\r\n"
-           "5,1.0,5.3,24.0,9.5\r\n" + folder + "/Superfirma.bmp\r\n"
+           "5,1.0,5.3,24.0,9.5\r\n" +
+           folder +
+           "/Superfirma.bmp\r\n"
            "14,0.,15.,0\r\n14,0.,$-1.,1\r\n14,177.,$-1,1\r\n14,177.,15.,1\r\n"
            "14,0.,$-9.,0\r\n14,177.,$-9.,1,1\r\n"
            "3,26.,7.3,1,2.5,5.,1.,0.,0,0,0,700,5\r\nHala magazynowa H-2\r\n"
            "3,26.,17.1,1,1.9,3.8,\r\nSłup ramy, oś B/4\r\n"
-           "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5\r\n" + stopka + "\r\n"
+           "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5\r\n" +
+           stopka +
+           "\r\n"
            "9,10\r\n3,5.,28.\r\n \r\n";
 }
 
@@ -58,8 +61,9 @@ TEST(Naglowek, StopkaZKlasa4) {
     testing_support::ScriptedPort port;
     report_format::Pisarz plik(f.d / PLIK_RAPORTU);
     ASSERT_TRUE(Vq_Wyniki::Pisz_naglowek(m, port, f.d, CHWILA, plik));
-    EXPECT_NE(plik.tresc_pliku().find("\r\nObliczenia wg PN-EN 1993-1-1: 2006/AC 2009 & PN-EN 1993-1-5: 2008/AC 2009\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        plik.tresc_pliku().find("\r\nObliczenia wg PN-EN 1993-1-1: 2006/AC 2009 & PN-EN 1993-1-5: 2008/AC 2009\r\n"),
+        std::string::npos);
 }
 
 // Without readable logo settings, or without the picture they name, the

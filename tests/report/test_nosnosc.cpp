@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // The cross-section check block: its frame and the forms of the simple
 // force states (axial force, bending, shear, bending with shear), the
 // record of a check that ended on a ratio above 1.0 and the ratios that a
@@ -290,3 +293,4 @@ TEST_P(Nosnosc, ZerowaNosnoscBezWspolczynnika) {
 INSTANTIATE_TEST_SUITE_P(Separatory, Nosnosc, ::testing::Values('.', ','));
 
 }  // namespace
+// clang-format on

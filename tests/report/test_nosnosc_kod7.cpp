@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // Force state 7 of the cross-section check block (axial force with
 // bending, no shear) and the biaxial-bending criterion that ends its
 // plastic form. Expected records written out by hand.
@@ -261,3 +264,4 @@ TEST_P(Kod7, ZerowaNosnoscMomentu) {
 INSTANTIATE_TEST_SUITE_P(Separatory, Kod7, ::testing::Values('.', ','));
 
 }  // namespace
+// clang-format on

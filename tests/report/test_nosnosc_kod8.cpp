@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // Force state 8 of the cross-section check block (combinations with
 // shear): the resistance lines, the reduced resistances of the location,
 // and the four check forms, with the circular tube checked for its
@@ -387,3 +390,4 @@ TEST_P(Kod8, ZerowaNosnoscWForma2) {
 INSTANTIATE_TEST_SUITE_P(Separatory, Kod8, ::testing::Values('.', ','));
 
 }  // namespace
+// clang-format on

@@ -18,15 +18,15 @@
 #include <regex>
 
 #include "app/core/controls.h"
+#include "app/report/vq_wyniki.h"
+#include "app/vqconfig.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/sloty_wynikow.h"
 #include "report/nosnosc.h"
 #include "report/raport.h"
-#include "app/report/vq_wyniki.h"
 #include "rysowanie.h"
 #include "scripted_port.h"
-#include "app/vqconfig.h"
 #include "test_nosnosc_przebieg.h"
 
 namespace {
@@ -63,10 +63,10 @@ Wejscie CHS3(std::array<float, 6> s) { return {"RURA", 0, 0, {508, 0, 0, 6.3f, 0
 struct Przypadek {
     const char* nazwa;
     Wejscie wejscie;
-    core::int16 stan;   // the force-state code the forces give
-    int forma;          // Wariant_0 for codes 7 and 8, else -1
-    bool skrecanie = false;   // the torsion notice comes first
-    bool przerwane = false;   // a ratio above 1.0 ends the check
+    core::int16 stan;        // the force-state code the forces give
+    int forma;               // Wariant_0 for codes 7 and 8, else -1
+    bool skrecanie = false;  // the torsion notice comes first
+    bool przerwane = false;  // a ratio above 1.0 ends the check
 };
 
 std::vector<Przypadek> Przypadki() {
@@ -240,9 +240,7 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
             }
             break;
         }
-        default:
-            EXPECT_EQ(werdykty(t), 0);
-            break;
+        default: EXPECT_EQ(werdykty(t), 0); break;
     }
     // No ratio of the report was left unevaluated.
     for (const std::string& x : t) EXPECT_EQ(x.find(m.Teksty[83]), std::string::npos) << x;
@@ -277,7 +275,9 @@ TEST(Przebieg, WartosciRecznePrzekrojuIPE300) {
     struct P {
         std::array<float, 6> sily;
         double nosnosc, wsp;
-    } tabela[] = {{{-500, 0, 0, 0, 0, 0}, 1264.3, 0.40}, {{0, 100, 0, 0, 0, 0}, 147.6, 0.68}, {{0, 0, 0, 0, 150, 0}, 348.4, 0.43}};
+    } tabela[] = {{{-500, 0, 0, 0, 0, 0}, 1264.3, 0.40},
+                  {{0, 100, 0, 0, 0, 0}, 147.6, 0.68},
+                  {{0, 0, 0, 0, 150, 0}, 348.4, 0.43}};
     for (const P& p : tabela) {
         testing_support::ScriptedPort port;
         Wynik w = Uruchom({"hand", IPE300(p.sily), 0, -1}, port);

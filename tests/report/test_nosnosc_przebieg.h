@@ -28,10 +28,10 @@ void Przygotuj_folder(const std::filesystem::path& folder, const std::filesystem
 
 // The input of a cross-section check, as the main window collects it.
 struct Wejscie {
-    std::string kod;                        // DTWA, DTSS, RURP, RURA
+    std::string kod;                                   // DTWA, DTSS, RURP, RURA
     core::int16 Typ_profilu = 0, Rozmiar_profilu = 0;  // rolled I-sections
-    core::Wymiary_przekroju wymiary{};      // welded sections and tubes, mm
-    std::array<float, 6> sily{};            // N, My, Mz, Vy, Vz, Ms
+    core::Wymiary_przekroju wymiary{};                 // welded sections and tubes, mm
+    std::array<float, 6> sily{};                       // N, My, Mz, Vy, Vz, Ms
     core::int16 jezyk = 0;
     core::int16 goraco_zimno = 0;
     float fy = 235, fy_40 = 215, gamaM = 1.0f;

@@ -1,8 +1,8 @@
 #include <system_error>
 
+#include "compute/kroki.h"
 #include "core/files.h"
 #include "core/numbers.h"
-#include "compute/kroki.h"
 #include "section/catalogue.h"
 #include "test_nosnosc_przebieg.h"
 

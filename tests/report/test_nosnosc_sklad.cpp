@@ -66,20 +66,13 @@ std::vector<Przypadek> Przypadki() {
     auto chs = [](std::array<float, 6> s) { return przebieg::Wejscie{"RURA", 0, 0, {168.3f, 0, 0, 8, 0}, s}; };
     auto rhs = [](std::array<float, 6> s) { return przebieg::Wejscie{"RURP", 0, 0, {200, 100, 6, 0, 6}, s}; };
     return {
-        {"IPE_N_My_Vz", ipe({-300, 60, 0, 0, 50, 0})},
-        {"IPE_N_My_Mz_Vy_Vz", ipe({200, 40, 5, 20, 40, 0})},
-        {"IPE_duze_scinanie", ipe({-200, 50, 0, 0, 220, 0})},
-        {"IPE_zginanie_y_scinanie", ipe({0, 100, 0, 0, 200, 0})},
-        {"IPE_przerwane", ipe({0, 150, 0, 0, 100, 0})},
-        {"IPE_skrecanie", ipe({0, 10, 0, 0, 0, 1})},
-        {"IPE_skrecanie_z_N", ipe({-10, 0, 0, 0, 0, 1})},
-        {"I800_N_My_klasa4", i800({-300, 200, 0, 0, 0, 0})},
-        {"I800_zginanie_klasa4", i800({0, 300, 0, 0, 0, 0})},
-        {"I600_sciskanie_klasa4", i600({-300, 0, 0, 0, 0, 0})},
-        {"I600_N_My", i600({-300, 100, 0, 0, 0, 0})},
-        {"CHS_N_M_V", chs({-200, 10, 5, 40, 30, 0})},
-        {"CHS_N_My_Mz", chs({-200, 10, 10, 0, 0, 0})},
-        {"CHS_duze_scinanie", chs({-50, 10, 0, 150, 150, 0})},
+        {"IPE_N_My_Vz", ipe({-300, 60, 0, 0, 50, 0})},        {"IPE_N_My_Mz_Vy_Vz", ipe({200, 40, 5, 20, 40, 0})},
+        {"IPE_duze_scinanie", ipe({-200, 50, 0, 0, 220, 0})}, {"IPE_zginanie_y_scinanie", ipe({0, 100, 0, 0, 200, 0})},
+        {"IPE_przerwane", ipe({0, 150, 0, 0, 100, 0})},       {"IPE_skrecanie", ipe({0, 10, 0, 0, 0, 1})},
+        {"IPE_skrecanie_z_N", ipe({-10, 0, 0, 0, 0, 1})},     {"I800_N_My_klasa4", i800({-300, 200, 0, 0, 0, 0})},
+        {"I800_zginanie_klasa4", i800({0, 300, 0, 0, 0, 0})}, {"I600_sciskanie_klasa4", i600({-300, 0, 0, 0, 0, 0})},
+        {"I600_N_My", i600({-300, 100, 0, 0, 0, 0})},         {"CHS_N_M_V", chs({-200, 10, 5, 40, 30, 0})},
+        {"CHS_N_My_Mz", chs({-200, 10, 10, 0, 0, 0})},        {"CHS_duze_scinanie", chs({-50, 10, 0, 150, 150, 0})},
         {"RHS_N_My_Vz", rhs({-200, 30, 0, 0, 60, 0})},
     };
 }
@@ -93,8 +86,10 @@ struct Strony {
 Strony Rozlozony_raport(const przebieg::Wejscie& w) {
     // The dimension sketch, saved for the report as the main window does.
     if (w.kod != "DTWA")
-        app::obrazy::Szkic_wymiarow(w.kod == "DTSS" ? 1 : w.kod == "RURP" ? 2 : 3, app::obrazy::SKALA_SZKICU_RAPORTU,
-                                    app::obrazy::LITERY_SZKICU_RAPORTU)
+        app::obrazy::Szkic_wymiarow(w.kod == "DTSS"   ? 1
+                                    : w.kod == "RURP" ? 2
+                                                      : 3,
+                                    app::obrazy::SKALA_SZKICU_RAPORTU, app::obrazy::LITERY_SZKICU_RAPORTU)
             .save(QString::fromStdString(core::plik_programu("Vqrys2.bmp").string()), "BMP");
     core::Model m;
     Port_do_raportu port;

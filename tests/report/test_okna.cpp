@@ -1,41 +1,41 @@
 // The report windows offscreen: the results window with the real renderer
 // program, the headings, comment and logo dialogs.
-#include <csignal>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
-#include "core/bmp8.h"
-#include "core/numbers.h"
 #include "../renderer/aplikacja.h"
-#include "folder_testowy.h"
 #include "app/qt_port.h"
 #include "app/registry.h"
-#include "report/raport.h"
-#include "report/zlecenie_druku.h"
-#include "report_format/zlecenie.h"
 #include "app/report/vq_koment.h"
 #include "app/report/vq_tytul.h"
 #include "app/report/vq_wyniki.h"
 #include "app/report/vqlogo.h"
+#include "core/bmp8.h"
+#include "core/numbers.h"
+#include "folder_testowy.h"
+#include "report/raport.h"
+#include "report/zlecenie_druku.h"
 #include "report_format/tlogo.h"
+#include "report_format/zlecenie.h"
 #include "scripted_port.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +46,6 @@ void klawisz(QWidget* w, int k) {
     QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-
 
 // A program folder with the renderer and the default logo of the build.
 struct Folder_programu : Folder_testowy {
@@ -62,7 +61,6 @@ struct Folder_programu : Folder_testowy {
         return t.substr(0, t.find("\r\n"));
     }
 };
-
 
 template <class T>
 T* dziecko(QWidget* w, const char* nazwa) {
@@ -307,8 +305,8 @@ struct Zapis_nad_starym : Folder_testowy {
         core::ustaw_awarie_zapisu({});
     }
     void zapisz_jako(core::Model& m, core::Port& port) {
-        Vq_Wyniki::Zapisz_strony_jako(nullptr, m, port, report::PLIK_RAPORTU, "Quorzel.pdf",
-                                      "Wyniki zapisano w pliku", "The results were saved in");
+        Vq_Wyniki::Zapisz_strony_jako(nullptr, m, port, report::PLIK_RAPORTU, "Quorzel.pdf", "Wyniki zapisano w pliku",
+                                      "The results were saved in");
     }
     std::string moj(const std::string& nazwa) const {
         std::ifstream f(moje / nazwa, std::ios::binary);
@@ -459,8 +457,8 @@ TEST(Vq_Wyniki, BladDrukuPoAngielsku) {
     Vq_Wyniki w(m, port);
     EXPECT_EQ(w.property("tytul_zapisu").toString(), "Save the results as");
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
-    port.oczekuj_komunikatu("Quorzel ",
-                            "The renderer Ostrik did not complete the job.\nno default printer is set up on this system");
+    port.oczekuj_komunikatu(
+        "Quorzel ", "The renderer Ostrik did not complete the job.\nno default printer is set up on this system");
     w.tlbWyniki_ButtonClick("Drukuj");
     ASSERT_EQ(port.pokazane.size(), 1u);
     for (const char* polskie : {"ą", "ę", "ł", "ó", "ś", "ż", "drukark", "nie "})

@@ -74,18 +74,22 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
               "3,3.,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKlasa 4\r\n"
               "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n A\r\n"
               "3,,@1.,1,1.25,2.5\r\neff\r\n"
-              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 45" + s + "30 cm\r\n"
-              "3,,@-1.,1,1.25,2.5\r\n2\r\n"
-              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  W\r\n"
-              "3,,@1.,1,1.25,2.5\r\ny,eff\r\n"
-              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 38" + s + "25 cm\r\n"
-              "3,,@-1.,1,1.25,2.5\r\n3\r\n"
-              "3,3.,112.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nUwaga pręta\r\n"
-              "1,5.,131.0,0,1\r\n"
-              "15, 19\r\n"
-              "3,5.,120.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
-              "3,8.,125.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
-              "6,83.5,125.5,,155,6.0,1\r\n");
+              "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 45" +
+                  s +
+                  "30 cm\r\n"
+                  "3,,@-1.,1,1.25,2.5\r\n2\r\n"
+                  "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  W\r\n"
+                  "3,,@1.,1,1.25,2.5\r\ny,eff\r\n"
+                  "3,,105.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n  = 38" +
+                  s +
+                  "25 cm\r\n"
+                  "3,,@-1.,1,1.25,2.5\r\n3\r\n"
+                  "3,3.,112.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nUwaga pręta\r\n"
+                  "1,5.,131.0,0,1\r\n"
+                  "15, 19\r\n"
+                  "3,5.,120.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
+                  "3,8.,125.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
+                  "6,83.5,125.5,,155,6.0,1\r\n");
     EXPECT_FLOAT_EQ(z.Pozycja_y, 125.5f);
     // The header-alone file holds the header and nothing after it.
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_NAGLOWKA)), "");
@@ -181,7 +185,8 @@ TEST(Raport, LinieZamykajace) {
             EXPECT_NE(t.find("Sprawdzenie elementu: największe wytężenie 0.620 (|N|Ed|| / N|b,y,Rd||)| – spełniony|"),
                       std::string::npos)
                 << t;
-            EXPECT_NE(t.find("Koniec a: największe wytężenie 1.000 (|wzór (6.2)|)| – spełniony|"), std::string::npos) << t;
+            EXPECT_NE(t.find("Koniec a: największe wytężenie 1.000 (|wzór (6.2)|)| – spełniony|"), std::string::npos)
+                << t;
             EXPECT_NE(t.find("Koniec b: |warunku nie obliczono| – NIE SPEŁNIONY|"), std::string::npos) << t;
             EXPECT_NE(t.find("Element: największe wytężenie 1.000 (Koniec a, |wzór (6.2)|)|, warunku nie obliczono| – "
                              "NIE SPEŁNIONY|"),
@@ -215,7 +220,7 @@ TEST(Jedynka, WerdyktWedlugWspolczynnika) {
     struct P {
         float r;
         const char* werdykt;
-    } tabela[] = {{0.5f, " < 1"},  {0.99f, " < 1"},      {0.9900001f, " <= 1"}, {1.0f, " <= 1"},
+    } tabela[] = {{0.5f, " < 1"},       {0.99f, " < 1"}, {0.9900001f, " <= 1"}, {1.0f, " <= 1"},
                   {1.0000001f, " > 1"}, {1.05f, " > 1"}, {1.0500001f, " > 1!"}, {3.0f, " > 1!"}};
     for (const auto& p : tabela) EXPECT_EQ(report_format::tekst_werdyktu(p.r), p.werdykt) << p.r;
 

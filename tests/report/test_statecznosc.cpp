@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // The stability section of the member report: the flexural-buckling block
 // and its small writers, the scheme pictures, the data lines and checks of
 // each loading scheme and the interaction checks. Every expected record is
@@ -750,3 +753,4 @@ TEST_P(Statecznosc, ZadanieZeroNicNiePisze) {
 INSTANTIATE_TEST_SUITE_P(Separatory, Statecznosc, ::testing::Values('.', ','));
 
 }  // namespace
+// clang-format on

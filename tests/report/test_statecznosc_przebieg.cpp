@@ -1,3 +1,6 @@
+// The record tables below keep their layout by hand (a record and its
+// payload, or a row of fields, on one line).
+// clang-format off
 // End to end: a member check of each loading scheme, run in process as the
 // compute command runs it (the section and member libraries, the dialogs
 // played by the script as their OK buttons leave the model), ends in a
@@ -513,3 +516,4 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
 }
 
 }  // namespace
+// clang-format on

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "report_format/czytnik.h"
 #include "report_format/komunikaty.h"
@@ -20,10 +20,9 @@ TEST(Liczba_pola, PostacieLiczbWPolach) {
     struct Przypadek {
         const char* pole;
         std::optional<double> wynik;
-    } tabela[] = {{"15.", 15},  {"0.", 0},     {"54", 54},    {".5", 0.5},  {"-1", -1},
-                  {" 28", 28},  {"45. ", 45},  {"+2.5", 2.5}, {"", {}},     {"1,5", {}},
-                  {"abc", {}},  {"1e400", {}}, {"nan", {}},   {"inf", {}},  {"2e6", {}},
-                  {"1.2.3", {}}, {"-", {}},    {".", {}}};
+    } tabela[] = {{"15.", 15},  {"0.", 0},     {"54", 54},  {".5", 0.5},   {"-1", -1},  {" 28", 28},
+                  {"45. ", 45}, {"+2.5", 2.5}, {"", {}},    {"1,5", {}},   {"abc", {}}, {"1e400", {}},
+                  {"nan", {}},  {"inf", {}},   {"2e6", {}}, {"1.2.3", {}}, {"-", {}},   {".", {}}};
     for (const auto& p : tabela) EXPECT_EQ(liczba_pola(p.pole), p.wynik) << p.pole;
 }
 
@@ -35,12 +34,12 @@ TEST(Czytaj_raport, KazdaPostacRekordu) {
         "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5\r\n"
         "15/12/24  18:14\r\n"
         "3,26.,10.,1,1.9,3.8,\r\n"
-        "\r\n"                       // empty payload (an empty title)
+        "\r\n"  // empty payload (an empty title)
         "5,1.0,5.3,24.0,9.5\r\n"
         "C:\\Quorzel\\logo.bmp\r\n"
         "9,10\r\n"
         "3,5.,28.\r\n"
-        " \r\n"                      // a single blank
+        " \r\n"  // a single blank
         "3,,@1.,1,1.3,2.7\r\n"
         "Ed\r\n"
         "3,,@-1,1,1.5,3.2\r\n"
@@ -50,7 +49,7 @@ TEST(Czytaj_raport, KazdaPostacRekordu) {
         "3,45. ,$-3.3\r\n"
         "x\r\n"
         "1, 69.4,28.1, 0,1\r\n"
-        "1,5.,.5,0,1\n"              // LF alone
+        "1,5.,.5,0,1\n"  // LF alone
         "6,83.5,110.5,,155,6.,1\r\n"
         "15, 28\r\n"
         "15,15.\r\n";
@@ -248,7 +247,10 @@ TEST(Czytaj_raport, PowodCytujeKrotkoIDrukowalnie) {
             EXPECT_NE(opis.find(p.cytat), std::string::npos) << opis.substr(0, 200);
         }
     }
-    EXPECT_EQ(cytat("a\tb\x7f" "c\xc2\x85" "d"), "\"a?b?c?d\"");
+    EXPECT_EQ(cytat("a\tb\x7f"
+                    "c\xc2\x85"
+                    "d"),
+              "\"a?b?c?d\"");
     EXPECT_EQ(cytat(std::string("\xe2\x82")), "\"??\"");  // a cut sequence
     EXPECT_EQ(skrot(std::string(60, 'x')), std::string(60, 'x'));
     auto w = Czytaj_raport(std::string(100, '9') + "\n");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "core/numbers.h"
 #include "report_format/pisarz.h"
@@ -23,11 +23,16 @@ TEST_P(Pisarz_pod_separatorem, LiczbyWTekscieZGrupamiTysiecy) {
         const char* maska;
         const char* tekst;
     } przypadki[] = {
-        {4000, "####0", "4 000"},          {6000, "## ##0", "6 000"},
-        {999, "####0", "999"},             {1000, "0", "1 000"},
-        {2714.66, "####0.0", "2 714.7"},   {48199, "### ### ###", "48 199"},
-        {1234567.5, "#0.0", "1 234 567.5"}, {-12000.5, "#####0.0", "-12 000.5"},
-        {-189, "####0.0", "-189.0"},       {0.2744, "#0.000", "0.274"},
+        {4000, "####0", "4 000"},
+        {6000, "## ##0", "6 000"},
+        {999, "####0", "999"},
+        {1000, "0", "1 000"},
+        {2714.66, "####0.0", "2 714.7"},
+        {48199, "### ### ###", "48 199"},
+        {1234567.5, "#0.0", "1 234 567.5"},
+        {-12000.5, "#####0.0", "-12 000.5"},
+        {-189, "####0.0", "-189.0"},
+        {0.2744, "#0.000", "0.274"},
     };
     for (const auto& p : przypadki) {
         std::string oczekiwany = p.tekst;
@@ -111,13 +116,15 @@ TEST_P(Pisarz_pod_separatorem, PolaZKropkaTrescZSeparatoremSystemu) {
     std::string sep(1, GetParam());
     EXPECT_EQ(p.tresc_pliku(),
               "3,46.,31.0, 1,1.5,3.2,1.,0.,0,0,0,400,5\r\n"
-              "h = 300" + sep + "0 mm\r\n"
-              "1, 69.4,28.1, 0,1\r\n"
-              "5,1.0,5.3,24.0,9.5\r\n/p/logo.bmp\r\n"
-              "6,83.5,110.5,,155,6.,1\r\n"
-              "9,10\r\n"
-              "14,178.,$-0.1,1\r\n"
-              "15, 28\r\n");
+              "h = 300" +
+                  sep +
+                  "0 mm\r\n"
+                  "1, 69.4,28.1, 0,1\r\n"
+                  "5,1.0,5.3,24.0,9.5\r\n/p/logo.bmp\r\n"
+                  "6,83.5,110.5,,155,6.,1\r\n"
+                  "9,10\r\n"
+                  "14,178.,$-0.1,1\r\n"
+                  "15, 28\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separatory, Pisarz_pod_separatorem, ::testing::Values('.', ','));

@@ -26,8 +26,8 @@ TEST(Tlogo, TekstPlikuPodObomaSeparatorami) {
 }
 
 TEST(Tlogo, OdczytZPrzecinkiemWNazwie) {
-    auto l = Czytaj_tlogo_z_wierszy({"Firma, oddział 2.bmp", "24.00         Poz_skalowany",
-                                     "19.00         Pio_skalowany"});
+    auto l =
+        Czytaj_tlogo_z_wierszy({"Firma, oddział 2.bmp", "24.00         Poz_skalowany", "19.00         Pio_skalowany"});
     ASSERT_TRUE(l);
     EXPECT_EQ(l->nazwa, "Firma, oddział 2.bmp");
     EXPECT_EQ(l->H, 24.0f);
@@ -41,9 +41,13 @@ TEST(Tlogo, OdczytZPrzecinkiemWNazwie) {
 }
 
 TEST(Tlogo, NieczytelnePlikiNieDajaLogo) {
-    std::vector<std::vector<std::string>> zle = {
-        {}, {"logo.bmp", "24.00"}, {"", "24.00", "19.00"}, {"logo.bmp", "abc", "19.00"},
-        {"logo.bmp", "0.00", "19.00"}, {"logo.bmp", "24.00", "-1"}, {"logo.bmp", "24.00", "1e9"}};
+    std::vector<std::vector<std::string>> zle = {{},
+                                                 {"logo.bmp", "24.00"},
+                                                 {"", "24.00", "19.00"},
+                                                 {"logo.bmp", "abc", "19.00"},
+                                                 {"logo.bmp", "0.00", "19.00"},
+                                                 {"logo.bmp", "24.00", "-1"},
+                                                 {"logo.bmp", "24.00", "1e9"}};
     for (const auto& w : zle) EXPECT_FALSE(Czytaj_tlogo_z_wierszy(w)) << w.size();
 }
 

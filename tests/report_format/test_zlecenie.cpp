@@ -25,12 +25,11 @@ struct Folder {
 // The job keeps its three lines: the mode line as given and two full paths.
 TEST(Zlecenie, ZapisIOdczytTrzechWierszy) {
     Folder f;
-    ASSERT_TRUE(Zapisz_zlecenie(f.d / PLIK_ZLECENIA, wiersz_trybu::ZAPISZ, f.d / "Quorzel.wyd",
-                                f.d / "Quorzel1.wyd"));
+    ASSERT_TRUE(Zapisz_zlecenie(f.d / PLIK_ZLECENIA, wiersz_trybu::ZAPISZ, f.d / "Quorzel.wyd", f.d / "Quorzel1.wyd"));
     std::ifstream in(f.d / PLIK_ZLECENIA, std::ios::binary);
     std::string s((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(s, "2, 1.0, 0.5, 0.5\r\n" + (f.d / "Quorzel.wyd").string() + "\r\n" +
-                     (f.d / "Quorzel1.wyd").string() + "\r\n");
+    EXPECT_EQ(
+        s, "2, 1.0, 0.5, 0.5\r\n" + (f.d / "Quorzel.wyd").string() + "\r\n" + (f.d / "Quorzel1.wyd").string() + "\r\n");
     auto w = Czytaj_zlecenie(f.d / PLIK_ZLECENIA);
     ASSERT_TRUE(w.zlecenie) << w.blad;
     EXPECT_EQ(w.zlecenie->tryb, ZAPISZ);
@@ -47,9 +46,12 @@ TEST(Zlecenie, WierszeTrybuWywolujacych) {
         std::string_view wiersz;
         int tryb;
         double skala, pion;
-    } tabela[] = {{wiersz_trybu::PODGLAD, 3, 1.0, 0.5},         {wiersz_trybu::DRUKUJ, -1, 1.0, 0.5},
-                  {wiersz_trybu::DRUKUJ_Z_WYBOREM, 1, 1.0, 0.5}, {wiersz_trybu::BELKA_DRUKUJ, -1, 1.0, 0.5},
-                  {wiersz_trybu::BELKA_PODGLAD, 3, 1.0, 0.5},    {"-2, 1.0, 0.5, 0.5", -2, 1.0, 0.5},
+    } tabela[] = {{wiersz_trybu::PODGLAD, 3, 1.0, 0.5},
+                  {wiersz_trybu::DRUKUJ, -1, 1.0, 0.5},
+                  {wiersz_trybu::DRUKUJ_Z_WYBOREM, 1, 1.0, 0.5},
+                  {wiersz_trybu::BELKA_DRUKUJ, -1, 1.0, 0.5},
+                  {wiersz_trybu::BELKA_PODGLAD, 3, 1.0, 0.5},
+                  {"-2, 1.0, 0.5, 0.5", -2, 1.0, 0.5},
                   {"3", 3, 1.0, 0.5}};
     for (const auto& p : tabela) {
         auto w = Czytaj_zlecenie_z_tekstu(std::string(p.wiersz) + "\na.wyd\nb.wyd\n", "/x");

@@ -14,12 +14,9 @@ namespace {
 
 // An IPE-like family file: rows of the IPE 200 / 300 / 400 dimensions and
 // their published properties (EN 10365), designations right-aligned.
-const char* kWierszIPE200 =
-    "20.0 10.0 0.56 0.85 1.2 0.0 28.48 1943 142.4 22.4 6.98                200";
-const char* kWierszIPE300 =
-    "30.0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12                300";
-const char* kWierszIPE400 =
-    "40.0 18.0 0.86 1.35 2.1 0.0 84.46 23130 1318 66.3 51.08                400";
+const char* kWierszIPE200 = "20.0 10.0 0.56 0.85 1.2 0.0 28.48 1943 142.4 22.4 6.98                200";
+const char* kWierszIPE300 = "30.0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12                300";
+const char* kWierszIPE400 = "40.0 18.0 0.86 1.35 2.1 0.0 84.46 23130 1318 66.3 51.08                400";
 
 std::string plik(const std::string& linia1, std::initializer_list<std::string> wiersze) {
     std::string s = linia1 + "\r\nh b tw tf r r2 A Iy Iz G It\r\n";
@@ -58,8 +55,8 @@ TEST(Indeks_katalogu, shipped_index_gives_the_block_offsets_of_the_shipped_files
 TEST(Indeks_katalogu, index_of_three_lines_sets_the_eight_offsets_only) {
     core::Model m;
     std::string blad;
-    ASSERT_TRUE(section::Czytaj_indeks_z_wierszy(
-        m, linie({"190", "9 bloki", "1, 2, 3 4 5 6 7 8"}), "Katalog.WAL", &blad))
+    ASSERT_TRUE(
+        section::Czytaj_indeks_z_wierszy(m, linie({"190", "9 bloki", "1, 2, 3 4 5 6 7 8"}), "Katalog.WAL", &blad))
         << blad;
     EXPECT_EQ(m.GdzieHEC, 1);
     EXPECT_EQ(m.GdzieHD, 8);
@@ -112,7 +109,7 @@ TEST(Pozycja_listy, takes_the_last_characters_of_the_line_without_the_last_kon) 
     EXPECT_EQ(section::Pozycja_listy("26.8 26.2 ...          260x114", 8, 0), "260x114");
     EXPECT_EQ(section::Pozycja_listy("1.0 ...                 ", 8, 0), "");
     EXPECT_EQ(section::Pozycja_listy("10.0 5.5 ...              100P", 4, 1), "100");
-    EXPECT_EQ(section::Pozycja_listy("12", 3, 0), "12");   // shorter than pocz: whole line
+    EXPECT_EQ(section::Pozycja_listy("12", 3, 0), "12");  // shorter than pocz: whole line
     EXPECT_EQ(section::Pozycja_listy("12", 4, 3), "");
 }
 
@@ -130,8 +127,7 @@ TEST(Liczba_wierszy, is_the_number_in_the_first_three_characters) {
 TEST(Wypelnij_rozmiary, lists_the_block_and_replaces_a_negative_end_by_the_count) {
     core::Model m;
     m.Rozmiar_profilu = 2;
-    auto w = core::podziel_wiersze(
-        plik("3  IPE", {kWierszIPE200, kWierszIPE300, kWierszIPE400}));
+    auto w = core::podziel_wiersze(plik("3  IPE", {kWierszIPE200, kWierszIPE300, kWierszIPE400}));
     int dokad = -1;
     auto l = section::Wypelnij_rozmiary_z_wierszy(m, w, "dipe.WAL", 0, dokad, 3, 0);
     EXPECT_TRUE(l.blad.empty()) << l.blad;
@@ -159,8 +155,7 @@ TEST(Wypelnij_rozmiary, a_stored_size_beyond_the_list_is_kept_and_named_never_re
         EXPECT_EQ(l.pozycje.size(), 2u);
         EXPECT_TRUE(l.blad.empty());
         EXPECT_EQ(m.Rozmiar_profilu, 9);
-        EXPECT_NE(l.brak_rozmiaru.find(jezyk ? "size no. 9" : "rozmiaru nr 9"), std::string::npos)
-            << l.brak_rozmiaru;
+        EXPECT_NE(l.brak_rozmiaru.find(jezyk ? "size no. 9" : "rozmiaru nr 9"), std::string::npos) << l.brak_rozmiaru;
         EXPECT_NE(l.brak_rozmiaru.find("dipe.WAL"), std::string::npos);
     }
     // A size in the list is no news.
@@ -168,8 +163,7 @@ TEST(Wypelnij_rozmiary, a_stored_size_beyond_the_list_is_kept_and_named_never_re
     m.Rozmiar_profilu = 2;
     auto w = core::podziel_wiersze(plik("2  IPE", {kWierszIPE200, kWierszIPE300}));
     int dokad = -1;
-    EXPECT_TRUE(section::Wypelnij_rozmiary_z_wierszy(m, w, "dipe.WAL", 0, dokad, 3, 0)
-                    .brak_rozmiaru.empty());
+    EXPECT_TRUE(section::Wypelnij_rozmiary_z_wierszy(m, w, "dipe.WAL", 0, dokad, 3, 0).brak_rozmiaru.empty());
 }
 
 // One garbage row in a family file: the list must not show it as a size nor
@@ -188,7 +182,8 @@ TEST(Ustaw_rodzine, a_file_with_a_bad_row_or_a_wrong_count_offers_no_size_and_sa
          plik("3  IPE", {kWierszIPE200, "@@@@", kWierszIPE300, kWierszIPE400}),
          {"dipe.WAL", "linia 1", "podaje 3", "ma ich 4"}},
         {"a row lost, the count not",
-         plik("3  IPE", {kWierszIPE200, kWierszIPE400}), {"dipe.WAL", "linia 1", "ma ich 2"}},
+         plik("3  IPE", {kWierszIPE200, kWierszIPE400}),
+         {"dipe.WAL", "linia 1", "ma ich 2"}},
         {"blank row",
          plik("3  IPE", {kWierszIPE200, "   ", kWierszIPE400}),
          {"dipe.WAL", "wiersz danych 2 (linia 4)", "pusty"}},
@@ -203,8 +198,7 @@ TEST(Ustaw_rodzine, a_file_with_a_bad_row_or_a_wrong_count_offers_no_size_and_sa
         auto l = section::Ustaw_rodzine(m);
         EXPECT_TRUE(l.wypelnij);
         EXPECT_TRUE(l.pozycje.empty()) << "no size of a damaged file is listed";
-        for (const char* f : p.fragmenty)
-            EXPECT_NE(l.blad.find(f), std::string::npos) << l.blad;
+        for (const char* f : p.fragmenty) EXPECT_NE(l.blad.find(f), std::string::npos) << l.blad;
         EXPECT_EQ(m.Rozmiar_profilu, 2);
         // The compute refuses the same file with the same place named.
         ScriptedPort port;
@@ -219,8 +213,7 @@ TEST(Ustaw_rodzine, a_file_with_a_bad_row_or_a_wrong_count_offers_no_size_and_sa
     m.jezyk = 1;
     m.Typ_profilu = 3;
     auto l = section::Ustaw_rodzine(m);
-    EXPECT_NE(l.blad.find("Catalogue file dipe.WAL, data row 2 (line 4)"), std::string::npos)
-        << l.blad;
+    EXPECT_NE(l.blad.find("Catalogue file dipe.WAL, data row 2 (line 4)"), std::string::npos) << l.blad;
 }
 
 TEST(Wypelnij_rozmiary, an_empty_block_gives_an_empty_list_and_keeps_the_stored_size) {
@@ -395,7 +388,7 @@ TEST(Czytaj_profil_walcowany, bs_ub_reads_its_row_from_the_bs_ub_block) {
 TEST(Czytaj_profil_walcowany, unreadable_files_and_rows_refuse_the_input_and_change_nothing) {
     struct Przypadek {
         const char* opis;
-        std::string dipe;         // content of dipe.WAL, empty for none
+        std::string dipe;  // content of dipe.WAL, empty for none
         int rozmiar;
         std::vector<const char*> fragmenty;
     };
@@ -405,27 +398,30 @@ TEST(Czytaj_profil_walcowany, unreadable_files_and_rows_refuse_the_input_and_cha
         {"size beyond the family", dobry, 4, {"dipe.WAL", "rozmiar nr 4", "3 rozmiarów"}},
         {"no size chosen", dobry, 0, {"rozmiar nr 0"}},
         {"file shorter than its row count",
-         plik("5  IPE", {kWierszIPE200, kWierszIPE300}), 1, {"dipe.WAL", "linia 1", "ma ich 2"}},
+         plik("5  IPE", {kWierszIPE200, kWierszIPE300}),
+         1,
+         {"dipe.WAL", "linia 1", "ma ich 2"}},
         {"decimal comma",
-         plik("3  IPE", {kWierszIPE200,
-                         "30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12        300",
-                         kWierszIPE400}),
-         2, {"dipe.WAL", "wiersz danych 2 (linia 4)", "liczba nr 1", "30,0"}},
+         plik("3  IPE",
+              {kWierszIPE200, "30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12        300", kWierszIPE400}),
+         2,
+         {"dipe.WAL", "wiersz danych 2 (linia 4)", "liczba nr 1", "30,0"}},
         // The torsion constant missing: the designation slides into its column.
         {"missing column",
-         plik("3  IPE", {kWierszIPE200, kWierszIPE300,
-                         "40.0 18.0 0.86 1.35 2.1 0.0 84.46 23130 1318 66.3              400"}),
-         3, {"wiersz danych 3 (linia 5)", "mniej niż jedenaście"}},
+         plik("3  IPE",
+              {kWierszIPE200, kWierszIPE300, "40.0 18.0 0.86 1.35 2.1 0.0 84.46 23130 1318 66.3              400"}),
+         3,
+         {"wiersz danych 3 (linia 5)", "mniej niż jedenaście"}},
         {"missing column before a two-word designation",
-         plik("3  IPE", {kWierszIPE200,
-                         "30.0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2        300 A",
-                         kWierszIPE400}),
-         2, {"wiersz danych 2 (linia 4)", "nie odpowiadają wymiarom"}},
+         plik("3  IPE",
+              {kWierszIPE200, "30.0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2        300 A", kWierszIPE400}),
+         2,
+         {"wiersz danych 2 (linia 4)", "nie odpowiadają wymiarom"}},
         {"zero flange thickness",
-         plik("3  IPE", {kWierszIPE200,
-                         "30.0 15.0 0.71 0.0 1.5 0.0 53.81 8356 603.8 42.2 20.12        300",
-                         kWierszIPE400}),
-         2, {"wiersz danych 2", "dodatnie"}},
+         plik("3  IPE",
+              {kWierszIPE200, "30.0 15.0 0.71 0.0 1.5 0.0 53.81 8356 603.8 42.2 20.12        300", kWierszIPE400}),
+         2,
+         {"wiersz danych 2", "dodatnie"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -484,13 +480,15 @@ TEST(Komunikaty_katalogu, the_index_faults_follow_the_language) {
     core::Model m;
     m.jezyk = 1;
     std::string blad;
-    EXPECT_FALSE(section::Czytaj_indeks_z_wierszy(m, {"190", "9 bloki", "12 24 49 59 87 94 150 149"},
-                                                  "Katalog.WAL", &blad));
-    EXPECT_EQ(blad, "Catalogue index file Katalog.WAL: the block positions of DHin.WAL in the third line do "
-                    "not increase.");
+    EXPECT_FALSE(
+        section::Czytaj_indeks_z_wierszy(m, {"190", "9 bloki", "12 24 49 59 87 94 150 149"}, "Katalog.WAL", &blad));
+    EXPECT_EQ(blad,
+              "Catalogue index file Katalog.WAL: the block positions of DHin.WAL in the third line do "
+              "not increase.");
     EXPECT_FALSE(section::Czytaj_indeks_z_wierszy(m, {"190", "9 bloki"}, "Katalog.WAL", &blad));
-    EXPECT_EQ(blad, "Catalogue index file Katalog.WAL: the third line, with the block positions of DHin.WAL, "
-                    "is missing.");
+    EXPECT_EQ(blad,
+              "Catalogue index file Katalog.WAL: the third line, with the block positions of DHin.WAL, "
+              "is missing.");
     Folder_programu folder;
     EXPECT_FALSE(section::Czytaj_indeks_katalogu(m, &blad));
     EXPECT_EQ(blad.rfind("The catalogue index file Katalog.WAL is missing from the program folder (", 0), 0u) << blad;
@@ -503,8 +501,9 @@ TEST(Komunikaty_katalogu, the_size_list_faults_follow_the_language) {
     auto w = core::podziel_wiersze(plik("5  IPE", {kWierszIPE200, kWierszIPE300}));
     int dokad = -1;
     auto l = section::Wypelnij_rozmiary_z_wierszy(m, w, "dipe.WAL", 0, dokad, 3, 0);
-    EXPECT_EQ(l.blad, "The catalogue file dipe.WAL is too short: it has 2 data rows, and the size list reaches "
-                      "data row 5 (line 7).");
+    EXPECT_EQ(l.blad,
+              "The catalogue file dipe.WAL is too short: it has 2 data rows, and the size list reaches "
+              "data row 5 (line 7).");
     w = core::podziel_wiersze(plik("3  IPE", {kWierszIPE200, "   ", kWierszIPE400}));
     dokad = -1;
     l = section::Wypelnij_rozmiary_z_wierszy(m, w, "dipe.WAL", 0, dokad, 3, 0);
@@ -532,8 +531,8 @@ TEST(Komunikaty_katalogu, a_refused_row_is_said_in_english_under_an_english_titl
         {"size beyond the family", dobry, 4,
          "No size of IPE is chosen: size no. 4, and the family in the file dipe.WAL has 3 sizes."},
         {"decimal comma",
-         plik("3  IPE", {kWierszIPE200, "30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12        300",
-                         kWierszIPE400}),
+         plik("3  IPE",
+              {kWierszIPE200, "30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12        300", kWierszIPE400}),
          2, "Catalogue file dipe.WAL, data row 2 (line 4): the row does not read as an I-section row"},
     };
     for (const auto& p : przypadki) {
@@ -552,10 +551,10 @@ TEST(Komunikaty_katalogu, a_refused_row_is_said_in_english_under_an_english_titl
     // The reason of a row alone, for a caller that names file and row itself.
     section::Wiersz_dwuteownika r;
     std::string blad;
-    EXPECT_FALSE(section::Czytaj_wiersz_dwuteownika(
-        "30.0 15.0 0.71 0.0 1.5 0.0 53.81 8356 603.8 42.2 20.12        300", r, &blad, 1));
-    EXPECT_EQ(blad, "the dimensions h, b, tw, tf must be positive and the radius r not negative.");
-    EXPECT_FALSE(section::Czytaj_wiersz_dwuteownika("30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12  300",
+    EXPECT_FALSE(section::Czytaj_wiersz_dwuteownika("30.0 15.0 0.71 0.0 1.5 0.0 53.81 8356 603.8 42.2 20.12        300",
                                                     r, &blad, 1));
+    EXPECT_EQ(blad, "the dimensions h, b, tw, tf must be positive and the radius r not negative.");
+    EXPECT_FALSE(section::Czytaj_wiersz_dwuteownika("30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12  300", r,
+                                                    &blad, 1));
     EXPECT_EQ(blad, "number 1 (\"30,0\") is not a number with a decimal point.");
 }

@@ -15,8 +15,7 @@ namespace {
 
 // The numbers of the row whose designation (the text after `liczb`
 // numbers) is `oznaczenie`.
-std::optional<std::vector<double>> wiersz(const std::string& plik, const std::string& oznaczenie,
-                                          std::size_t liczb) {
+std::optional<std::vector<double>> wiersz(const std::string& plik, const std::string& oznaczenie, std::size_t liczb) {
     auto w = core::czytaj_wiersze(testing_support::folder_danych() / plik);
     if (!w) return std::nullopt;
     for (std::size_t i = 2; i < w->size(); ++i) {
@@ -68,8 +67,7 @@ TEST(Dane_katalogu, i_sections_agree_with_the_published_tables) {
         {"DHin.WAL", "457x74", "BS 4-1 (Tata Steel): UB 457x191x74", 94.6, 33300, 1670, 51.8},
         {"DHin.WAL", "254x254x73", "BS 4-1 (Tata Steel): UC 254x254x73", 93.1, 11400, 3910, 57.6},
         // AISC Manual: A 19.1 in2, Ix 533 in4, Iy 174 in4, J 2.18 in4.
-        {"DHin.WAL", "W12x65/310x97", "AISC: W12x65", 19.1 * 6.4516, 533 * 41.6231, 174 * 41.6231,
-         2.18 * 41.6231},
+        {"DHin.WAL", "W12x65/310x97", "AISC: W12x65", 19.1 * 6.4516, 533 * 41.6231, 174 * 41.6231, 2.18 * 41.6231},
         {"DHin.WAL", "H300x150", "JIS G 3192: H-300x150x6.5x9", 46.78, 7210, 508, 0},
     };
     for (const auto& d : tablica) {
@@ -88,8 +86,8 @@ TEST(Dane_katalogu, channels_angles_and_tees_agree_with_the_published_tables) {
     struct Wartosc {
         const char* plik;
         const char* oznaczenie;
-        std::size_t liczb;     // numbers before the designation
-        std::size_t kolumna;   // 0-based column of the value
+        std::size_t liczb;    // numbers before the designation
+        std::size_t kolumna;  // 0-based column of the value
         double opublikowana;
         double tolerancja;
         const char* zrodlo;

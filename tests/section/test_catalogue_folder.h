@@ -14,9 +14,7 @@
 
 namespace testing_support {
 
-inline std::filesystem::path folder_danych() {
-    return std::filesystem::path(QUORZEL_SOURCE_DIR) / "data";
-}
+inline std::filesystem::path folder_danych() { return std::filesystem::path(QUORZEL_SOURCE_DIR) / "data"; }
 
 class Folder_programu {
 public:
@@ -24,8 +22,7 @@ public:
     Folder_programu() : poprzedni_(core::folder_programu()) {
         static std::atomic<int> licznik{0};
         sciezka_ = std::filesystem::temp_directory_path() /
-                   ("quorzel_section_" + std::to_string(::getpid()) + "_" +
-                    std::to_string(licznik++));
+                   ("quorzel_section_" + std::to_string(::getpid()) + "_" + std::to_string(licznik++));
         std::filesystem::remove_all(sciezka_);
         std::filesystem::create_directories(sciezka_);
         core::ustaw_folder_programu(sciezka_);
@@ -48,9 +45,7 @@ public:
         std::filesystem::copy_file(folder_danych() / nazwa, sciezka_ / nazwa,
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    bool istnieje(const std::string& nazwa) const {
-        return std::filesystem::exists(sciezka_ / nazwa);
-    }
+    bool istnieje(const std::string& nazwa) const { return std::filesystem::exists(sciezka_ / nazwa); }
     std::string czytaj(const std::string& nazwa) const {
         std::ifstream f(sciezka_ / nazwa, std::ios::binary);
         std::ostringstream s;
@@ -66,9 +61,7 @@ private:
 // The shipped data folder as the program folder (for tests that only read).
 class Folder_danych {
 public:
-    Folder_danych() : poprzedni_(core::folder_programu()) {
-        core::ustaw_folder_programu(folder_danych());
-    }
+    Folder_danych() : poprzedni_(core::folder_programu()) { core::ustaw_folder_programu(folder_danych()); }
     ~Folder_danych() { core::ustaw_folder_programu(poprzedni_); }
     Folder_danych(const Folder_danych&) = delete;
     Folder_danych& operator=(const Folder_danych&) = delete;

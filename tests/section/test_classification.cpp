@@ -43,13 +43,12 @@ struct Przypadek {
     core::int16 kod;
     core::int16 klasa;
     core::int16 przyczyna;
-    core::int16 os;           // -1: not checked
+    core::int16 os;  // -1: not checked
     core::int16 klasa_scin;
     const char* dopisek_1;
     const char* dopisek_2;
 };
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
-
 
 // Rolled I 700 x 200 x 12 x 8, r = 20: web (700 - 2 (20 + 12)) / 8 = 79.5,
 // between 72 and 83 (class 2 in bending, shear class 4); flange
@@ -59,14 +58,11 @@ const Dane DTWA700 = Dwuteownik("DTWA", 700, 200, 12, 8, 20);
 const Przypadek przypadki[] = {
     // Welded I 278 x 150 x 10 x 6: web (278 - 26) / 6 = 42 exactly, the
     // class 3 limit of INT-C (limits include equality); flange 6.9.
-    {"web at the class 3 limit", Dwuteownik("DTSS", 278, 150, 10, 6), {-100}, 2, 3, 0, -1, 0,
-     "/-", "/-"},
+    {"web at the class 3 limit", Dwuteownik("DTSS", 278, 150, 10, 6), {-100}, 2, 3, 0, -1, 0, "/-", "/-"},
     // h = 278.06: web 42.01 > 42, class 4 with the web cause.
-    {"web above the class 3 limit", Dwuteownik("DTSS", 278.06f, 150, 10, 6), {-100}, 2, 4, 42,
-     -1, 0, "/-", "/-"},
+    {"web above the class 3 limit", Dwuteownik("DTSS", 278.06f, 150, 10, 6), {-100}, 2, 4, 42, -1, 0, "/-", "/-"},
     // Flange (400 - 12) / 20 = 19.4 > 14: class 4 by the flanges.
-    {"flanges class 4 in compression", Dwuteownik("DTSS", 278, 400, 10, 6), {-100}, 2, 4, 41, -1,
-     0, "/-", "/-"},
+    {"flanges class 4 in compression", Dwuteownik("DTSS", 278, 400, 10, 6), {-100}, 2, 4, 41, -1, 0, "/-", "/-"},
     // My = 0.05 alone: the axis test uses 0.1 kNm, so the section is taken
     // as bent about z and classified by its flanges alone (class 1).
     {"small My alone is taken about z", DTWA700, {0, 0.05f}, 3, 1, 0, 1, 0, "/-", "/-"},
@@ -76,24 +72,17 @@ const Przypadek przypadki[] = {
     // the axis is y (the 0.1 test would take z and leave the shear of the
     // slender web unchecked): web class 2, and 72 > 79.5 fails, so shear
     // class 4 with "/4" in the first suffix.
-    {"code 6 takes the axis of the pair present", DTWA700, {0, 0.05f, 0, 0, 50}, 6, 2, 0, 0, 4,
-     "/4", "/-"},
-    {"code 6 with Mz and Vy is about z", DTWA700, {0, 0, 0.05f, 50}, 6, 1, 0, 1, 3, "/-",
-     "/<=3"},
+    {"code 6 takes the axis of the pair present", DTWA700, {0, 0.05f, 0, 0, 50}, 6, 2, 0, 0, 4, "/4", "/-"},
+    {"code 6 with Mz and Vy is about z", DTWA700, {0, 0, 0.05f, 50}, 6, 1, 0, 1, 3, "/-", "/<=3"},
     // Welded I 300 x 150 x 10 x 6 (web 45.67 < 72): shear class 3.
-    {"code 6 about y, stocky web", Dwuteownik("DTSS", 300, 150, 10, 6), {0, 20, 0, 0, 30}, 6, 1, 0,
-     0, 3, "/<=3", "/-"},
+    {"code 6 about y, stocky web", Dwuteownik("DTSS", 300, 150, 10, 6), {0, 20, 0, 0, 30}, 6, 1, 0, 0, 3, "/<=3", "/-"},
     // Welded I 385 x 150 x 10 x 5: web (385 - 25) / 5 = 72; 72 > 72 fails.
-    {"Vz alone on a web at 72 eps", Dwuteownik("DTSS", 385, 150, 10, 5), {0, 0, 0, 0, 10}, 4, 0,
-     0, 1, 4, "/4", "/-"},
-    {"Vy alone on the same web", Dwuteownik("DTSS", 385, 150, 10, 5), {0, 0, 0, 10}, 4, 0, 0, 0,
-     3, "/-", "/<=3"},
+    {"Vz alone on a web at 72 eps", Dwuteownik("DTSS", 385, 150, 10, 5), {0, 0, 0, 0, 10}, 4, 0, 0, 1, 4, "/4", "/-"},
+    {"Vy alone on the same web", Dwuteownik("DTSS", 385, 150, 10, 5), {0, 0, 0, 10}, 4, 0, 0, 0, 3, "/-", "/<=3"},
     // Circular tube 350 x 5: D/t = 70, 70 > 70 fails: shear class 4, "/4"
     // in the second suffix; 349 x 5 (69.8): "/<=3" in the first.
-    {"shear on a tube with D/t = 70", Rura_okragla(350, 5), {0, 0, 0, 0, 10}, 4, 0, 0, 1, 4, "/-",
-     "/4"},
-    {"shear on a tube with D/t = 69.8", Rura_okragla(349, 5), {0, 0, 0, 0, 10}, 4, 0, 0, 1, 3,
-     "/<=3", "/-"},
+    {"shear on a tube with D/t = 70", Rura_okragla(350, 5), {0, 0, 0, 0, 10}, 4, 0, 0, 1, 4, "/-", "/4"},
+    {"shear on a tube with D/t = 69.8", Rura_okragla(349, 5), {0, 0, 0, 0, 10}, 4, 0, 0, 1, 3, "/<=3", "/-"},
     // Rectangular tubes, r = 0, t = 2, bent about z (Mz alone):
     // 60 x 260: h-walls (60 - 4) / 2 = 28 (INT-C class 1), b-walls 128 > 124
     // (INT-B): cause 41. 100 x 60: h-walls 48 > 42: cause 42. 100 x 260: 83.
@@ -102,14 +91,20 @@ const Przypadek przypadki[] = {
     {"tube about z, both", Rura_prostokatna(100, 260, 2), {0, 0, 5}, 3, 4, 83, 1, 0, "/-", "/-"},
     // RHS 100 x 300 x 5 under N alone: h-walls (100 - 10) / 5 = 18 (class 1),
     // b-walls (300 - 10) / 5 = 58 > 42: class 4 by the b-walls, cause 41.
-    {"wide tube in compression is class 4 by its b-walls", Rura_prostokatna(100, 300, 5), {-100},
-     2, 4, 41, -1, 0, "/-", "/-"},
+    {"wide tube in compression is class 4 by its b-walls",
+     Rura_prostokatna(100, 300, 5),
+     {-100},
+     2,
+     4,
+     41,
+     -1,
+     0,
+     "/-",
+     "/-"},
     // Circular tube 500 x 4: D/t = 125 > 90: class 4, cause 42.
-    {"slender circular tube in compression", Rura_okragla(500, 4), {-100}, 2, 4, 42, -1, 0, "/-",
-     "/-"},
+    {"slender circular tube in compression", Rura_okragla(500, 4), {-100}, 2, 4, 42, -1, 0, "/-", "/-"},
     {"tension has no rule", Dwuteownik("DTSS", 300, 150, 10, 6), {100}, 1, 0, 0, -1, 0, "/-", "/-"},
-    {"a kind without rules", Dwuteownik("CWAL", 300, 150, 10, 6), {-100}, 2, 0, 0, -1, 0, "/-",
-     "/-"},
+    {"a kind without rules", Dwuteownik("CWAL", 300, 150, 10, 6), {-100}, 2, 0, 0, -1, 0, "/-", "/-"},
 };
 
 class KlasaProsta : public ::testing::TestWithParam<Przypadek> {};

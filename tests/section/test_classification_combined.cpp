@@ -17,16 +17,14 @@ namespace S = core::sloty;
 
 namespace {
 
-core::Model Model(const przekroje::Dane& d, float N, float My, float Mz, float Vy = 0,
-                  float Vz = 0) {
+core::Model Model(const przekroje::Dane& d, float N, float My, float Mz, float Vy = 0, float Vz = 0) {
     core::Model m = przekroje::Model_z(d);
     przekroje::Ustaw_sily(m, N, My, Mz, Vy, Vz);
     return m;
 }
 
 // Codes and sub-codes as the force-state step gives them for these forces.
-core::int16 Klasyfikuj(core::Model& m, ScriptedPort& port, core::int16 kod, core::int16 podkod,
-                       int lok = 0) {
+core::int16 Klasyfikuj(core::Model& m, ScriptedPort& port, core::int16 kod, core::int16 podkod, int lok = 0) {
     m.Kontynuacja = -1;
     section::Klasa_przekroju(m, port, kod, podkod, lok);
     return core::Klasa(m, lok).Klasa;
@@ -40,7 +38,6 @@ struct Przypadek {
     core::int16 klasa, przyczyna;
 };
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
-
 
 przekroje::Dane Rura_60x300x2_5() {
     przekroje::Dane d;
@@ -77,14 +74,12 @@ const Przypadek przypadki[] = {
     // Mz = 11.5 (mz = 0.6117): psi = -2 n / (1 - mz) - 1 = -2.03 puts the
     // denominator 0.67 + 0.33 psi at 5e-5; the web test 42 / sqrt(1 - 0.6117)
     // = 67.4 >= 45.667 keeps it a finite class 3.
-    {"I, N with Mz near the old zero denominator", przekroje::I300(), {-235, 0, 11.5f}, 7, 2, 3,
-     0},
+    {"I, N with Mz near the old zero denominator", przekroje::I300(), {-235, 0, 11.5f}, 7, 2, 3, 0},
     // N in tension with Mz: only the flanges count; the web 130 is ignored.
     {"I, N with Mz, tension: flanges only", I_smukly_srodnik(), {100, 0, 5}, 7, 2, 1, 0},
     // No N, My = 10, Mz = 9.4 (mz = 0.5): web 130 is above 124 but within
     // 124 / sqrt(0.5) = 175.4: class 3, no cause.
-    {"I, biaxial bending, web between 124 and 124/sqrt(1 - mz)", I_smukly_srodnik(), {0, 10, 9.4f},
-     7, 4, 3, 0},
+    {"I, biaxial bending, web between 124 and 124/sqrt(1 - mz)", I_smukly_srodnik(), {0, 10, 9.4f}, 7, 4, 3, 0},
     // RHS 200 x 100 x 4 (h-walls 48, b-walls 23) in tension N = 56.4
     // (n = 0.1, ns = 0.15), My = 5, Mz = 15.04 (mz = 0.8, mpl = 0.667):
     // alpha2 = (1 - 0.15 + 0.8) / 2 = 0.825 and alpha1 = 0.758 are above 0.5,

@@ -37,8 +37,7 @@ TEST(WspRedukcji, HandWorkedPlates) {
         // 1.7284, rho = (1.7284 - 0.22) / 1.7284^2 = 0.5049
         {98.174770, Plyta::Scianka_rury_okraglej, 0.504919},
     };
-    for (const auto& p : przypadki)
-        EXPECT_NEAR(section::Wsp_redukcji(p.ct, 1.0, p.plyta), p.rho, 1e-6) << p.ct;
+    for (const auto& p : przypadki) EXPECT_NEAR(section::Wsp_redukcji(p.ct, 1.0, p.plyta), p.rho, 1e-6) << p.ct;
 }
 
 core::Model Dwuteownik(core::int16 przyczyna, float ct_srodnika, float ct_polki) {

@@ -21,7 +21,6 @@ struct Przypadek {
 };
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.opis; }
 
-
 // The edge list of the force-state code, with the threshold 0.01 met from
 // both sides.
 const Przypadek przypadki[] = {

@@ -160,11 +160,11 @@ TEST(Charakterystyki_przekroju, welded_i_section) {
         blisko(s.Wzpl, 240.24064, "Wzpl = 1.5 Wz");
         blisko(s.Promien_iy, 16.638201, "iy");
         blisko(s.Promien_iz, 4.5290562, "iz");
-        EXPECT_EQ(m.Opis_przekroju, std::string("Dwuteownik spawany 400") + sep + "0x200" + sep +
-                                        "0x12" + sep + "0x8" + sep + "0");
+        EXPECT_EQ(m.Opis_przekroju,
+                  std::string("Dwuteownik spawany 400") + sep + "0x200" + sep + "0x12" + sep + "0x8" + sep + "0");
         // Line 2: 21615 and 1602 cm4, each followed by the system's separator.
-        EXPECT_EQ(folder.czytaj("Vq_bel1.cfg"), std::string("0\r\n21615") + sep + "      1602" +
-                                                    sep + "\r\n0" + sep + "      0" + sep + "\r\n");
+        EXPECT_EQ(folder.czytaj("Vq_bel1.cfg"),
+                  std::string("0\r\n21615") + sep + "      1602" + sep + "\r\n0" + sep + "      0" + sep + "\r\n");
     }
 }
 
@@ -367,10 +367,8 @@ TEST(Vq_bel1, a_missing_or_short_file_gets_its_defaults_and_keeps_its_lines) {
         {std::vector<std::string>{"0", "5.      6.", "3000.      6000.", "extra"},
          {"0", "21615.      1602.", "3000.      6000.", "extra"}},
     };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(section::Wiersze_Vq_bel1(p.stare, 21614.87f, 1601.6f, '.'), p.nowe);
-    EXPECT_EQ(section::Wiersze_Vq_bel1(std::nullopt, 21614.87f, 1601.6f, ',')[1],
-              "21615,      1602,");
+    for (const auto& p : przypadki) EXPECT_EQ(section::Wiersze_Vq_bel1(p.stare, 21614.87f, 1601.6f, '.'), p.nowe);
+    EXPECT_EQ(section::Wiersze_Vq_bel1(std::nullopt, 21614.87f, 1601.6f, ',')[1], "21615,      1602,");
 }
 
 TEST(Vq_bel1, an_unwritable_folder_gives_a_message) {

@@ -24,8 +24,8 @@ void Okno_klasy_4(ScriptedPort& port) {
     });
 }
 
-core::Model Model(const przekroje::Dane& d, core::int16 klasa, float N, float My, float Mz,
-                  float Vy = 0, float Vz = 0) {
+core::Model Model(const przekroje::Dane& d, core::int16 klasa, float N, float My, float Mz, float Vy = 0,
+                  float Vz = 0) {
     core::Model m = przekroje::Model_z(d);
     przekroje::Ustaw_sily(m, N, My, Mz, Vy, Vz);
     m.Klasa_0.Klasa = m.Klasa_a.Klasa = m.Klasa_b.Klasa = klasa;
@@ -126,23 +126,35 @@ const Scinanie_zginanie tabela_6[] = {
     //   it would be 102.225 and M_V 111.38)
     //   M_V,Rd = (1 - rho) 114.435 + rho 88.891 = 108.0425; |M| / M_V = 0.92556
     //   reduced fy = (1 - rho) 235 = 176.19
-    {"I about y, partial factor on M_f", I300_gamma(), 1.15f, 0, {0, 100, 0, 0, 177}, 235.9605,
-     108.0425, 0.750125, 176.191},
+    {"I about y, partial factor on M_f",
+     I300_gamma(),
+     1.15f,
+     0,
+     {0, 100, 0, 0, 177},
+     235.9605,
+     108.0425,
+     0.750125,
+     176.191},
     // v = 0.2 (no reduction): M_V,Rd = M_c,Rd = 131.6 at gamma 1
-    {"I about y, low shear", I300_gamma(), 1.0f, 0, {0, 100, 0, 0, 54.27}, 271.3546, 131.6,
-     54.27 / 271.3546, 0},
+    {"I about y, low shear", I300_gamma(), 1.0f, 0, {0, 100, 0, 0, 54.27}, 271.3546, 131.6, 54.27 / 271.3546, 0},
     // RHS 200 x 100 x 4 about y, class 1, gamma 1.1, Vz = 0.8 V_pl (157.879):
     //   M_c = 150 x 0.235 / 1.1 = 32.045; rho = 0.36; A_f = 24 x 0.5 x 100 /
     //   300 = 4; M_f = 235 x 1e-4 x 4 x 196 / 1.1 = 16.749;
     //   M_V = 0.64 x 32.045 + 0.36 x 16.749 = 26.539 (27.142 without the factor)
-    {"RHS about y, partial factor on M_f", przekroje::RURP200x100x4(), 1.1f, 0,
-     {0, 10, 0, 0, 157.87906f}, 197.3488, 26.5388, 0.8, 0.64 * 235},
+    {"RHS about y, partial factor on M_f",
+     przekroje::RURP200x100x4(),
+     1.1f,
+     0,
+     {0, 10, 0, 0, 157.87906f},
+     197.3488,
+     26.5388,
+     0.8,
+     0.64 * 235},
     // RHS about z, Vy = 0.8 V_pl,y (78.9395): the walls parallel to h act as
     // flanges: A_w = 24 x 0.5 x 200 / 300 = 8, M_f = 235 x 1e-4 x 8 x 96 /
     //   1.1 = 16.407; M_c = 96 x 0.235 / 1.1 = 20.509;
     //   M_V = 0.64 x 20.509 + 0.36 x 16.407 = 19.032
-    {"RHS about z", przekroje::RURP200x100x4(), 1.1f, 1, {0, 0, 10, 78.93953f, 0}, 98.6744,
-     19.0324, 0.8, 0.64 * 235},
+    {"RHS about z", przekroje::RURP200x100x4(), 1.1f, 1, {0, 0, 10, 78.93953f, 0}, 98.6744, 19.0324, 0.8, 0.64 * 235},
 };
 
 class ZginanieZeScinaniem : public ::testing::TestWithParam<Scinanie_zginanie> {};
@@ -189,8 +201,7 @@ TEST(Nosnosc, RatioAboveOneEndsOnlyThatLocation) {
         EXPECT_NEAR(m.Przerwanie[1].Wspolczynnik, 1.2, 1e-6);
         // nothing of the earlier run passes as this run's result
         // (the shear resistances are what this run's classification left)
-        for (int k = 0; k < 12; ++k)
-            EXPECT_EQ(m.Wyniki_a[k], k == S::V_pl_y_Rd || k == S::V_pl_z_Rd ? 77 : 0) << k;
+        for (int k = 0; k < 12; ++k) EXPECT_EQ(m.Wyniki_a[k], k == S::V_pl_y_Rd || k == S::V_pl_z_Rd ? 77 : 0) << k;
         EXPECT_EQ(m.Wariant_a, 0);
         // the other locations keep their blocks and have no record
         for (float w : m.Wyniki_b) EXPECT_EQ(w, 66);

@@ -17,8 +17,8 @@ namespace S = core::sloty;
 
 namespace {
 
-core::Model Model(const przekroje::Dane& d, core::int16 klasa, float N, float My, float Mz,
-                  float Vy = 0, float Vz = 0) {
+core::Model Model(const przekroje::Dane& d, core::int16 klasa, float N, float My, float Mz, float Vy = 0,
+                  float Vz = 0) {
     core::Model m = przekroje::Model_z(d);
     przekroje::Ustaw_sily(m, N, My, Mz, Vy, Vz);
     m.Klasa_0.Klasa = klasa;

@@ -14,10 +14,10 @@ struct Dane {
     float h = 0, b = 0, tf = 0, tw = 0, r = 0;  // mm
     float A = 0, Avy = 0, Avz = 0;              // cm2
     // Shear areas of V_pl,Rd; below 0: the same as Avy / Avz.
-    float Av_y = -1, Av_z = -1;                 // cm2
-    float Wy = 0, Wz = 0, Wypl = 0, Wzpl = 0;   // cm3
-    float Jy = 0, Jz = 0;                       // cm4
-    float Hw = 0;                               // mm
+    float Av_y = -1, Av_z = -1;                // cm2
+    float Wy = 0, Wz = 0, Wypl = 0, Wzpl = 0;  // cm3
+    float Jy = 0, Jz = 0;                      // cm4
+    float Hw = 0;                              // mm
     float fy = 235, gamaM = 1;
 };
 
@@ -83,8 +83,7 @@ inline Dane RURA200x5() {
     return d;
 }
 
-inline void Ustaw_sily(core::Model& m, float N, float My, float Mz, float Vy, float Vz,
-                       float Ms = 0) {
+inline void Ustaw_sily(core::Model& m, float N, float My, float Mz, float Vy, float Vz, float Ms = 0) {
     m.Sily = {};
     m.Sily[0] = N;
     m.Sily[1] = My;

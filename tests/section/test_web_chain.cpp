@@ -85,8 +85,7 @@ TEST(LancuchPrzekroju, EachSectionKindRunsToTheResults) {
         // 42); A_eff = Avz rho_w + Avy with rho_w for c/t 48: lambda_p = 48 /
         // 56.8 = 0.84507, rho = (0.84507 - 0.22) / 0.71414 = 0.87527:
         // A_eff = 16 x 0.87527 + 8 = 22.004, N_c,Rd = 517.10 kN
-        {"rectangular tube in compression", przekroje::RURP200x100x4(), {-100}, 2, 4,
-         22.0043f * 23.5f, S::kod1_2::n},
+        {"rectangular tube in compression", przekroje::RURP200x100x4(), {-100}, 2, 4, 22.0043f * 23.5f, S::kod1_2::n},
         // CHS 200 x 5 bent about y (My = 10 > 0.1): class 1, M_pl = 47 kNm
         {"circular tube in bending", przekroje::RURA200x5(), {0, 10}, 3, 1, 47, S::kod3::m},
         // I300 with My and Vz: code 6, V_pl,z = 271.355

@@ -4,19 +4,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
-#include <QFontMetricsF>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <cstdlib>
 
-#include "core/model.h"
-#include "core/numbers.h"
 #include "app/section/lumex_pytan.h"
 #include "app/section/vq_622.h"
+#include "core/model.h"
+#include "core/numbers.h"
 
 namespace {
 
@@ -37,12 +37,10 @@ private:
     char* argv_[2] = {nazwa_, nullptr};
     QApplication* app_ = nullptr;
 };
-[[maybe_unused]] ::testing::Environment* const srodowisko =
-    ::testing::AddGlobalTestEnvironment(new Srodowisko_Qt);
+[[maybe_unused]] ::testing::Environment* const srodowisko = ::testing::AddGlobalTestEnvironment(new Srodowisko_Qt);
 
 void Zapisz_obraz(QWidget& w, const char* plik) {
-    if (const char* dir = std::getenv("QUORZEL_GRAB_DIR"))
-        w.grab().save(QString(dir) + "/" + plik);
+    if (const char* dir = std::getenv("QUORZEL_GRAB_DIR")) w.grab().save(QString(dir) + "/" + plik);
 }
 
 // Escape and the close button leave a notice open: only OK closes it.
@@ -102,8 +100,7 @@ TEST(Vq_622, ShowsTheWebAndClosesOnOk) {
         okno.show();
         EXPECT_EQ(okno.windowTitle(), "Quorzel - środnik");
         EXPECT_EQ(okno.findChild<QLabel*>("Label1")->text().replace(QChar(0x00A0), ' ').toStdString(), m.Teksty[19]);
-        EXPECT_EQ(okno.findChild<QLabel*>("Label2(0)")->text(),
-                  QString("h    = 880") + sep + "0 mm");
+        EXPECT_EQ(okno.findChild<QLabel*>("Label2(0)")->text(), QString("h    = 880") + sep + "0 mm");
         EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), QString("t    = 6") + sep + "0 mm");
         EXPECT_EQ(okno.findChild<QLabel*>("Label3(0)")->text(), "w");
         EXPECT_EQ(okno.findChild<QLabel*>("Label3(1)")->text(), "w");

@@ -10,27 +10,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "core/files.h"
-#include "core/model.h"
-#include "core/numbers.h"
-#include "core/texts.h"
-#include "scripted_port.h"
 #include "app/registry.h"
 #include "app/stability/vq_b3stez.h"
 #include "app/stability/vq_hm8a.h"
 #include "app/stability/vq_hm9.h"
 #include "app/stability/vq_lambda3.h"
 #include "app/stability/vq_przypb4.h"
+#include "core/files.h"
+#include "core/model.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "scripted_port.h"
 
 namespace {
-
 
 using testing_support::ScriptedPort;
 

@@ -97,14 +97,29 @@ TEST(Mi_slupa_ramy, EndConditionsAndGirderSumsByHand) {
         // fixed 1.0 x 500 / 400 = 1.25; eta1 = 6.666667 / 9.416667 =
         // 0.707965. End 2: fixed 1.0 x 3000 / 600 = 5, eta2 = 0.571429.
         // s = 1.279393: 0.5 + 0.179115 + 0.090027 = 0.769142.
-        {"non-sway, two girders at end 1, one at end 2", 2000, 3000, 2, 0, 2, 1,
-         {{0, 5000, 1000, 1}, {1, 4000, -500, 2}, {2, 6000, 3000, 2}}, 0.769142},
+        {"non-sway, two girders at end 1, one at end 2",
+         2000,
+         3000,
+         2,
+         0,
+         2,
+         1,
+         {{0, 5000, 1000, 1}, {1, 4000, -500, 2}, {2, 6000, 3000, 2}},
+         0.769142},
         // Sway, pinned far ends: end 1 K = 0.5 x 1000 / 500 = 1.0 each, sum 2;
         // Kc 6.666667: eta1 = 0.769231; pinned base: eta2 = 1.
         // s = 1.769231, q = 0.769231:
         // sqrt((1 - 0.353846 - 0.092308) / (1 - 1.415385 + 0.461538))
         // = sqrt(0.553846 / 0.046154) = sqrt(12) = 3.464102.
-        {"sway, two pinned girders, pinned base", 2000, 3000, 1, 1, 2, 0, {{0, 5000, 1000, 1}, {1, 5000, 1000, 1}}, 3.464102},
+        {"sway, two pinned girders, pinned base",
+         2000,
+         3000,
+         1,
+         1,
+         2,
+         0,
+         {{0, 5000, 1000, 1}, {1, 5000, 1000, 1}},
+         3.464102},
         // One girder with K = Kc and a fixed far end on a pinned base:
         // Kc = 1000 / 400 = 2.5, K = 1.0 x 2000 / 800 = 2.5: eta1 = 0.5,
         // eta2 = 1. Sway: s = 1.5, q = 0.5:
@@ -155,8 +170,9 @@ TEST(Mi_slupa_ramy, DataThatGiveNoFactorAreRefused) {
         {"far end of no kind", [](core::Model& m) { m.Wyboczenie.Koniec_rygla[0][0] = 0; }},
         {"three girders", [](core::Model& m) { m.Wyboczenie.Rygle_konca1[0] = 3; }},
         {"end-2 condition 3", [](core::Model& m) { m.Wyboczenie.Podparcie_konca2[0] = 3; }},
-        {"sway mechanism", [](core::Model& m) {
-             m.Wyboczenie.J_rygla[0][0] = 0;      // eta1 = 1
+        {"sway mechanism",
+         [](core::Model& m) {
+             m.Wyboczenie.J_rygla[0][0] = 0;        // eta1 = 1
              m.Wyboczenie.Podparcie_konca2[0] = 0;  // no girder at end 2: eta2 = 1
              m.Wyboczenie.Rygle_konca2[0] = 0;
          }},
@@ -267,8 +283,8 @@ TEST(Domyslne_stezenie, RestrainedWhenNineTenthsOfLyExceedLz) {
 // have changed (the moments of an earlier load case would go into C_mLT).
 TEST(Momenty_na_otwarcie, EndMomentsTakeTheEndForcesWhenEmptyOrChanged) {
     core::Model m;
-    m.Sily[1] = 20;   // Mya
-    m.Sily[6] = -8;   // Myb
+    m.Sily[1] = 20;  // Mya
+    m.Sily[6] = -8;  // Myb
     m.Segment_Mya = 20;
     m.Segment_Myb = -8;  // as the last check took them
     m.Moment_A = 0.005f;

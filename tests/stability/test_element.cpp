@@ -305,8 +305,7 @@ TEST(Sprawdz_element, Schemat3TablicaB2) {
     EXPECT_NEAR(m.Chi_LT, 0.30445f, TOL);
     EXPECT_NEAR(m.Kzy, 0.83304f, TOL);
     EXPECT_NEAR(m.Kzz, 1.81809f, 1e-4f);
-    const double uz =
-        100 / (m.Wyniki_0[S34::N_Rd] * m.Chi_z) + m.Kzy * m.Max_My / (m.Wyniki_0[S34::M_y_Rd] * m.Chi_LT);
+    const double uz = 100 / (m.Wyniki_0[S34::N_Rd] * m.Chi_z) + m.Kzy * m.Max_My / (m.Wyniki_0[S34::M_y_Rd] * m.Chi_LT);
     EXPECT_NEAR(uz, 1.32550, 2e-4);
 }
 
@@ -334,10 +333,9 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     m.Charobcy = 1;
     m.Msy = 0;
     ScriptedPort port;
-    ASSERT_TRUE(Sprawdz(m, port, 3,
-                        {{"Vq_Hm8A", Dlugosci(4000, 4000)},
-                         {"Vq_Hm9", Stezenia(-1, 2000)},
-                         {"Vq_B3stez", Segment(1, 0, 0, 50)}}));
+    ASSERT_TRUE(Sprawdz(
+        m, port, 3,
+        {{"Vq_Hm8A", Dlugosci(4000, 4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(1, 0, 0, 50)}}));
     EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
     EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
     EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 1.0f);
@@ -428,8 +426,7 @@ TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
     m.Sily[2] = 5;
     m.Sily[7] = 5;
     ScriptedPort port;
-    ASSERT_TRUE(
-        Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)}, {"Vq_Hm9", Stezenia(0, 2400)}}));
+    ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)}, {"Vq_Hm9", Stezenia(0, 2400)}}));
     EXPECT_NEAR(m.Smuklosc_z, 0.38148f, TOL);
     EXPECT_NEAR(m.Chi_z, 0.93336f, TOL);
     EXPECT_NEAR(m.Smuklosc_f, 0.63005f, TOL);

@@ -69,7 +69,6 @@ inline Interakcja Wspolczynniki_interakcji(const core::Model& m, double N) {
             nz + m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[S34::M_z_Rd]};
 }
 
-
 // What the OK of the buckling-length dialog leaves: member lengths and
 // effective-length factors of both planes.
 inline auto Dlugosci(float Ly, float Lz, float mi_y = 1, float mi_z = 1) {

@@ -111,8 +111,8 @@ TEST(Lancuch_elementu, KolejnoscKrokowSchematu3) {
         .oczekuj_okna("Vq_Wyniki", okno("Vq_Wyniki", {}));
     const auto w = core::Oblicz(m, port, Kroki(we, kroki));
     EXPECT_EQ(w.koniec, core::Koniec_obliczen::Wyniki);
-    EXPECT_EQ(kroki, (std::vector<std::string>{"Schemat", "Element", "Vq_Hm8A", "Vq_Hm9", "Vq_B3stez",
-                                               "Kod1", "Nosnosc1", "Kod2", "Nosnosc2", "Vq_Wyniki"}));
+    EXPECT_EQ(kroki, (std::vector<std::string>{"Schemat", "Element", "Vq_Hm8A", "Vq_Hm9", "Vq_B3stez", "Kod1",
+                                               "Nosnosc1", "Kod2", "Nosnosc2", "Vq_Wyniki"}));
     EXPECT_EQ(m.Schemat_preta, 3);
     // The member results of this run stand beside the end results: the
     // restrained segment 40 / 20 kNm: psi = 0.5, C_m,LT = 0.6 + 0.2 = 0.8.

@@ -114,8 +114,8 @@ TEST(Otworz_Vq_Hm8A, LengthsAndCasesOffered) {
     EXPECT_EQ(m.Domysl_Ly, 4200);
 }
 
-stability::Pola_Vq_Hm8A pola(const char* Ly, const char* Lz, const char* mi_y, const char* mi_z,
-                             float przycisk_y = 1, float przycisk_z = 1) {
+stability::Pola_Vq_Hm8A pola(const char* Ly, const char* Lz, const char* mi_y, const char* mi_z, float przycisk_y = 1,
+                             float przycisk_z = 1) {
     stability::Pola_Vq_Hm8A p;
     p.Text1 = {Ly, Lz, ""};
     p.Text2 = {mi_y, mi_z, ""};
@@ -205,8 +205,7 @@ TEST(Przyjmij_Vq_Hm8A, FrameCaseTakesTheFrameColumnFactor) {
         w.Koniec_rygla[0][0] = 2;
         mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
     });
-    EXPECT_FALSE(
-        stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "rama", "1", stability::MI_RAMY, 1)));
+    EXPECT_FALSE(stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "rama", "1", stability::MI_RAMY, 1)));
     EXPECT_EQ(m.Wyboczenie.Rama[0], 1);
     EXPECT_NEAR(m.Wyboczenie.Mi[0], 1.48324, 1e-5);
     EXPECT_EQ(m.Mi_reczne[0], 0) << "not written for a frame case";
@@ -221,8 +220,7 @@ TEST(Przyjmij_Vq_Hm8A, FrameDialogCancelledOrNoFactorKeepsTheDialogOpen) {
         m.Domysl_przyp_z = 7;
         ScriptedPort port;
         port.oczekuj_okna("Vq_GL1A");  // reports nothing: cancelled
-        const auto o =
-            stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "1", "rama", 1, stability::MI_RAMY));
+        const auto o = stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "1", "rama", 1, stability::MI_RAMY));
         ASSERT_TRUE(o);
         EXPECT_TRUE(o->kontrolka.empty());
         EXPECT_EQ(m.Kontynuacja, -1) << "cancel leaves the flag";
@@ -244,8 +242,7 @@ TEST(Przyjmij_Vq_Hm8A, FrameDialogCancelledOrNoFactorKeepsTheDialogOpen) {
             mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
         });
         port.oczekuj_komunikatu("Błąd", "mechanizmem");
-        const auto o =
-            stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "rama", "1", stability::MI_RAMY, 1));
+        const auto o = stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "rama", "1", stability::MI_RAMY, 1));
         ASSERT_TRUE(o);
         EXPECT_EQ(m.Kontynuacja, 0);
     }

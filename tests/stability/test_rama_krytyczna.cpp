@@ -72,8 +72,7 @@ double mi_dokladny(core::int16 rama, int obrazek, double s_gora, double s_dol) {
 // The program's factor for the same sub-frame: column Jy 1000 cm4, 4000 mm
 // (Kc = 2.5); each girder 5000 mm long with J = 1250 rho cm4, so that
 // I_g / L_g = rho I / L.
-double mi_programu(core::int16 rama, int obrazek, const Zestaw& gora, double rho_g, const Zestaw& dol,
-                   double rho_d) {
+double mi_programu(core::int16 rama, int obrazek, const Zestaw& gora, double rho_g, const Zestaw& dol, double rho_d) {
     core::Model m;
     m.Wlasciwosci.Jy = 1000;
     m.Plaszczyzna_wyboczenia = 0;
@@ -122,8 +121,8 @@ TEST(Rama_krytyczna, FactorIsOnTheSafeSideOfTheSubFrameOverTheWholeGrid) {
                             const double dokladny = mi_dokladny(rama, obrazek, sprezyna(gora, rg), sprezyna(dol, rd));
                             const double stosunek = mi / dokladny;
                             ++przypadki;
-                            EXPECT_GE(stosunek, 0.97) << nazwa << ", K_b/K_c top " << rg << ", base " << rd
-                                                      << ": mu " << mi << ", sub-frame " << dokladny;
+                            EXPECT_GE(stosunek, 0.97) << nazwa << ", K_b/K_c top " << rg << ", base " << rd << ": mu "
+                                                      << mi << ", sub-frame " << dokladny;
                             if (stosunek < z.min) {
                                 z.min = stosunek;
                                 z.rho_min_g = rg;
@@ -135,8 +134,8 @@ TEST(Rama_krytyczna, FactorIsOnTheSafeSideOfTheSubFrameOverTheWholeGrid) {
     EXPECT_EQ(przypadki, 2 * (9 * 169 + 2 * 3 * 13));
     // The ranges of mu / mu_exact per case, for the record.
     for (const auto& [nazwa, z] : zakresy)
-        std::printf("%-48s mu/mu_exact %.3f .. %.3f (lowest at K_b/K_c top %.3g, base %.3g)\n", nazwa.c_str(),
-                    z.min, z.max, z.rho_min_g, z.rho_min_d);
+        std::printf("%-48s mu/mu_exact %.3f .. %.3f (lowest at K_b/K_c top %.3g, base %.3g)\n", nazwa.c_str(), z.min,
+                    z.max, z.rho_min_g, z.rho_min_d);
 }
 
 // The two cases worked by hand in the frame-factor tests: one girder with

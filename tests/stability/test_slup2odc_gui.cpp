@@ -26,7 +26,6 @@ using testing_support::ScriptedPort;
 
 namespace {
 
-
 // Block k, row i, column j (from 1) of the test table: c_k + 0.1 i + 0.01 j
 // with c = 0.5, 1.5, 0.6, 1.6 (every factor within its block's range).
 std::string tablica_probna() {
@@ -93,7 +92,9 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
     ScriptedPort port;
     Slup2odc d(m, port);
     EXPECT_EQ(d.objectName(), "Slup2odc");
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO - płaszczyzna xy (wyboczenie względem osi z)"));
+    EXPECT_EQ(
+        d.windowTitle(),
+        QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO - płaszczyzna xy (wyboczenie względem osi z)"));
     EXPECT_EQ(m.Slup2_powrot, 0);
     EXPECT_EQ(d.Text1[1]->text(), " 6000");
     EXPECT_EQ(d.Text2[1]->text(), "20 000");
@@ -159,8 +160,8 @@ TEST_F(Slup2odc_okno, OdmowyZostawiajaOknoOtwarte) {
         {"3000", "5000", "0", "Siła osiowa odcinka górnego nie może być równa zeru!"},  // no N_l / N_u
         {"3000", "5000", "-600", "Całkowita siła osiowa dolnego odcinka nie może być mniejsza"},
         {"3000", "5000", "50", "Oba odcinki słupa muszą być ściskane!"},
-        {"3000", "700", "-200", "co najmniej 0,04"},                       // 700 / 20000 = 0.035
-        {"12010", "5000", "-200", "Odcinek górny może być co najwyżej"},   // 12010 / 6000 > 2
+        {"3000", "700", "-200", "co najmniej 0,04"},                      // 700 / 20000 = 0.035
+        {"12010", "5000", "-200", "Odcinek górny może być co najwyżej"},  // 12010 / 6000 > 2
         {"3000", "30000", "-200", "Moment bezwładności przekroju górnego"},
         {"0", "5000", "-200", "Długość odcinka górnego musi być większa od zera!"},
     };
@@ -227,7 +228,8 @@ TEST_F(Slup2odc_okno, PoAngielskuDlaOdcinkaGornegoBezRysunku) {
     m.Sily[0] = -120;
     ScriptedPort port;
     Slup2odc d(m, port);
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Stepped column - Slenderness of an UPPER segment - plane xz (buckling about y)"));
+    EXPECT_EQ(d.windowTitle(),
+              QString::fromUtf8("Stepped column - Slenderness of an UPPER segment - plane xz (buckling about y)"));
     EXPECT_EQ(d.Label5[0]->text(), "UPPER SEGMENT");
     EXPECT_EQ(d.Label5[1]->text(), "Bottom segment");
     EXPECT_TRUE(d.findChild<QLabel*>("Label8")->text().contains("total axial force of the lower segment"));
@@ -285,8 +287,8 @@ TEST(Schematy_slupa2, CzteryPlikiIZakreskowanyOdcinekWlasny) {
         int przypadek;
         bool gorny;
     };
-    for (const Schemat& s : {Schemat{"S2odcgp", 0, true}, Schemat{"S2odcdp", 1, false},
-                             Schemat{"S2odcgz", 18, true}, Schemat{"S2odcdz", 19, false}}) {
+    for (const Schemat& s : {Schemat{"S2odcgp", 0, true}, Schemat{"S2odcdp", 1, false}, Schemat{"S2odcgz", 18, true},
+                             Schemat{"S2odcdz", 19, false}}) {
         EXPECT_EQ(drawing::Nazwa_schematu_slupa2(s.przypadek), s.nazwa);
         QImage obraz(QString::fromStdString((folder / (std::string(s.nazwa) + ".bmp")).string()));
         ASSERT_FALSE(obraz.isNull()) << s.nazwa;

@@ -50,9 +50,7 @@ protected:
         zapisz_tablice(tablica_probna());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
-    void zapisz_tablice(const std::string& t) {
-        std::ofstream(folder_ / "Tablmi121_2.txt", std::ios::binary) << t;
-    }
+    void zapisz_tablice(const std::string& t) { std::ofstream(folder_ / "Tablmi121_2.txt", std::ios::binary) << t; }
     static core::Model model(int obrazek, int p = 0) {
         core::Model m;
         m.Warunki_koncow[1] = static_cast<core::int16>(obrazek);

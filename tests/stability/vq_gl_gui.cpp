@@ -6,27 +6,24 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 #include "../app/window_support.h"
 #include "app/choosers/gz5.h"
 #include "app/choosers/vq_gl3.h"
 #include "app/core/controls.h"
-#include "app/qt_port.h"
 #include "app/qt_port.h"
 #include "app/registry.h"
 #include "app/stability/vq_gl1a.h"
@@ -86,9 +83,7 @@ void zrzut(QWidget& w, const QString& nazwa) {
 class Okna_ramy : public ::testing::Test {
 protected:
     // A folder of each test's own: the tests run side by side.
-    Okna_ramy()
-        : folder_(std::string("okna_ramy_") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    Okna_ramy() : folder_(std::string("okna_ramy_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
         window_support::aplikacja();
         section::Czytaj_indeks_katalogu(m);
         m.Wlasciwosci.Jy = 2000;
@@ -220,7 +215,8 @@ TEST_F(Okna_ramy, EndConditionRefusalsAndCancel) {
     EXPECT_FALSE(znajdz<QGroupBox>(w, "fraDolr")->isHidden());
     EXPECT_FALSE(znajdz<QGroupBox>(w, "fraGorar")->isHidden());
     EXPECT_EQ(znajdz<app::Obrazek>(w, "Picture2(9)")->frameStyle(), QFrame::NoFrame);
-    port.oczekuj_komunikatu("Element ramy", QString::fromUtf8("Określ liczbę stężeń na 2 końcu elementu").toStdString());
+    port.oczekuj_komunikatu("Element ramy",
+                            QString::fromUtf8("Określ liczbę stężeń na 2 końcu elementu").toStdString());
     w.cmdOK_Click();
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(m.Ostatni_obrazek_konca2, 0);
@@ -369,9 +365,10 @@ TEST_F(Okna_ramy, BuiltUpGirdersGiveTheGirderDialogTheirSecondMoments) {
         const char *pole_y, *pole_z;
     };
     const Przypadek przypadki[] = {
-        {6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", 28, 3821.8, 2232.46, "3822", "2232"},
-        {7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4", 29, 2085.57, 2211.36, "2086",
-         "2211"},
+        {6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", 28, 3821.8, 2232.46,
+         "3822", "2232"},
+        {7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4", 29, 2085.57, 2211.36,
+         "2086", "2211"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.rodzina);
@@ -448,7 +445,8 @@ TEST_F(Okna_ramy, EscapeInTheChooserLeavesTheGirderAsItWas) {
 TEST_F(Okna_ramy, ChooserOkMessages) {
     ScriptedPort port;
     Vq_GL3 g(m, port);
-    port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8("Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)").toStdString());
+    port.oczekuj_komunikatu("Quorzel ",
+                            QString::fromUtf8("Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)").toStdString());
     g.cmdOK_Click();
     g.mnuPrzekroj_Click();
     g.akcja("mnuHP")->trigger();

@@ -48,8 +48,7 @@ TEST(Wyboczenie_slupa, GlowicaPrzesuwnaZeSprezynaObrotowa) {
     struct Przypadek {
         double C, mi_przegub, mi_utwierdzenie;
     };
-    const Przypadek przypadki[] = {
-        {4.0, 2.484275, 1.222204}, {0.3, 6.020785, 1.804064}, {40.0, 2.049976, 1.024951}};
+    const Przypadek przypadki[] = {{4.0, 2.484275, 1.222204}, {0.3, 6.020785, 1.804064}, {40.0, 2.049976, 1.024951}};
     for (const Przypadek& p : przypadki) {
         const stepped::Sprezyny s{0, p.C};
         const double P_p = stepped::Mnoznik_krytyczny({{1, 1, 1, 32}}, Koniec::Przegub, Koniec::Wolny, s);
@@ -73,11 +72,10 @@ TEST(Wyboczenie_slupa, GlowicaPrzesuwnaZeSprezynaObrotowa) {
 TEST(Wyboczenie_slupa, JednolitySlupObciazonyNaGlowicy) {
     const double mi_cp = std::numbers::pi / 4.493409458;
     for (double g : {0.1, 0.5, 1.0, 1.4, 2.0}) {
-        EXPECT_NEAR(stepped::Mi_dolnego(stepped::Gora::A, stepped::Obciazenie::Na_glowicy, g, 1.0),
-                    mi_cp * (1 + g), 1e-6)
+        EXPECT_NEAR(stepped::Mi_dolnego(stepped::Gora::A, stepped::Obciazenie::Na_glowicy, g, 1.0), mi_cp * (1 + g),
+                    1e-6)
             << g;
-        EXPECT_NEAR(stepped::Mi_dolnego(stepped::Gora::B, stepped::Obciazenie::Na_glowicy, g, 1.0),
-                    0.5 * (1 + g), 1e-6)
+        EXPECT_NEAR(stepped::Mi_dolnego(stepped::Gora::B, stepped::Obciazenie::Na_glowicy, g, 1.0), 0.5 * (1 + g), 1e-6)
             << g;
     }
 }
@@ -103,10 +101,9 @@ TEST(Wyboczenie_slupa, ObciazenieNaUskokuGraniczneSztywnosci) {
 // A stepped column with two segments of the same section is the prismatic
 // member whatever the mesh: 1 + 3 elements against 48.
 TEST(Wyboczenie_slupa, PodzialNaOdcinkiNieZmieniaWyniku) {
-    const double jeden = stepped::Mnoznik_krytyczny({{3.0, 2.0, 1.0, 48}}, Koniec::Utwierdzenie,
-                                                    Koniec::Przegub);
-    const double dwa = stepped::Mnoznik_krytyczny({{1.0, 2.0, 1.0, 16}, {2.0, 2.0, 1.0, 32}},
-                                                  Koniec::Utwierdzenie, Koniec::Przegub);
+    const double jeden = stepped::Mnoznik_krytyczny({{3.0, 2.0, 1.0, 48}}, Koniec::Utwierdzenie, Koniec::Przegub);
+    const double dwa =
+        stepped::Mnoznik_krytyczny({{1.0, 2.0, 1.0, 16}, {2.0, 2.0, 1.0, 32}}, Koniec::Utwierdzenie, Koniec::Przegub);
     // P_cr = pi^2 EI / (0.6992 L)^2 with EI 2, L 3.
     const double mi = std::numbers::pi / 4.493409458;
     EXPECT_NEAR(jeden, std::numbers::pi * std::numbers::pi * 2.0 / std::pow(mi * 3.0, 2), 1e-6);
@@ -115,8 +112,7 @@ TEST(Wyboczenie_slupa, PodzialNaOdcinkiNieZmieniaWyniku) {
 
 TEST(Wyboczenie_slupa, BezSciskaniaLubMechanizmNieMaObciazeniaKrytycznego) {
     std::string powod;
-    EXPECT_EQ(stepped::Mnoznik_krytyczny({{1.0, 1.0, 0.0, 8}}, Koniec::Utwierdzenie, Koniec::Wolny, &powod),
-              0.0);
+    EXPECT_EQ(stepped::Mnoznik_krytyczny({{1.0, 1.0, 0.0, 8}}, Koniec::Utwierdzenie, Koniec::Wolny, &powod), 0.0);
     EXPECT_NE(powod.find("compressed"), std::string::npos);
     EXPECT_EQ(stepped::Mnoznik_krytyczny({{1.0, 1.0, 1.0, 8}}, Koniec::Wolny, Koniec::Przegub, &powod), 0.0);
     EXPECT_NE(powod.find("mechanism"), std::string::npos);
@@ -176,7 +172,8 @@ double wyznacznik(std::array<std::array<double, 8>, 8> M) {
 std::array<std::array<double, 4>, 4> baza(double k, double x) {
     if (k == 0) return {{{1, 0, 0, 0}, {x, 1, 0, 0}, {x * x, 2 * x, 2, 0}, {x * x * x, 3 * x * x, 6 * x, 6}}};
     const double c = std::cos(k * x), s = std::sin(k * x);
-    return {{{1, 0, 0, 0}, {x, 1, 0, 0}, {c, -k * s, -k * k * c, k * k * k * s}, {s, k * c, -k * k * s, -k * k * k * c}}};
+    return {
+        {{1, 0, 0, 0}, {x, 1, 0, 0}, {c, -k * s, -k * k * c, k * k * k * s}, {s, k * c, -k * k * s, -k * k * k * c}}};
 }
 
 double charakterystyczny(double P, double g, double r, bool B, bool na_uskoku) {

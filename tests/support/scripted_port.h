@@ -19,8 +19,8 @@ class ScriptedPort : public core::Port {
 public:
     struct Krok {
         enum Rodzaj { Komunikat, Okno } rodzaj;
-        std::string tytul;       // expected title (exact), or window name
-        std::string fragment;    // a part of the text that must appear
+        std::string tytul;     // expected title (exact), or window name
+        std::string fragment;  // a part of the text that must appear
         core::Odpowiedz odpowiedz = core::Odpowiedz::OK;
         std::function<void(core::Model&)> dzialanie;  // what the window does
     };

@@ -17,9 +17,8 @@ bool zarejestruj(const char* nazwa, Pisarz pisarz);
 
 }  // namespace pictures
 
-#define QUORZEL_OBRAZ(NAZWA)                                                                 \
-    static bool quorzel_obraz_##NAZWA(const std::filesystem::path& folder, std::string* powod); \
-    static const bool quorzel_obraz_rejestr_##NAZWA =                                         \
-        ::pictures::zarejestruj(#NAZWA, &quorzel_obraz_##NAZWA);                              \
-    static bool quorzel_obraz_##NAZWA([[maybe_unused]] const std::filesystem::path& folder,   \
+#define QUORZEL_OBRAZ(NAZWA)                                                                                   \
+    static bool quorzel_obraz_##NAZWA(const std::filesystem::path& folder, std::string* powod);                \
+    static const bool quorzel_obraz_rejestr_##NAZWA = ::pictures::zarejestruj(#NAZWA, &quorzel_obraz_##NAZWA); \
+    static bool quorzel_obraz_##NAZWA([[maybe_unused]] const std::filesystem::path& folder,                    \
                                       [[maybe_unused]] std::string* powod)

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         const bool mb = static_cast<bool>(std::getline(b, lb));
         if (!ma && !mb) break;
         if (la != lb || ma != mb) {
-            std::fprintf(stderr, "%s differs from the generator's output at line %d:\n  file:      %s\n  generator: %s\n",
+            std::fprintf(stderr,
+                         "%s differs from the generator's output at line %d:\n  file:      %s\n  generator: %s\n",
                          plik.c_str(), n, ma ? la.c_str() : "(none)", mb ? lb.c_str() : "(none)");
             break;
         }

@@ -84,8 +84,7 @@ void wiezy(Koniec k, bool& w, bool& fi) {
 
 }  // namespace
 
-double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora,
-                         std::string* powod) {
+double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora, std::string* powod) {
     return Mnoznik_krytyczny(odcinki, dol, gora, Sprezyny{}, powod);
 }
 
@@ -174,8 +173,8 @@ double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec
         }
         std::vector<double> z = rozwiaz(k, y);
         const std::vector<double> gz = razy(g, z);
-        const double licznik = iloczyn(z, y);        // z' K z
-        const double mianownik = iloczyn(z, gz);     // z' Kg z
+        const double licznik = iloczyn(z, y);     // z' K z
+        const double mianownik = iloczyn(z, gz);  // z' Kg z
         if (!(mianownik > 0)) {
             ustaw(powod, "no segment is compressed");
             return 0;

@@ -21,9 +21,9 @@ struct Odcinek {
 
 // End condition of the column's base or top.
 enum class Koniec {
-    Wolny,             // free
-    Przegub,           // held sideways, free to rotate
-    Utwierdzenie,      // held sideways, no rotation
+    Wolny,                   // free
+    Przegub,                 // held sideways, free to rotate
+    Utwierdzenie,            // held sideways, no rotation
     Utwierdzenie_przesuwne,  // free to sway, no rotation
 };
 
@@ -37,8 +37,7 @@ struct Sprezyny {
 // Smallest critical load multiplier; 0 with a reason when the column has no
 // finite buckling load (no compression anywhere, a mechanism) or the data
 // are unfit.
-double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora,
-                         std::string* powod = nullptr);
+double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora, std::string* powod = nullptr);
 double Mnoznik_krytyczny(const std::vector<Odcinek>& odcinki, Koniec dol, Koniec gora, Sprezyny sprezyny,
                          std::string* powod = nullptr);
 
@@ -60,8 +59,7 @@ double Mi_preta(Koniec dol, Koniec gora);
 
 // Row and column keys of the table file.
 inline const std::vector<double> KLUCZE_J = {0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 1.0};
-inline const std::vector<double> KLUCZE_L = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8,
-                                             0.9, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
+inline const std::vector<double> KLUCZE_L = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0};
 
 // The whole table text: 4 blocks of 9 lines (A mu_a, A mu_b, B mu_a,
 // B mu_b), one line per I_u / I_l key, 15 factors a line.

@@ -73,7 +73,8 @@ Belka_dodaj::Belka_dodaj(R r, beam::Belka& b, core::Port& port, QWidget* parent)
         Text1_[0] = pole(this, "Text1", "1");
         Text3_ = pole(this, "Text3", "1");
         Text2_[0] = pole(this, "Text2", "0");
-        Label1_[0] = etykieta(this, sila ? "Siła charakterystyczna P =" : "Char. moment M =", sila ? "Label1(0)" : "Label1");
+        Label1_[0] =
+            etykieta(this, sila ? "Siła charakterystyczna P =" : "Char. moment M =", sila ? "Label1(0)" : "Label1");
         siatka->addWidget(Label1_[0], 1, 0);
         siatka->addWidget(Text1_[0], 1, 1);
         siatka->addWidget(etykieta(this, sila ? "kN" : "kNm"), 1, 2);
@@ -168,9 +169,8 @@ void Belka_dodaj::Odswiez(bool zapisz, int koniec) {
     } else {
         for (int i = 0; i < 2; ++i)
             if (obl[static_cast<size_t>(i)])
-                Label5_[i]->setText(
-                    (i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
-                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
+                Label5_[i]->setText((i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
+                                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
     }
 }
 

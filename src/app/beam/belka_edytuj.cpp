@@ -70,11 +70,11 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     siatka->setHorizontalSpacing(6);
     siatka->setVerticalSpacing(q || r == R::Moment ? 6 : 3);
     uklad->addLayout(siatka);
-    const QStringList naglowki =
-        r == R::Sila     ? QStringList{"P charakt.[kN]", "wsp. obc.", "P obl.[kN]", "a [mm]"}
-        : r == R::Moment ? QStringList{"M charakt.[kNm]", "wsp. obc.", "M obl.[kNm]", "a [mm]"}
-                         : QStringList{"qachar.[kN/m]", "a [mm]",        "qb char.[kN/m]", "b [mm]",
-                                       "wsp. obc.",     "qaobl.[kN/m]", "qbobl.[kN/m]"};
+    const QStringList naglowki = r == R::Sila ? QStringList{"P charakt.[kN]", "wsp. obc.", "P obl.[kN]", "a [mm]"}
+                                 : r == R::Moment
+                                     ? QStringList{"M charakt.[kNm]", "wsp. obc.", "M obl.[kNm]", "a [mm]"}
+                                     : QStringList{"qachar.[kN/m]", "a [mm]",       "qb char.[kN/m]", "b [mm]",
+                                                   "wsp. obc.",     "qaobl.[kN/m]", "qbobl.[kN/m]"};
     for (int k = 0; k < naglowki.size(); ++k) {
         auto* l = new QLabel(naglowki[k], this);
         l->setAlignment(Qt::AlignCenter);
@@ -103,8 +103,8 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
         }
         // Filling: rows 1 to the count, the others hidden.
         const bool widoczny = i <= n_;
-        for (QWidget* x : std::initializer_list<QWidget*>{w.nr, w.Text[1], w.Text[2], w.Text[3], w.Text[4],
-                                                          w.Text[5], w.Label6, w.Label7})
+        for (QWidget* x : std::initializer_list<QWidget*>{w.nr, w.Text[1], w.Text[2], w.Text[3], w.Text[4], w.Text[5],
+                                                          w.Label6, w.Label7})
             if (x) x->setVisible(widoczny);
         if (!widoczny) continue;
         if (r == R::Sila) {
@@ -133,11 +133,10 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     Label1_->setText(
         r == R::Sila ? QString("Możesz zmienić położenie i wielkość siły oraz wielkość współczynnika obc.") +
                            " Aby usunąć siłę przypisz jej wartość zero."
-        : r == R::Moment
-            ? "Możesz zmienić położenie i wielkość momentu lun wielkość współczynnika obc. . Aby  usunąć "
-              "moment przypisz mu wartość zero."
-            : "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby usunąć "
-              "obc. podaj qa = qb = 0.");
+        : r == R::Moment ? "Możesz zmienić położenie i wielkość momentu lun wielkość współczynnika obc. . Aby  usunąć "
+                           "moment przypisz mu wartość zero."
+                         : "Możesz zmienić położenie i wielkość obciążenia oraz wielkość współczynnika obc. Aby usunąć "
+                           "obc. podaj qa = qb = 0.");
     auto* dol = new QHBoxLayout;
     dol->setContentsMargins(14, 6, 14, 0);
     dol->addWidget(Label1_, 1);

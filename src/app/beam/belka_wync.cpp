@@ -67,8 +67,9 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     Toolbar1_->setIconSize(QSize(24, 24));
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1_->setMovable(false);
-    Toolbar1_->setStyleSheet("QToolBar { background: #f3f5f8; border-bottom: 1px solid #c9ced6; padding: 2px; }"
-                             "QToolButton { min-width: 56px; padding: 2px 4px; }");
+    Toolbar1_->setStyleSheet(
+        "QToolBar { background: #f3f5f8; border-bottom: 1px solid #c9ced6; padding: 2px; }"
+        "QToolButton { min-width: 56px; padding: 2px 4px; }");
     for (const Przycisk& p : PRZYCISKI) {
         QAction* a = Toolbar1_->addAction(ikony::Przycisk_wynikow(p.ikona), p.tekst);
         a->setObjectName(p.klucz);
@@ -158,10 +159,10 @@ void Belka_wync::closeEvent(QCloseEvent* e) {
 }
 
 void Belka_wync::Blad(const std::string& tekst) {
-    port_.komunikat((m_.jezyk == 1 ? "The renderer Ostrik did not complete the job.\n"
-                                   : "Program Ostrik nie wykonał zadania.\n") +
-                        tekst,
-                    "Quorzel ", core::Ikona::Krytyczna);
+    port_.komunikat(
+        (m_.jezyk == 1 ? "The renderer Ostrik did not complete the job.\n" : "Program Ostrik nie wykonał zadania.\n") +
+            tekst,
+        "Quorzel ", core::Ikona::Krytyczna);
 }
 
 bool Belka_wync::Zapisz_obrazy() {
@@ -173,8 +174,8 @@ bool Belka_wync::Zapisz_obrazy() {
     drawing::Rysuj_szkic_belki(szkic, b_, true);
     drawing::Powierzchnia_obrazu ukr(6495, WYSOKOSC_WYKRESU, TWIPY_RAPORTU);
     drawing::Rysuj_wykresy(ukr, b_, sk_, {360, 6120, 1440.0 + sk_.Przesuniecie_osi}, 4, true);
-    for (const auto& [obraz, nazwa] : {std::pair{&szkic, report::Belka_mod::SZKIC_BELKI},
-                                       std::pair{&ukr, report::Belka_mod::WYKRESY_BELKI}}) {
+    for (const auto& [obraz, nazwa] :
+         {std::pair{&szkic, report::Belka_mod::SZKIC_BELKI}, std::pair{&ukr, report::Belka_mod::WYKRESY_BELKI}}) {
         const fs::path plik = core::folder_programu() / nazwa;
         std::string powod;
         if (!drawing::zapisz_bmp(obraz->obraz(), plik, &powod, 0, false)) {

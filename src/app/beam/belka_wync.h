@@ -16,7 +16,7 @@ class QToolBar;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Belka_wync : public QDialog {
     Q_OBJECT

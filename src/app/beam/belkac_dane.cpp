@@ -30,7 +30,7 @@ using app::belka::Maska;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
-constexpr double TWIPY_SZKICU = 10;   // the window's sketch
+constexpr double TWIPY_SZKICU = 10;  // the window's sketch
 
 // A button that keeps its caption clear of its frame in either language:
 // its size follows the caption it shows (the English one is set when the
@@ -96,11 +96,9 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
         plaszcz->addWidget(optPlaszcz_[i]);
         connect(optPlaszcz_[i], &QRadioButton::clicked, this, [this, i] { optPlaszcz_Click(i); });
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1_, Label2})
-        gora->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1_, Label2}) gora->addWidget(w);
     gora->addSpacing(24);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2_, Label4})
-        gora->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2_, Label4}) gora->addWidget(w);
     gora->addSpacing(24);
     gora->addWidget(frmosbe_);
     gora->addStretch(1);

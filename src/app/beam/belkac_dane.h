@@ -20,7 +20,7 @@ class QGroupBox;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Belkac_dane : public QDialog {
     Q_OBJECT

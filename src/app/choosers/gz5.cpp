@@ -23,8 +23,7 @@ constexpr double TWIPY_PIKSELA = 15;
 // The built-up shape the window chooses for, as a small outline: two
 // channels toe to toe, or an I-section crossed by its two halves.
 QPixmap szkic_ksztaltu(choosers::Gz5 okno, const core::Model& m) {
-    const bool skrzynka = okno == choosers::Gz5::C ? m.Kod_rygla == "sksc"
-                                                   : m.Kod_przekroju == "sksc";
+    const bool skrzynka = okno == choosers::Gz5::C ? m.Kod_rygla == "sksc" : m.Kod_przekroju == "sksc";
     const bool krzyz = okno == choosers::Gz5::C ? m.Kod_rygla == "krtw" : m.Kod_przekroju == "krtw";
     drawing::Powierzchnia_obrazu o(1800, 1800, TWIPY_PIKSELA / 2, {192, 255, 192});
     o.wyczysc();
@@ -129,9 +128,8 @@ Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWi
 }
 
 void Okno_gz5::Form_Load() {
-    kopia_ = {m_.WSKw,          m_.WSKr,          m_.Kod_przekroju, m_.Kod_rygla,
-              m_.Opis_przekroju, m_.Prefiks_nazwy, m_.Vq_GL3_Label4, m_.Tryb_rygla,
-              m_.Jy_rygla,      m_.Jz_rygla,      m_.Rygiel_ma_momenty};
+    kopia_ = {m_.WSKw,          m_.WSKr,       m_.Kod_przekroju, m_.Kod_rygla, m_.Opis_przekroju,   m_.Prefiks_nazwy,
+              m_.Vq_GL3_Label4, m_.Tryb_rygla, m_.Jy_rygla,      m_.Jz_rygla,  m_.Rygiel_ma_momenty};
     wybor_.okno = okno_;
     choosers::Zaladuj(wybor_, m_);
     // The opener's part: the shape's picture and the one menu it needs.
@@ -168,8 +166,7 @@ void Okno_gz5::polecenie(const choosers::Polecenie_gz5& p) {
 void Okno_gz5::cmdOK_Click() {
     // Only an entry picked from the list counts, not a typed text.
     int i = cmbProfil_->currentIndex();
-    if (i >= 0 && (!cmbProfil_->isVisible() || cmbProfil_->currentText() != cmbProfil_->itemText(i)))
-        i = -1;
+    if (i >= 0 && (!cmbProfil_->isVisible() || cmbProfil_->currentText() != cmbProfil_->itemText(i))) i = -1;
     if (choosers::Zatwierdz(wybor_, m_, i, port_) != choosers::Wynik_ok::Zamknij) return;
     zatwierdzone_ = true;
     accept();

@@ -50,8 +50,7 @@ core::Tagged zero() { return core::int16{0}; }
 
 }  // namespace
 
-Vq_GL3::Vq_GL3(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent), m_(model), port_(port) {
+Vq_GL3::Vq_GL3(core::Model& model, core::Port& port, QWidget* parent) : QDialog(parent), m_(model), port_(port) {
     setObjectName("Vq_GL3");
     Form_Load();
 }
@@ -111,12 +110,15 @@ void Vq_GL3::Form_Load() {
     Label4_->hide();
 
     // The nine shapes to click, three to a row, each captioned.
-    static const char* const PODPISY[9][2] = {
-        {"Dwuteownik", "I-section"},           {"Dwuteownik niesymetryczny", "Monosymmetric I"},
-        {"Krzyżak z blach", "Plate cross"},    {"Rura prostokątna", "Rectangular tube"},
-        {"Teownik", "Tee"},                    {"Skrzynka", "Box"},
-        {"Skrzynka z ceowników", "Box of channels"}, {"Krzyżak z dwuteowników", "Cross of rolled I"},
-        {"Krzyżak spawany", "Welded cross"}};
+    static const char* const PODPISY[9][2] = {{"Dwuteownik", "I-section"},
+                                              {"Dwuteownik niesymetryczny", "Monosymmetric I"},
+                                              {"Krzyżak z blach", "Plate cross"},
+                                              {"Rura prostokątna", "Rectangular tube"},
+                                              {"Teownik", "Tee"},
+                                              {"Skrzynka", "Box"},
+                                              {"Skrzynka z ceowników", "Box of channels"},
+                                              {"Krzyżak z dwuteowników", "Cross of rolled I"},
+                                              {"Krzyżak spawany", "Welded cross"}};
     const int en = m_.jezyk == 1 ? 1 : 0;
     for (int i = 0; i < 9; ++i) {
         const choosers::Ksztalt_rygla* k = choosers::Ksztalt_obrazka(i);

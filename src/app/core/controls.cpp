@@ -13,9 +13,9 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
-#include <cstring>
 
 #include "core/odmowa.h"
 #include "core/port.h"
@@ -96,9 +96,8 @@ QSize Zakladki::minimumSizeHint() const {
 
 bool Zakladki::hasHeightForWidth() const { return z_okna_ ? false : QTabWidget::hasHeightForWidth(); }
 
-Przycisk_obrazkowy::Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obraz,
-                                       const QString& tekst, QWidget* parent,
-                                       Qt::ToolButtonStyle styl)
+Przycisk_obrazkowy::Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obraz, const QString& tekst,
+                                       QWidget* parent, Qt::ToolButtonStyle styl)
     : QToolButton(parent) {
     setObjectName(nazwa);
     setIcon(QIcon(obraz));

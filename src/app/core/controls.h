@@ -15,7 +15,7 @@ class QApplication;
 namespace core {
 class Port;
 struct Odmowa;
-}
+}  // namespace core
 
 namespace app {
 
@@ -51,8 +51,8 @@ private:
 class Przycisk_obrazkowy : public QToolButton {
     Q_OBJECT
 public:
-    Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obraz, const QString& tekst,
-                       QWidget* parent = nullptr, Qt::ToolButtonStyle styl = Qt::ToolButtonTextUnderIcon);
+    Przycisk_obrazkowy(const QString& nazwa, const QPixmap& obraz, const QString& tekst, QWidget* parent = nullptr,
+                       Qt::ToolButtonStyle styl = Qt::ToolButtonTextUnderIcon);
     // The picture, of the size given, drawn when the button is first shown.
     Przycisk_obrazkowy(const QString& nazwa, QSize rozmiar, std::function<QPixmap()> rysunek, const QString& tekst,
                        QWidget* parent = nullptr, Qt::ToolButtonStyle styl = Qt::ToolButtonTextUnderIcon);

@@ -9,7 +9,7 @@ class QLineEdit;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 namespace app {
 class Przycisk_obrazkowy;
 }
@@ -22,8 +22,8 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    QLineEdit* Text1;                  // name of the grade
-    std::array<QLineEdit*, 3> Text2;   // 0 fd, 1 fy, 2 Rm (only fy is shown)
+    QLineEdit* Text1;                 // name of the grade
+    std::array<QLineEdit*, 3> Text2;  // 0 fd, 1 fy, 2 Rm (only fy is shown)
     app::Przycisk_obrazkowy* cmdOK;
     app::Przycisk_obrazkowy* cmdCancel;
 

@@ -54,8 +54,8 @@ QFont czcionka_symbolu(qreal px, bool kursywa = true) {
 }
 
 // A symbol with a subscript ("t" + "f"), centred on `c`.
-void symbol(QPainter& g, QPointF c, const QString& litera, const QString& indeks = {},
-            QColor kolor = Qt::black, qreal px = PX_ETYKIETY_SZKICU) {
+void symbol(QPainter& g, QPointF c, const QString& litera, const QString& indeks = {}, QColor kolor = Qt::black,
+            qreal px = PX_ETYKIETY_SZKICU) {
     QFont duza = czcionka_symbolu(px);
     QFont mala = czcionka_symbolu(px * 0.68);
     QFontMetricsF md(duza), mm(mala);
@@ -82,8 +82,8 @@ void grot(QPainter& g, QPointF koniec, QPointF kierunek, qreal dl = 7, qreal sze
 
 // A dimension line between a and b with arrows at both ends; the label
 // at its middle, shifted by `przesun`.
-void wymiar(QPainter& g, QPointF a, QPointF b, const QString& lit, const QString& ind,
-            QPointF przesun, bool groty_na_zewnatrz = false) {
+void wymiar(QPainter& g, QPointF a, QPointF b, const QString& lit, const QString& ind, QPointF przesun,
+            bool groty_na_zewnatrz = false) {
     g.setPen(QPen(kWymiar, 1));
     g.setBrush(kWymiar);
     QPointF d = b - a;
@@ -257,8 +257,7 @@ void wlokna(QPainter& g, QPointF a, QPointF b) {
 // A member seen from the side, end a on the left and end b on the right,
 // with the dashed fibre below it; moments of the sign > 0 stretch it.
 QPixmap znaki_w_plaszczyznie(const QString& os_poprzeczna, const QString& os_prostopadla_nazwa,
-                             bool os_prostopadla_ku_patrzacemu, const QString& os_momentu,
-                             const QString& os_sily) {
+                             bool os_prostopadla_ku_patrzacemu, const QString& os_momentu, const QString& os_sily) {
     const int W = SZEROKOSC_ZNAKOW, H = WYSOKOSC_ZNAKOW;
     QPixmap p = plotno(W, H, 1, Qt::white);
     QPainter g(&p);
@@ -277,8 +276,7 @@ QPixmap znaki_w_plaszczyznie(const QString& os_poprzeczna, const QString& os_pro
     QPointF o(26, 160);
     os_ze_strzalka(g, o, o + QPointF(34, 0), "x", QPointF(8, 0));
     os_ze_strzalka(g, o + QPointF(0, -34), o, os_poprzeczna, QPointF(10, -30));
-    os_prostopadla(g, o + QPointF(0, -34) + QPointF(0, -12), os_prostopadla_ku_patrzacemu,
-                   os_prostopadla_nazwa);
+    os_prostopadla(g, o + QPointF(0, -34) + QPointF(0, -12), os_prostopadla_ku_patrzacemu, os_prostopadla_nazwa);
 
     const qreal yc = pret.center().y();
     // Axial force, positive in tension.
@@ -407,8 +405,7 @@ QPixmap Szkic_wymiarow(int k, qreal skala, qreal litery) {
             // h on the left, b above.
             linia_pomocnicza(g, r.topLeft() + QPointF(-3, 0), r.topLeft() + QPointF(-30, 0));
             linia_pomocnicza(g, r.bottomLeft() + QPointF(-3, 0), r.bottomLeft() + QPointF(-30, 0));
-            wymiar(g, r.topLeft() + QPointF(-24, 0), r.bottomLeft() + QPointF(-24, 0), "h", {},
-                   QPointF(-12, 0));
+            wymiar(g, r.topLeft() + QPointF(-24, 0), r.bottomLeft() + QPointF(-24, 0), "h", {}, QPointF(-12, 0));
             linia_pomocnicza(g, r.topLeft() + QPointF(0, -3), r.topLeft() + QPointF(0, -24));
             linia_pomocnicza(g, r.topRight() + QPointF(0, -3), r.topRight() + QPointF(0, -24));
             wymiar(g, r.topLeft() + QPointF(0, -18), r.topRight() + QPointF(0, -18), "b", "f",
@@ -431,12 +428,10 @@ QPixmap Szkic_wymiarow(int k, qreal skala, qreal litery) {
             os(g, {c.x(), r.top() - 32}, {c.x(), r.bottom() + 10}, "z");
             linia_pomocnicza(g, r.topLeft() + QPointF(12, 0), r.topLeft() + QPointF(-30, 0));
             linia_pomocnicza(g, r.bottomLeft() + QPointF(12, 0), r.bottomLeft() + QPointF(-30, 0));
-            wymiar(g, r.topLeft() + QPointF(-24, 0), r.bottomLeft() + QPointF(-24, 0), "h", {},
-                   QPointF(-12, 0));
+            wymiar(g, r.topLeft() + QPointF(-24, 0), r.bottomLeft() + QPointF(-24, 0), "h", {}, QPointF(-12, 0));
             linia_pomocnicza(g, r.topLeft() + QPointF(0, 12), r.topLeft() + QPointF(0, -24));
             linia_pomocnicza(g, r.topRight() + QPointF(0, 12), r.topRight() + QPointF(0, -24));
-            wymiar(g, r.topLeft() + QPointF(0, -18), r.topRight() + QPointF(0, -18), "b", {},
-                   QPointF(22, -11));
+            wymiar(g, r.topLeft() + QPointF(0, -18), r.topRight() + QPointF(0, -18), "b", {}, QPointF(22, -11));
             const qreal ys = c.y() + 36;
             wymiar(g, {r.right() - t, ys}, {r.right(), ys}, "t", {}, QPointF(-30, 0), true);
             // Inner corner radius: a leader from the centre of the inner
@@ -457,8 +452,7 @@ QPixmap Szkic_wymiarow(int k, qreal skala, qreal litery) {
             os(g, {c.x(), c.y() - R - 26}, {c.x(), c.y() + R + 8}, "z");
             linia_pomocnicza(g, {c.x() - R, c.y() - 6}, {c.x() - R, c.y() - R - 20});
             linia_pomocnicza(g, {c.x() + R, c.y() - 6}, {c.x() + R, c.y() - R - 20});
-            wymiar(g, {c.x() - R, c.y() - R - 14}, {c.x() + R, c.y() - R - 14}, "D", {},
-                   QPointF(24, -11));
+            wymiar(g, {c.x() - R, c.y() - R - 14}, {c.x() + R, c.y() - R - 14}, "D", {}, QPointF(24, -11));
             const qreal a = qDegreesToRadians(225.0);
             QPointF zew(c.x() + R * std::cos(a), c.y() - R * std::sin(a));
             QPointF wew(c.x() + (R - t) * std::cos(a), c.y() - (R - t) * std::sin(a));
@@ -537,8 +531,8 @@ QPixmap Ikona_przycisku(Ikona i, int S) {
             plytka(QColor(0x5c, 0x8d, 0xd6), QColor(0x1f, 0x4e, 0x9a));
             g.setPen(Qt::NoPen);
             g.setBrush(Qt::white);
-            g.drawPolygon(QPolygonF{QPointF(5, 18), QPointF(10, 10), QPointF(13.5, 15), QPointF(15.5, 12.5),
-                                    QPointF(19, 18)});
+            g.drawPolygon(
+                QPolygonF{QPointF(5, 18), QPointF(10, 10), QPointF(13.5, 15), QPointF(15.5, 12.5), QPointF(19, 18)});
             g.drawEllipse(QPointF(16.5, 7.5), 2, 2);
             break;
         }

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -229,8 +229,8 @@ void Centruj_na_ekranie(QWidget* okno) {
     okno->move(r.left() + (r.width() - okno->width()) / 2, r.top() + (r.height() - okno->height()) / 2);
 }
 
-void Przyciski_dalej(QWidget* okno, QHBoxLayout* uklad, const QString& nazwa, const QString& podpowiedz,
-                     int jezyk, QPushButton* (&przyciski)[2]) {
+void Przyciski_dalej(QWidget* okno, QHBoxLayout* uklad, const QString& nazwa, const QString& podpowiedz, int jezyk,
+                     QPushButton* (&przyciski)[2]) {
     const char* napisy[2] = {"Dalej", "Continue"};
     for (int i = 0; i < 2; ++i) {
         przyciski[i] = new QPushButton(ikony::Dalej(), napisy[i], okno);

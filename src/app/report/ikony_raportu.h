@@ -16,10 +16,10 @@ namespace ikony {
 // "ZapiszEMF", "Powrot", "Komentarz", "Koment2", "Exit").
 QIcon Przycisk_wynikow(const QString& klucz);
 
-QIcon Dalej();     // continue
-QIcon Wyczysc();   // clear a field
-QIcon Zatwierdz(); // OK
-QIcon Anuluj();    // cancel
+QIcon Dalej();      // continue
+QIcon Wyczysc();    // clear a field
+QIcon Zatwierdz();  // OK
+QIcon Anuluj();     // cancel
 
 }  // namespace ikony
 
@@ -29,8 +29,8 @@ void Centruj_na_ekranie(QWidget* okno);
 // The continue buttons of a language pair at one place: element 0 Polish
 // ("Dalej"), element 1 English ("Continue"); only the element of the
 // language `jezyk` shows. Named `nazwa`(0) and `nazwa`(1).
-void Przyciski_dalej(QWidget* okno, QHBoxLayout* uklad, const QString& nazwa, const QString& podpowiedz,
-                     int jezyk, QPushButton* (&przyciski)[2]);
+void Przyciski_dalej(QWidget* okno, QHBoxLayout* uklad, const QString& nazwa, const QString& podpowiedz, int jezyk,
+                     QPushButton* (&przyciski)[2]);
 
 // A dialog that is left only through its continue button: Escape and the
 // close button do nothing.

@@ -5,12 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/registry.h"
 #include "core/model.h"
 #include "ikony_raportu.h"
-#include "app/registry.h"
 
-Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent)
-    : Okno_bez_anulowania(parent), m_(model) {
+Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent) : Okno_bez_anulowania(parent), m_(model) {
     setObjectName("Vq_Koment");
     setWindowTitle("Komentarz");
     auto* uklad = new QVBoxLayout(this);

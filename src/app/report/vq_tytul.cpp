@@ -7,12 +7,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/registry.h"
 #include "core/model.h"
 #include "ikony_raportu.h"
-#include "app/registry.h"
 
-Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent)
-    : Okno_bez_anulowania(parent), m_(model) {
+Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent) : Okno_bez_anulowania(parent), m_(model) {
     setObjectName("Vq_Tytul");
     setAutoFillBackground(true);
     QPalette pal = palette();

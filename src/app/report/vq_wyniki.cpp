@@ -26,13 +26,13 @@
 #include <system_error>
 #include <vector>
 
+#include "app/registry.h"
 #include "core/bmp8.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "core/port.h"
 #include "core/settings.h"
 #include "ikony_raportu.h"
-#include "app/registry.h"
 #include "report/zlecenie_druku.h"
 #include "report_format/zlecenie.h"
 
@@ -181,8 +181,9 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     tlbWyniki_->setIconSize(QSize(32, 32));
     tlbWyniki_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tlbWyniki_->setMovable(false);
-    tlbWyniki_->setStyleSheet("QToolBar { background: #f3f5f8; border-bottom: 1px solid #c9ced6; padding: 2px; }"
-                              "QToolButton { min-width: 64px; padding: 3px 6px; }");
+    tlbWyniki_->setStyleSheet(
+        "QToolBar { background: #f3f5f8; border-bottom: 1px solid #c9ced6; padding: 2px; }"
+        "QToolButton { min-width: 64px; padding: 3px 6px; }");
     for (const Przycisk& p : PRZYCISKI) {
         QAction* a = tlbWyniki_->addAction(ikony::Przycisk_wynikow(p.klucz), gb ? p.gb : p.pl);
         a->setObjectName(p.klucz);
@@ -227,19 +228,17 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
 
 void Vq_Wyniki::Blad(const std::string& tekst) {
     const bool gb = m_.jezyk == 1;
-    port_.komunikat((gb ? "The renderer Ostrik did not complete the job.\n"
-                        : "Program Ostrik nie wykonał zadania.\n") + tekst,
-                    "Quorzel ", core::Ikona::Krytyczna);
+    port_.komunikat(
+        (gb ? "The renderer Ostrik did not complete the job.\n" : "Program Ostrik nie wykonał zadania.\n") + tekst,
+        "Quorzel ", core::Ikona::Krytyczna);
 }
 
-bool Vq_Wyniki::Pisz_raport() {
-    return report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki);
-}
+bool Vq_Wyniki::Pisz_raport() { return report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki); }
 
 bool Vq_Wyniki::Pisz_zlecenie(std::string_view tryb) {
     const fs::path folder = core::folder_programu();
-    auto w = report::Zapisz_zlecenie_druku(tryb, folder / report::PLIK_RAPORTU, folder / report::PLIK_NAGLOWKA,
-                                           m_.jezyk);
+    auto w =
+        report::Zapisz_zlecenie_druku(tryb, folder / report::PLIK_RAPORTU, folder / report::PLIK_NAGLOWKA, m_.jezyk);
     if (!w.ok) Blad(w.powod);
     return w.ok;
 }
@@ -425,9 +424,8 @@ std::string lista_nazw(const std::vector<fs::path>& pliki, bool gb) {
 }
 }  // namespace
 
-void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port,
-                                   const std::string& plik, const QString& proponowana,
-                                   const char* zapisano_pl, const char* zapisano_en) {
+void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port, const std::string& plik,
+                                   const QString& proponowana, const char* zapisano_pl, const char* zapisano_en) {
     const fs::path folder = core::folder_programu();
     const std::string stem = fs::path(plik).stem().string();
     static QString ostatni_folder = QDir::homePath();
@@ -482,9 +480,9 @@ void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Po
         if (fs::equivalent(z, do_, ec)) continue;
         auto tresc = core::czytaj_bajty(z, &powod, m.jezyk);
         if (!tresc) {
-            port.komunikat((gb ? "Cannot read " : "Nie można odczytać pliku ") + z.string() +
-                               (powod.empty() ? "" : "\n" + powod),
-                           "Quorzel ", core::Ikona::Krytyczna);
+            port.komunikat(
+                (gb ? "Cannot read " : "Nie można odczytać pliku ") + z.string() + (powod.empty() ? "" : "\n" + powod),
+                "Quorzel ", core::Ikona::Krytyczna);
             return;
         }
         pliki.emplace_back(do_, std::move(*tresc));

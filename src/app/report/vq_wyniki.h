@@ -3,8 +3,8 @@
 // the comment (and renders again), goes back or ends the program.
 #pragma once
 
-#include <QDialog>
 #include <QByteArray>
+#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -21,7 +21,7 @@ class QWidget;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 #include <QImage>
 #include <QLabel>
@@ -80,9 +80,8 @@ public:
     // (a report file of the program folder) and copies it there with the
     // SVG of each page beside it (name_1.svg ...); tells the user what was
     // written, as `zapisano_pl` / `zapisano_en` begin it.
-    static void Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port,
-                                   const std::string& plik, const QString& proponowana,
-                                   const char* zapisano_pl, const char* zapisano_en);
+    static void Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port, const std::string& plik,
+                                   const QString& proponowana, const char* zapisano_pl, const char* zapisano_en);
     // Arguments added after the job file when the renderer is started.
     static QStringList dodatkowe_argumenty;
     // The block writers of the compositions (tests put their own in).
@@ -110,10 +109,10 @@ private:
     bool Uruchom_renderer(bool podglad = false);
     void Renderuj_podglad();
     void Zacznij_podglad(bool z_wyprzedzeniem);
-    void Czytaj_strony();      // the pages the renderer has announced
-    void Koniec_podgladu();    // the renderer has ended
-    void Dokoncz_podglad();    // waits for the rest of the pages
-    void Przerwij_podglad();   // ends the renderer; its pages go
+    void Czytaj_strony();     // the pages the renderer has announced
+    void Koniec_podgladu();   // the renderer has ended
+    void Dokoncz_podglad();   // waits for the rest of the pages
+    void Przerwij_podglad();  // ends the renderer; its pages go
     void Uloz();
     void Zapisz_jako();
     void Opusc(bool koniec);

@@ -12,17 +12,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/model.h"
+#include "app/registry.h"
 #include "core/files.h"
+#include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "ikony_raportu.h"
-#include "app/registry.h"
 #include "report_format/czytnik.h"
 #include "report_format/tlogo.h"
 
 Vqlogo::Vqlogo(core::Port& port, QWidget* parent, int jezyk)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), port_(port), jezyk_(jezyk) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      port_(port),
+      jezyk_(jezyk) {
     setObjectName("Vqlogo");
     setWindowTitle("Zmiana logo");
     setModal(true);
@@ -130,9 +132,9 @@ void Vqlogo::cmdOK_Click() {
     std::string powod;
     if (!core::zapisz_atomowo(core::plik_programu(report_format::PLIK_LOGO),
                               report_format::Tekst_tlogo({nazwa, H * 10, V * 10}), &powod, jezyk_)) {
-        port_.komunikat((jezyk_ == 1 ? "Cannot write the file Tlogo.cfg\n" : "Nie można zapisać pliku Tlogo.cfg\n") +
-                            powod,
-                        "Logo", core::Ikona::Krytyczna);
+        port_.komunikat(
+            (jezyk_ == 1 ? "Cannot write the file Tlogo.cfg\n" : "Nie można zapisać pliku Tlogo.cfg\n") + powod, "Logo",
+            core::Ikona::Krytyczna);
         return;
     }
     port_.komunikat("Wybrane logo zostanie umieszczone na wynikach", "Logo", core::Ikona::Informacja);

@@ -10,7 +10,7 @@ class QPushButton;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vqlogo : public QDialog {
     Q_OBJECT

@@ -6,11 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/model.h"
 #include "app/registry.h"
+#include "core/model.h"
 
-Lumex_Pytan::Lumex_Pytan(core::Model& model, QWidget* parent)
-    : Okno_zatrzymania(parent), model_(model) {
+Lumex_Pytan::Lumex_Pytan(core::Model& model, QWidget* parent) : Okno_zatrzymania(parent), model_(model) {
     setObjectName("Lumex_Pytan");
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     QFont f("MS Sans Serif");

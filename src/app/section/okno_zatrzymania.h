@@ -27,10 +27,8 @@ protected:
     }
     void closeEvent(QCloseEvent* e) override {
         if (!zamykanie_ && wyjscie_) wyjscie_();
-        if (zamykanie_)
-            QDialog::closeEvent(e);
-        else
-            e->ignore();
+        if (zamykanie_) QDialog::closeEvent(e);
+        else e->ignore();
     }
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);

@@ -12,9 +12,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
-#include "app/registry.h"
 #include "section/check.h"
 
 namespace {
@@ -175,10 +175,9 @@ void Vq_622::Form_Load() {
     const char sep = core::separator_dziesietny();
     const float grubosc = section::Grubosc_srodnika(model_).value_or(0.0f);
     Label2_[0]->setText(Label2_[0]->text() +
-                        QString::fromStdString(core::formatuj_maska(model_.Wlasciwosci.Hw, "###0.0", sep)) +
+                        QString::fromStdString(core::formatuj_maska(model_.Wlasciwosci.Hw, "###0.0", sep)) + " mm");
+    Label2_[1]->setText(Label2_[1]->text() + QString::fromStdString(core::formatuj_maska(grubosc, "##0.0", sep)) +
                         " mm");
-    Label2_[1]->setText(Label2_[1]->text() +
-                        QString::fromStdString(core::formatuj_maska(grubosc, "##0.0", sep)) + " mm");
     // 6450 x 2775 twips at 15 twips a pixel; wider where the text needs it
     setMinimumSize(430, 185);
     Label1_->setMinimumWidth(260);

@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "drawing/image_canvas.h"
 #include "drawing/section_drawing.h"
-#include "app/registry.h"
 
 QUORZEL_OKNO(Vq_Hm4) {
     Vq_Hm4 w(model, port, parent);
@@ -50,42 +50,28 @@ struct Napisy {
     const char* spoiny;
 };
 
-constexpr Napisy POLSKIE{"Quorzel  - Właściwości przekroju",
-                         "Max. grubość ścianki tmax = ",
-                         "Pole przekroju A = ",
-                         "Moment bezwładności Jy = ",
-                         "Wskaźnik wytrzymałości Wy = ",
-                         "Wskaźnik wytrzym. plast. Wypl = ",
-                         "Wskaźnik wytrzym. na skręcanie:",
-                         "Pole przy ścinaniu Av,z = ",
-                         "Ciężar ",
-                         " (bez uwzgl. ciężaru spoin)"};
-constexpr Napisy ANGIELSKIE{"Quorzel  - Section properties",
-                            "Max. wall thickness tmax = ",
-                            "Cross section area A = ",
-                            "Second moment of area Jy = ",
-                            "Section modulus Wy = ",
-                            "Plastic section modulus Wypl = ",
-                            "Section modulus for torsion:",
-                            "Shear area Av,z = ",
-                            "Weight ",
-                            " (weight of welds not included)"};
+constexpr Napisy POLSKIE{
+    "Quorzel  - Właściwości przekroju", "Max. grubość ścianki tmax = ", "Pole przekroju A = ",
+    "Moment bezwładności Jy = ",        "Wskaźnik wytrzymałości Wy = ", "Wskaźnik wytrzym. plast. Wypl = ",
+    "Wskaźnik wytrzym. na skręcanie:",  "Pole przy ścinaniu Av,z = ",   "Ciężar ",
+    " (bez uwzgl. ciężaru spoin)"};
+constexpr Napisy ANGIELSKIE{
+    "Quorzel  - Section properties",  "Max. wall thickness tmax = ", "Cross section area A = ",
+    "Second moment of area Jy = ",    "Section modulus Wy = ",       "Plastic section modulus Wypl = ",
+    "Section modulus for torsion:",   "Shear area Av,z = ",          "Weight ",
+    " (weight of welds not included)"};
 
 std::string F(float v) { return core::Formatuj_wg_wielkosci(v); }
 
 }  // namespace
 
 Vq_Hm4::Vq_Hm4(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      model_(model),
-      port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model), port_(port) {
     setObjectName("Vq_Hm4");
     Form_Load();
 }
 
-int Vq_Hm4::piksele(double twipy) const {
-    return static_cast<int>(std::lround(twipy * logicalDpiX() / 1440.0));
-}
+int Vq_Hm4::piksele(double twipy) const { return static_cast<int>(std::lround(twipy * logicalDpiX() / 1440.0)); }
 
 QFont Vq_Hm4::czcionka_okna() const { return drawing::czcionka_powierzchni(8.25, true); }
 
@@ -146,8 +132,7 @@ void Vq_Hm4::Form_Load() {
     wt1->setObjectName("WTcm3(1)");
     wt1->hide();
 
-    std::string ciezar =
-        n.ciezar + core::formatuj_maska(w.A * 0.785, "####0.0", sep) + " kg/m";
+    std::string ciezar = n.ciezar + core::formatuj_maska(w.A * 0.785, "####0.0", sep) + " kg/m";
     if (model_.Kod_przekroju == "DTSS") ciezar += n.spoiny;
     lblCiezar_ = new QLabel(QString::fromStdString(ciezar), this);
     lblCiezar_->setObjectName("lblCiezar");
@@ -177,8 +162,7 @@ void Vq_Hm4::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     p.setPen(Qt::black);
     QFontMetrics fm(font());
-    for (const Wiersz& w : wydruk_)
-        p.drawText(piksele(w.x), piksele(w.y) + fm.ascent(), w.tekst);
+    for (const Wiersz& w : wydruk_) p.drawText(piksele(w.x), piksele(w.y) + fm.ascent(), w.tekst);
 }
 
 void Vq_Hm4::cmdOK_Click() {

@@ -12,7 +12,7 @@ class QPushButton;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_Hm4 : public QDialog {
     Q_OBJECT

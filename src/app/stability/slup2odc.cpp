@@ -10,9 +10,9 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
-#include "app/stability/wspolne.h"
 #include "app/core/pictures.h"
 #include "app/registry.h"
+#include "app/stability/wspolne.h"
 #include "core/files.h"
 #include "core/model.h"
 #include "drawing/slup_dwuodcinkowy_rysunek.h"
@@ -56,10 +56,10 @@ QPixmap Ikona_powrotu(int rozmiar = 24) {
 
 QPixmap Obraz_ograniczen(int jezyk, qreal dpr, QColor tlo) {
     const double twipy_piksela = drawing::TWIPY_PIKSELA_EKRANU / dpr;
-    QImage obraz = drawing::Ograniczenia_slupa2(
-        jezyk, twipy_piksela,
-        {static_cast<std::uint8_t>(tlo.red()), static_cast<std::uint8_t>(tlo.green()),
-         static_cast<std::uint8_t>(tlo.blue())});
+    QImage obraz =
+        drawing::Ograniczenia_slupa2(jezyk, twipy_piksela,
+                                     {static_cast<std::uint8_t>(tlo.red()), static_cast<std::uint8_t>(tlo.green()),
+                                      static_cast<std::uint8_t>(tlo.blue())});
     QPixmap px = QPixmap::fromImage(obraz);
     px.setDevicePixelRatio(dpr);
     return px;
@@ -68,7 +68,9 @@ QPixmap Obraz_ograniczen(int jezyk, qreal dpr, QColor tlo) {
 }  // namespace
 
 Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), model_(model), port_(port) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      model_(model),
+      port_(port) {
     setObjectName("Slup2odc");
     auto nazwa = [](const char* n, int i) { return QString("%1(%2)").arg(n).arg(i); };
     auto etykieta = [this](const char* n) {
@@ -165,8 +167,8 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
 
 // The title names the plane of buckling, as the report does.
 void Slup2odc::tytul(const QString& t) {
-    setWindowTitle(t + " - " + app::statecznosc::Plaszczyzna_wyboczenia(model_.Plaszczyzna_wyboczenia == 1 ? 1 : 0,
-                                                                          model_.jezyk));
+    setWindowTitle(t + " - " +
+                   app::statecznosc::Plaszczyzna_wyboczenia(model_.Plaszczyzna_wyboczenia == 1 ? 1 : 0, model_.jezyk));
 }
 
 void Slup2odc::Form_Load() {
@@ -229,8 +231,8 @@ void Slup2odc::Wypelnij() {
     const auto plik = core::plik_programu(drawing::Nazwa_schematu_slupa2(przypadek) + ".bmp");
     if (schemat.load(QString::fromStdString(plik.string()))) {
         const qreal dpr = devicePixelRatioF();
-        schemat = schemat.scaled(QSize(SCHEMAT_W - 4, SCHEMAT_H - 4) * dpr, Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation);
+        schemat =
+            schemat.scaled(QSize(SCHEMAT_W - 4, SCHEMAT_H - 4) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         schemat.setDevicePixelRatio(dpr);
         Picture1_->setPixmap(schemat);
     }

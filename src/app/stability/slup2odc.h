@@ -20,7 +20,7 @@ class Przycisk_obrazkowy;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Slup2odc : public QDialog {
     Q_OBJECT

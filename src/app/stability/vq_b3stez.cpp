@@ -73,8 +73,8 @@ Vq_B3stez::Vq_B3stez(core::Model& model, core::Port& port, QWidget* parent)
     }
     pola->setColumnStretch(3, 1);
     // the span row keeps its place when hidden
-    for (QWidget* x : {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Text2[0]),
-                       static_cast<QWidget*>(Label1[1])}) {
+    for (QWidget* x :
+         {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Text2[0]), static_cast<QWidget*>(Label1[1])}) {
         QSizePolicy sp = x->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
         x->setSizePolicy(sp);

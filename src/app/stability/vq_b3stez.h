@@ -13,7 +13,7 @@ class QLineEdit;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_B3stez : public Okno_zatrzymania {
     Q_OBJECT

@@ -43,8 +43,7 @@ QPixmap obraz_konca2(int b) {
 
 }  // namespace
 
-Vq_GL1A::Vq_GL1A(core::Model& model, core::Port& port, QWidget* parent)
-    : QDialog(parent), m_(model), port_(port) {
+Vq_GL1A::Vq_GL1A(core::Model& model, core::Port& port, QWidget* parent) : QDialog(parent), m_(model), port_(port) {
     setObjectName("Vq_GL1A");
     Form_Load();
 }
@@ -62,8 +61,9 @@ void Vq_GL1A::Form_Load() {
     Label1_->setFont(pogrubiona);
     Label1_->setGeometry(16, 10, 260, 20);
     // Buckling about y is in plane xz, as the report says.
-    Label1_->setText(QString::fromUtf8(p == 0 ? (gb ? "In plane xz (buckling about y)" : "W płaszczyźnie xz (wyboczenie względem osi y)")
-                                              : (gb ? "In plane xy (buckling about z)" : "W płaszczyźnie xy (wyboczenie względem osi z)")));
+    Label1_->setText(QString::fromUtf8(
+        p == 0 ? (gb ? "In plane xz (buckling about y)" : "W płaszczyźnie xz (wyboczenie względem osi y)")
+               : (gb ? "In plane xy (buckling about z)" : "W płaszczyźnie xy (wyboczenie względem osi z)")));
 
     auto nowy_obrazek = [&](int i, QWidget* rodzic, int x, int y) {
         auto* o = new app::Obrazek(QString("Picture2(%1)").arg(i), rodzic);
@@ -115,8 +115,8 @@ void Vq_GL1A::Form_Load() {
     const char* anuluj[2] = {"Anuluj", "Cancel"};
     for (int i = 0; i < 2; ++i) {
         cmdCancel_[static_cast<std::size_t>(i)] = new app::Przycisk_obrazkowy(
-            QString("cmdCancel(%1)").arg(i), app::obrazy::Ikona_przycisku(app::obrazy::Ikona::Anuluj),
-            anuluj[i], this, Qt::ToolButtonTextBesideIcon);
+            QString("cmdCancel(%1)").arg(i), app::obrazy::Ikona_przycisku(app::obrazy::Ikona::Anuluj), anuluj[i], this,
+            Qt::ToolButtonTextBesideIcon);
         cmdCancel_[static_cast<std::size_t>(i)]->setGeometry(366, 330, 114, 34);
         connect(cmdCancel_[static_cast<std::size_t>(i)], &QToolButton::clicked, this, &Vq_GL1A::cmdCancel_Click);
     }
@@ -187,9 +187,9 @@ void Vq_GL1A::cmdOK_Click() {
     if (Option2_->isChecked()) n1 = 2, m_.Ostatnie_rygle_konca[0] = 1;
     else if (Option1_->isChecked()) n1 = 1, m_.Ostatnie_rygle_konca[0] = 0;
     else {
-        port_.komunikat(gb ? "Give the number of girders at end 1 of the member"
-                           : "Określ liczbę stężeń na 1 końcu elementu",
-                        tytul);
+        port_.komunikat(
+            gb ? "Give the number of girders at end 1 of the member" : "Określ liczbę stężeń na 1 końcu elementu",
+            tytul);
         return;
     }
     int n2 = 0;
@@ -197,9 +197,9 @@ void Vq_GL1A::cmdOK_Click() {
         if (Option4_->isChecked()) n2 = 2, m_.Ostatnie_rygle_konca[1] = 1;
         else if (Option3_->isChecked()) n2 = 1, m_.Ostatnie_rygle_konca[1] = 0;
         else {
-            port_.komunikat(gb ? "Give the number of girders at end 2 of the member"
-                               : "Określ liczbę stężeń na 2 końcu elementu",
-                            tytul);
+            port_.komunikat(
+                gb ? "Give the number of girders at end 2 of the member" : "Określ liczbę stężeń na 2 końcu elementu",
+                tytul);
             return;
         }
     }

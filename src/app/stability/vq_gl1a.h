@@ -18,11 +18,11 @@ class QFrame;
 namespace app {
 class Obrazek;
 class Przycisk_obrazkowy;
-}
+}  // namespace app
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_GL1A : public QDialog {
     Q_OBJECT
@@ -37,7 +37,6 @@ public slots:
     void cmdCancel_Click();
 
 protected:
-
 private:
     void Form_Load();
     void obramuj(int indeks);
@@ -57,4 +56,4 @@ namespace app {
 // Starts the girder entry: when girders remain to be entered, shows the
 // girder dialog for the first girder of end 1 (one fewer remains then).
 void Pokaz_pierwsze_stezenie(core::Model& m, core::Port& port);
-}
+}  // namespace app

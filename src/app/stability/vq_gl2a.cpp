@@ -77,9 +77,9 @@ void Vq_GL2A::Form_Load() {
         Text1_[i]->setAlignment(Qt::AlignRight);
         Text1_[i]->installEventFilter(filtr);
     }
-    cmdObliczJ_ = new QPushButton(QString::fromUtf8(gb ? "Second moment of area of the girder"
-                                                       : "Określenie momentu bezwładności stężenia"),
-                                  this);
+    cmdObliczJ_ = new QPushButton(
+        QString::fromUtf8(gb ? "Second moment of area of the girder" : "Określenie momentu bezwładności stężenia"),
+        this);
     cmdObliczJ_->setObjectName("cmdObliczJ");
     cmdObliczJ_->setToolTip(QString::fromUtf8("Jeszcze nie działa! Przepraszamy!"));
     cmdObliczJ_->setGeometry(16, 116, 300, 28);
@@ -126,8 +126,8 @@ void Vq_GL2A::Form_Load() {
     setWindowTitle(QString::fromUtf8(gb ? "Girders of the frame member" : "Usztywnienia elementu ramy") + " - " +
                    app::statecznosc::Plaszczyzna_wyboczenia(m_.Plaszczyzna_wyboczenia == 1 ? 1 : 0, m_.jezyk));
     Label4_->setText(QString::fromUtf8(gb ? "Girder length [mm]" : "Długość stężenia [mm]"));
-    Label5_->setText(QString::fromUtf8(gb ? "Girder second moment of area [cm4]"
-                                          : "Moment bezwładności stężenia [cm4]"));
+    Label5_->setText(
+        QString::fromUtf8(gb ? "Girder second moment of area [cm4]" : "Moment bezwładności stężenia [cm4]"));
     Frame1_->setTitle(QString::fromUtf8(gb ? "Support of the girder's far end" : "Podparcie drugiego końca stężenia"));
     Option1_->setText(QString::fromUtf8(gb ? "Pinned" : "Przegub"));
     Option2_->setText(QString::fromUtf8(gb ? "Fixed" : "Zamocowanie"));

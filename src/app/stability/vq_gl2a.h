@@ -21,7 +21,7 @@ class Obrazek;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_GL2A : public QDialog {
     Q_OBJECT

@@ -21,7 +21,7 @@ namespace st = app::statecznosc;
 namespace {
 
 const char* const NAPIS_PRZYCISKU[8] = {"\u03bc = 0.5", "\u03bc = 1", "\u03bc = 2", "\u03bc = 1",
-                                        "\u03bc = 0.7", "",          "\u03bc=0.0", ""};
+                                        "\u03bc = 0.7", "",           "\u03bc=0.0", ""};
 
 // Width of a case column: the picture and its button.
 constexpr int SZEROKOSC_KOMORKI = drawing::PRZYPADEK_SZEROKOSC + 14;
@@ -174,9 +174,9 @@ void Vq_Hm8A::Form_Load() {
     }
     // 5. The torsional row.
     const bool skret = stability::Wiersz_skretny(model_.Kod_przekroju);
-    for (QWidget* x : {static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Label2[2]),
-                       static_cast<QWidget*>(Label3[2]), static_cast<QWidget*>(Text1[2]),
-                       static_cast<QWidget*>(Text2[2])})
+    for (QWidget* x :
+         {static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Label3[2]),
+          static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(Text2[2])})
         x->setVisible(skret);
     // 6. Axis captions.
     if (stability::Osie_katownika(model_.Kod_przekroju)) {
@@ -211,8 +211,7 @@ void Vq_Hm8A::wybierz(int p, int przypadek) {
 }
 
 void Vq_Hm8A::pokaz_wspolczynnik(int p) {
-    if (Mi_przycisku[p] != stability::MI_RAMY)
-        Text2[p]->setText(fmt(Mi_przycisku[p], "0.000"));
+    if (Mi_przycisku[p] != stability::MI_RAMY) Text2[p]->setText(fmt(Mi_przycisku[p], "0.000"));
     else Text2[p]->setText(tekst_ramy());
 }
 

@@ -15,7 +15,7 @@ class QLineEdit;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_Hm8A : public Okno_zatrzymania {
     Q_OBJECT

@@ -109,7 +109,8 @@ void Vq_Hm9::Form_Load() {
     const bool gb = model_.jezyk == 1;
     // 2. Captions.
     setWindowTitle(gb ? "Lateral-torsional buckling" : "Zwichrzenie");
-    Label2->setText(gb ? "Bending plane XZ (about axis Y)" : QString::fromUtf8("Płaszczyzna zginania XZ (wokół osi Y)"));
+    Label2->setText(gb ? "Bending plane XZ (about axis Y)"
+                       : QString::fromUtf8("Płaszczyzna zginania XZ (wokół osi Y)"));
     cmdZw1[1]->setText(gb ? "Not braced beam" : QString::fromUtf8("Belka bez stężeń"));
     cmdZw1[3]->setText(gb ? "Braced beam" : QString::fromUtf8("Stężenie ryglami"));
     // 3, 4. The case offered (always without restraints in scheme 4).

@@ -14,7 +14,7 @@ class QPushButton;
 namespace core {
 struct Model;
 class Port;
-}
+}  // namespace core
 
 class Vq_Hm9 : public Okno_zatrzymania {
     Q_OBJECT

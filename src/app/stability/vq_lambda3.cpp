@@ -6,11 +6,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/model.h"
-#include "drawing/buckling_cases.h"
 #include "app/belka_mod.h"
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
+#include "core/model.h"
+#include "drawing/buckling_cases.h"
 
 namespace st = app::statecznosc;
 

@@ -32,8 +32,8 @@ QPixmap Obraz_programu(const std::string& nazwa) {
 }
 
 std::array<Przycisk_obrazkowy*, 2> Para_przyciskow(QWidget* rodzic, QBoxLayout* uklad, const char* rdzen,
-                                                   obrazy::Ikona ikona, const char* polski,
-                                                   const char* angielski, int jezyk) {
+                                                   obrazy::Ikona ikona, const char* polski, const char* angielski,
+                                                   int jezyk) {
     std::array<Przycisk_obrazkowy*, 2> para{};
     for (int i = 0; i < 2; ++i) {
         para[i] = new Przycisk_obrazkowy(QString("%1(%2)").arg(rdzen).arg(i), obrazy::Ikona_przycisku(ikona),

@@ -34,8 +34,8 @@ QPixmap Obraz_programu(const std::string& nazwa);
 // `rdzen(1)` (English caption), added to `uklad`; only the element of the
 // language `jezyk` is shown.
 std::array<Przycisk_obrazkowy*, 2> Para_przyciskow(QWidget* rodzic, QBoxLayout* uklad, const char* rdzen,
-                                                   obrazy::Ikona ikona, const char* polski,
-                                                   const char* angielski, int jezyk);
+                                                   obrazy::Ikona ikona, const char* polski, const char* angielski,
+                                                   int jezyk);
 
 // The plane of buckling p as the report names it: buckling about y (p = 0)
 // is in plane xz, about z (p = 1) in plane xy.
