@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -35,9 +34,7 @@
 #include "app/qt_port.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig.h"
-#include "core/files.h"
 #include "core/model.h"
-#include "core/numbers.h"
 #include "report/raport.h"
 #include "report_format/czytnik.h"
 #include "rysowanie.h"
@@ -88,11 +85,7 @@ int program(const fs::path& folder, int kolejne) {
     char nazwa[] = "podglad_w_oknie";
     char* argv[] = {nazwa, nullptr};
     QApplication app(argc, argv);
-    app::Ustaw_styl_programu(app);
-    core::ustaw_folder_programu(folder);
-    core::usun_stare_pliki_tymczasowe(folder);
-    const QString dp = QLocale().decimalPoint();
-    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+    app::Przygotuj_program(app, folder);
     // A message box at start-up (a damaged settings file) fails the run.
     QTimer::singleShot(30000 + kolejne * 3000, [] { nie_udalo_sie("no page within the time"); });
     core::Model model;

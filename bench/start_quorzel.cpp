@@ -2,16 +2,13 @@
 // "gotowe" as soon as the main window is shown and its event loop idle
 // (what a user waits for before the first click), then ends.
 #include <QApplication>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/core/controls.h"
 #include "app/qt_port.h"
 #include "app/vqconfig.h"
-#include "core/files.h"
 #include "core/model.h"
-#include "core/numbers.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,11 +23,8 @@ int main(int argc, char** argv) {
                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     };
     QApplication app(argc, argv);
-    app::Ustaw_styl_programu(app);
     czas("application");
-    core::ustaw_folder_programu(QUORZEL_PROGRAM_DIR);
-    const QString dp = QLocale().decimalPoint();
-    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+    app::Przygotuj_program(app, QUORZEL_PROGRAM_DIR);
     core::Model model;
     app::QtPort port;
     VqConfig okno(model, port);

@@ -1,20 +1,13 @@
 #include <QApplication>
-#include <QLocale>
 
 #include "app/core/controls.h"
 #include "app/qt_port.h"
 #include "app/vqconfig.h"
-#include "core/files.h"
 #include "core/model.h"
-#include "core/numbers.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app::Ustaw_styl_programu(app);
-    core::ustaw_folder_programu(QCoreApplication::applicationDirPath().toStdString());
-    core::usun_stare_pliki_tymczasowe(core::folder_programu());
-    const QString dp = QLocale().decimalPoint();
-    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
+    app::Przygotuj_program(app, QCoreApplication::applicationDirPath().toStdString());
 
     core::Model model;
     app::QtPort port;

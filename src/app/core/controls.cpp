@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,8 @@
 #include <map>
 #include <utility>
 
+#include "core/files.h"
+#include "core/numbers.h"
 #include "core/odmowa.h"
 #include "core/port.h"
 
@@ -68,6 +71,14 @@ private:
 void Ustaw_styl_programu(QApplication& app) {
     if (dynamic_cast<Styl_programu*>(QApplication::style())) return;
     app.setStyle(new Styl_programu(QApplication::style()->name()));
+}
+
+void Przygotuj_program(QApplication& app, const std::filesystem::path& folder) {
+    Ustaw_styl_programu(app);
+    core::ustaw_folder_programu(folder);
+    core::usun_stare_pliki_tymczasowe(core::folder_programu());
+    const QString dp = QLocale().decimalPoint();
+    core::ustaw_separator_dziesietny(dp == "," ? ',' : '.');
 }
 
 Zakladki::Zakladki(QWidget* parent) : QTabWidget(parent) {

@@ -2,6 +2,8 @@
 // with a per-tab switch, picture buttons, picture boxes and image lists.
 #pragma once
 
+#include <filesystem>
+
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
@@ -24,6 +26,11 @@ namespace app {
 // window loads no icon or image plugin. Called once, after the
 // application is made.
 void Ustaw_styl_programu(QApplication& app);
+
+// What the program sets up at start, before its main window: the style,
+// the program folder (with the temporary files of an earlier run that was
+// cut off removed) and the decimal separator of the user's locale.
+void Przygotuj_program(QApplication& app, const std::filesystem::path& folder);
 
 // A tabbed dialog: tabs with captions, the selected tab and a switch per
 // tab. A switched-off tab stays in its place, greyed, and cannot be chosen.
