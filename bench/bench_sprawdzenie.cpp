@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/files.h"
 #include "core/port.h"
@@ -136,6 +137,18 @@ void BM_Obraz_podgladu(benchmark::State& st) {
 BENCHMARK(BM_Obraz_podgladu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace strona_bmp {
+// Every page of input i's report as the preview rasters it
+// (bench_strona_bmp.cpp).
+std::vector<QImage> Strony_raportu(int i) {
+    Sprawdz_i_zloz(i);
+    const Strony s = Rozloz_raport();
+    std::vector<QImage> o;
+    for (const auto& strona : s.uklad.strony) o.push_back(ostrik::Obraz_strony(strona, s.par, 96));
+    return o;
+}
+}  // namespace strona_bmp
 
 namespace podglad {
 void Usun_foldery_tymczasowe();  // bench_podglad.cpp

@@ -6,6 +6,7 @@
 // format reads them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,12 @@ struct Naglowek_bmp8 {
 // palette indices. Rows are written from the bottom up, as the format has
 // them.
 std::string Zapisz_bmp_rle8(const Naglowek_bmp8& h, const std::function<const std::uint8_t*(int y)>& wiersz);
+
+// The same bytes for a grey-level picture given as rows of 32-bit pixels
+// 0xAARRGGBB, row y at `piksele + y * krok`, with the grey palette (that
+// of `h` is not read): each pixel is its grey level (11 R + 16 G + 5 B) /
+// 32. Far quicker than turning each row to grey for Zapisz_bmp_rle8.
+std::string Zapisz_bmp_rle8_szarosci(const Naglowek_bmp8& h, const std::uint32_t* piksele, std::size_t krok);
 
 // The grey palette: index k is the grey level k.
 std::vector<std::uint32_t> Paleta_szarosci();

@@ -44,18 +44,8 @@ std::string Strona_bmp(const QImage& obraz) {
     h.wys = rgb.height();
     h.dpm_x = rgb.dotsPerMeterX();
     h.dpm_y = rgb.dotsPerMeterY();
-    h.paleta = core::Paleta_szarosci();
-    std::vector<std::uint8_t> szary(static_cast<std::size_t>(h.szer));
-    return core::Zapisz_bmp_rle8(h, [&](int y) {
-        const auto* wiersz = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        // qGray's weights (11, 16, 5) / 32, in a loop the compiler widens.
-        for (int x = 0; x < h.szer; ++x) {
-            const QRgb c = wiersz[x];
-            szary[static_cast<std::size_t>(x)] =
-                static_cast<std::uint8_t>((((c >> 16) & 0xFF) * 11 + ((c >> 8) & 0xFF) * 16 + (c & 0xFF) * 5) >> 5);
-        }
-        return szary.data();
-    });
+    return core::Zapisz_bmp_rle8_szarosci(h, reinterpret_cast<const std::uint32_t*>(rgb.constBits()),
+                                          static_cast<std::size_t>(rgb.bytesPerLine()) / sizeof(std::uint32_t));
 }
 
 }  // namespace ostrik

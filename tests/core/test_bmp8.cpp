@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp8_wzorzec.h"
 #include "core/bmp8.h"
 
 namespace {
@@ -110,6 +111,136 @@ TEST(Bmp8, PlainRowsAndDamagedFiles) {
     odczytaj(rle.substr(0, rle.size() - 4), h, ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(core::Naglowek_bmp8_z("BM"));
+}
+
+// Rows of 32-bit pixels 0xAARRGGBB, each `krok` pixels from the last;
+// the pixels past the width are not the picture's.
+struct Obraz_rgb {
+    int szer = 0, wys = 0;
+    std::size_t krok = 0;
+    std::vector<std::uint32_t> p;
+    Obraz_rgb(int s, int w, std::size_t k = 0)
+        : szer(s),
+          wys(w),
+          krok(k ? k : static_cast<std::size_t>(s)),
+          p(krok * static_cast<std::size_t>(w), 0xFFFFFFFF) {
+        for (int y = 0; y < w; ++y)
+            for (std::size_t x = static_cast<std::size_t>(s); x < krok; ++x) p[y * krok + x] = 0xFF123456;
+    }
+    std::uint32_t& at(int x, int y) { return p[static_cast<std::size_t>(y) * krok + static_cast<std::size_t>(x)]; }
+    std::string wzorzec(int dpm = 3780) const { return wzorzec::Strona_szara(szer, wys, dpm, dpm, p.data(), krok); }
+    std::string nowy(int dpm = 3780) const {
+        core::Naglowek_bmp8 h;
+        h.szer = szer, h.wys = wys, h.dpm_x = dpm, h.dpm_y = dpm;
+        return core::Zapisz_bmp_rle8_szarosci(h, p.data(), krok);
+    }
+};
+
+// A small pseudo-random source, the same at every run.
+struct Los {
+    std::uint32_t s = 12345;
+    std::uint32_t operator()(std::uint32_t n) {
+        s = s * 1103515245u + 12345u;
+        return (s >> 16) % n;
+    }
+};
+
+// The grey page coder writes the very bytes of the plain coder run pixel
+// by pixel, and they read back as the grey levels: rows all white, single
+// pixels at a row's start and end, runs of 255 and longer with every
+// remainder, runs of one and two between others, literal stretches of odd
+// and even length, widths of 1 to 3 and no multiple of 4, rows of other
+// colours that share a grey level, pixels whose alpha byte differs, and
+// rows with bytes past the width.
+TEST(Bmp8, GreyPageCodesAsPixelByPixel) {
+    // Grey 11 in four colours: (32, 0, 0) 352 / 32, (0, 22, 0) 352 / 32,
+    // (0, 0, 71) 355 / 32, (11, 11, 11) 352 / 32 (11 R + 16 G + 5 B over 32).
+    const std::uint32_t jedenascie[] = {0xFF200000, 0xFF001600, 0xFF000047, 0xFF0B0B0B};
+    std::vector<Obraz_rgb> obrazy;
+    for (int szer : {1, 2, 3, 4, 5, 255, 256, 257, 258, 510, 511, 512, 765, 794, 1001}) {
+        Obraz_rgb o(szer, 25, szer % 3 == 0 ? static_cast<std::size_t>(szer) + 3 : 0);
+        // Row 0 white; 1 and 2 a dark pixel at the start, at the end.
+        o.at(0, 1) = 0xFF000000;
+        o.at(szer - 1, 2) = 0xFF000000;
+        // 3: one colour throughout, not white; 4: grey 11 in turn of colours.
+        for (int x = 0; x < szer; ++x) o.at(x, 3) = 0xFF336699;
+        for (int x = 0; x < szer; ++x) o.at(x, 4) = jedenascie[x % 4];
+        // 5: runs of 1 and 2 between runs of 3 (a a a b c c d d d e ...).
+        for (int x = 0; x < szer; ++x) o.at(x, 5) = 0xFF000000u + static_cast<std::uint32_t>((x / 3) % 2 ? x % 3 : 7);
+        // 6: a literal of odd length (all different), then white.
+        for (int x = 0; x < std::min(szer, 7); ++x) o.at(x, 6) = 0xFF000000u + static_cast<std::uint32_t>(x * 30);
+        // 7: everything different (literals cut at 255).
+        for (int x = 0; x < szer; ++x) o.at(x, 7) = 0xFF000000u + static_cast<std::uint32_t>((x * 7) % 256);
+        // 8 to 11: a dark run whose length leaves 0 to 3 past 255, then white.
+        for (int k = 0; k < 4; ++k)
+            for (int x = 0; x < std::min(szer, 255 + k); ++x) o.at(x, 8 + k) = 0xFF404040;
+        // 12: runs of two, so that no run of three breaks the literal.
+        for (int x = 0; x < szer; ++x) o.at(x, 12) = 0xFF000000u + static_cast<std::uint32_t>((x / 2) % 5 * 40);
+        // 13 to 23: few levels at random, so that runs of every short length
+        // meet; some rows mix colours of grey 11 with grey 11 itself.
+        Los los;
+        for (int y = 13; y < 24; ++y)
+            for (int x = 0; x < szer; ++x) {
+                const std::uint32_t w = los(y % 2 ? 3 : 6);
+                o.at(x, y) = w == 0 ? 0xFFFFFFFF : w < 3 ? jedenascie[los(4)] : 0xFF000000u + w * 0x010101u;
+            }
+        // 24: white with and without its alpha byte, which is not read.
+        for (int x = 0; x < szer; x += 2) o.at(x, 24) = 0x00FFFFFF;
+        obrazy.push_back(o);
+    }
+    for (const Obraz_rgb& o : obrazy) {
+        const std::string b = o.nowy();
+        ASSERT_EQ(b, o.wzorzec()) << o.szer;
+        core::Naglowek_bmp8 h;
+        bool ok = false;
+        const Obraz z = odczytaj(b, h, ok);
+        ASSERT_TRUE(ok) << o.szer;
+        EXPECT_EQ(h.paleta, core::Paleta_szarosci());
+        for (int y = 0; y < o.wys; ++y)
+            for (int x = 0; x < o.szer; ++x) {
+                const std::uint32_t c = o.p[static_cast<std::size_t>(y) * o.krok + static_cast<std::size_t>(x)];
+                const int szary =
+                    static_cast<int>((((c >> 16) & 0xFF) * 11 + ((c >> 8) & 0xFF) * 16 + (c & 0xFF) * 5) >> 5);
+                ASSERT_EQ(z[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], szary)
+                    << o.szer << " " << x << "," << y;
+            }
+    }
+    // A page all white: three runs of 255 and one of 29 a row for 794
+    // pixels (3 x 255 + 29), each row ended; 1123 rows.
+    Obraz_rgb biala(794, 1123);
+    const std::string b = biala.nowy(0);
+    EXPECT_EQ(b, biala.wzorzec(0));
+    EXPECT_EQ(b.size(), 54u + 1024u + 1123u * (4 * 2 + 2));
+    EXPECT_EQ(b.substr(b.size() - 10), std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x1D\xFF\0\1", 10));
+}
+
+// The coder of palette indices writes the bytes of the plain coder too.
+TEST(Bmp8, IndexRowsCodeAsByteByByte) {
+    Los los;
+    for (int szer : {1, 2, 3, 7, 254, 255, 256, 257, 600, 1001}) {
+        Obraz o(40, std::vector<std::uint8_t>(static_cast<std::size_t>(szer), 255));
+        for (int y = 1; y < 40; ++y) {
+            // Runs of random length from 1 to 4, up to 600 in some rows, of
+            // 1 and 2 only in others (literals cut at 255).
+            const std::uint32_t dluga = y % 5 == 0 ? 600 : y % 3 == 0 ? 2 : 4;
+            for (std::size_t x = 0; x < o[0].size();) {
+                const std::size_t dl = 1 + los(dluga);
+                const auto v = static_cast<std::uint8_t>(los(y % 2 ? 3 : 200));
+                for (std::size_t k = 0; k < dl && x < o[0].size(); ++k, ++x) o[static_cast<std::size_t>(y)][x] = v;
+            }
+        }
+        core::Naglowek_bmp8 h;
+        h.szer = szer;
+        h.wys = 40;
+        h.paleta = {0x000000, 0xFF0000, 0x00FF00};
+        auto wiersz = [&](int y) { return o[static_cast<std::size_t>(y)].data(); };
+        const std::string b = core::Zapisz_bmp_rle8(h, wiersz);
+        ASSERT_EQ(b, wzorzec::Zapisz_rle8(h, wiersz)) << szer;
+        core::Naglowek_bmp8 r;
+        bool ok = false;
+        EXPECT_EQ(odczytaj(b, r, ok), o) << szer;
+        EXPECT_TRUE(ok);
+    }
 }
 
 }  // namespace

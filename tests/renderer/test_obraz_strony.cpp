@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/bmp8_wzorzec.h"
 #include "aplikacja.h"
+#include "core/bmp8.h"
+#include "obrazy.h"
 #include "report_format/czytnik.h"
 #include "rysowanie.h"
 
@@ -169,6 +172,68 @@ TEST(Obraz_strony, ObrazPodLiniami) {
 }
 
 }  // namespace kolejnosc
+
+namespace strona_bmp {
+
+// A rendered preview page codes to the very bytes of the plain coder that
+// turns each pixel to grey (qGray) and codes the row a byte at a time, and
+// reads back as those grey levels: text of several sizes and faces, rules,
+// and a picture in colour, at the preview's 96 dpi (794 pixels a row, no
+// multiple of 4) and at 150 dpi.
+TEST(Strona_bmp, JakKoderPikselPoPikselu) {
+    zapewnij_aplikacje();
+    const fs::path d = fs::temp_directory_path() / ("strona_bmp_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    QImage barwy(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) barwy.setPixel(x, y, qRgb(4 * x, 6 * y, 255 - 4 * x));
+    ASSERT_TRUE(barwy.save(QString::fromStdString((d / "barwy.bmp").string()), "BMP"));
+    std::string tresc =
+        "3,26.,5.4,1,2.5,5.,1.,0.,0,0,0,700,5\r\nTytuł strony\r\n"
+        "3,50.,40.,1,2.5,6.,1.,0.,0,0,0,400,2\r\nlambda\r\n"
+        "5,100.,150.,40.,40.\r\n" +
+        (d / "barwy.bmp").string() + "\r\n14,0.,60.,0\r\n14,177.,60.,1\r\n";
+    for (int k = 0; k < 40; ++k)
+        tresc += "3,3.," + std::to_string(70 + 4 * k) + ".,1,1.5," + std::to_string(2 + k % 4) +
+                 ".,1.,0.,0,0,0,400,5\r\nWiersz " + std::to_string(k) + " o nośności przekroju\r\n";
+    const std::string naglowek = "14,0.,0.,0\r\n14,177.,0.,1\r\n9,10\r\n";
+    Miernik_qt m;
+    auto u = Rozloz(czytaj(naglowek), czytaj(naglowek + tresc), Parametry{}, m);
+    ASSERT_TRUE(u.ok()) << u.blad;
+    for (double dpi : {96.0, 150.0}) {
+        const QImage img = Obraz_strony(u.uklad.strony.at(0), Parametry{}, dpi);
+        ASSERT_EQ(img.format(), QImage::Format_RGB32);
+        const std::string b = Strona_bmp(img);
+        EXPECT_EQ(b, wzorzec::Strona_szara(img.width(), img.height(), img.dotsPerMeterX(), img.dotsPerMeterY(),
+                                           reinterpret_cast<const std::uint32_t*>(img.constBits()),
+                                           static_cast<std::size_t>(img.bytesPerLine()) / 4))
+            << dpi;
+        std::vector<std::uint8_t> szare;
+        int szer = 0;
+        ASSERT_TRUE(core::Czytaj_bmp8(
+            b,
+            [&](const core::Naglowek_bmp8& h) {
+                szer = h.szer;
+                szare.assign(static_cast<std::size_t>(h.szer) * static_cast<std::size_t>(h.wys), 1);
+                return h.szer == img.width() && h.wys == img.height();
+            },
+            [&](int y) { return szare.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(szer); }));
+        int rozne = 0, kolorowe = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < szer; ++x) {
+                const QRgb c = img.pixel(x, y);
+                rozne +=
+                    szare[static_cast<std::size_t>(y) * static_cast<std::size_t>(szer) + static_cast<std::size_t>(x)] !=
+                    qGray(c);
+                kolorowe += qRed(c) != qBlue(c);
+            }
+        EXPECT_EQ(rozne, 0) << dpi;
+        EXPECT_GT(kolorowe, 1000) << dpi;  // the picture is on the page, in colour
+    }
+    fs::remove_all(d);
+}
+
+}  // namespace strona_bmp
 
 // A 24-bit bitmap reads as Qt's reader reads it: padded rows from the
 // bottom up, or from the top down under a negative height, and the

@@ -1,0 +1,70 @@
+// A preview page coded as the renderer writes it (a grey-level bitmap,
+// run-length coded) and read back as the results window reads it, against
+// the plain coder that turns every pixel to grey and codes the row a byte
+// at a time, side by side on the pages of real reports.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QImage>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/report/strona_podgladu.h"
+#include "bmp8_wzorzec.h"
+#include "obrazy.h"
+
+namespace strona_bmp {
+
+std::vector<QImage> Strony_raportu(int i);  // bench_sprawdzenie.cpp
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+double ms_od(Zegar::time_point t0) { return std::chrono::duration<double, std::milli>(Zegar::now() - t0).count(); }
+
+// The pages of the three reports (a rolled I-section, a welded class 4
+// section, a tube); per page, the plain coder against the renderer's, and
+// the reading of a page.
+void BM_Strona_bmp(benchmark::State& st) {
+    std::vector<QImage> strony;
+    for (int i = 0; i < 3; ++i)
+        for (QImage& s : Strony_raportu(i)) strony.push_back(std::move(s));
+    double zwykly = 0, nasz = 0, odczyt = 0;
+    std::size_t bajty = 0;
+    for (auto _ : st) {
+        for (const QImage& s : strony) {
+            auto t0 = Zegar::now();
+            const std::string wzor =
+                wzorzec::Strona_szara(s.width(), s.height(), s.dotsPerMeterX(), s.dotsPerMeterY(),
+                                      reinterpret_cast<const std::uint32_t*>(s.constBits()),
+                                      static_cast<std::size_t>(s.bytesPerLine()) / sizeof(std::uint32_t));
+            zwykly += ms_od(t0);
+            t0 = Zegar::now();
+            const std::string b = ostrik::Strona_bmp(s);
+            nasz += ms_od(t0);
+            if (b != wzor) throw std::runtime_error("the page codes to other bytes than the plain coder's");
+            t0 = Zegar::now();
+            const QImage z = Strona_podgladu(QByteArray::fromRawData(b.data(), static_cast<qsizetype>(b.size())));
+            odczyt += ms_od(t0);
+            if (z.size() != s.size()) throw std::runtime_error("the page does not read back");
+            bajty += b.size();
+        }
+    }
+    const double n = static_cast<double>(st.iterations() * strony.size());
+    st.counters["pages"] = static_cast<double>(strony.size());
+    st.counters["plain_ms_per_page"] = zwykly / n;
+    st.counters["coded_ms_per_page"] = nasz / n;
+    st.counters["ratio"] = nasz / zwykly;
+    st.counters["read_ms_per_page"] = odczyt / n;
+    st.counters["kB_per_page"] = static_cast<double>(bajty) / n / 1024;
+}
+BENCHMARK(BM_Strona_bmp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace strona_bmp
