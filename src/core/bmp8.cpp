@@ -246,37 +246,51 @@ bool Czytaj_bmp8(std::string_view b, const std::function<bool(const Naglowek_bmp
     }
     const auto* p = reinterpret_cast<const std::uint8_t*>(b.data()) + dane;
     const auto* koniec = reinterpret_cast<const std::uint8_t*>(b.data()) + b.size();
-    for (int y = 0; y < wys; ++y) std::memset(wiersz(y), 0, static_cast<std::size_t>(szer));
-    int x = 0, y = wys - 1;  // the file's first row is the image's last
+    // Row y holds its pixels up to `gotowe`; what lies beyond is written
+    // or cleared later, so that a short run may be stored 16 bytes wide.
+    int x = 0, y = wys - 1, gotowe = 0;  // the file's first row is the image's last
     std::uint8_t* r = wiersz(y);
+    auto wyczysc_do = [&](int do_x) {
+        if (do_x > gotowe) std::memset(r + gotowe, 0, static_cast<std::size_t>(do_x - gotowe));
+    };
+    // Leaves row y whole, and the rows down to `do_y` (above it) clear.
+    auto opusc_wiersze = [&](int do_y) {
+        wyczysc_do(szer);
+        for (int w = y - 1; w > do_y && w >= 0; --w) std::memset(wiersz(w), 0, static_cast<std::size_t>(szer));
+        y = do_y;
+        gotowe = 0;
+        if (y >= 0) r = wiersz(y);
+    };
     while (p + 2 <= koniec) {
         const std::uint8_t n = p[0], v = p[1];
         p += 2;
         if (n > 0) {
             if (y < 0) return false;
+            wyczysc_do(x);
             const int ile = std::min<int>(n, szer - x);
-            if (ile > 0) std::memset(r + x, v, static_cast<std::size_t>(ile));
-            x += n;
+            if (ile <= 16 && x + 16 <= szer) std::memset(r + x, v, 16);
+            else if (ile > 0) std::memset(r + x, v, static_cast<std::size_t>(ile));
+            x = gotowe = x + ile;
             continue;
         }
         if (v == 0 || v == 1) {  // end of the row, of the bitmap
-            if (v == 1) return true;
+            opusc_wiersze(v == 1 ? -1 : y - 1);
             x = 0;
-            if (--y < 0) return true;
-            r = wiersz(y);
+            if (y < 0) return true;
         } else if (v == 2) {  // a move right and up
             if (p + 2 > koniec) return false;
-            x += p[0];
-            y -= p[1];
+            x = std::min(x + p[0], szer);
+            if (p[1] > 0) opusc_wiersze(y - p[1]);
             p += 2;
             if (y < 0) return true;
-            r = wiersz(y);
         } else {  // absolute: v bytes, padded to a word
             const std::size_t z = v + (v % 2);
             if (p + z > koniec || y < 0) return false;
+            wyczysc_do(x);
             const int ile = std::min<int>(v, szer - x);
-            if (ile > 0) std::memcpy(r + x, p, static_cast<std::size_t>(ile));
-            x += v;
+            if (ile <= 16 && x + 16 <= szer && p + 16 <= koniec) std::memcpy(r + x, p, 16);
+            else if (ile > 0) std::memcpy(r + x, p, static_cast<std::size_t>(ile));
+            x = gotowe = x + ile;
             p += z;
         }
     }

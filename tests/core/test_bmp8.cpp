@@ -113,6 +113,35 @@ TEST(Bmp8, PlainRowsAndDamagedFiles) {
     EXPECT_FALSE(core::Naglowek_bmp8_z("BM"));
 }
 
+// A coded file that moves about: pixels it skips (a row ended early, a
+// move right or up, the bitmap ended early) are index 0, and a run past
+// the row's end stops at it. Rows from the bottom up, 20 pixels wide:
+//   row 3: (3, 7), end of row              -> 7 7 7, then 0
+//   row 2: absolute 1 2 3, move 4 right,
+//          (2, 5), move 1 up               -> 1 2 3 0 0 0 0 5 5, then 0
+//   row 1: from x 9, (20, 9), end of bitmap -> 0 x 9, then 9 to the end
+//   row 0: nothing                          -> 0
+TEST(Bmp8, SkippedPixelsAreZero) {
+    core::Naglowek_bmp8 h;
+    h.szer = 20;
+    h.wys = 4;
+    h.paleta = core::Paleta_szarosci();
+    const std::vector<std::uint8_t> zero(20, 0);
+    std::string b = core::Zapisz_bmp_rle8(h, [&](int) { return zero.data(); });
+    b.resize(54 + 1024);
+    const unsigned char kod[] = {3, 7, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 4, 0, 2, 5, 0, 2, 0, 1, 20, 9, 0, 1};
+    b.append(reinterpret_cast<const char*>(kod), sizeof kod);
+    core::Naglowek_bmp8 r;
+    bool ok = false;
+    const Obraz z = odczytaj(b, r, ok);  // every pixel 99 before
+    ASSERT_TRUE(ok);
+    Obraz oczekiwany(4, std::vector<std::uint8_t>(20, 0));
+    oczekiwany[3][0] = oczekiwany[3][1] = oczekiwany[3][2] = 7;
+    oczekiwany[2][0] = 1, oczekiwany[2][1] = 2, oczekiwany[2][2] = 3, oczekiwany[2][7] = oczekiwany[2][8] = 5;
+    for (std::size_t x = 9; x < 20; ++x) oczekiwany[1][x] = 9;
+    EXPECT_EQ(z, oczekiwany);
+}
+
 // Rows of 32-bit pixels 0xAARRGGBB, each `krok` pixels from the last;
 // the pixels past the width are not the picture's.
 struct Obraz_rgb {
