@@ -40,7 +40,7 @@ std::vector<std::uint32_t> Paleta_szarosci();
 // at the top) that the caller gives once the header is known
 // (`przygotuj`, which may refuse the size by returning false). Pixels the
 // coding skips are index 0. False for any other kind of file and for a
-// file that is short or damaged.
+// file that is short or damaged; the rows then hold no picture.
 bool Czytaj_bmp8(std::string_view bajty, const std::function<bool(const Naglowek_bmp8&)>& przygotuj,
                  const std::function<std::uint8_t*(int y)>& wiersz);
 
