@@ -1,7 +1,9 @@
 // A preview page coded as the renderer writes it (a grey-level bitmap,
 // run-length coded) and read back as the results window reads it, against
 // the plain coder that turns every pixel to grey and codes the row a byte
-// at a time, side by side on the pages of real reports.
+// at a time and the plain reader that clears the picture and writes each
+// code as it comes, side by side on the pages of real reports (ratio and
+// read_ratio; lower is better).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -15,6 +17,7 @@
 
 #include "app/report/strona_podgladu.h"
 #include "bmp8_wzorzec.h"
+#include "core/bmp8.h"
 #include "obrazy.h"
 
 namespace strona_bmp {
@@ -34,7 +37,8 @@ void BM_Strona_bmp(benchmark::State& st) {
     std::vector<QImage> strony;
     for (int i = 0; i < 3; ++i)
         for (QImage& s : Strony_raportu(i)) strony.push_back(std::move(s));
-    double zwykly = 0, nasz = 0, odczyt = 0;
+    double zwykly = 0, nasz = 0, zwykly_odczyt = 0, odczyt = 0, okno = 0;
+    std::vector<std::uint8_t> piksele;
     std::size_t bajty = 0;
     for (auto _ : st) {
         for (const QImage& s : strony) {
@@ -48,9 +52,26 @@ void BM_Strona_bmp(benchmark::State& st) {
             const std::string b = ostrik::Strona_bmp(s);
             nasz += ms_od(t0);
             if (b != wzor) throw std::runtime_error("the page codes to other bytes than the plain coder's");
+            // Read into the same pixels by the plain reader and by the program's.
+            piksele.resize(static_cast<std::size_t>(s.width()) * static_cast<std::size_t>(s.height()));
+            t0 = Zegar::now();
+            if (!wzorzec::Czytaj_rle8(b, 54 + 1024, s.width(), s.height(), piksele.data()))
+                throw std::runtime_error("the page does not read back");
+            zwykly_odczyt += ms_od(t0);
+            const std::vector<std::uint8_t> wzor_pikseli = piksele;
+            t0 = Zegar::now();
+            core::Czytaj_bmp8(
+                b, [](const core::Naglowek_bmp8&) { return true; },
+                [&](int y) {
+                    return piksele.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width());
+                });
+            odczyt += ms_od(t0);
+            if (piksele != wzor_pikseli)
+                throw std::runtime_error("the page reads back otherwise than by the plain reader");
+            // As the results window reads it, into a picture of its own.
             t0 = Zegar::now();
             const QImage z = Strona_podgladu(QByteArray::fromRawData(b.data(), static_cast<qsizetype>(b.size())));
-            odczyt += ms_od(t0);
+            okno += ms_od(t0);
             if (z.size() != s.size()) throw std::runtime_error("the page does not read back");
             bajty += b.size();
         }
@@ -60,7 +81,10 @@ void BM_Strona_bmp(benchmark::State& st) {
     st.counters["plain_ms_per_page"] = zwykly / n;
     st.counters["coded_ms_per_page"] = nasz / n;
     st.counters["ratio"] = nasz / zwykly;
+    st.counters["plain_read_ms_per_page"] = zwykly_odczyt / n;
     st.counters["read_ms_per_page"] = odczyt / n;
+    st.counters["read_ratio"] = odczyt / zwykly_odczyt;
+    st.counters["window_read_ms_per_page"] = okno / n;
     st.counters["kB_per_page"] = static_cast<double>(bajty) / n / 1024;
 }
 BENCHMARK(BM_Strona_bmp)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
 // The run-length coder of 8-bit bitmaps written the plain way, a byte at
-// a time, and a grey page coded pixel by pixel through it: the reference
-// that the program's coders must match byte for byte.
+// a time, a grey page coded pixel by pixel through it, and the plain
+// reader of the codes: the reference that the program's coders must match
+// byte for byte, and its reader pixel for pixel.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,50 @@ inline std::string Strona_szara(int szer, int wys, int dpm_x, int dpm_y, const s
         }
         return szary.data();
     });
+}
+
+// The coded pixels after the header (at `dane`) read the plain way: every
+// row cleared first, each code written as it comes. False for a file cut
+// short.
+inline bool Czytaj_rle8(const std::string& b, std::size_t dane, int szer, int wys, std::uint8_t* piksele) {
+    auto wiersz = [&](int y) { return piksele + static_cast<std::size_t>(y) * static_cast<std::size_t>(szer); };
+    const auto* p = reinterpret_cast<const std::uint8_t*>(b.data()) + dane;
+    const auto* koniec = reinterpret_cast<const std::uint8_t*>(b.data()) + b.size();
+    for (int y = 0; y < wys; ++y) std::memset(wiersz(y), 0, static_cast<std::size_t>(szer));
+    int x = 0, y = wys - 1;
+    std::uint8_t* r = wiersz(y);
+    while (p + 2 <= koniec) {
+        const std::uint8_t n = p[0], v = p[1];
+        p += 2;
+        if (n > 0) {
+            if (y < 0) return false;
+            const int ile = std::min<int>(n, szer - x);
+            if (ile > 0) std::memset(r + x, v, static_cast<std::size_t>(ile));
+            x += n;
+            continue;
+        }
+        if (v == 0 || v == 1) {
+            if (v == 1) return true;
+            x = 0;
+            if (--y < 0) return true;
+            r = wiersz(y);
+        } else if (v == 2) {
+            if (p + 2 > koniec) return false;
+            x += p[0];
+            y -= p[1];
+            p += 2;
+            if (y < 0) return true;
+            r = wiersz(y);
+        } else {
+            const std::size_t z = v + (v % 2);
+            if (p + z > koniec || y < 0) return false;
+            const int ile = std::min<int>(v, szer - x);
+            if (ile > 0) std::memcpy(r + x, p, static_cast<std::size_t>(ile));
+            x += v;
+            p += z;
+        }
+    }
+    return y < 0;
 }
 
 }  // namespace wzorzec

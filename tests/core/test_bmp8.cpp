@@ -142,6 +142,73 @@ TEST(Bmp8, SkippedPixelsAreZero) {
     EXPECT_EQ(z, oczekiwany);
 }
 
+// A small pseudo-random source, the same at every run.
+struct Los {
+    std::uint32_t s = 12345;
+    std::uint32_t operator()(std::uint32_t n) {
+        s = s * 1103515245u + 12345u;
+        return (s >> 16) % n;
+    }
+};
+
+// Any stream of codes reads as the plain reader reads it: the same
+// verdict and, when read, the same pixels. Streams of random codes (runs,
+// absolute runs, ends of rows, moves, the end of the bitmap, runs past the
+// row's end), some cut short, and streams of random bytes.
+TEST(Bmp8, CodesReadAsByThePlainReader) {
+    Los los;
+    int przeczytane = 0;
+    for (int proba = 0; proba < 3000; ++proba) {
+        core::Naglowek_bmp8 h;
+        h.szer = 1 + static_cast<int>(los(proba % 3 ? 40 : 300));
+        h.wys = 1 + static_cast<int>(los(6));
+        h.paleta = core::Paleta_szarosci();
+        const std::vector<std::uint8_t> zero(static_cast<std::size_t>(h.szer), 0);
+        std::string b = core::Zapisz_bmp_rle8(h, [&](int) { return zero.data(); });
+        const std::size_t dane = 54 + 1024;
+        b.resize(dane);
+        const int kody = static_cast<int>(los(60));
+        for (int k = 0; k < kody; ++k) {
+            if (proba % 5 == 4) {  // bytes at random
+                b.push_back(static_cast<char>(los(256)));
+                continue;
+            }
+            const std::uint32_t rodzaj = los(20);
+            if (rodzaj < 9) {
+                b.push_back(static_cast<char>(1 + los(rodzaj < 7 ? 20 : 255)));
+                b.push_back(static_cast<char>(los(256)));
+            } else if (rodzaj < 14) {
+                const std::uint32_t ile = 3 + los(rodzaj < 13 ? 20 : 253);
+                b.push_back(0);
+                b.push_back(static_cast<char>(ile));
+                for (std::uint32_t j = 0; j < ile + ile % 2; ++j) b.push_back(static_cast<char>(los(256)));
+            } else if (rodzaj < 17) {
+                b.append({0, 0});
+            } else if (rodzaj < 19) {
+                b.append({0, 2, static_cast<char>(los(30)), static_cast<char>(los(3))});
+            } else {
+                b.append({0, 1});
+            }
+        }
+        if (proba % 7 == 6 && b.size() > dane)
+            b.resize(b.size() - 1 - los(static_cast<std::uint32_t>(b.size() - dane)));
+        const std::size_t pikseli = static_cast<std::size_t>(h.szer) * static_cast<std::size_t>(h.wys);
+        std::vector<std::uint8_t> wzor(pikseli, 99);
+        const bool ok_wzor = wzorzec::Czytaj_rle8(b, dane, h.szer, h.wys, wzor.data());
+        core::Naglowek_bmp8 r;
+        bool ok = false;
+        const Obraz z = odczytaj(b, r, ok);
+        ASSERT_EQ(ok, ok_wzor) << proba;
+        if (!ok) continue;
+        ++przeczytane;
+        for (int y = 0; y < h.wys; ++y)
+            ASSERT_TRUE(std::equal(z[static_cast<std::size_t>(y)].begin(), z[static_cast<std::size_t>(y)].end(),
+                                   wzor.begin() + static_cast<std::ptrdiff_t>(y) * h.szer))
+                << proba << " row " << y;
+    }
+    EXPECT_GT(przeczytane, 500);  // most streams end their rows and read
+}
+
 // Rows of 32-bit pixels 0xAARRGGBB, each `krok` pixels from the last;
 // the pixels past the width are not the picture's.
 struct Obraz_rgb {
@@ -162,15 +229,6 @@ struct Obraz_rgb {
         core::Naglowek_bmp8 h;
         h.szer = szer, h.wys = wys, h.dpm_x = dpm, h.dpm_y = dpm;
         return core::Zapisz_bmp_rle8_szarosci(h, p.data(), krok);
-    }
-};
-
-// A small pseudo-random source, the same at every run.
-struct Los {
-    std::uint32_t s = 12345;
-    std::uint32_t operator()(std::uint32_t n) {
-        s = s * 1103515245u + 12345u;
-        return (s >> 16) % n;
     }
 };
 
