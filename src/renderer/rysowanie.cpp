@@ -160,6 +160,19 @@ const QImage& obraz_z_pamieci(const std::string& sciezka) {
     return it->second.obraz;
 }
 
+// A picture at a size in pixels, smoothly scaled, kept for the pages that
+// show it at that size (each thread that draws pages keeps its own).
+const QImage& obraz_w_rozmiarze(const QImage& obraz, const QSize& rozmiar) {
+    thread_local std::map<std::tuple<qint64, int, int>, QImage> pamiec;
+    const std::tuple<qint64, int, int> k{obraz.cacheKey(), rozmiar.width(), rozmiar.height()};
+    auto it = pamiec.find(k);
+    if (it == pamiec.end()) {
+        if (pamiec.size() > 64) pamiec.clear();
+        it = pamiec.emplace(k, obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).first;
+    }
+    return it->second;
+}
+
 // A picture scaled into its box, keeping its proportions, centred; in
 // painter units.
 QRectF pole_obrazu(const Element& e, const QImage& obraz) {
@@ -209,7 +222,20 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
                 break;
             }
             if (bez_obrazow) break;
-            p.drawImage(pole_obrazu(e, obraz), obraz);
+            const QRectF pole = pole_obrazu(e, obraz);
+            if (p.device()->devType() == QInternal::Image && p.transform().type() <= QTransform::TxScale) {
+                // A page rastered for the preview: the picture scaled to
+                // its box's pixels once, not resampled on every page.
+                const QRect piksele = p.transform().mapRect(pole).toRect();
+                if (!piksele.isEmpty()) {
+                    p.save();
+                    p.resetTransform();
+                    p.drawImage(piksele.topLeft(), obraz_w_rozmiarze(obraz, piksele.size()));
+                    p.restore();
+                    break;
+                }
+            }
+            p.drawImage(pole, obraz);
             break;
         }
         case Element::Rodzaj::Ramka: {
