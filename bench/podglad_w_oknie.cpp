@@ -3,7 +3,7 @@
 //     podglad_w_oknie <folder> --program [N]
 //         the program's main window in the program folder <folder>, shown
 //         as main() shows it (with a renderer kept ready); the compute
-//         button clicked as soon as the window is idle (the first compute
+//         button clicked as soon as the window is painted and idle (the first compute
 //         after start-up: no renderer waits yet), then N more times, each
 //         a while after the last (a renderer waits);
 //     podglad_w_oknie <folder> --goly [N]
@@ -71,6 +71,26 @@ public:
     }
 };
 
+// Calls `potem` once the watched window has painted itself for the first
+// time.
+class Pierwsze_malowanie : public QObject {
+public:
+    Pierwsze_malowanie(QWidget* okno, std::function<void()> potem) : okno_(okno), potem_(std::move(potem)) {
+        okno_->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != okno_ || e->type() != QEvent::Paint || !potem_) return false;
+        okno_->removeEventFilter(this);
+        o->event(e);
+        std::exchange(potem_, nullptr)();
+        return true;
+    }
+
+private:
+    QWidget* okno_;
+    std::function<void()> potem_;
+};
+
 struct Pomiar {
     double pierwszy = 0, kolejne = 0;
     int ile_kolejnych = 0;
@@ -132,7 +152,9 @@ int program(const fs::path& folder, int kolejne) {
         }
         QTimer::singleShot(PRZERWA_MS, oblicz);
     };
-    QTimer::singleShot(0, oblicz);
+    // The first click comes once the main window is on the screen: painted
+    // and idle, as a user first sees it.
+    Pierwsze_malowanie pm(&okno, [&] { QTimer::singleShot(0, oblicz); });
     return app.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -178,6 +179,25 @@ std::optional<double> parsuj_liczbe(std::string_view t) {
         if (ed == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
+    // Most numbers (a report's positions, a field's input) have at most 15
+    // digits and no exponent: their digits as a whole number and a power of
+    // ten are both exact doubles, so one division is the correctly rounded
+    // value, the same as from_chars gives.
+    if (t.find_first_of("eE") == std::string_view::npos && digits <= 15) {
+        static constexpr double POTEGI[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t m = 0;
+        int po_kropce = -1;
+        for (char c : t) {
+            if (c == '.') po_kropce = 0;
+            else if (c >= '0' && c <= '9') {
+                m = m * 10 + static_cast<std::uint64_t>(c - '0');
+                if (po_kropce >= 0) ++po_kropce;
+            }
+        }
+        const double v = static_cast<double>(m) / POTEGI[std::max(0, po_kropce)];
+        return t[0] == '-' ? -v : v;
+    }
     std::string_view body = t;
     if (!body.empty() && body[0] == '+') body.remove_prefix(1);
     double v = 0;

@@ -96,10 +96,18 @@ int main(int argc, char** argv) {
     // Each preview page is announced on standard output ("strona N") as
     // soon as its file is in place, so the caller can show page 1 while the
     // rest are drawn.
-    ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(*zlecenie, plik_zlecenia, do_pliku, jezyk, [](int strona) {
-        std::printf("strona %d\n", strona);
-        std::fflush(stdout);
-    });
+    // A page laid out again at the end is announced again, and then the
+    // number of pages ("stron N").
+    ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(
+        *zlecenie, plik_zlecenia, do_pliku, jezyk,
+        [](int strona) {
+            std::printf("strona %d\n", strona);
+            std::fflush(stdout);
+        },
+        [](int stron) {
+            std::printf("stron %d\n", stron);
+            std::fflush(stdout);
+        });
     if (!w.ok) {
         std::fprintf(stderr, "Ostrik: %s\n", w.blad.c_str());
         return 1;

@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -158,6 +160,19 @@ const QImage& obraz_z_pamieci(const std::string& sciezka) {
     return it->second.obraz;
 }
 
+// A picture at a size in pixels, smoothly scaled, kept for the pages that
+// show it at that size (each thread that draws pages keeps its own).
+const QImage& obraz_w_rozmiarze(const QImage& obraz, const QSize& rozmiar) {
+    thread_local std::map<std::tuple<qint64, int, int>, QImage> pamiec;
+    const std::tuple<qint64, int, int> k{obraz.cacheKey(), rozmiar.width(), rozmiar.height()};
+    auto it = pamiec.find(k);
+    if (it == pamiec.end()) {
+        if (pamiec.size() > 64) pamiec.clear();
+        it = pamiec.emplace(k, obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)).first;
+    }
+    return it->second;
+}
+
 // A picture scaled into its box, keeping its proportions, centred; in
 // painter units.
 QRectF pole_obrazu(const Element& e, const QImage& obraz) {
@@ -207,7 +222,20 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
                 break;
             }
             if (bez_obrazow) break;
-            p.drawImage(pole_obrazu(e, obraz), obraz);
+            const QRectF pole = pole_obrazu(e, obraz);
+            if (p.device()->devType() == QInternal::Image && p.transform().type() <= QTransform::TxScale) {
+                // A page rastered for the preview: the picture scaled to
+                // its box's pixels once, not resampled on every page.
+                const QRect piksele = p.transform().mapRect(pole).toRect();
+                if (!piksele.isEmpty()) {
+                    p.save();
+                    p.resetTransform();
+                    p.drawImage(piksele.topLeft(), obraz_w_rozmiarze(obraz, piksele.size()));
+                    p.restore();
+                    break;
+                }
+            }
+            p.drawImage(pole, obraz);
             break;
         }
         case Element::Rodzaj::Ramka: {
@@ -296,9 +324,10 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
 }
 
 namespace {
-// A sheet's image made while the renderer waited, for its first page.
+// A sheet's image made while the renderer waited, for its first page; and
+// then the sheet each thread that draws preview pages draws its next on.
 QImage& zapasowy_arkusz() {
-    static QImage a;
+    thread_local QImage a;
     return a;
 }
 }  // namespace
@@ -326,29 +355,6 @@ void usun_dalsze(const fs::path& folder, int od, const std::function<std::string
 }
 
 }  // namespace
-
-Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const fs::path& folder,
-                           const std::function<void(int)>& zapisana) {
-    using report_format::slowo;
-    for (std::size_t i = 0; i < u.strony.size(); ++i) {
-        const fs::path plik = folder / report_format::Nazwa_podgladu(static_cast<int>(i) + 1);
-        Zapis_przez_tymczasowy z(plik);
-        // Grey levels, run-length coded: a mostly white sheet is a tenth of
-        // its plain size, and quick to write and to read back; a
-        // black-on-white page loses nothing. Page 1 is written first.
-        QImage obraz = Obraz_strony(u.strony[i], par, 96);
-        const std::string bmp = Strona_bmp(obraz);
-        zapasowy_arkusz() = std::move(obraz);  // the next page is drawn on the same sheet
-        if (!z.otworz() ||
-            z.plik().write(bmp.data(), static_cast<qint64>(bmp.size())) != static_cast<qint64>(bmp.size()) ||
-            !z.zatwierdz(false))
-            return {false,
-                    slowo(par.jezyk, "nie można zapisać podglądu ", "cannot write the preview page ") + plik.string()};
-        if (zapisana) zapisana(static_cast<int>(i) + 1);
-    }
-    usun_dalsze(folder, static_cast<int>(u.strony.size()) + 1, report_format::Nazwa_podgladu);
-    return {};
-}
 
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::path& raport) {
     using report_format::slowo;
@@ -564,33 +570,225 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const fs::path&
 
 namespace {
 
+// The reason a report file cannot be read: its file and line.
+std::string powod_odczytu(const fs::path& plik, const report_format::Blad_odczytu& b, int jezyk) {
+    if (b.wiersz == 0) return b.opis;
+    return plik.filename().string() + report_format::slowo(jezyk, ", wiersz ", ", line ") + std::to_string(b.wiersz) +
+           ": " + b.opis;
+}
+
+void ustaw_parametry(Parametry& par, const report_format::Zlecenie& zl, int jezyk) {
+    par.skala = zl.skala;
+    par.margines_lewy = zl.margines_lewy;
+    par.margines_pionowy = zl.margines_pionowy;
+    par.jezyk = jezyk;
+}
+
 // The job's report pair read and laid out with the job's page settings;
-// a file that cannot be read gives its reason (file and line). Between
-// the steps `przerwij` may cut it short (an empty reason, no pages).
-Wynik_ukladu Rozloz_zlecenie(
-    const report_format::Zlecenie& zl, int jezyk, Parametry& par,
-    const std::function<bool()>& przerwij = [] { return false; }) {
-    using report_format::slowo;
+// a file that cannot be read gives its reason (file and line).
+Wynik_ukladu Rozloz_zlecenie(const report_format::Zlecenie& zl, int jezyk, Parametry& par) {
     auto czytaj = [jezyk](const fs::path& plik, std::vector<report_format::Polecenie>& out) -> std::string {
         auto w = report_format::Czytaj_plik_raportu(plik, jezyk);
-        if (!w.ok()) {
-            if (w.blad->wiersz == 0) return w.blad->opis;
-            return plik.filename().string() + slowo(jezyk, ", wiersz ", ", line ") + std::to_string(w.blad->wiersz) +
-                   ": " + w.blad->opis;
-        }
+        if (!w.ok()) return powod_odczytu(plik, *w.blad, jezyk);
         out = std::move(w.polecenia);
         return {};
     };
     std::vector<report_format::Polecenie> naglowek, raport;
     if (std::string b = czytaj(zl.naglowek, naglowek); !b.empty()) return {{}, b};
     if (std::string b = czytaj(zl.raport, raport); !b.empty()) return {{}, b};
-    if (przerwij()) return {};
-    par.skala = zl.skala;
-    par.margines_lewy = zl.margines_lewy;
-    par.margines_pionowy = zl.margines_pionowy;
-    par.jezyk = jezyk;
+    ustaw_parametry(par, zl, jezyk);
     Miernik_qt m;
     return Rozloz(naglowek, raport, par, m);
+}
+
+// The job's pages laid out as the header-and-body file is read, each handed
+// to `strona` as soon as it is laid out (a page given out again replaces
+// the one of its number); the number of pages at the end. Between the
+// records read `przerwij` may cut it short (no reason, no pages counted).
+struct Wynik_strumienia {
+    std::size_t strony = 0;
+    std::string blad;
+};
+Wynik_strumienia Rozloz_strumieniem(
+    const report_format::Zlecenie& zl, int jezyk, Parametry& par, const Rozkladacz::Odbiorca_strony& strona,
+    const std::function<bool()>& przerwij = [] { return false; }) {
+    auto n = report_format::Czytaj_plik_raportu(zl.naglowek, jezyk);
+    if (!n.ok()) return {0, powod_odczytu(zl.naglowek, *n.blad, jezyk)};
+    report_format::Blad_odczytu b;
+    auto c = report_format::Otworz_plik_raportu(zl.raport, jezyk, b);
+    if (!c) return {0, powod_odczytu(zl.raport, b, jezyk)};
+    ustaw_parametry(par, zl, jezyk);
+    Miernik_qt m;
+    Rozkladacz r(n.polecenia, par, m, strona);
+    // A few hundred records at a time: about a page of a report.
+    constexpr std::size_t KAWALEK = 400;
+    std::vector<report_format::Polecenie> p;
+    for (bool dalej = true; dalej;) {
+        if (przerwij()) return {};
+        dalej = c->dalej(KAWALEK, p);
+        if (!r.dodaj(p)) break;
+        p.clear();
+    }
+    if (c->blad()) return {0, powod_odczytu(zl.raport, *c->blad(), jezyk)};
+    if (r.dziala()) r.zakoncz();
+    if (r.przerwany()) return {};
+    if (!r.blad().empty()) return {0, r.blad()};
+    return {r.liczba_stron(), {}};
+}
+
+// A preview page written and announced.
+bool zapisz_strone_podgladu(const Strona& s, const Parametry& par, const fs::path& plik) {
+    Zapis_przez_tymczasowy z(plik);
+    // Grey levels, run-length coded: a mostly white sheet is a tenth of
+    // its plain size, and quick to write and to read back; a
+    // black-on-white page loses nothing.
+    QImage obraz = Obraz_strony(s, par, 96);
+    const std::string bmp = Strona_bmp(obraz);
+    zapasowy_arkusz() = std::move(obraz);  // the next page is drawn on the same sheet
+    return z.otworz() &&
+           z.plik().write(bmp.data(), static_cast<qint64>(bmp.size())) == static_cast<qint64>(bmp.size()) &&
+           z.zatwierdz(false);
+}
+
+// Preview pages drawn and written on the other cores while the layout
+// goes on here, and announced in their order: a page once every page
+// before it is in place. The first pages are drawn here at once, with the
+// faces and the sheet made ready while the renderer waited; the threads,
+// which set up faces of their own, start with the third.
+class Rysownia_podgladu {
+public:
+    Rysownia_podgladu(const Parametry& par, const fs::path& folder, const std::function<void(int)>& zapisana)
+        : par_(par), folder_(folder), zapisana_(zapisana) {}
+    ~Rysownia_podgladu() { zakoncz(); }
+
+    // Page k (from 0); false once a page could not be written.
+    bool daj(std::size_t k, Strona&& s) {
+        std::unique_lock<std::mutex> b(m_);
+        if (!blad_.empty()) return false;
+        if (k >= 2 && k >= wydane_ && watki_.empty() && !koniec_) {
+            const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+            for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 4); ++w) watki_.emplace_back([this] { rysuj(); });
+        }
+        if (k < 2 || watki_.empty() || k < wydane_) {
+            // The first pages, and a page laid out again: drawn here, once
+            // every page given before it is done.
+            czekaj_.wait(b, [&] { return kolejka_.empty() && w_toku_ == 0; });
+            if (!blad_.empty()) return false;
+            wydane_ = std::max(wydane_, k + 1);
+            b.unlock();
+            const bool ok = zapisz(k, s);
+            b.lock();
+            if (ok) zapowiedz(k);
+            return ok;
+        }
+        // A few pages wait at most: the layout runs ahead of the drawing.
+        czekaj_.wait(b, [&] { return kolejka_.size() < 2 * watki_.size() || !blad_.empty(); });
+        if (!blad_.empty()) return false;
+        wydane_ = std::max(wydane_, k + 1);
+        kolejka_.emplace_back(k, std::move(s));
+        praca_.notify_one();
+        return true;
+    }
+
+    // Every page given is written; the reason when one could not be.
+    std::string zakoncz() {
+        {
+            std::unique_lock<std::mutex> b(m_);
+            koniec_ = true;
+            praca_.notify_all();
+        }
+        for (std::thread& t : watki_) t.join();
+        watki_.clear();
+        return blad_;
+    }
+
+private:
+    void rysuj() {
+        std::unique_lock<std::mutex> b(m_);
+        while (true) {
+            praca_.wait(b, [&] { return !kolejka_.empty() || koniec_; });
+            if (kolejka_.empty()) return;
+            auto [k, s] = std::move(kolejka_.front());
+            kolejka_.pop_front();
+            ++w_toku_;
+            czekaj_.notify_all();
+            const bool dalej = blad_.empty();
+            b.unlock();
+            const bool ok = dalej && zapisz(k, s);
+            b.lock();
+            --w_toku_;
+            if (ok) zapowiedz(k);
+            czekaj_.notify_all();
+        }
+    }
+
+    bool zapisz(std::size_t k, const Strona& s) {
+        const fs::path plik = folder_ / report_format::Nazwa_podgladu(static_cast<int>(k) + 1);
+        if (zapisz_strone_podgladu(s, par_, plik)) return true;
+        std::lock_guard<std::mutex> b(m_);
+        if (blad_.empty())
+            blad_ = report_format::slowo(par_.jezyk, "nie można zapisać podglądu ", "cannot write the preview page ") +
+                    plik.string();
+        return false;
+    }
+
+    // Under m_: page k is in place; the pages now complete from the first
+    // not yet announced are announced.
+    void zapowiedz(std::size_t k) {
+        if (k < nastepna_) {
+            // A page laid out again, drawn once every page given before it
+            // was in place: announced again at once.
+            if (zapisana_) zapisana_(static_cast<int>(k) + 1);
+            return;
+        }
+        gotowe_set_.push_back(k);
+        std::sort(gotowe_set_.begin(), gotowe_set_.end());
+        while (!gotowe_set_.empty() && gotowe_set_.front() == nastepna_) {
+            gotowe_set_.erase(gotowe_set_.begin());
+            if (zapisana_) zapisana_(static_cast<int>(nastepna_) + 1);
+            ++nastepna_;
+        }
+    }
+
+    const Parametry& par_;
+    const fs::path& folder_;
+    const std::function<void(int)>& zapisana_;
+    std::vector<std::thread> watki_;
+    std::mutex m_;
+    std::condition_variable praca_, czekaj_;
+    std::deque<std::pair<std::size_t, Strona>> kolejka_;
+    std::vector<std::size_t> gotowe_set_;  // pages in place, not yet announced
+    std::size_t wydane_ = 0, nastepna_ = 0;
+    int w_toku_ = 0;
+    bool koniec_ = false;
+    std::string blad_;
+};
+
+// The preview: each page written as soon as it is laid out, page 1 first
+// while the rest of the report is still being read. A page given out
+// again (a record went back up onto it) is written and announced again,
+// and then `liczba_stron` is told the number of pages at the end.
+Wynik_trybu Podglad(const report_format::Zlecenie& zl, const fs::path& folder, int jezyk,
+                    const std::function<void(int)>& zapisana, const std::function<void(int)>& liczba_stron) {
+    Parametry par;
+    std::size_t wydane = 0;
+    bool ponownie = false;
+    std::string blad_zapisu;
+    Wynik_strumienia w;
+    {
+        Rysownia_podgladu r(par, folder, zapisana);
+        w = Rozloz_strumieniem(zl, jezyk, par, [&](std::size_t k, Strona&& s) {
+            ponownie = ponownie || k < wydane;
+            wydane = std::max(wydane, k + 1);
+            return r.daj(k, std::move(s));
+        });
+        blad_zapisu = r.zakoncz();
+    }
+    if (!blad_zapisu.empty()) return {false, blad_zapisu};
+    if (!w.blad.empty()) return {false, w.blad};
+    usun_dalsze(folder, static_cast<int>(w.strony) + 1, report_format::Nazwa_podgladu);
+    if (ponownie && liczba_stron) liczba_stron(static_cast<int>(w.strony));
+    return {};
 }
 
 }  // namespace
@@ -598,26 +796,33 @@ Wynik_ukladu Rozloz_zlecenie(
 void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool()>& przerwij) {
     // Everything read and drawn here is only kept in memory: the faces,
     // the glyphs at the preview's size, the pictures (each read anew if
-    // its file has changed by the job) and the sheet's image.
+    // its file has changed by the job) and the sheet's image. Page 1 is
+    // as far as it goes.
     std::string blad;
     auto zl = Czytaj_zlecenie_renderera(plik_zlecenia, 0, blad);
     if (!zl || przerwij()) return;
     Parametry par;
-    Wynik_ukladu u = Rozloz_zlecenie(*zl, 0, par, przerwij);
-    if (!u.ok() || u.uklad.strony.empty() || przerwij()) return;
-    zapasowy_arkusz() = Obraz_strony(u.uklad.strony[0], par, 96);
+    Rozloz_strumieniem(
+        *zl, 0, par,
+        [&](std::size_t, Strona&& s) {
+            if (!przerwij()) zapasowy_arkusz() = Obraz_strony(s, par, 96);
+            return false;
+        },
+        przerwij);
 }
 
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia, const QString& do_pliku,
-                             int jezyk, const std::function<void(int)>& strona_podgladu) {
+                             int jezyk, const std::function<void(int)>& strona_podgladu,
+                             const std::function<void(int)>& liczba_stron) {
     using report_format::slowo;
+    if (zl.tryb == report_format::PODGLAD || zl.tryb == report_format::PODGLAD_PLIK)
+        return Podglad(zl, plik_zlecenia.parent_path(), jezyk, strona_podgladu, liczba_stron);
     Parametry par;
     Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);
     if (!u.ok()) return {false, u.blad};
     switch (zl.tryb) {
         case report_format::PODGLAD:
-        case report_format::PODGLAD_PLIK:
-            return Zapisz_podglad(u.uklad, par, plik_zlecenia.parent_path(), strona_podgladu);
+        case report_format::PODGLAD_PLIK: break;
         case report_format::ZAPISZ: return Zapisz_pdf_i_svg(u.uklad, par, zl.raport);
         case report_format::DRUKUJ: return Drukuj(u.uklad, par, false, do_pliku);
         case report_format::DRUKUJ_Z_WYBOREM: return Drukuj(u.uklad, par, true, do_pliku);

@@ -55,12 +55,6 @@ struct Wynik_trybu {
     std::string blad;
 };
 
-// The preview pages (report_format::Nazwa_podgladu) in the folder, page 1
-// first; `zapisana` is told each page's number as soon as its file is in
-// place. Later files of an earlier, longer preview are removed.
-Wynik_trybu Zapisz_podglad(const Uklad& u, const Parametry& par, const std::filesystem::path& folder,
-                           const std::function<void(int)>& zapisana = {});
-
 // PDF of all pages and an SVG per page beside the report file, named
 // after it: Quorzel.pdf, Quorzel_1.svg, Quorzel_2.svg ... Each picture of
 // the report is written once beside them as a PNG file named after the
@@ -87,10 +81,17 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::file
 
 // The whole job: read, lay out, and carry out the mode. Reasons are
 // worded in the language `jezyk` (0 Polish, 1 English).
-// A preview tells `strona_podgladu` of each page written.
+// A preview (report_format::Nazwa_podgladu, page 1 first, beside the job
+// file) is laid out as the report is read: `strona_podgladu` is told each
+// page's number as soon as its file is in place, page 1 while the rest of
+// the report is still being read. A page laid out again at the end (a
+// record went back up onto it) is written and told again, with the pages
+// after it, and then `liczba_stron` is told how many pages there are.
+// Later files of an earlier, longer preview are removed.
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const std::filesystem::path& plik_zlecenia,
                              const QString& do_pliku, int jezyk = 0,
-                             const std::function<void(int)>& strona_podgladu = {});
+                             const std::function<void(int)>& strona_podgladu = {},
+                             const std::function<void(int)>& liczba_stron = {});
 Wynik_trybu Wykonaj_zlecenie(const std::filesystem::path& plik_zlecenia, const QString& do_pliku, int jezyk = 0);
 
 }  // namespace ostrik

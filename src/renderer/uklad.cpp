@@ -25,6 +25,8 @@ const char* grecka_litera(char c) {
 
 bool pusty_tekst(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 
+}  // namespace
+
 // The interpretation of records in order: the state every record may
 // carry over from the one before.
 class Interpreter {
@@ -175,6 +177,8 @@ private:
     Pudelko_stanu obraz_, ramka_;
 };
 
+namespace {
+
 struct Zakres {
     double gora, dol;
 };
@@ -191,6 +195,160 @@ std::size_t koniec_naglowka(const std::vector<Polecenie>& p) {
     for (std::size_t i = 0; i < p.size(); ++i)
         if (std::holds_alternative<Koniec_naglowka>(p[i].tresc)) return i;
     return p.size();
+}
+
+constexpr double BRAK = -1e300;
+
+}  // namespace
+
+// The body's elements as they are read, with what paging needs of each.
+struct Tresc_ukladu {
+    std::vector<Element> elementy;
+    std::vector<Zakres> zakresy;
+    std::vector<double> trzymaj;  // the keep-together region a command 15 gave, BRAK none
+    std::vector<char> widoczny;   // a text of blanks takes no part in paging
+    double czeka = BRAK;          // mm a hint keeps together, waiting for the next visible element
+
+    // What paging needs of the elements from `od` on; `wskazowki` are the
+    // hints among them (the index of the element after each, its mm). A
+    // hint holds for the first visible element after it.
+    void uzupelnij(std::size_t od, const std::vector<std::pair<std::size_t, double>>& wskazowki, Miernik& m) {
+        zakresy.resize(elementy.size());
+        trzymaj.resize(elementy.size(), BRAK);
+        widoczny.resize(elementy.size());
+        std::size_t h = 0;
+        for (std::size_t i = od; i < elementy.size(); ++i) {
+            for (; h < wskazowki.size() && wskazowki[h].first <= i; ++h) czeka = std::max(czeka, wskazowki[h].second);
+            zakresy[i] = zakres(elementy[i], m);
+            widoczny[i] = !(elementy[i].rodzaj == Element::Rodzaj::Tekst && pusty_tekst(elementy[i].tresc));
+            if (widoczny[i] && czeka != BRAK) {
+                trzymaj[i] = zakresy[i].gora + czeka;
+                czeka = BRAK;
+            }
+        }
+        for (; h < wskazowki.size(); ++h) czeka = std::max(czeka, wskazowki[h].second);
+    }
+};
+
+namespace {
+
+// Bands: runs of body elements whose vertical extents overlap. A page
+// break only falls between bands, so a line never parts from its indices
+// and a picture never from the lines beside it.
+struct Pas {
+    double gora, dol;
+    int teksty = 0, inne = 0;
+    double trzymaj_do = BRAK;  // keep-together region from a command 15
+};
+
+// The bands of the visible elements among `ktore` (in file order).
+std::vector<Pas> pasy_z(const Tresc_ukladu& t, const std::vector<std::size_t>& ktore) {
+    std::vector<std::size_t> kolejnosc;
+    kolejnosc.reserve(ktore.size());
+    for (std::size_t i : ktore)
+        if (t.widoczny[i]) kolejnosc.push_back(i);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                     [&](std::size_t a, std::size_t b) { return t.zakresy[a].gora < t.zakresy[b].gora; });
+    std::vector<Pas> pasy;
+    for (std::size_t i : kolejnosc) {
+        const Zakres& z = t.zakresy[i];
+        if (pasy.empty() || z.gora >= pasy.back().dol) pasy.push_back({z.gora, z.dol});
+        Pas& b = pasy.back();
+        b.dol = std::max(b.dol, z.dol);
+        (t.elementy[i].rodzaj == Element::Rodzaj::Tekst ? b.teksty : b.inne)++;
+        b.trzymaj_do = std::max(b.trzymaj_do, t.trzymaj[i]);
+    }
+    return pasy;
+}
+
+// Page breaks: the body y values at which new pages start, from the page
+// whose body may reach down to `limit` (page 1 when `pierwsza`), for the
+// bands from that page's first on. At most `maks` breaks; false beyond.
+bool podzialy_pasow(const std::vector<Pas>& pasy, bool pierwsza, double limit, double H, std::size_t maks,
+                    std::vector<double>& podzialy) {
+    const double dol_strony = H - ODSTEP_STOPKI;
+    const double wysokosc_pasma = dol_strony - GORA_TRESCI;
+    std::size_t pierwszy = 0;  // first band of the current page
+    for (std::size_t b = 0; b < pasy.size(); ++b) {
+        const Pas& pas = pasy[b];
+        bool trzyma = pas.trzymaj_do <= limit || pas.trzymaj_do - pas.gora > wysokosc_pasma;
+        if (pas.dol <= limit && trzyma) continue;
+        // At the top of a page nothing is gained by breaking (a band taller
+        // than a page runs over its bottom).
+        if (b == pierwszy && (!pierwsza || !podzialy.empty() || pas.gora <= GORA_TRESCI)) continue;
+        std::size_t start = b;
+        // A heading (a band of one lone text) goes with the lines under it.
+        if (b >= 1 && b - 1 > pierwszy && pasy[b - 1].teksty == 1 && pasy[b - 1].inne == 0) start = b - 1;
+        if (podzialy.size() >= maks) return false;
+        podzialy.push_back(pasy[start].gora);
+        limit = pasy[start].gora + wysokosc_pasma;
+        pierwszy = start;
+        b = start;  // the loop goes on with the band after the new page's first
+    }
+    return true;
+}
+
+std::string za_duzo_stron(int jezyk) {
+    return report_format::slowo(jezyk, "raport ma więcej niż ", "the report has more than ") +
+           std::to_string(MAKS_STRON) + report_format::slowo(jezyk, " stron", " pages");
+}
+
+std::string za_duzo_elementow(int jezyk, std::size_t strona, int wiersz) {
+    return report_format::slowo(jezyk, "strona ", "page ") + std::to_string(strona + 1) +
+           report_format::slowo(jezyk, " ma więcej niż ", " holds more than ") + std::to_string(MAKS_ELEMENTOW_STRONY) +
+           report_format::slowo(jezyk, " elementów (rekord w wierszu ", " elements (the record on line ") +
+           std::to_string(wiersz) + ")";
+}
+
+std::string za_duzy_naglowek(int jezyk) {
+    return report_format::slowo(jezyk, "nagłówek strony ma więcej niż ", "the page header holds more than ") +
+           std::to_string(MAKS_ELEMENTOW_STRONY) + report_format::slowo(jezyk, " elementów", " elements");
+}
+
+// Which page each element of the whole body goes on; the breaks.
+struct Podzial {
+    std::vector<double> podzialy;
+    std::vector<std::size_t> strona_elementu;
+    std::string blad;
+};
+
+Podzial podziel(const Tresc_ukladu& t, std::size_t w_naglowku, double H, int jezyk) {
+    Podzial p;
+    std::vector<std::size_t> wszystkie(t.elementy.size());
+    for (std::size_t i = 0; i < wszystkie.size(); ++i) wszystkie[i] = i;
+    if (!podzialy_pasow(pasy_z(t, wszystkie), true, H - ODSTEP_STOPKI, H, MAKS_STRON - 1, p.podzialy)) {
+        p.blad = za_duzo_stron(jezyk);
+        return p;
+    }
+    p.strona_elementu.resize(t.elementy.size());
+    std::vector<std::size_t> na_stronie(p.podzialy.size() + 1, w_naglowku);
+    for (std::size_t i = 0; i < t.elementy.size(); ++i) {
+        const std::size_t k =
+            std::upper_bound(p.podzialy.begin(), p.podzialy.end(), t.zakresy[i].gora) - p.podzialy.begin();
+        p.strona_elementu[i] = k;
+        if (++na_stronie[k] > MAKS_ELEMENTOW_STRONY) {
+            p.blad = za_duzo_elementow(jezyk, k, t.elementy[i].wiersz);
+            return p;
+        }
+    }
+    return p;
+}
+
+// Page k (from 0) of the body's elements `ktore` (in file order): the
+// header, then the body moved up to the page's top.
+Strona zloz_strone(const Tresc_ukladu& t, const std::vector<Element>& naglowek, const std::vector<std::size_t>& ktore,
+                   std::size_t k, const std::vector<double>& podzialy) {
+    Strona s;
+    s.elementy.reserve(naglowek.size() + ktore.size());
+    s.elementy = naglowek;
+    const double przesun = k == 0 ? 0 : podzialy[k - 1] - GORA_TRESCI;
+    for (std::size_t i : ktore) {
+        Element e = t.elementy[i];
+        e.y -= przesun;
+        if (e.rodzaj == Element::Rodzaj::Odcinek) e.y2 -= przesun;
+        s.elementy.push_back(std::move(e));
+    }
+    return s;
 }
 
 }  // namespace
@@ -222,112 +380,148 @@ Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Po
         in.czytaj(naglowek, 0, koniec_naglowka(naglowek), true, true, elementy_naglowka, nullptr);
     }
     if (elementy_naglowka.size() > MAKS_ELEMENTOW_STRONY) {
-        w.blad = report_format::slowo(p.jezyk, "nagłówek strony ma więcej niż ", "the page header holds more than ") +
-                 std::to_string(MAKS_ELEMENTOW_STRONY) + report_format::slowo(p.jezyk, " elementów", " elements");
+        w.blad = za_duzy_naglowek(p.jezyk);
         return w;
     }
 
     // The body, with the text state its own header leaves.
-    std::vector<Element> tresc;
-    std::vector<std::pair<std::size_t, double>> wskazowki;  // element index, mm to keep together
+    Tresc_ukladu t;
     {
+        std::vector<std::pair<std::size_t, double>> wskazowki;  // element index, mm to keep together
         Interpreter in(H, miernik);
         std::size_t k = koniec_naglowka(raport);
         if (k == raport.size()) k = 0;  // no header: every record is body
-        else in.czytaj(raport, 0, k, false, false, tresc, nullptr);
-        in.czytaj(raport, k, raport.size(), false, true, tresc, &wskazowki);
+        else in.czytaj(raport, 0, k, false, false, t.elementy, nullptr);
+        in.czytaj(raport, k, raport.size(), false, true, t.elementy, &wskazowki);
+        t.uzupelnij(0, wskazowki, miernik);
     }
 
-    // Bands: runs of body elements whose vertical extents overlap. A page
-    // break only falls between bands, so a line never parts from its
-    // indices and a picture never from the lines beside it.
-    struct Pas {
-        double gora, dol;
-        int teksty = 0, inne = 0;
-        double trzymaj_do = -1e300;  // keep-together region from a command 15
-    };
-    std::vector<std::size_t> kolejnosc;
-    std::vector<Zakres> zakresy(tresc.size());
-    for (std::size_t i = 0; i < tresc.size(); ++i) {
-        zakresy[i] = zakres(tresc[i], miernik);
-        if (tresc[i].rodzaj == Element::Rodzaj::Tekst && pusty_tekst(tresc[i].tresc)) continue;
-        kolejnosc.push_back(i);
+    const Podzial pd = podziel(t, elementy_naglowka.size(), H, p.jezyk);
+    if (!pd.blad.empty()) {
+        w.blad = pd.blad;
+        return w;
     }
-    std::vector<double> trzymaj(tresc.size(), -1e300);
-    for (const auto& wsk : wskazowki) {
-        const std::size_t i = wsk.first;
-        const double n = wsk.second;
-        // The hint holds for the first visible element after it.
-        auto it = std::find_if(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t k) { return k >= i; });
-        if (it != kolejnosc.end()) trzymaj[*it] = std::max(trzymaj[*it], zakresy[*it].gora + n);
-    }
-    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                     [&](std::size_t a, std::size_t b) { return zakresy[a].gora < zakresy[b].gora; });
-    std::vector<Pas> pasy;
-    for (std::size_t i : kolejnosc) {
-        const Zakres& z = zakresy[i];
-        if (pasy.empty() || z.gora >= pasy.back().dol) pasy.push_back({z.gora, z.dol});
-        Pas& b = pasy.back();
-        b.dol = std::max(b.dol, z.dol);
-        (tresc[i].rodzaj == Element::Rodzaj::Tekst ? b.teksty : b.inne)++;
-        b.trzymaj_do = std::max(b.trzymaj_do, trzymaj[i]);
-    }
-
-    // Page breaks: body y values at which a new page starts.
-    const double dol_strony = H - ODSTEP_STOPKI;
-    const double wysokosc_pasma = dol_strony - GORA_TRESCI;
-    std::vector<double> podzialy;
-    double limit = dol_strony;
-    std::size_t pierwszy = 0;  // first band of the current page
-    for (std::size_t b = 0; b < pasy.size(); ++b) {
-        const Pas& pas = pasy[b];
-        bool trzyma = pas.trzymaj_do <= limit || pas.trzymaj_do - pas.gora > wysokosc_pasma;
-        if (pas.dol <= limit && trzyma) continue;
-        // At the top of a page nothing is gained by breaking (a band taller
-        // than a page runs over its bottom).
-        if (b == pierwszy && (!podzialy.empty() || pas.gora <= GORA_TRESCI)) continue;
-        std::size_t start = b;
-        // A heading (a band of one lone text) goes with the lines under it.
-        if (b >= 1 && b - 1 > pierwszy && pasy[b - 1].teksty == 1 && pasy[b - 1].inne == 0) start = b - 1;
-        podzialy.push_back(pasy[start].gora);
-        if (podzialy.size() >= static_cast<std::size_t>(MAKS_STRON)) {
-            w.blad = report_format::slowo(p.jezyk, "raport ma więcej niż ", "the report has more than ") +
-                     std::to_string(MAKS_STRON) + report_format::slowo(p.jezyk, " stron", " pages");
-            return w;
-        }
-        limit = pasy[start].gora + wysokosc_pasma;
-        pierwszy = start;
-        b = start;  // the loop goes on with the band after the new page's first
-    }
-
-    std::vector<std::size_t> strona_elementu(tresc.size());
-    std::vector<std::size_t> na_stronie(podzialy.size() + 1, elementy_naglowka.size());
-    for (std::size_t i = 0; i < tresc.size(); ++i) {
-        const std::size_t k = std::upper_bound(podzialy.begin(), podzialy.end(), zakresy[i].gora) - podzialy.begin();
-        strona_elementu[i] = k;
-        if (++na_stronie[k] > MAKS_ELEMENTOW_STRONY) {
-            w.blad = report_format::slowo(p.jezyk, "strona ", "page ") + std::to_string(k + 1) +
-                     report_format::slowo(p.jezyk, " ma więcej niż ", " holds more than ") +
-                     std::to_string(MAKS_ELEMENTOW_STRONY) +
-                     report_format::slowo(p.jezyk, " elementów (rekord w wierszu ", " elements (the record on line ") +
-                     std::to_string(tresc[i].wiersz) + ")";
-            return w;
-        }
-    }
-    w.uklad.strony.resize(podzialy.size() + 1);
-    for (std::size_t k = 0; k < w.uklad.strony.size(); ++k) {
-        w.uklad.strony[k].elementy.reserve(na_stronie[k]);
-        w.uklad.strony[k].elementy = elementy_naglowka;
-    }
-    for (std::size_t i = 0; i < tresc.size(); ++i) {
-        const std::size_t k = strona_elementu[i];
-        double przesun = k == 0 ? 0 : podzialy[k - 1] - GORA_TRESCI;
-        Element e = tresc[i];
-        e.y -= przesun;
-        if (e.rodzaj == Element::Rodzaj::Odcinek) e.y2 -= przesun;
-        w.uklad.strony[k].elementy.push_back(std::move(e));
-    }
+    std::vector<std::vector<std::size_t>> ktore(pd.podzialy.size() + 1);
+    for (std::size_t i = 0; i < t.elementy.size(); ++i) ktore[pd.strona_elementu[i]].push_back(i);
+    w.uklad.strony.reserve(ktore.size());
+    for (std::size_t k = 0; k < ktore.size(); ++k)
+        w.uklad.strony.push_back(zloz_strone(t, elementy_naglowka, ktore[k], k, pd.podzialy));
     return w;
+}
+
+Rozkladacz::Rozkladacz(const std::vector<Polecenie>& naglowek, const Parametry& p, Miernik& m, Odbiorca_strony strona)
+    : p_(p),
+      H_(p.wys_obszaru()),
+      miernik_(m),
+      strona_(std::move(strona)),
+      in_(std::make_unique<Interpreter>(H_, m)),
+      t_(std::make_unique<Tresc_ukladu>()) {
+    Interpreter in(H_, miernik_);
+    in.czytaj(naglowek, 0, koniec_naglowka(naglowek), true, true, naglowek_, nullptr);
+    if (naglowek_.size() > MAKS_ELEMENTOW_STRONY) blad_ = za_duzy_naglowek(p.jezyk);
+}
+
+Rozkladacz::~Rozkladacz() = default;
+
+bool Rozkladacz::dodaj(std::vector<Polecenie>& polecenia) {
+    if (!dziala()) return false;
+    if (!w_tresci_) {
+        // Until the header's end is read, the records may be the header
+        // (a text state only) or, in a file without one, the body.
+        const std::size_t od = przed_.size();
+        przed_.insert(przed_.end(), std::make_move_iterator(polecenia.begin()),
+                      std::make_move_iterator(polecenia.end()));
+        std::size_t k = od;
+        while (k < przed_.size() && !std::holds_alternative<Koniec_naglowka>(przed_[k].tresc)) ++k;
+        if (k == przed_.size()) return true;
+        std::vector<Element> nic;
+        in_->czytaj(przed_, 0, k, false, false, nic, nullptr);
+        w_tresci_ = true;
+        std::vector<Polecenie> tresc(std::make_move_iterator(przed_.begin() + static_cast<std::ptrdiff_t>(k)),
+                                     std::make_move_iterator(przed_.end()));
+        przed_.clear();
+        return czytaj_tresc(tresc) && wydaj(false);
+    }
+    return czytaj_tresc(polecenia) && wydaj(false);
+}
+
+bool Rozkladacz::czytaj_tresc(const std::vector<Polecenie>& polecenia) {
+    std::vector<std::pair<std::size_t, double>> wskazowki;
+    const std::size_t od = t_->elementy.size();
+    in_->czytaj(polecenia, 0, polecenia.size(), false, true, t_->elementy, &wskazowki);
+    t_->uzupelnij(od, wskazowki, miernik_);
+    for (std::size_t i = od; i < t_->elementy.size(); ++i) {
+        czekajace_.push_back(i);
+        if (t_->widoczny[i]) front_ = t_->zakresy[i].gora;
+    }
+    return true;
+}
+
+bool Rozkladacz::wydaj(bool koniec) {
+    const double dol_strony = H_ - ODSTEP_STOPKI;
+    const double wysokosc_pasma = dol_strony - GORA_TRESCI;
+    const bool pierwsza = wydane_.empty();
+    const double limit = pierwsza ? dol_strony : podzialy_.back() + wysokosc_pasma;
+    std::vector<double> nowe;
+    if (!podzialy_pasow(pasy_z(*t_, czekajace_), pierwsza, limit, H_, MAKS_STRON - 1 - podzialy_.size(), nowe)) {
+        blad_ = za_duzo_stron(p_.jezyk);
+        return false;
+    }
+    // A page is given out once the reading has gone a page beyond its end:
+    // no report goes back up by more than a page (and one that does has
+    // that page given out again at the end).
+    for (std::size_t j = 0; j <= nowe.size(); ++j) {
+        const bool ostatnia = j == nowe.size();
+        if (ostatnia ? !koniec : !koniec && front_ < nowe[j] + wysokosc_pasma) break;
+        std::vector<std::size_t> na_stronie, dalej;
+        for (std::size_t i : czekajace_) (ostatnia || t_->zakresy[i].gora < nowe[j] ? na_stronie : dalej).push_back(i);
+        if (naglowek_.size() + na_stronie.size() > MAKS_ELEMENTOW_STRONY) {
+            blad_ = za_duzo_elementow(p_.jezyk, wydane_.size(),
+                                      t_->elementy[na_stronie[MAKS_ELEMENTOW_STRONY - naglowek_.size()]].wiersz);
+            return false;
+        }
+        czekajace_ = std::move(dalej);
+        if (!daj(wydane_.size(), na_stronie, podzialy_)) return false;
+        wydane_.push_back(std::move(na_stronie));
+        if (!ostatnia) podzialy_.push_back(nowe[j]);
+    }
+    return true;
+}
+
+bool Rozkladacz::daj(std::size_t k, const std::vector<std::size_t>& ktore, const std::vector<double>& podzialy) {
+    if (strona_(k, zloz_strone(*t_, naglowek_, ktore, k, podzialy))) return true;
+    przerwany_ = true;
+    return false;
+}
+
+bool Rozkladacz::zakoncz() {
+    if (!dziala()) return false;
+    if (!w_tresci_) {
+        // No header's end: every record is body.
+        w_tresci_ = true;
+        std::vector<Polecenie> tresc = std::move(przed_);
+        przed_.clear();
+        if (!czytaj_tresc(tresc)) return false;
+    }
+    if (!wydaj(true)) return false;
+    // The pages given out one by one against the layout of the whole body:
+    // a record that went back up onto a page already out changes it, and
+    // such a page, and every page after it, is given out again.
+    const Podzial pd = podziel(*t_, naglowek_.size(), H_, p_.jezyk);
+    if (!pd.blad.empty()) {
+        blad_ = pd.blad;
+        return false;
+    }
+    std::vector<std::vector<std::size_t>> ktore(pd.podzialy.size() + 1);
+    for (std::size_t i = 0; i < t_->elementy.size(); ++i) ktore[pd.strona_elementu[i]].push_back(i);
+    std::size_t k = 0;
+    while (k < ktore.size() && k < wydane_.size() && ktore[k] == wydane_[k] &&
+           (k == 0 || pd.podzialy[k - 1] == podzialy_[k - 1]))
+        ++k;
+    for (; k < ktore.size(); ++k)
+        if (!daj(k, ktore[k], pd.podzialy)) return false;
+    liczba_stron_ = ktore.size();
+    return true;
 }
 
 }  // namespace ostrik

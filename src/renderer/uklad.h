@@ -4,6 +4,8 @@
 // can be tested without fonts.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,5 +98,57 @@ struct Wynik_ukladu {
 // body follows its "9,10").
 Wynik_ukladu Rozloz(const std::vector<report_format::Polecenie>& naglowek,
                     const std::vector<report_format::Polecenie>& raport, const Parametry& p, Miernik& miernik);
+
+class Interpreter;
+struct Tresc_ukladu;
+
+// The same layout made as the header-and-body file is read, a few records
+// at a time: each page is given out as soon as the reading has gone a page
+// beyond it, so page 1 of a long report comes before the rest is read.
+// At the end the pages given out are checked against the layout of the
+// whole body (`Rozloz`); a page that comes out otherwise (a record that
+// went back up onto a page already out) is given out again under its
+// number, with every page after it. `strona` is told each page (its index
+// from 0); false from it stops the layout.
+class Rozkladacz {
+public:
+    using Odbiorca_strony = std::function<bool(std::size_t, Strona&&)>;
+    Rozkladacz(const std::vector<report_format::Polecenie>& naglowek, const Parametry& p, Miernik& m,
+               Odbiorca_strony strona);
+    ~Rozkladacz();
+    // The next records of the header-and-body file (taken from `polecenia`).
+    bool dodaj(std::vector<report_format::Polecenie>& polecenia);
+    // The file has ended: the remaining pages, and those given out again.
+    bool zakoncz();
+    // Empty while the layout goes on; the reason of a refused report.
+    const std::string& blad() const { return blad_; }
+    bool przerwany() const { return przerwany_; }
+    // The pages of the whole report, after `zakoncz`.
+    std::size_t liczba_stron() const { return liczba_stron_; }
+
+    bool dziala() const { return blad_.empty() && !przerwany_; }
+
+private:
+    bool czytaj_tresc(const std::vector<report_format::Polecenie>& polecenia);
+    bool wydaj(bool koniec);
+    bool daj(std::size_t k, const std::vector<std::size_t>& ktore, const std::vector<double>& podzialy);
+
+    Parametry p_;
+    double H_;
+    Miernik& miernik_;
+    Odbiorca_strony strona_;
+    std::unique_ptr<Interpreter> in_;
+    std::unique_ptr<Tresc_ukladu> t_;
+    std::vector<Element> naglowek_;
+    std::vector<report_format::Polecenie> przed_;  // records before the header's end is known
+    bool w_tresci_ = false;
+    std::vector<std::size_t> czekajace_;            // elements on no page yet, in file order
+    std::vector<std::vector<std::size_t>> wydane_;  // the elements of each page given out
+    std::vector<double> podzialy_;                  // the breaks before the pages after the first
+    double front_ = -1e300;                         // the top of the last visible element read
+    std::size_t liczba_stron_ = 0;
+    std::string blad_;
+    bool przerwany_ = false;
+};
 
 }  // namespace ostrik

@@ -25,8 +25,8 @@ constexpr double MAKS = 1e6;
 // Reading one record; the first failure is kept with its line.
 class Rekord_wiersza {
 public:
-    Rekord_wiersza(std::vector<std::string> pola, int wiersz, int jezyk)
-        : pola_(std::move(pola)), wiersz_(wiersz), jezyk_(jezyk) {}
+    Rekord_wiersza(const std::vector<std::string_view>& pola, int wiersz, int jezyk)
+        : pola_(pola), wiersz_(wiersz), jezyk_(jezyk) {}
 
     std::size_t liczba() const { return pola_.size(); }
     const std::optional<Blad_odczytu>& blad() const { return blad_; }
@@ -80,7 +80,7 @@ private:
                                           cytat(pola_[i]) + " " + co};
     }
 
-    std::vector<std::string> pola_;
+    const std::vector<std::string_view>& pola_;
     int wiersz_;
     int jezyk_;
     std::optional<Blad_odczytu> blad_;
@@ -96,33 +96,55 @@ std::optional<double> liczba_pola(std::string_view pole) {
     return v;
 }
 
-std::vector<std::string> pola_rekordu(std::string_view wiersz) {
-    std::vector<std::string> out;
+namespace {
+// The fields of a record line, trimmed, as views into it.
+void pola_wiersza(std::string_view wiersz, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t start = 0;
     while (true) {
         std::size_t k = wiersz.find(',', start);
-        std::string_view p = wiersz.substr(start, k == std::string_view::npos ? std::string_view::npos : k - start);
-        out.emplace_back(przytnij(p));
+        out.push_back(przytnij(wiersz.substr(start, k == std::string_view::npos ? std::string_view::npos : k - start)));
         if (k == std::string_view::npos) break;
         start = k + 1;
     }
-    return out;
+}
+}  // namespace
+
+std::vector<std::string> pola_rekordu(std::string_view wiersz) {
+    std::vector<std::string_view> pola;
+    pola_wiersza(wiersz, pola);
+    return std::vector<std::string>(pola.begin(), pola.end());
 }
 
-Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
-    Wynik_odczytu w;
-    std::vector<std::string> wiersze = core::podziel_wiersze(std::string(tekst));
+Czytnik_raportu::Czytnik_raportu(std::string tekst, int jezyk) : tekst_(std::move(tekst)), jezyk_(jezyk) {}
+
+bool Czytnik_raportu::wiersz(std::string_view& w) {
+    if (poz_ >= tekst_.size()) return false;
+    const std::size_t nl = tekst_.find('\n', poz_);
+    const std::size_t koniec = nl == std::string::npos ? tekst_.size() : nl;
+    std::size_t e = koniec;
+    if (e > poz_ && tekst_[e - 1] == '\r') --e;
+    w = std::string_view(tekst_).substr(poz_, e - poz_);
+    poz_ = nl == std::string::npos ? tekst_.size() : nl + 1;
+    ++nr_;
+    return true;
+}
+
+bool Czytnik_raportu::dalej(std::size_t ile, std::vector<Polecenie>& out) {
     auto blad = [&](int nr, std::string opis) {
-        w.blad = Blad_odczytu{nr, std::move(opis)};
-        return w;
+        blad_ = Blad_odczytu{nr, std::move(opis)};
+        return false;
     };
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        const int nr = static_cast<int>(i) + 1;
-        if (pusty(wiersze[i])) continue;  // a blank line between records carries nothing
-        std::vector<std::string> pola = pola_rekordu(wiersze[i]);
-        const std::string pierwsze = pola[0];
+    const int jezyk = jezyk_;
+    std::string_view linia;
+    for (std::size_t n = 0; n < ile;) {
+        if (blad_ || !wiersz(linia)) return false;
+        const int nr = nr_;
+        if (pusty(linia)) continue;  // a blank line between records carries nothing
+        pola_wiersza(linia, pola_);
+        const std::string_view pierwsze = pola_[0];
         auto kod = liczba_pola(pierwsze);
-        Rekord_wiersza r(std::move(pola), nr, jezyk);
+        Rekord_wiersza r(pola_, nr, jezyk);
         if (!kod || *kod != std::floor(*kod))
             return blad(nr, slowo(jezyk, "rekord nie zaczyna się numerem polecenia: ",
                                   "the record does not start with a command number: ") +
@@ -130,9 +152,9 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
         Polecenie p;
         p.wiersz = nr;
         auto tresc_nastepna = [&](std::string& do_) -> bool {
-            if (i + 1 >= wiersze.size()) return false;
-            ++i;
-            do_ = wiersze[i];
+            std::string_view t;
+            if (!wiersz(t)) return false;
+            do_ = std::string(t);
             return true;
         };
         switch (static_cast<int>(*kod)) {
@@ -191,11 +213,20 @@ Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
             default: return blad(nr, slowo(jezyk, "nieznane polecenie ", "unknown command ") + skrot(pierwsze));
         }
         if (r.blad()) {
-            w.blad = r.blad();
-            return w;
+            blad_ = r.blad();
+            return false;
         }
-        w.polecenia.push_back(std::move(p));
+        out.push_back(std::move(p));
+        ++n;
     }
+    return true;
+}
+
+Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
+    Wynik_odczytu w;
+    Czytnik_raportu c{std::string(tekst), jezyk};
+    while (c.dalej(SIZE_MAX, w.polecenia)) {}
+    w.blad = c.blad();
     return w;
 }
 
@@ -269,22 +300,34 @@ std::string Powod_nieczytelnosci(const std::filesystem::path& plik, std::uintmax
     return {};
 }
 
-Wynik_odczytu Czytaj_plik_raportu(const std::filesystem::path& plik, int jezyk) {
-    Wynik_odczytu w;
+std::optional<Czytnik_raportu> Otworz_plik_raportu(const std::filesystem::path& plik, int jezyk, Blad_odczytu& blad) {
     if (std::string powod = Powod_nieczytelnosci(plik, MAKS_ROZMIAR_RAPORTU, jezyk); !powod.empty()) {
-        w.blad = Blad_odczytu{0, powod};
-        return w;
+        blad = Blad_odczytu{0, powod};
+        return std::nullopt;
     }
     auto bajty = core::czytaj_bajty(plik);
     if (!bajty) {
-        w.blad = Blad_odczytu{0, slowo(jezyk, "nie można odczytać pliku ", "cannot read the file ") + plik.string()};
-        return w;
+        blad = Blad_odczytu{0, slowo(jezyk, "nie można odczytać pliku ", "cannot read the file ") + plik.string()};
+        return std::nullopt;
     }
     if (bajty->size() > MAKS_ROZMIAR_RAPORTU) {  // grown since it was looked at
-        w.blad = Blad_odczytu{0, za_duzy(plik, MAKS_ROZMIAR_RAPORTU, jezyk)};
+        blad = Blad_odczytu{0, za_duzy(plik, MAKS_ROZMIAR_RAPORTU, jezyk)};
+        return std::nullopt;
+    }
+    return Czytnik_raportu(core::tekst_z_bajtow(*bajty), jezyk);
+}
+
+Wynik_odczytu Czytaj_plik_raportu(const std::filesystem::path& plik, int jezyk) {
+    Wynik_odczytu w;
+    Blad_odczytu b;
+    auto c = Otworz_plik_raportu(plik, jezyk, b);
+    if (!c) {
+        w.blad = b;
         return w;
     }
-    return Czytaj_raport(core::tekst_z_bajtow(*bajty), jezyk);
+    while (c->dalej(SIZE_MAX, w.polecenia)) {}
+    w.blad = c->blad();
+    return w;
 }
 
 std::filesystem::path znajdz_zapisana_sciezke(const std::string& zapisana) {

@@ -95,6 +95,28 @@ std::vector<std::string> pola_rekordu(std::string_view wiersz);
 // pages the renderer lays out at most. A larger one is refused unread.
 inline constexpr std::uintmax_t MAKS_ROZMIAR_RAPORTU = 32u << 20;
 
+// A report file's text read record by record, a few at a time, so that
+// what is read first can be laid out while the rest waits (UTF-8; LF or
+// CR LF). The reason of a failure is worded in the language `jezyk`.
+class Czytnik_raportu {
+public:
+    explicit Czytnik_raportu(std::string tekst, int jezyk = 0);
+    // Appends up to `ile` further records to `out`; false once the text
+    // has ended or a record does not follow the language (then `blad`).
+    bool dalej(std::size_t ile, std::vector<Polecenie>& out);
+    const std::optional<Blad_odczytu>& blad() const { return blad_; }
+
+private:
+    bool wiersz(std::string_view& w);
+
+    std::string tekst_;
+    std::size_t poz_ = 0;
+    int nr_ = 0;  // the number of the line read last
+    int jezyk_;
+    std::optional<Blad_odczytu> blad_;
+    std::vector<std::string_view> pola_;
+};
+
 // Parses the text of a whole report file (UTF-8; LF or CR LF). The reason
 // of a failure is worded in the language `jezyk` (0 Polish, 1 English);
 // an offending field is quoted short and printable.
@@ -120,6 +142,9 @@ std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polec
 // that is not a regular file (a folder, a device, a pipe) and a file
 // larger than MAKS_ROZMIAR_RAPORTU are refused with the reason.
 Wynik_odczytu Czytaj_plik_raportu(const std::filesystem::path& plik, int jezyk = 0);
+// The same file opened to be read record by record; empty with the reason
+// in `blad` (its line 0) when it cannot be read at all.
+std::optional<Czytnik_raportu> Otworz_plik_raportu(const std::filesystem::path& plik, int jezyk, Blad_odczytu& blad);
 
 // Why `plik` cannot be read as an input file of the renderer (missing, not
 // a regular file, larger than `maks` bytes); empty when it can.

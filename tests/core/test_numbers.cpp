@@ -1,6 +1,9 @@
 // Mask formatting and number reading, each case under a point and a comma
 // separator.
 #include <gtest/gtest.h>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "core/numbers.h"
 #include "scripted_port.h"
@@ -121,3 +124,35 @@ TEST(ShortestForm, WritesShortestExactDecimal) {
 }
 
 }  // namespace
+
+// Numbers of up to 15 digits are read without from_chars: the value is the
+// same double, correctly rounded, for every form a field or a record takes.
+TEST(ParsujLiczbe, TeSameWartosciCoFromChars) {
+    std::uint64_t z = 12345;
+    auto los = [&z] { return z = z * 6364136223846793005ull + 1442695040888963407ull; };
+    for (int n = 0; n < 200000; ++n) {
+        const int cyfry = 1 + static_cast<int>(los() >> 60) % 15;
+        const int kropka = static_cast<int>(los() >> 58) % (cyfry + 2);  // cyfry + 1: none
+        std::string s = (los() >> 63) ? "-" : "";
+        for (int k = 0; k < cyfry; ++k) {
+            if (k == kropka) s += '.';
+            s += static_cast<char>('0' + (los() >> 59) % 10);
+        }
+        if (kropka == cyfry) s += '.';
+        const auto v = core::parsuj_liczbe(s);
+        double w = 0;
+        std::from_chars(s.data(), s.data() + s.size(), w);
+        ASSERT_TRUE(v) << s;
+        ASSERT_EQ(*v, w) << s;
+        ASSERT_EQ(std::signbit(*v), std::signbit(w)) << s;
+    }
+    for (const char* s : {"0.1", ".5", "5.", "+2.5", "-0", "-0.0", "123456789012345", "0.000000000000001",
+                          "9007199254740993", "1e3", "1234567890123456.5"}) {
+        const auto v = core::parsuj_liczbe(s);
+        ASSERT_TRUE(v) << s;
+        std::string_view b = s[0] == '+' ? s + 1 : s;
+        double w = 0;
+        std::from_chars(b.data(), b.data() + b.size(), w);
+        EXPECT_EQ(*v, w) << s;
+    }
+}

@@ -167,6 +167,33 @@ TEST(Ostrik, PodgladZapowiadaKazdaStrone) {
     EXPECT_EQ(p.readAllStandardOutput(), "");
 }
 
+// A record that goes back up onto a page already announced: at the end
+// that page is written and announced again with the pages after it, and
+// then the number of pages.
+TEST(Ostrik, PodgladPonownieStronyNaKtoraWrocilRekord) {
+    Folder f;
+    f.raport(1000);  // 18 pages, read a few pages at a time
+    { std::ofstream(f.d / "Quorzel.wyd", std::ios::binary | std::ios::app) << "3,100.,40.,1,1.5,3.2\r\nPozno\r\n"; }
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    QProcess p;
+    p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+    p.setArguments({QString::fromStdString((f.d / "W_Rb.txt").string())});
+    p.start();
+    core::Czekaj_na_proces(p, -1);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QList<QByteArray> linie = p.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_GE(linie.size(), 19);
+    EXPECT_EQ(linie.front(), "strona 1");
+    EXPECT_EQ(linie.back(), "stron 18");
+    // Pages 1 to 18 once as read, and then again from page 1.
+    const QList<QByteArray> ponownie = linie.mid(linie.size() - 19, 18);
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(ponownie[k], "strona " + QByteArray::number(k + 1));
+    EXPECT_EQ(linie.count("strona 1"), 2);
+    EXPECT_EQ(linie.size(), 2 * 18 + 1);
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(18)));
+    EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(19)));
+}
+
 // A picture shown on every page is written once beside the SVG pages, as
 // a PNG file named after the report and its content, and each page shows
 // it from there, in its box; no page embeds it. Pictures of an earlier

@@ -303,3 +303,132 @@ TEST(Rozloz, IndeksPrzyLiterze) {
 }
 
 }  // namespace indeksy
+
+namespace strumien {
+
+// The pages of the layout made as the file is read, `kawalek` records at a
+// time; a page given out again replaces the one of its number.
+struct Strumien {
+    std::vector<Strona> strony;
+    std::vector<std::size_t> kolejnosc;  // the page numbers as given out
+    std::string blad;
+};
+Strumien rozloz_strumieniem(const std::string& raport, std::size_t kawalek, const Parametry& p = {}) {
+    Miernik_staly m;
+    Strumien s;
+    Rozkladacz r(czytaj(NAGLOWEK), p, m, [&](std::size_t k, Strona&& st) {
+        s.kolejnosc.push_back(k);
+        if (k >= s.strony.size()) s.strony.resize(k + 1);
+        s.strony[k] = std::move(st);
+        return true;
+    });
+    report_format::Czytnik_raportu c(raport);
+    std::vector<report_format::Polecenie> p_;
+    bool dalej = true;
+    while (dalej) {
+        dalej = c.dalej(kawalek, p_);
+        if (!r.dodaj(p_)) break;
+        p_.clear();
+    }
+    EXPECT_FALSE(c.blad()) << c.blad()->opis;
+    if (r.blad().empty()) r.zakoncz();
+    s.blad = r.blad();
+    if (s.blad.empty()) s.strony.resize(r.liczba_stron());
+    return s;
+}
+
+void jak_calosc(const Strumien& s, const Uklad& u, const std::string& co) {
+    ASSERT_EQ(s.strony.size(), u.strony.size()) << co;
+    for (std::size_t k = 0; k < u.strony.size(); ++k) {
+        const auto& a = s.strony[k].elementy;
+        const auto& b = u.strony[k].elementy;
+        ASSERT_EQ(a.size(), b.size()) << co << ", page " << k + 1;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].wiersz, b[i].wiersz) << co << ", page " << k + 1;
+            EXPECT_EQ(a[i].y, b[i].y) << co << ", page " << k + 1;
+            EXPECT_EQ(a[i].x, b[i].x) << co << ", page " << k + 1;
+            EXPECT_EQ(a[i].tresc, b[i].tresc) << co << ", page " << k + 1;
+        }
+    }
+}
+
+// Pages given out as the file is read are the pages of the whole layout,
+// however the file is cut: long bodies, headings carried over, hints,
+// fractions, a file without a header of its own.
+TEST(Rozkladacz, TeSameStronyCoCalosc) {
+    const std::string dlugi = linie(400, 31, 4);
+    std::string z_blokami;
+    for (int k = 0; k < 12; ++k)
+        z_blokami += linie(20, 31 + 100.0 * k, 4) + "15, 40\r\n3,3.,@6.,1,1.5,3.2\r\nBlok\r\n" +
+                     "3,50.,@-2.6\r\nN\r\n1,49.,@1.1,0,1\r\n1,57.,,1,1\r\n3,50.,@2.7\r\nNRd\r\n";
+    const std::string naglowki =
+        linie(57, 31, 4) + "3,3.,259.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nNaglowek\r\n" + linie(100, 263, 4);
+    struct Przypadek {
+        const char* co;
+        std::string raport;
+    } przypadki[] = {
+        {"long body", NAGLOWEK + dlugi},
+        {"blocks and fractions", NAGLOWEK + z_blokami},
+        {"heading carried over", NAGLOWEK + naglowki},
+        {"no header of its own", dlugi},
+        {"one page", NAGLOWEK + linie(10, 31, 4)},
+        {"no body", NAGLOWEK},
+    };
+    Miernik_staly m;
+    for (const auto& p : przypadki) {
+        const Wynik_ukladu u = Rozloz(czytaj(NAGLOWEK), czytaj(p.raport), Parametry{}, m);
+        ASSERT_TRUE(u.ok()) << p.co;
+        for (std::size_t kawalek : {std::size_t{1}, std::size_t{7}, std::size_t{256}, SIZE_MAX}) {
+            const Strumien s = rozloz_strumieniem(p.raport, kawalek);
+            ASSERT_TRUE(s.blad.empty()) << p.co << ": " << s.blad;
+            jak_calosc(s, u.uklad, std::string(p.co) + ", " + std::to_string(kawalek) + " records at a time");
+            // Each page once, in order, when nothing goes back up.
+            for (std::size_t k = 0; k < s.kolejnosc.size(); ++k) EXPECT_EQ(s.kolejnosc[k], k) << p.co;
+        }
+    }
+    // Page 1 of the long body comes before the file is half read: 400
+    // lines of 4 mm take 7 pages.
+    std::size_t przeczytane = 0;
+    {
+        Miernik_staly mi;
+        Rozkladacz r(czytaj(NAGLOWEK), Parametry{}, mi, [&](std::size_t k, Strona&&) { return k != 0; });
+        report_format::Czytnik_raportu c(NAGLOWEK + dlugi);
+        std::vector<report_format::Polecenie> p_;
+        while (c.dalej(8, p_) && r.dodaj(p_)) przeczytane += std::exchange(p_, {}).size();
+        EXPECT_TRUE(r.przerwany());
+    }
+    EXPECT_LT(przeczytane, 2400u / 2);
+}
+
+// A record that goes back up onto a page already given out: at the end
+// that page is given out again as the whole layout has it, with every page
+// after it.
+TEST(Rozkladacz, PowrotNaWydanaStrone) {
+    const std::string raport = NAGLOWEK + linie(300, 31, 4) + "3,100.,40.,1,1.5,3.2\r\nPozno\r\n";
+    Miernik_staly m;
+    const Wynik_ukladu u = Rozloz(czytaj(NAGLOWEK), czytaj(raport), Parametry{}, m);
+    ASSERT_TRUE(u.ok());
+    ASSERT_TRUE(tekst(u.uklad.strony.at(0), "Pozno"));
+    const Strumien s = rozloz_strumieniem(raport, 16);
+    ASSERT_TRUE(s.blad.empty()) << s.blad;
+    jak_calosc(s, u.uklad, "a late record");
+    // Page 1 went out early, and again at the end, followed by the rest.
+    ASSERT_GT(s.kolejnosc.size(), u.uklad.strony.size());
+    EXPECT_EQ(s.kolejnosc.front(), 0u);
+    EXPECT_EQ(s.kolejnosc[s.kolejnosc.size() - u.uklad.strony.size()], 0u);
+}
+
+// The limits hold as in the whole layout: too many pages, a page of too
+// many elements.
+TEST(Rozkladacz, GraniceJakCalosc) {
+    Parametry male;
+    male.skala = 10;  // a drawing area of 27.16 mm: a 4 mm line pitch fills 2000 pages with 13 000 lines
+    const Strumien s = rozloz_strumieniem(NAGLOWEK + linie(13000, 31, 4), 512, male);
+    EXPECT_NE(s.blad.find("raport ma więcej niż 2000 stron"), std::string::npos) << s.blad;
+    std::string gesta;
+    for (std::size_t k = 0; k < MAKS_ELEMENTOW_STRONY; ++k) gesta += "1,5.,40.,1,1\r\n";
+    const Strumien g = rozloz_strumieniem(NAGLOWEK + gesta, 1000);
+    EXPECT_NE(g.blad.find("strona 1 ma więcej niż 20000 elementów"), std::string::npos) << g.blad;
+}
+
+}  // namespace strumien

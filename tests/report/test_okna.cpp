@@ -203,6 +203,26 @@ TEST(Vq_Wyniki, SetkiStronPodgladu) {
     const QImage widok = s.grab(QRect(0, gora, s.width(), 40)).toImage();
     EXPECT_EQ(qGray(widok.pixel(m + 10 + 249, 10)), 0);
     EXPECT_EQ(qGray(widok.pixel(m + 10 + 248, 10)), 255);
+    // A page drawn anew takes its place, and the pages after the last go.
+    auto kod = [](const QImage& o) {
+        core::Naglowek_bmp8 h;
+        h.szer = o.width();
+        h.wys = o.height();
+        h.paleta = core::Paleta_szarosci();
+        const std::string b = core::Zapisz_bmp_rle8(h, [&](int y) { return o.constScanLine(y); });
+        return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
+    };
+    QImage nowa = strona.copy();
+    nowa.setPixel(600, 10, qRgb(0, 0, 0));
+    EXPECT_TRUE(s.zastap(250, kod(nowa)));
+    EXPECT_FALSE(s.zastap(301, kod(nowa)));
+    EXPECT_FALSE(s.zastap(2, "no page"));
+    const QImage po = s.grab(QRect(0, gora, s.width(), 40)).toImage();
+    EXPECT_EQ(qGray(po.pixel(m + 600, 10)), 0);
+    EXPECT_EQ(qGray(po.pixel(m + 10 + 249, 10)), 255);
+    s.przytnij(120);
+    EXPECT_EQ(s.liczba(), 120);
+    EXPECT_EQ(s.height(), m + 120 * (1123 + m));
     s.wyczysc();
     EXPECT_EQ(s.liczba(), 0);
     EXPECT_EQ(s.height(), 0);

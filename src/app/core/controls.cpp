@@ -71,6 +71,14 @@ private:
 void Ustaw_styl_programu(QApplication& app) {
     if (dynamic_cast<Styl_programu*>(QApplication::style())) return;
     app.setStyle(new Styl_programu(QApplication::style()->name()));
+    // A window looks the same when another is in front of it: opening a
+    // dialog then does not repaint every control of the window under it.
+    QPalette p = QApplication::palette();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto rola = static_cast<QPalette::ColorRole>(r);
+        p.setColor(QPalette::Inactive, rola, p.color(QPalette::Active, rola));
+    }
+    app.setPalette(p);
 }
 
 void Przygotuj_program(QApplication& app, const std::filesystem::path& folder) {

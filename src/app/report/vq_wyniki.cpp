@@ -113,6 +113,36 @@ void Strony_podgladu::dodaj(const QImage& strona) {
     dodaj(Strona{QByteArray(b.data(), static_cast<qsizetype>(b.size())), szara.size()});
 }
 
+bool Strony_podgladu::zastap(int k, QByteArray strona) {
+    const auto h = core::Naglowek_bmp8_z(std::string_view(strona.constData(), static_cast<std::size_t>(strona.size())));
+    if (!h || k < 1 || k > liczba()) return false;
+    const std::size_t i = static_cast<std::size_t>(k) - 1;
+    strony_[i].kod = std::move(strona);
+    strony_[i].rozmiar = QSize(h->szer, h->wys);
+    std::erase_if(obrazy_, [i](const auto& o) { return o.first == i; });
+    uloz_od(i);
+    return true;
+}
+
+void Strony_podgladu::przytnij(int n) {
+    if (n < 0 || n >= liczba()) return;
+    strony_.resize(static_cast<std::size_t>(n));
+    std::erase_if(obrazy_, [n](const auto& o) { return o.first >= static_cast<std::size_t>(n); });
+    uloz_od(strony_.size());
+}
+
+// The pages from k on placed again under those before them.
+void Strony_podgladu::uloz_od(std::size_t k) {
+    int szer = width() - 2 * MARGINES;
+    for (std::size_t i = k; i < strony_.size(); ++i) {
+        strony_[i].gora = i == 0 ? MARGINES : strony_[i - 1].gora + strony_[i - 1].rozmiar.height() + MARGINES;
+        szer = std::max(szer, strony_[i].rozmiar.width());
+    }
+    const int wys = strony_.empty() ? 0 : strony_.back().gora + strony_.back().rozmiar.height() + MARGINES;
+    resize(szer + 2 * MARGINES, wys);
+    update();
+}
+
 void Strony_podgladu::wyczysc() {
     strony_.clear();
     obrazy_.clear();
@@ -282,13 +312,23 @@ void Vq_Wyniki::Czytaj_strony() {
     bool nowe = false;
     while (renderer_->canReadLine()) {
         const QByteArray w = renderer_->readLine().trimmed();
+        // After a page laid out again at the end (a record of the report
+        // went back up onto it), the number of pages.
+        if (w.startsWith("stron ")) {
+            Picture2_->przytnij(w.mid(6).toInt());
+            nowe = true;
+            continue;
+        }
         if (!w.startsWith("strona ")) continue;
         const int k = w.mid(7).toInt();
-        if (k != Picture2_->liczba() + 1) continue;
+        if (k < 1 || k > Picture2_->liczba() + 1) continue;
         const fs::path plik = folder / report_format::Nazwa_podgladu(k);
         auto bajty = core::czytaj_bajty(plik);
         fs::remove(plik, ec);
-        if (bajty && Picture2_->dodaj(QByteArray(bajty->data(), static_cast<qsizetype>(bajty->size())))) nowe = true;
+        if (!bajty) continue;
+        QByteArray strona(bajty->data(), static_cast<qsizetype>(bajty->size()));
+        if (k <= Picture2_->liczba() ? Picture2_->zastap(k, std::move(strona)) : Picture2_->dodaj(std::move(strona)))
+            nowe = true;
     }
     if (!nowe) return;
     strony_ = Picture2_->liczba();

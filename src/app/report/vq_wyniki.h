@@ -43,6 +43,11 @@ public:
     // an image. False (and nothing added) when the bytes are no page.
     bool dodaj(QByteArray strona);
     void dodaj(const QImage& strona);
+    // Page k (from 1) drawn anew by the renderer, in its place; false (and
+    // nothing changed) when the bytes are no page.
+    bool zastap(int k, QByteArray strona);
+    // The pages after the first n go.
+    void przytnij(int n);
     void wyczysc();
     int liczba() const { return static_cast<int>(strony_.size()); }
     // The bytes the pages hold, coded and drawn.
@@ -59,6 +64,7 @@ private:
     };
     const QImage& obraz(std::size_t k);
     void dodaj(Strona s);
+    void uloz_od(std::size_t k);
     std::vector<Strona> strony_;
     // The images of the pages last drawn, the latest at the back.
     std::vector<std::pair<std::size_t, QImage>> obrazy_;
