@@ -54,6 +54,7 @@
 #include "app/beam/belka_okna.h"
 #include "app/beam/belka_wync.h"
 #include "app/beam/belkac_dane.h"
+#include "app/core/controls.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig.h"
 #include "beam/analiza.h"
@@ -383,6 +384,9 @@ void Ustaw_belke(beam::Belka& b) {
 }
 
 void BM_Wykresy_belki(benchmark::State& st) {
+    // The windows are styled as the program styles them (its style, with
+    // its toolbar pictures, and its palette); the floor runs under it too.
+    app::Ustaw_styl_programu(*qApp);
     const core::Model wzor = Oblicz_ipe300();
     double goly = 0, okno = 0;
     for (auto _ : st) {
