@@ -54,6 +54,7 @@
 #include "app/beam/belka_okna.h"
 #include "app/beam/belka_wync.h"
 #include "app/beam/belkac_dane.h"
+#include "app/core/controls.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig.h"
 #include "beam/analiza.h"
@@ -383,6 +384,9 @@ void Ustaw_belke(beam::Belka& b) {
 }
 
 void BM_Wykresy_belki(benchmark::State& st) {
+    // The windows are styled as the program styles them (its style, with
+    // its toolbar pictures, and its palette); the floor runs under it too.
+    app::Ustaw_styl_programu(*qApp);
     const core::Model wzor = Oblicz_ipe300();
     double goly = 0, okno = 0;
     for (auto _ : st) {
@@ -400,14 +404,18 @@ void BM_Wykresy_belki(benchmark::State& st) {
             beam::Wynik_analizy w;
             if (!beam::Analiza_belki(b, 6, 8356, port, w)) throw std::runtime_error("the beam did not solve");
             const beam::Skale_wykresow sk = beam::Skale(b, w, Belka_wync::WYSOKOSC_WYKRESU);
-            drawing::Powierzchnia_obrazu p(8895, Belka_wync::WYSOKOSC_WYKRESU, 7.5, {255, 255, 192});
-            drawing::Rysuj_wykresy(p, b, sk, {120, 8760, Belka_wync::WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4,
-                                   false);
+            // The surface goes before the density is set: the pixmap keeps
+            // the drawn image and copies nothing.
+            QPixmap px = [&] {
+                drawing::Powierzchnia_obrazu p(8895, Belka_wync::WYSOKOSC_WYKRESU, 7.5, {255, 255, 192});
+                drawing::Rysuj_wykresy(p, b, sk, {120, 8760, Belka_wync::WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4,
+                                       false);
+                return QPixmap::fromImage(p.obraz());
+            }();
+            px.setDevicePixelRatio(2);
             QDialog d;
             auto* l = new QVBoxLayout(&d);
             obraz = new QLabel(&d);
-            QPixmap px = QPixmap::fromImage(p.obraz());
-            px.setDevicePixelRatio(2);
             obraz->setPixmap(px);
             l->addWidget(obraz);
             d.show();

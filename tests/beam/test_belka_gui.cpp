@@ -10,10 +10,13 @@
 #include "../report/folder_testowy.h"
 #include "app/beam/belka_dodaj.h"
 #include "app/beam/belka_edytuj.h"
+#include "app/beam/belka_okna.h"
 #include "app/beam/belka_wync.h"
+#include "app/beam/belkac_dane.h"
 #include "app/report/vq_wyniki.h"
 #include "belka_testowa.h"
 #include "core/numbers.h"
+#include "drawing/beam_diagrams.h"
 #include "report/belka_raport.h"
 #include "scripted_port.h"
 
@@ -240,6 +243,36 @@ TEST(Belka_edytuj, a_distributed_load_of_no_length_is_refused_unless_deleted) {
     }
     EXPECT_EQ(b->Liczba_obc_ciaglych, 1);
     EXPECT_EQ(b->Obc_a[1], 1);
+}
+
+TEST(Belkac_dane, the_sketch_follows_each_change_of_the_beam) {
+    // Each change draws the sketch over on the window's one image; what the
+    // window shows once the events are processed is the sketch of the beam
+    // as it stands, drawn on a fresh surface (10 twips to the pixel).
+    aplikacja();
+    Folder_testowy f("quorzel_belkac_szkic");
+    f.zapisz("Belkac.cfg",
+             " 1            0.000\r\n 4            4.000\r\n-1            0.000\r\n-1            0.000\r\n"
+             "-1            0.000\r\n 2            8.000\r\n");
+    f.zapisz("Vq_bel1.cfg", "0\r\n8356.      604.\r\n");
+    core::Model m = model();
+    ScriptedPort port;
+    Belkac_dane okno(m, port);
+    auto* szkic = okno.findChild<QLabel*>("Picture1");
+    auto swiezy = [] {
+        drawing::Powierzchnia_obrazu s(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, 10);
+        drawing::Rysuj_szkic_belki(s, app::belka::Belka_programu(), false);
+        return s.obraz();
+    };
+    EXPECT_EQ(szkic->pixmap().toImage(), swiezy());
+    for (const char* przycisk : {"cmdPrawaP", "cmdLewaP", "cmdLewaP"}) {
+        SCOPED_TRACE(przycisk);
+        const QImage przed = szkic->pixmap().toImage();
+        okno.findChild<QPushButton*>(przycisk)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(szkic->pixmap().toImage(), swiezy());
+        EXPECT_NE(szkic->pixmap().toImage(), przed) << "the end drawn anew";
+    }
 }
 
 TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {

@@ -97,10 +97,13 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     const beam::Skale_wykresow sk = beam::Skale(b_, w, WYSOKOSC_WYKRESU);
 
     // The window's diagrams: axis from 120 to 8760 at half the height,
-    // moved by the shift.
-    drawing::Powierzchnia_obrazu okno(8895, WYSOKOSC_WYKRESU, TWIPY_EKRANU, {255, 255, 192});
-    drawing::Rysuj_wykresy(okno, b_, sk, {120, 8760, WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4, false);
-    QPixmap px = QPixmap::fromImage(okno.obraz());
+    // moved by the shift. The surface is gone before the density is set,
+    // so the pixmap keeps the drawn image instead of a copy of it.
+    QPixmap px = [&] {
+        drawing::Powierzchnia_obrazu okno(8895, WYSOKOSC_WYKRESU, TWIPY_EKRANU, {255, 255, 192});
+        drawing::Rysuj_wykresy(okno, b_, sk, {120, 8760, WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4, false);
+        return QPixmap::fromImage(okno.obraz());
+    }();
     px.setDevicePixelRatio(drawing::TWIPY_PIKSELA_EKRANU / TWIPY_EKRANU);
     pctWyniki_->setPixmap(px);
 

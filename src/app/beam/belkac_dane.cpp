@@ -176,7 +176,8 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
     cmdEdytP_->setEnabled(b_.Liczba_sil > 0);
     cmdEdytM_->setEnabled(b_.Liczba_momentow > 0);
     cmdEdytq_->setEnabled(b_.Liczba_obc_ciaglych > 0);
-    Rysuj();
+    cmdDodajpp_->setEnabled(b_.Liczba_podpor < 6);
+    Narysuj_szkic();  // at once: the window's size follows the sketch
     adjustSize();
 }
 
@@ -185,11 +186,28 @@ void Belkac_dane::Pokaz_dlugosc() {
     dlugosc_przyjeta_ = Text1_->text();
 }
 
+Belkac_dane::~Belkac_dane() = default;
+
 void Belkac_dane::Rysuj() {
-    drawing::Powierzchnia_obrazu s(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, TWIPY_SZKICU);
-    drawing::Rysuj_szkic_belki(s, b_, pogrubiona_os_);
-    Picture1_->setPixmap(QPixmap::fromImage(s.obraz()));
     cmdDodajpp_->setEnabled(b_.Liczba_podpor < 6);
+    // Drawn once the handler that changed the beam returns (or shows a
+    // message), so that a handler changing it several times draws it once.
+    if (szkic_w_kolejce_) return;
+    szkic_w_kolejce_ = true;
+    QMetaObject::invokeMethod(this, &Belkac_dane::Narysuj_szkic, Qt::QueuedConnection);
+}
+
+void Belkac_dane::Narysuj_szkic() {
+    szkic_w_kolejce_ = false;
+    // The sketch is drawn over on the window's one image: the label lets
+    // go of it first, so that the drawing neither copies it nor takes new
+    // memory.
+    if (!szkic_)
+        szkic_ = std::make_unique<drawing::Powierzchnia_obrazu>(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC,
+                                                                TWIPY_SZKICU);
+    Picture1_->setPixmap(QPixmap());
+    drawing::Rysuj_szkic_belki(*szkic_, b_, pogrubiona_os_);
+    Picture1_->setPixmap(QPixmap::fromImage(szkic_->obraz()));
 }
 
 void Belkac_dane::Text1_LostFocus() {

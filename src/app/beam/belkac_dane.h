@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "beam/belka.h"
 #include "beam/obciazenia.h"
 
@@ -21,11 +23,15 @@ namespace core {
 struct Model;
 class Port;
 }  // namespace core
+namespace drawing {
+class Powierzchnia_obrazu;
+}  // namespace drawing
 
 class Belkac_dane : public QDialog {
     Q_OBJECT
 public:
     Belkac_dane(core::Model& model, core::Port& port, QWidget* parent = nullptr);
+    ~Belkac_dane() override;
 
 public slots:
     void Text1_LostFocus();
@@ -44,7 +50,8 @@ public slots:
     void cmdExit_Click();
 
 private:
-    void Rysuj();
+    void Rysuj();             // the sketch, drawn anew when the events are next processed
+    void Narysuj_szkic();     // the sketch drawn now
     void Przyjmij_dlugosc();  // the length box, when it changed since it was last applied
     void Pokaz_dlugosc();
     void Dodaj(beam::Rodzaj_obciazenia r);
@@ -58,10 +65,12 @@ private:
     QGroupBox* frmosbe_;
     QRadioButton* optPlaszcz_[2];
     QLabel* Picture1_;
+    std::unique_ptr<drawing::Powierzchnia_obrazu> szkic_;  // the sketch's image, drawn over at each change
     QPushButton *cmdLewaP_, *cmdPrawaP_, *cmdDodajpp_, *cmdUsun_pp_;
     QPushButton *cmdDodajP_, *cmdDodajq_, *cmdDodajM_, *cmdEdytP_, *cmdEdytq_, *cmdEdytM_;
     QToolButton *cmdOblicz_, *cmdExit_;
     QString dlugosc_przyjeta_;
     bool pogrubiona_os_ = false;
+    bool szkic_w_kolejce_ = false;
     bool dlugosc_w_toku_ = false;
 };
