@@ -3,6 +3,8 @@
 // when it is first shown.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPalette>
 #include <QWidget>
 
 #include "app/core/controls.h"
@@ -113,3 +115,13 @@ TEST(Etykieta_wzoru, KursywaIIndeksBezDokumentu) {
 }
 
 }  // namespace
+
+// A window looks the same behind a dialog as in front: the program's
+// palette has one look for both, so opening a dialog repaints nothing of
+// the window under it.
+TEST(Ustaw_styl_programu, OknoZaDialogiemWygladaTakSamo) {
+    app::Ustaw_styl_programu(window_support::aplikacja());
+    const QPalette p = QApplication::palette();
+    EXPECT_TRUE(p.isEqual(QPalette::Active, QPalette::Inactive));
+    EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), p.color(QPalette::Active, QPalette::Highlight));
+}

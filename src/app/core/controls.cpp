@@ -76,7 +76,7 @@ void Ustaw_styl_programu(QApplication& app) {
     QPalette p = QApplication::palette();
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
         const auto rola = static_cast<QPalette::ColorRole>(r);
-        p.setColor(QPalette::Inactive, rola, p.color(QPalette::Active, rola));
+        if (rola != QPalette::NoRole) p.setBrush(QPalette::Inactive, rola, p.brush(QPalette::Active, rola));
     }
     app.setPalette(p);
 }
