@@ -82,6 +82,21 @@ const Przycisk PRZYCISKI[] = {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// The window's toolbar: a light band with a rule under it, drawn by hand
+// rather than through a style sheet, which would restyle every button of
+// it each time the window opens.
+class Pasek_wynikow : public QToolBar {
+public:
+    explicit Pasek_wynikow(QWidget* parent) : QToolBar(parent) { setContentsMargins(0, 0, 0, 0); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xf3, 0xf5, 0xf8));
+        p.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xc9, 0xce, 0xd6));
+    }
+};
+
 }  // namespace
 
 Strony_podgladu::Strony_podgladu(QWidget* parent) : QLabel(parent) { resize(0, 0); }
@@ -206,14 +221,11 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
-    tlbWyniki_ = new QToolBar(this);
+    tlbWyniki_ = new Pasek_wynikow(this);
     tlbWyniki_->setObjectName("tlbWyniki");
     tlbWyniki_->setIconSize(QSize(32, 32));
     tlbWyniki_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tlbWyniki_->setMovable(false);
-    tlbWyniki_->setStyleSheet(
-        "QToolBar { background: #f3f5f8; border-bottom: 1px solid #c9ced6; padding: 2px; }"
-        "QToolButton { min-width: 64px; padding: 3px 6px; }");
     for (const Przycisk& p : PRZYCISKI) {
         QAction* a = tlbWyniki_->addAction(ikony::Przycisk_wynikow(p.klucz), gb ? p.gb : p.pl);
         a->setObjectName(p.klucz);
@@ -221,7 +233,11 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
         a->setToolTip(gb ? p.opis_gb : p.opis_pl);
         const QString klucz = p.klucz;
         connect(a, &QAction::triggered, this, [this, klucz] { tlbWyniki_ButtonClick(klucz); });
-        if (QWidget* w = tlbWyniki_->widgetForAction(a)) w->setObjectName(p.klucz);
+        if (QWidget* w = tlbWyniki_->widgetForAction(a)) {
+            w->setObjectName(p.klucz);
+            // At least 64 pixels of caption, and 6 on either side.
+            w->setMinimumWidth(std::max(w->sizeHint().width() + 9, 64 + 2 * 6 + 4));
+        }
         if (p.odstep_po) tlbWyniki_->addSeparator();
     }
     uklad->addWidget(tlbWyniki_);
