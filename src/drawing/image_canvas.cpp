@@ -335,6 +335,9 @@ bool zapisz_bmp(const QImage& obraz, const std::filesystem::path& sciezka, std::
         if (powod) *powod = gb ? "the picture cannot be encoded" : "nie można zakodować obrazu";
         return false;
     }
+    // The same picture as the file holds (a compute that changed nothing
+    // drawn): the file stays as it is, and whoever read it keeps it read.
+    if (auto stare = core::czytaj_bajty(sciezka); stare && *stare == bajty) return true;
     return core::zapisz_atomowo(sciezka, bajty, powod, jezyk, na_dysk);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QImage>
 
@@ -157,6 +158,19 @@ TEST(Zapis_bmp, BajtyJakZapisuQt) {
         const QImage z(QString::fromStdString(plik8.string()));
         ASSERT_EQ(z.size(), rys.size());
         EXPECT_EQ(z.convertToFormat(QImage::Format_RGB32), rys);
+        // The same picture again leaves the file as it is (the renderer keeps
+        // it read); another picture replaces it.
+        struct stat przed {
+        }, po{};
+        ASSERT_EQ(::stat(plik8.c_str(), &przed), 0);
+        ASSERT_TRUE(drawing::zapisz_bmp(rys, plik8));
+        ASSERT_EQ(::stat(plik8.c_str(), &po), 0);
+        EXPECT_EQ(po.st_ino, przed.st_ino);
+        rys.setPixel(4, 4, qRgb(0, 0, 0));
+        ASSERT_TRUE(drawing::zapisz_bmp(rys, plik8));
+        ASSERT_EQ(::stat(plik8.c_str(), &po), 0);
+        EXPECT_NE(po.st_ino, przed.st_ino);
+        EXPECT_EQ(QImage(QString::fromStdString(plik8.string())).convertToFormat(QImage::Format_RGB32), rys);
         std::filesystem::remove(plik8);
         QImage barwne(300, 2, QImage::Format_RGB32);
         for (int x = 0; x < 300; ++x) barwne.setPixel(x, 0, qRgb(x % 256, x / 2, 7));
