@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -665,6 +666,7 @@ public:
     bool daj(std::size_t k, Strona&& s) {
         std::unique_lock<std::mutex> b(m_);
         if (!blad_.empty()) return false;
+        ponownie_ = ponownie_ || k < wydane_;
         if (k >= 2 && k >= wydane_ && watki_.empty() && !koniec_) {
             const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
             for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 4); ++w) watki_.emplace_back([this] { rysuj(); });
@@ -701,6 +703,8 @@ public:
         watki_.clear();
         return blad_;
     }
+    // A page was given again (after `zakoncz`).
+    bool ponownie() const { return ponownie_; }
 
 private:
     void rysuj() {
@@ -741,10 +745,9 @@ private:
             if (zapisana_) zapisana_(static_cast<int>(k) + 1);
             return;
         }
-        gotowe_set_.push_back(k);
-        std::sort(gotowe_set_.begin(), gotowe_set_.end());
-        while (!gotowe_set_.empty() && gotowe_set_.front() == nastepna_) {
-            gotowe_set_.erase(gotowe_set_.begin());
+        gotowe_.insert(k);
+        while (!gotowe_.empty() && *gotowe_.begin() == nastepna_) {
+            gotowe_.erase(gotowe_.begin());
             if (zapisana_) zapisana_(static_cast<int>(nastepna_) + 1);
             ++nastepna_;
         }
@@ -757,8 +760,9 @@ private:
     std::mutex m_;
     std::condition_variable praca_, czekaj_;
     std::deque<std::pair<std::size_t, Strona>> kolejka_;
-    std::vector<std::size_t> gotowe_set_;  // pages in place, not yet announced
+    std::set<std::size_t> gotowe_;  // pages in place, not yet announced
     std::size_t wydane_ = 0, nastepna_ = 0;
+    bool ponownie_ = false;
     int w_toku_ = 0;
     bool koniec_ = false;
     std::string blad_;
@@ -771,18 +775,14 @@ private:
 Wynik_trybu Podglad(const report_format::Zlecenie& zl, const fs::path& folder, int jezyk,
                     const std::function<void(int)>& zapisana, const std::function<void(int)>& liczba_stron) {
     Parametry par;
-    std::size_t wydane = 0;
-    bool ponownie = false;
     std::string blad_zapisu;
+    bool ponownie = false;
     Wynik_strumienia w;
     {
         Rysownia_podgladu r(par, folder, zapisana);
-        w = Rozloz_strumieniem(zl, jezyk, par, [&](std::size_t k, Strona&& s) {
-            ponownie = ponownie || k < wydane;
-            wydane = std::max(wydane, k + 1);
-            return r.daj(k, std::move(s));
-        });
+        w = Rozloz_strumieniem(zl, jezyk, par, [&](std::size_t k, Strona&& s) { return r.daj(k, std::move(s)); });
         blad_zapisu = r.zakoncz();
+        ponownie = r.ponownie();
     }
     if (!blad_zapisu.empty()) return {false, blad_zapisu};
     if (!w.blad.empty()) return {false, w.blad};

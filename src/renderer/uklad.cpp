@@ -440,12 +440,14 @@ bool Rozkladacz::dodaj(std::vector<Polecenie>& polecenia) {
         std::vector<Polecenie> tresc(std::make_move_iterator(przed_.begin() + static_cast<std::ptrdiff_t>(k)),
                                      std::make_move_iterator(przed_.end()));
         przed_.clear();
-        return czytaj_tresc(tresc) && wydaj(false);
+        czytaj_tresc(tresc);
+        return wydaj(false);
     }
-    return czytaj_tresc(polecenia) && wydaj(false);
+    czytaj_tresc(polecenia);
+    return wydaj(false);
 }
 
-bool Rozkladacz::czytaj_tresc(const std::vector<Polecenie>& polecenia) {
+void Rozkladacz::czytaj_tresc(const std::vector<Polecenie>& polecenia) {
     std::vector<std::pair<std::size_t, double>> wskazowki;
     const std::size_t od = t_->elementy.size();
     in_->czytaj(polecenia, 0, polecenia.size(), false, true, t_->elementy, &wskazowki);
@@ -454,7 +456,6 @@ bool Rozkladacz::czytaj_tresc(const std::vector<Polecenie>& polecenia) {
         czekajace_.push_back(i);
         if (t_->widoczny[i]) front_ = t_->zakresy[i].gora;
     }
-    return true;
 }
 
 bool Rozkladacz::wydaj(bool koniec) {
@@ -501,7 +502,7 @@ bool Rozkladacz::zakoncz() {
         w_tresci_ = true;
         std::vector<Polecenie> tresc = std::move(przed_);
         przed_.clear();
-        if (!czytaj_tresc(tresc)) return false;
+        czytaj_tresc(tresc);
     }
     if (!wydaj(true)) return false;
     // The pages given out one by one against the layout of the whole body:

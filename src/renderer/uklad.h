@@ -129,7 +129,7 @@ public:
     bool dziala() const { return blad_.empty() && !przerwany_; }
 
 private:
-    bool czytaj_tresc(const std::vector<report_format::Polecenie>& polecenia);
+    void czytaj_tresc(const std::vector<report_format::Polecenie>& polecenia);
     bool wydaj(bool koniec);
     bool daj(std::size_t k, const std::vector<std::size_t>& ktore, const std::vector<double>& podzialy);
 

@@ -235,7 +235,8 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
         connect(a, &QAction::triggered, this, [this, klucz] { tlbWyniki_ButtonClick(klucz); });
         if (QWidget* w = tlbWyniki_->widgetForAction(a)) {
             w->setObjectName(p.klucz);
-            // At least 64 pixels of caption, and 6 on either side.
+            // Room for a caption of at least 64 pixels, 6 on either side and
+            // the button's frame.
             w->setMinimumWidth(std::max(w->sizeHint().width() + 9, 64 + 2 * 6 + 4));
         }
         if (p.odstep_po) tlbWyniki_->addSeparator();
