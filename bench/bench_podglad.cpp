@@ -317,6 +317,25 @@ void BM_Dlugi_raport(benchmark::State& st) {
 }
 BENCHMARK(BM_Dlugi_raport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The composition alone of the 300-page report (its part of page 1's
+// wait, printed for the record; no goal of its own).
+void BM_Sklad_300_stron(benchmark::State& st) {
+    const core::Model m = Oblicz_ipe300();
+    const int razy = Kopie_na_strony(m, 300);
+    Port_wynikow port;
+    report::Zmienne_okna z;
+    report::Bloki_raportu b = report::Bloki_raportu::wlasciwe();
+    const report::Bloki_raportu wlasciwe = b;
+    b.nosnosc_przekroju = [&](report::Kontekst& kt, core::int16 kod, core::int16 lok) {
+        for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(kt, kod, lok);
+    };
+    for (auto _ : st) {
+        core::Model k = m;
+        report::Vq_Wyniki::Pisz_raport(k, port, z, report::Chwila_teraz(), b);
+    }
+}
+BENCHMARK(BM_Sklad_300_stron)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 std::uintmax_t Bajty_plikow(const fs::path& folder, const std::string& przyrostek) {
     std::uintmax_t suma = 0;
     std::error_code ec;

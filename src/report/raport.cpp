@@ -112,15 +112,8 @@ public:
 
     template <class F>
     void blok(F&& pisz) {
-        report_format::Pisarz proba(k_.plik.plik());
-        float y = k_.Pozycja_y, ys = k_.Pozycja_y_schematow;
-        Kontekst kp{k_.m, k_.port, proba, y, ys, k_.folder};
-        kp.Dol_ulamkow = k_.Dol_ulamkow;
-        kp.Lokalizacja = k_.Lokalizacja;
-        pisz(kp);
-        Miara_tresci miara = miara_;
-        const Zasieg z = miara.czytaj(proba.tresc_pliku());
-        if (!strony_.miesci(z) && ma_tresc_) {
+        // Only a page that holds something already is left for the next.
+        if (ma_tresc_ && !miesci_sie(pisz)) {
             const float y_numeru =
                 static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
             k_.plik.blok({"15, ", Liczba(static_cast<float>(WYSOKOSC_TRESCI - 0.5), "###0.0")});
@@ -139,6 +132,39 @@ public:
     }
 
 private:
+    // Whether the block fits on the rest of the page: written aside and
+    // measured as it goes, and given up as soon as it reaches past the
+    // page, which the rest of it cannot undo.
+    template <class F>
+    bool miesci_sie(F& pisz) {
+        struct Nie_miesci {};
+        report_format::Pisarz proba(k_.plik.plik());
+        float y = k_.Pozycja_y, ys = k_.Pozycja_y_schematow;
+        Kontekst kp{k_.m, k_.port, proba, y, ys, k_.folder};
+        kp.Dol_ulamkow = k_.Dol_ulamkow;
+        kp.Lokalizacja = k_.Lokalizacja;
+        Miara_tresci miara = miara_;
+        Zasieg z;
+        std::size_t zmierzone = 0;
+        auto zmierz = [&](const std::string& t) {
+            const Zasieg d = miara.czytaj(std::string_view(t).substr(zmierzone));
+            zmierzone = t.size();
+            z.gora = std::min(z.gora, d.gora);
+            z.dol = std::max(z.dol, d.dol);
+            z.trzymaj_do = std::max(z.trzymaj_do, d.trzymaj_do);
+            return strony_.miesci(z);
+        };
+        proba.przed_rekordem([&](const std::string& t) {
+            if (t.size() - zmierzone >= 4096 && !zmierz(t)) throw Nie_miesci{};
+        });
+        try {
+            pisz(kp);
+        } catch (const Nie_miesci&) {
+            return false;
+        }
+        return zmierz(proba.tresc_pliku());
+    }
+
     std::string_view nowe() {
         const std::string& t = k_.plik.tresc_pliku();
         std::string_view v(t);

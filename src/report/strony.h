@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report_format/czytnik.h"
+
 namespace report {
 
 // The page as the renderer lays out the member report, mm of the body.
@@ -47,6 +49,8 @@ private:
     int pioro_ = 0;
     double obraz_y_ = 0, obraz_h_ = 0;
     double ramka_y_ = 0, ramka_h_ = 0;
+    double hint_ = -1;  // a "15, n" hint waiting for the element it keeps
+    std::vector<report_format::Polecenie> bufor_;
 };
 
 // The page a composition is on: where it starts, and whether the next

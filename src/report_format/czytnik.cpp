@@ -118,14 +118,38 @@ std::vector<std::string> pola_rekordu(std::string_view wiersz) {
 
 Czytnik_raportu::Czytnik_raportu(std::string tekst, int jezyk) : tekst_(std::move(tekst)), jezyk_(jezyk) {}
 
+Czytnik_raportu::Czytnik_raportu(Rosnacy, int jezyk) : koniec_(false), jezyk_(jezyk) {}
+
+Czytnik_raportu::Czytnik_raportu(Widok, std::string_view widok, int jezyk)
+    : widok_(widok), wlasny_(false), jezyk_(jezyk) {}
+
+void Czytnik_raportu::dopisz(std::string_view kawalek) {
+    // What was read goes, once it is most of the text: a long report is
+    // not kept twice.
+    if (poz_ > (1u << 16) && poz_ > tekst_.size() / 2) {
+        tekst_.erase(0, poz_);
+        poz_ = 0;
+    }
+    tekst_ += kawalek;
+    czeka_ = false;
+}
+
 bool Czytnik_raportu::wiersz(std::string_view& w) {
-    if (poz_ >= tekst_.size()) return false;
-    const std::size_t nl = tekst_.find('\n', poz_);
-    const std::size_t koniec = nl == std::string::npos ? tekst_.size() : nl;
+    const std::string_view t = tekst();
+    if (poz_ >= t.size()) {
+        czeka_ = !koniec_;
+        return false;
+    }
+    const std::size_t nl = t.find('\n', poz_);
+    if (nl == std::string::npos && !koniec_) {
+        czeka_ = true;  // a line not yet whole
+        return false;
+    }
+    const std::size_t koniec = nl == std::string::npos ? t.size() : nl;
     std::size_t e = koniec;
-    if (e > poz_ && tekst_[e - 1] == '\r') --e;
-    w = std::string_view(tekst_).substr(poz_, e - poz_);
-    poz_ = nl == std::string::npos ? tekst_.size() : nl + 1;
+    if (e > poz_ && t[e - 1] == '\r') --e;
+    w = t.substr(poz_, e - poz_);
+    poz_ = nl == std::string::npos ? t.size() : nl + 1;
     ++nr_;
     return true;
 }
@@ -135,9 +159,18 @@ bool Czytnik_raportu::dalej(std::size_t ile, std::vector<Polecenie>& out) {
         blad_ = Blad_odczytu{nr, std::move(opis)};
         return false;
     };
+    auto czekaj_od = [&](std::size_t poz, int nr) {
+        poz_ = poz;
+        nr_ = nr;
+        return false;
+    };
     const int jezyk = jezyk_;
     std::string_view linia;
     for (std::size_t n = 0; n < ile;) {
+        // Where the record starts: a growing text whose record is not yet
+        // whole is read again from here.
+        const std::size_t poz = poz_;
+        const int nr_przed = nr_;
         if (blad_ || !wiersz(linia)) return false;
         const int nr = nr_;
         if (pusty(linia)) continue;  // a blank line between records carries nothing
@@ -154,6 +187,7 @@ bool Czytnik_raportu::dalej(std::size_t ile, std::vector<Polecenie>& out) {
         auto tresc_nastepna = [&](std::string& do_) -> bool {
             std::string_view t;
             if (!wiersz(t)) return false;
+            // The text of a record is copied: a growing text moves.
             do_ = std::string(t);
             return true;
         };
@@ -181,18 +215,22 @@ bool Czytnik_raportu::dalej(std::size_t ile, std::vector<Polecenie>& out) {
                 static const double od[LICZBA_POL_STYLU] = {-MAKS, 0, 0.01, 0.01, -360, -MAKS, -MAKS, -MAKS, 0, 0};
                 static const double do_[LICZBA_POL_STYLU] = {MAKS, 200, 200, 20, 360, MAKS, MAKS, MAKS, 1000, 255};
                 for (int k = 0; k < LICZBA_POL_STYLU; ++k) t.styl[k] = r.liczba_w(3 + k, nazwy[k], od[k], do_[k]);
-                if (!tresc_nastepna(t.tresc))
+                if (!tresc_nastepna(t.tresc)) {
+                    if (czeka_) return czekaj_od(poz, nr_przed);
                     return blad(nr, slowo(jezyk, "brak wiersza z tekstem po rekordzie tekstu",
                                           "the text record has no text line after it"));
+                }
                 p.tresc = std::move(t);
                 break;
             }
             case 5: {
                 Obraz o;
                 r.pudelko_w(o, 3);
-                if (!tresc_nastepna(o.sciezka))
+                if (!tresc_nastepna(o.sciezka)) {
+                    if (czeka_) return czekaj_od(poz, nr_przed);
                     return blad(nr, slowo(jezyk, "brak wiersza ze ścieżką obrazu po rekordzie obrazu",
                                           "the picture record has no path line after it"));
+                }
                 o.sciezka = std::string(przytnij(o.sciezka));
                 p.tresc = std::move(o);
                 break;
@@ -224,7 +262,7 @@ bool Czytnik_raportu::dalej(std::size_t ile, std::vector<Polecenie>& out) {
 
 Wynik_odczytu Czytaj_raport(std::string_view tekst, int jezyk) {
     Wynik_odczytu w;
-    Czytnik_raportu c{std::string(tekst), jezyk};
+    Czytnik_raportu c{Czytnik_raportu::Widok{}, tekst, jezyk};
     while (c.dalej(SIZE_MAX, w.polecenia)) {}
     w.blad = c.blad();
     return w;

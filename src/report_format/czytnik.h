@@ -98,18 +98,41 @@ inline constexpr std::uintmax_t MAKS_ROZMIAR_RAPORTU = 32u << 20;
 // A report file's text read record by record, a few at a time, so that
 // what is read first can be laid out while the rest waits (UTF-8; LF or
 // CR LF). The reason of a failure is worded in the language `jezyk`.
+// A text still being written is read as it grows: made with `rosnacy`,
+// the reader takes its text from dopisz() (whole lines) and stops at the
+// end of what it has, with czeka(), until zakoncz() says no more comes.
 class Czytnik_raportu {
 public:
     explicit Czytnik_raportu(std::string tekst, int jezyk = 0);
+    struct Rosnacy {};
+    Czytnik_raportu(Rosnacy, int jezyk = 0);
+    // Reads `widok` in place; it must outlive the reader.
+    struct Widok {};
+    Czytnik_raportu(Widok, std::string_view widok, int jezyk = 0);
+
     // Appends up to `ile` further records to `out`; false once the text
-    // has ended or a record does not follow the language (then `blad`).
+    // has ended or a record does not follow the language (then `blad`), or
+    // when a growing text has no further whole record yet (then czeka()).
     bool dalej(std::size_t ile, std::vector<Polecenie>& out);
     const std::optional<Blad_odczytu>& blad() const { return blad_; }
 
+    // A growing text: more of it, and its end.
+    void dopisz(std::string_view kawalek);
+    void zakoncz() {
+        koniec_ = true;
+        czeka_ = false;
+    }
+    bool czeka() const { return czeka_; }
+
 private:
     bool wiersz(std::string_view& w);
+    std::string_view tekst() const { return wlasny_ ? std::string_view(tekst_) : widok_; }
 
     std::string tekst_;
+    std::string_view widok_;
+    bool wlasny_ = true;
+    bool koniec_ = true;
+    bool czeka_ = false;
     std::size_t poz_ = 0;
     int nr_ = 0;  // the number of the line read last
     int jezyk_;

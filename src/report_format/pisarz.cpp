@@ -54,6 +54,7 @@ void Pisarz::wiersz(std::string_view w) {
 }
 
 void Pisarz::rekord(int kod, Rekord r) {
+    if (przed_rekordem_) przed_rekordem_(tekst_);
     std::string w;
     for (const Kawalek& k : r) w += k.tekst();
     // A record the composer builds wrongly is a programming error: it must

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -155,6 +156,10 @@ public:
     bool zamknij(std::string* powod = nullptr, int jezyk = 0);
 
     const std::string& tresc_pliku() const { return tekst_; }
+
+    // Called as each record is begun, with the text so far (whole
+    // records): a composer may measure it, or stop the writing by throwing.
+    void przed_rekordem(std::function<void(const std::string&)> f) { przed_rekordem_ = std::move(f); }
     const std::filesystem::path& plik() const { return plik_; }
 
 private:
@@ -163,6 +168,7 @@ private:
 
     std::filesystem::path plik_;
     std::string tekst_;
+    std::function<void(const std::string&)> przed_rekordem_;
 };
 
 }  // namespace report_format

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "folder_testowy.h"
 #include "report/raport.h"
+#include "report/strony.h"
 #include "report_format/czytnik.h"
 #include "scripted_port.h"
 
@@ -147,6 +148,63 @@ TEST(Raport, BlokNaNowejStronieZNumerem) {
               "3,3.,250.\r\nDANE\r\n"
               "15, 236.1\r\n3,152.,252.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStrona \r\n3\r\n8\r\n"
               "3,3.,274.8\r\nSTATECZNOSC\r\n1,5.,293.8,0,1\r\n15, 19\r\n");
+}
+
+// A block of many pages after a page that holds something: it goes to the
+// next page as a short one does, and the trial writing is given up once
+// it is past the page. The first block, with nothing on the page yet, is
+// written once: no trial is needed to keep it where it is. 600 lines of
+// 5 mm from y 40 reach 3035 mm, far past the page's 225.6 mm of body.
+TEST(Raport, DlugiBlokNaNowejStronieBezPelnejProby) {
+    Folder_testowy f("raport_dlugi_blok");
+    core::Model m;
+    m.Teksty[54] = "Strona ";
+    m.Zadanie = 1;
+    testing_support::ScriptedPort port;
+    Zmienne_okna z;
+    Bloki_raportu b = bloki_znacznikow();
+    int dane = 0, wiersze = 0;
+    b.dane = [&](Kontekst& k) {
+        ++dane;
+        k.Pozycja_y = 40;
+        k.plik.tekst({"3,3.,40."}, "DANE");
+    };
+    b.statecznosc = [&](Kontekst& k) {
+        for (int i = 0; i < 600; ++i) {
+            ++wiersze;
+            k.Pozycja_y += 5;
+            k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")}, "W" + std::to_string(i));
+        }
+    };
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+    EXPECT_EQ(dane, 1);
+    // Written once for real, and in trial only until the first measure
+    // past the page's end: the trial is measured every 4 kB, about 240 of
+    // these 17-byte lines (the page ends after 37). A whole trial is 1200.
+    EXPECT_GE(wiersze, 600);
+    EXPECT_LT(wiersze, 600 + 300);
+    // The break before it, as for a short block: the number 0.5 mm under
+    // "DANE" (40 + 0.5 + 2.3 = 42.8), the block 2 mm lower (from 49.8).
+    const std::string t = tresc_po_naglowku(f.czytaj(PLIK_RAPORTU));
+    EXPECT_NE(t.find("3,3.,40.\r\nDANE\r\n15, 236.1\r\n3,152.,42.8,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStrona \r\n3\r\n2"
+                     "\r\n3,3.,49.8\r\nW0\r\n"),
+              std::string::npos)
+        << t.substr(0, 400);
+    EXPECT_NE(t.find("3,3.,3044.8\r\nW599\r\n"), std::string::npos);
+}
+
+// A "15, n" hint keeps n mm from the top of the first visible element
+// after it, also when that element comes in the next run measured: text
+// at 100 with capitals of 0.73 * 3.2 mm, top 97.664, kept to 127.664.
+TEST(Miara_tresci, WskazowkaPrzechodziNaNastepnyOdcinek) {
+    Miara_tresci m;
+    EXPECT_TRUE(m.czytaj("15, 30\r\n").pusty());
+    const Zasieg z = m.czytaj("3,3.,100.,1,1.5,3.2\r\nX\r\n");
+    EXPECT_NEAR(z.gora, 100 - 0.73 * 3.2, 1e-9);
+    EXPECT_NEAR(z.dol, 100, 1e-9);
+    EXPECT_NEAR(z.trzymaj_do, 100 - 0.73 * 3.2 + 30, 1e-9);
+    // Used once: the next element is not kept.
+    EXPECT_LT(m.czytaj("3,3.,110.\r\nY\r\n").trzymaj_do, -1e299);
 }
 
 // The closing lines: per place its largest utilisation, the check that
