@@ -311,6 +311,82 @@ bool zapisz_atomowo(const std::filesystem::path& path, const std::string& conten
     return zastap(tmp, path, powod, gb);
 }
 
+std::filesystem::path plik_tymczasowy(const std::filesystem::path& path, long pid) {
+    std::filesystem::path tmp = path;
+    tmp += std::string(PRZYROSTEK_TMP) + std::to_string(pid);
+    return tmp;
+}
+
+Zapis_rosnacy::Zapis_rosnacy(std::filesystem::path path, int jezyk)
+    : path_(std::move(path)), tmp_(tymczasowy(path_)), jezyk_(jezyk) {}
+
+Zapis_rosnacy::~Zapis_rosnacy() { porzuc(); }
+
+void Zapis_rosnacy::porzuc() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    std::filesystem::remove(tmp_, ec);
+}
+
+bool Zapis_rosnacy::otworz(std::string* powod) {
+    const bool gb = jezyk_ == 1;
+    std::filesystem::perms tryb;
+    if (!wolno_zastapic(path_, tryb, powod, gb)) return false;
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(tryb));
+    if (fd_ < 0) {
+        if (powod)
+            *powod = (gb ? "cannot create the file " : "nie można utworzyć pliku ") + tmp_.string() + ": " +
+                     std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd_, static_cast<mode_t>(tryb));
+    zapisane_ = 0;
+    return true;
+}
+
+bool Zapis_rosnacy::dopisz(std::string_view kawalek, std::string* powod) {
+    if (fd_ < 0) return false;
+    const char* p = kawalek.data();
+    std::size_t reszta = kawalek.size();
+    while (reszta > 0) {
+        if (g_awaria) {
+            if (const int e = g_awaria(tmp_, zapisane_); e != 0) {
+                errno = e;
+                break;
+            }
+        }
+        const ssize_t n = ::write(fd_, p, std::min<std::size_t>(reszta, std::size_t{1} << 16));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        p += n;
+        reszta -= static_cast<std::size_t>(n);
+        zapisane_ += static_cast<std::size_t>(n);
+    }
+    if (reszta == 0) return true;
+    if (powod)
+        *powod = (jezyk_ == 1 ? "error writing the file " : "błąd zapisu pliku ") + tmp_.string() + ": " +
+                 std::strerror(errno);
+    porzuc();
+    return false;
+}
+
+bool Zapis_rosnacy::zatwierdz(std::string* powod) {
+    if (fd_ < 0) return false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        if (powod)
+            *powod = (jezyk_ == 1 ? "error writing the file " : "błąd zapisu pliku ") + tmp_.string() + ": " +
+                     std::strerror(errno);
+        std::error_code ec;
+        std::filesystem::remove(tmp_, ec);
+        return false;
+    }
+    return zastap(tmp_, path_, powod, jezyk_ == 1);
+}
+
 bool zapisz_atomowo_razem(const std::vector<std::pair<std::filesystem::path, std::string>>& pliki, std::string* powod,
                           int jezyk) {
     const bool gb = jezyk == 1;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -57,6 +58,37 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
 // disk (`na_dysk` false): readers still see the old file or the new one.
 bool zapisz_atomowo(const std::filesystem::path& path, const std::string& content, std::string* powod = nullptr,
                     int jezyk = 0, bool na_dysk = true);
+
+// The temporary file beside `path` that a write by the process `pid`
+// goes to before it is renamed over `path` (name.tmp<pid>).
+std::filesystem::path plik_tymczasowy(const std::filesystem::path& path, long pid);
+
+// A scratch file written in pieces as its content is made, so that a
+// reader can follow it meanwhile: the pieces go to the temporary file
+// (plik_tymczasowy of this process), which zatwierdz() renames over the
+// file, without waiting for the disk. Checked as zapisz_atomowo checks,
+// with its reasons; a failed piece, or a write not completed, removes the
+// temporary file and leaves the old file as it was.
+class Zapis_rosnacy {
+public:
+    explicit Zapis_rosnacy(std::filesystem::path path, int jezyk = 0);
+    ~Zapis_rosnacy();
+    Zapis_rosnacy(const Zapis_rosnacy&) = delete;
+    Zapis_rosnacy& operator=(const Zapis_rosnacy&) = delete;
+
+    bool otworz(std::string* powod = nullptr);
+    bool dopisz(std::string_view kawalek, std::string* powod = nullptr);
+    bool zatwierdz(std::string* powod = nullptr);
+    std::size_t zapisane() const { return zapisane_; }
+
+private:
+    void porzuc();
+
+    std::filesystem::path path_, tmp_;
+    int jezyk_;
+    int fd_ = -1;
+    std::size_t zapisane_ = 0;
+};
 
 // Writes several files as one set, each as zapisz_atomowo does: all new
 // contents go to temporary files beside their targets and to disk first,

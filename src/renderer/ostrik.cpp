@@ -2,9 +2,12 @@
 // argument and previews, prints or saves the report pages. A failed job
 // ends with exit code 1 and its reason on standard error.
 //
-//     Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj]
+//     Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj] [--rosnie <pid>]
 //
 // "--jezyk 1" words the reasons in English (the program's `jezyk`).
+// "--rosnie PID": the report is still being written by the program PID,
+// which says it is whole by closing standard input (see Rosnacy_raport);
+// a renderer started ahead is told the same by the line "rosnie PID".
 // "--czekaj": started ahead of its job, the renderer sets up its painting
 // and its faces, then waits for a line on standard input before it reads
 // the job file (a preview, a save or a print into a file); standard input
@@ -21,9 +24,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "report_format/komunikaty.h"
 #include "rysowanie.h"
 
@@ -32,6 +37,11 @@ int main(int argc, char** argv) {
     QString do_pliku;
     int jezyk = 0;
     bool czekaj = false;
+    long rosnie = 0;  // the pid of the program writing a growing report
+    auto pid_z = [](const std::string& t) -> long {
+        if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stol(t);
+    };
     for (std::size_t k = 0; k < args.size();) {
         if (args[k] == "--czekaj") {
             czekaj = true;
@@ -44,6 +54,8 @@ int main(int argc, char** argv) {
             do_pliku = QString::fromLocal8Bit(args[k + 1].c_str());
         } else if (args[k] == "--jezyk") {
             jezyk = args[k + 1] == "1" ? 1 : 0;
+        } else if (args[k] == "--rosnie") {
+            rosnie = pid_z(args[k + 1]);
         } else {
             ++k;
             continue;
@@ -51,9 +63,10 @@ int main(int argc, char** argv) {
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(k), args.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     }
     if (args.size() != 1) {
-        std::fputs(jezyk == 1
-                       ? "Ostrik: usage: Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj]\n"
-                       : "Ostrik: użycie: Ostrik <plik zlecenia> [--plik-druku <plik.pdf>] [--jezyk 0|1] [--czekaj]\n",
+        std::fputs(jezyk == 1 ? "Ostrik: usage: Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj] "
+                                "[--rosnie <pid>]\n"
+                              : "Ostrik: użycie: Ostrik <plik zlecenia> [--plik-druku <plik.pdf>] [--jezyk 0|1] "
+                                "[--czekaj] [--rosnie <pid>]\n",
                    stderr);
         return 2;
     }
@@ -71,8 +84,13 @@ int main(int argc, char** argv) {
             return ::poll(&p, 1, ms) != 0;
         };
         if (!linia(20)) ostrik::Przecwicz_zlecenie(plik_zlecenia, [&linia] { return linia(0); });
-        char wiersz[16];
+        char wiersz[32];
         if (!std::fgets(wiersz, sizeof wiersz, stdin)) ::_exit(0);
+        if (std::strncmp(wiersz, "rosnie ", 7) == 0) {
+            std::string pid(wiersz + 7);
+            while (!pid.empty() && (pid.back() == '\n' || pid.back() == '\r')) pid.pop_back();
+            rosnie = pid_z(pid);
+        }
     }
     std::string blad;
     auto zlecenie = ostrik::Czytaj_zlecenie_renderera(plik_zlecenia, jezyk, blad);
@@ -98,6 +116,15 @@ int main(int argc, char** argv) {
     // rest are drawn.
     // A page laid out again at the end is announced again, and then the
     // number of pages ("stron N").
+    // A growing report is whole once standard input ends.
+    std::optional<ostrik::Rosnacy_raport> rosnacy;
+    if (rosnie > 0)
+        rosnacy = ostrik::Rosnacy_raport{core::plik_tymczasowy(zlecenie->raport, rosnie), [](int ms) {
+                                             pollfd p{STDIN_FILENO, POLLIN, 0};
+                                             if (::poll(&p, 1, ms) <= 0) return false;
+                                             char c[64];
+                                             return ::read(STDIN_FILENO, c, sizeof c) <= 0;
+                                         }};
     ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(
         *zlecenie, plik_zlecenia, do_pliku, jezyk,
         [](int strona) {
@@ -107,7 +134,8 @@ int main(int argc, char** argv) {
         [](int stron) {
             std::printf("stron %d\n", stron);
             std::fflush(stdout);
-        });
+        },
+        rosnacy ? &*rosnacy : nullptr);
     if (!w.ok) {
         std::fprintf(stderr, "Ostrik: %s\n", w.blad.c_str());
         return 1;

@@ -14,7 +14,9 @@
 #include <QSvgGenerator>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include <thread>
 
 #include "core/bmp8.h"
+#include "core/files.h"
 #include "report_format/czytnik.h"
 #include "report_format/komunikaty.h"
 #include "zapis.h"
@@ -610,14 +613,106 @@ struct Wynik_strumienia {
     std::size_t strony = 0;
     std::string blad;
 };
+// A growing report's text into its reader, as the program writes it: the
+// temporary file while it is written, read on to its end once the program
+// has said it is whole; the report's own file when the temporary one went
+// (renamed into place, or removed on a failure, before it was opened),
+// once the program has said which.
+class Czytanie_rosnacego {
+public:
+    Czytanie_rosnacego(const Rosnacy_raport& r, fs::path raport, int jezyk)
+        : r_(r), raport_(std::move(raport)), jezyk_(jezyk) {}
+    ~Czytanie_rosnacego() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // More of the text (or its end) into `c`; false with the reason.
+    bool dalej(report_format::Czytnik_raportu& c, std::string& blad) {
+        using report_format::slowo;
+        while (true) {
+            if (fd_ < 0) {
+                fd_ = ::open(r_.plik.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd_ < 0) {
+                    while (!skonczony_) skonczony_ = r_.skonczony(100);
+                    fd_ = ::open(raport_.c_str(), O_RDONLY | O_CLOEXEC);
+                    if (fd_ < 0) {
+                        blad = slowo(jezyk_, "nie można odczytać pliku ", "cannot read the file ") + raport_.string();
+                        return false;
+                    }
+                }
+            }
+            char bufor[1 << 16];
+            const ssize_t n = ::read(fd_, bufor, sizeof bufor);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                blad = slowo(jezyk_, "nie można odczytać pliku ", "cannot read the file ") + raport_.string();
+                return false;
+            }
+            if (n > 0) {
+                razem_ += static_cast<std::uintmax_t>(n);
+                if (razem_ > report_format::MAKS_ROZMIAR_RAPORTU) {
+                    blad = slowo(jezyk_, "plik ", "the file ") + raport_.string() +
+                           slowo(jezyk_, " ma więcej niż ", " is larger than ") +
+                           std::to_string(report_format::MAKS_ROZMIAR_RAPORTU >> 20) + " MB";
+                    return false;
+                }
+                reszta_.append(bufor, static_cast<std::size_t>(n));
+                // Whole lines go to the reader; the rest waits for its end.
+                const std::size_t nl = reszta_.rfind('\n');
+                if (nl == std::string::npos) continue;
+                dopisz(c, std::string_view(reszta_).substr(0, nl + 1));
+                reszta_.erase(0, nl + 1);
+                return true;
+            }
+            if (skonczony_) {
+                dopisz(c, reszta_);
+                reszta_.clear();
+                c.zakoncz();
+                return true;
+            }
+            // At the end of what is written: a moment for more, or the word
+            // that it is whole (then read on to its end).
+            skonczony_ = r_.skonczony(2);
+        }
+    }
+
+private:
+    // As the whole file is taken (core::tekst_z_bajtow): UTF-8, else
+    // Windows-1250, and no byte-order mark.
+    void dopisz(report_format::Czytnik_raportu& c, std::string_view t) {
+        if (poczatek_) {
+            poczatek_ = false;
+            if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
+        }
+        const std::string bajty(t);
+        if (core::poprawny_utf8(bajty)) c.dopisz(bajty);
+        else c.dopisz(core::cp1250_na_utf8(bajty));
+    }
+
+    const Rosnacy_raport& r_;
+    fs::path raport_;
+    int jezyk_;
+    int fd_ = -1;
+    bool skonczony_ = false, poczatek_ = true;
+    std::uintmax_t razem_ = 0;
+    std::string reszta_;
+};
+
 Wynik_strumienia Rozloz_strumieniem(
     const report_format::Zlecenie& zl, int jezyk, Parametry& par, const Rozkladacz::Odbiorca_strony& strona,
-    const std::function<bool()>& przerwij = [] { return false; }) {
+    const std::function<bool()>& przerwij = [] { return false; }, const Rosnacy_raport* rosnacy = nullptr) {
     auto n = report_format::Czytaj_plik_raportu(zl.naglowek, jezyk);
     if (!n.ok()) return {0, powod_odczytu(zl.naglowek, *n.blad, jezyk)};
     report_format::Blad_odczytu b;
-    auto c = report_format::Otworz_plik_raportu(zl.raport, jezyk, b);
-    if (!c) return {0, powod_odczytu(zl.raport, b, jezyk)};
+    std::optional<report_format::Czytnik_raportu> c;
+    std::optional<Czytanie_rosnacego> rosnie;
+    if (rosnacy) {
+        c.emplace(report_format::Czytnik_raportu::Rosnacy{}, jezyk);
+        rosnie.emplace(*rosnacy, zl.raport, jezyk);
+    } else {
+        c = report_format::Otworz_plik_raportu(zl.raport, jezyk, b);
+        if (!c) return {0, powod_odczytu(zl.raport, b, jezyk)};
+    }
     ustaw_parametry(par, zl, jezyk);
     Miernik_qt m;
     Rozkladacz r(n.polecenia, par, m, strona);
@@ -629,6 +724,11 @@ Wynik_strumienia Rozloz_strumieniem(
         dalej = c->dalej(KAWALEK, p);
         if (!r.dodaj(p)) break;
         p.clear();
+        if (!dalej && c->czeka()) {
+            std::string blad;
+            if (!rosnie->dalej(*c, blad)) return {0, blad};
+            dalej = true;
+        }
     }
     if (c->blad()) return {0, powod_odczytu(zl.raport, *c->blad(), jezyk)};
     if (r.dziala()) r.zakoncz();
@@ -773,14 +873,17 @@ private:
 // again (a record went back up onto it) is written and announced again,
 // and then `liczba_stron` is told the number of pages at the end.
 Wynik_trybu Podglad(const report_format::Zlecenie& zl, const fs::path& folder, int jezyk,
-                    const std::function<void(int)>& zapisana, const std::function<void(int)>& liczba_stron) {
+                    const std::function<void(int)>& zapisana, const std::function<void(int)>& liczba_stron,
+                    const Rosnacy_raport* rosnacy) {
     Parametry par;
     std::string blad_zapisu;
     bool ponownie = false;
     Wynik_strumienia w;
     {
         Rysownia_podgladu r(par, folder, zapisana);
-        w = Rozloz_strumieniem(zl, jezyk, par, [&](std::size_t k, Strona&& s) { return r.daj(k, std::move(s)); });
+        w = Rozloz_strumieniem(
+            zl, jezyk, par, [&](std::size_t k, Strona&& s) { return r.daj(k, std::move(s)); }, [] { return false; },
+            rosnacy);
         blad_zapisu = r.zakoncz();
         ponownie = r.ponownie();
     }
@@ -813,10 +916,12 @@ void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool(
 
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia, const QString& do_pliku,
                              int jezyk, const std::function<void(int)>& strona_podgladu,
-                             const std::function<void(int)>& liczba_stron) {
+                             const std::function<void(int)>& liczba_stron, const Rosnacy_raport* rosnacy) {
     using report_format::slowo;
     if (zl.tryb == report_format::PODGLAD || zl.tryb == report_format::PODGLAD_PLIK)
-        return Podglad(zl, plik_zlecenia.parent_path(), jezyk, strona_podgladu, liczba_stron);
+        return Podglad(zl, plik_zlecenia.parent_path(), jezyk, strona_podgladu, liczba_stron, rosnacy);
+    if (rosnacy)
+        while (!rosnacy->skonczony(1000)) {}
     Parametry par;
     Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);
     if (!u.ok()) return {false, u.blad};

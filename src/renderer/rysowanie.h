@@ -79,6 +79,16 @@ void Przecwicz_zlecenie(const std::filesystem::path& plik_zlecenia, const std::f
 std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::filesystem::path& plik_zlecenia, int jezyk,
                                                                  std::string& blad);
 
+// A report the program is still writing (core::Zapis_rosnacy): the body is
+// read from the temporary file `plik` as it grows, and `skonczony(ms)`
+// waits up to ms milliseconds for the program to say that the report is
+// whole and in place (true once it has). A report it does not complete
+// it does not say so of: it ends the renderer instead.
+struct Rosnacy_raport {
+    std::filesystem::path plik;
+    std::function<bool(int ms)> skonczony;
+};
+
 // The whole job: read, lay out, and carry out the mode. Reasons are
 // worded in the language `jezyk` (0 Polish, 1 English).
 // A preview (report_format::Nazwa_podgladu, page 1 first, beside the job
@@ -88,10 +98,13 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::file
 // record went back up onto it) is written and told again, with the pages
 // after it, and then `liczba_stron` is told how many pages there are.
 // Later files of an earlier, longer preview are removed.
+// With `rosnacy`, a preview follows the growing report; any other mode
+// waits until it is whole.
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const std::filesystem::path& plik_zlecenia,
                              const QString& do_pliku, int jezyk = 0,
                              const std::function<void(int)>& strona_podgladu = {},
-                             const std::function<void(int)>& liczba_stron = {});
+                             const std::function<void(int)>& liczba_stron = {},
+                             const Rosnacy_raport* rosnacy = nullptr);
 Wynik_trybu Wykonaj_zlecenie(const std::filesystem::path& plik_zlecenia, const QString& do_pliku, int jezyk = 0);
 
 }  // namespace ostrik

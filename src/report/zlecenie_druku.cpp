@@ -96,7 +96,8 @@ bool Jest_przygotowany_renderer() { return przygotowany() != nullptr; }
 
 std::int64_t Pid_przygotowanego_renderera() { return przygotowany() ? przygotowany()->processId() : 0; }
 
-std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem) {
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem,
+                                                        long pid_rosnacego) {
     const fs::path program = program_renderera();
     const QStringList argumenty = argumenty_renderera(dodatkowe, jezyk);
     // A job of another kind leaves the renderer made ready waiting for
@@ -117,13 +118,19 @@ std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodat
     if (gotowy) {
         // The job file is in place: the line lets it read it.
         gotowy->waitForStarted(-1);
-        gotowy->write("\n");
-        gotowy->closeWriteChannel();
+        if (pid_rosnacego > 0) {
+            gotowy->write(("rosnie " + std::to_string(pid_rosnacego) + "\n").c_str());
+            gotowy->waitForBytesWritten(-1);
+        } else {
+            gotowy->write("\n");
+            gotowy->closeWriteChannel();
+        }
         return gotowy;
     }
     auto wlasny = std::make_unique<QProcess>();
     wlasny->setProgram(QString::fromStdString(program.string()));
-    wlasny->setArguments(argumenty);
+    wlasny->setArguments(pid_rosnacego > 0 ? argumenty + QStringList{"--rosnie", QString::number(pid_rosnacego)}
+                                           : argumenty);
     wlasny->setProcessChannelMode(QProcess::SeparateChannels);
     wlasny->start();
     wlasny->waitForStarted(-1);

@@ -42,7 +42,12 @@ Wynik_zlecenia Uruchom_renderer(const QStringList& dodatkowe = {}, int jezyk = 0
 // The same, not waited for: the renderer has its job and runs on; the
 // caller reads what it says (a preview announces each page on standard
 // output, "strona N") and, once it has ended, its result.
-std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem);
+// With `pid_rosnacego`, the report is still being written by that process
+// (a growing report, Pisz_raport with `wyslano`): the renderer follows it
+// until the caller closes its standard input (closeWriteChannel), which
+// says the report is whole and in place.
+std::unique_ptr<QProcess> Uruchom_renderer_bez_czekania(const QStringList& dodatkowe, int jezyk, bool z_wyprzedzeniem,
+                                                        long pid_rosnacego = 0);
 // The result of a renderer that has ended.
 Wynik_zlecenia Wynik_renderera(QProcess& p, int jezyk);
 // Whether an ended renderer was one made ready that was ended from outside

@@ -7,9 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "core/files.h"
 
 namespace report_format {
 
@@ -155,6 +159,14 @@ public:
     // in the language `jezyk`.
     bool zamknij(std::string* powod = nullptr, int jezyk = 0);
 
+    // Written as it is composed: from here on, whenever `porcja` bytes of
+    // whole records wait, they go out to the file's temporary file (see
+    // core::Zapis_rosnacy), and `wyslano` is told how many bytes are out;
+    // zamknij() adds the rest and renames it over the file. False, with
+    // the reason, when the temporary file cannot be made.
+    bool na_biezaco(std::size_t porcja, std::function<void(std::size_t)> wyslano, std::string* powod = nullptr,
+                    int jezyk = 0);
+
     const std::string& tresc_pliku() const { return tekst_; }
 
     // Called as each record is begun, with the text so far (whole
@@ -169,6 +181,11 @@ private:
     std::filesystem::path plik_;
     std::string tekst_;
     std::function<void(const std::string&)> przed_rekordem_;
+    void wypchnij();
+    std::unique_ptr<core::Zapis_rosnacy> strumien_;
+    std::size_t porcja_ = 0, wyslane_ = 0;
+    std::function<void(std::size_t)> wyslano_;
+    std::optional<std::string> blad_strumienia_;
 };
 
 }  // namespace report_format

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "aplikacja.h"
+#include "core/files.h"
 #include "core/process.h"
 #include "report_format/zlecenie.h"
 
@@ -192,6 +193,76 @@ TEST(Ostrik, PodgladPonownieStronyNaKtoraWrocilRekord) {
     EXPECT_EQ(linie.size(), 2 * 18 + 1);
     EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(18)));
     EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(19)));
+}
+
+// A report still being written: the renderer follows the temporary file as
+// it grows, shows page 1 before the rest is written, and when told that
+// the report is whole (its standard input closed) ends with the very
+// pages a preview of the whole file gives. The pieces break a text
+// record from its text line, and a line in the middle.
+TEST(Ostrik, PodgladRaportuPisanegoNaBiezaco) {
+    Folder f;
+    f.raport(700);  // 13 pages
+    const std::string cala = [&] {
+        std::ifstream in(f.d / "Quorzel.wyd", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }();
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    // The pages of the whole file, for comparison.
+    ASSERT_EQ(f.uruchom().kod, 0);
+    std::vector<std::string> wzor;
+    for (int k = 1; f.jest(report_format::Nazwa_podgladu(k)); ++k) {
+        std::ifstream in(f.d / report_format::Nazwa_podgladu(k), std::ios::binary);
+        wzor.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        fs::remove(f.d / report_format::Nazwa_podgladu(k));
+    }
+    ASSERT_EQ(wzor.size(), 13u);
+
+    // A third of it out, the rest after page 1 has come.
+    const std::size_t trzecia = cala.find("\r\nLinia 240") + 2;
+    core::Zapis_rosnacy z(f.d / "Quorzel.wyd");
+    ASSERT_TRUE(z.otworz());
+    ASSERT_TRUE(z.dopisz(std::string_view(cala).substr(0, trzecia)));
+    QProcess p;
+    p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+    p.setArguments({QString::fromStdString((f.d / "W_Rb.txt").string()), "--rosnie", QString::number(::getpid())});
+    p.start();
+    ASSERT_TRUE(p.waitForStarted(-1));
+    while (!p.canReadLine()) ASSERT_TRUE(p.waitForReadyRead(30000)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readLine().trimmed(), "strona 1");
+    // Waiting at the end of what is written, not finished with it.
+    ::usleep(50000);
+    EXPECT_EQ(p.state(), QProcess::Running);
+    const std::size_t w_linii = cala.find("Linia 500") + 3;
+    ASSERT_TRUE(z.dopisz(std::string_view(cala).substr(trzecia, w_linii - trzecia)));
+    ::usleep(20000);
+    ASSERT_TRUE(z.dopisz(std::string_view(cala).substr(w_linii)));
+    ASSERT_TRUE(z.zatwierdz());
+    p.closeWriteChannel();
+    core::Czekaj_na_proces(p, -1);
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(f.jest("Quorzel.wyd.tmp" + std::to_string(::getpid())));
+    for (std::size_t k = 0; k < wzor.size(); ++k) {
+        std::ifstream in(f.d / report_format::Nazwa_podgladu(static_cast<int>(k) + 1), std::ios::binary);
+        const std::string strona((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(strona == wzor[k]) << "page " << k + 1;
+    }
+    EXPECT_FALSE(f.jest(report_format::Nazwa_podgladu(14)));
+
+    // Renamed into place before the renderer looked: once told it is whole,
+    // it reads the report's own file.
+    for (std::size_t k = 0; k < wzor.size(); ++k)
+        fs::remove(f.d / report_format::Nazwa_podgladu(static_cast<int>(k) + 1));
+    QProcess q;
+    q.setProgram(p.program());
+    q.setArguments(p.arguments());
+    q.start();
+    ASSERT_TRUE(q.waitForStarted(-1));
+    q.closeWriteChannel();
+    core::Czekaj_na_proces(q, -1);
+    ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+    EXPECT_EQ(q.readAllStandardOutput().count("strona "), 13);
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(13)));
 }
 
 // A picture shown on every page is written once beside the SVG pages, as

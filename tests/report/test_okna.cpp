@@ -2,10 +2,12 @@
 // program, the headings, comment and logo dialogs.
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <future>
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include "app/report/vq_wyniki.h"
 #include "app/report/vqlogo.h"
 #include "core/bmp8.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "folder_testowy.h"
 #include "report/raport.h"
@@ -130,6 +133,78 @@ TEST(Vq_Wyniki, PodgladPrzezPrzygotowanyRenderer) {
     report::Porzuc_przygotowany_renderer();
     EXPECT_FALSE(report::Jest_przygotowany_renderer());
     EXPECT_FALSE(fs::exists(f.d / report_format::Nazwa_podgladu(1)));
+}
+
+// A long report: page 1 is shown while the composition is still writing
+// the rest (its block stops half-way until the window has page 1), the
+// other pages come as they are written, and the report is whole in its
+// file at the end, with as many pages as a preview of the whole file.
+// With a renderer made ready (told by its line) and without one (told by
+// its arguments).
+TEST(Vq_Wyniki, DlugiRaportPokazanyPrzedKoncemSkladu) {
+    Folder_programu f("wyniki_dlugi");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    const auto poprzednie = Vq_Wyniki::bloki;
+    for (bool przygotowany : {true, false}) {
+        SCOPED_TRACE(przygotowany ? "made ready" : "its own");
+        if (przygotowany) report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk);
+        std::promise<void> dalej;
+        std::shared_future<void> sygnal = dalej.get_future().share();
+        std::atomic<bool> doczekal{false};
+        // 1500 lines 5 mm apart, about 33 pages of 70 kB; the stop after
+        // 1000, far past the first pages sent.
+        Vq_Wyniki::bloki.statecznosc = [&](report::Kontekst& k) {
+            for (int i = 0; i < 1500; ++i) {
+                if (i == 1000) doczekal = sygnal.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+                k.Pozycja_y += 5;
+                k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")},
+                             "Wiersz " + std::to_string(i) + " – przekrój sprawdzony, wytężenie poniżej jedności");
+            }
+        };
+        {
+            Vq_Wyniki w(m, port);
+            EXPECT_GE(w.findChild<Strony_podgladu*>("Picture2")->liczba(), 1);
+            dalej.set_value();
+            const int stron = w.liczba_stron();
+            EXPECT_TRUE(doczekal);
+            EXPECT_NE(f.czytaj(report::PLIK_RAPORTU).find("Wiersz 1499"), std::string::npos);
+            EXPECT_FALSE(fs::exists(f.d / (std::string(report::PLIK_RAPORTU) + ".tmp" + std::to_string(::getpid()))));
+            // The whole file previewed again gives the same pages.
+            ASSERT_TRUE(report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::PODGLAD, f.d / report::PLIK_RAPORTU,
+                                                      f.d / report::PLIK_NAGLOWKA, m.jezyk)
+                            .ok);
+            ASSERT_TRUE(report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk).ok);
+            int cale = 0;
+            while (fs::exists(f.d / report_format::Nazwa_podgladu(cale + 1))) ++cale;
+            EXPECT_EQ(stron, cale);
+            EXPECT_GE(stron, 30);
+        }
+        EXPECT_FALSE(report::Jest_przygotowany_renderer());
+    }
+    // A write that fails half-way, after the renderer has begun on it: the
+    // message, no pages, and the report as it was before.
+    const std::string przed = f.czytaj(report::PLIK_RAPORTU);
+    Vq_Wyniki::bloki.statecznosc = [&](report::Kontekst& k) {
+        for (int i = 0; i < 1500; ++i) {
+            k.Pozycja_y += 5;
+            k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")},
+                         "Inny " + std::to_string(i) + " – przekrój sprawdzony, wytężenie poniżej jedności");
+        }
+    };
+    core::ustaw_awarie_zapisu([](const fs::path& t, std::size_t zapisane) {
+        return t.filename().string().rfind(report::PLIK_RAPORTU, 0) == 0 && zapisane >= 40000 ? ENOSPC : 0;
+    });
+    port.oczekuj_komunikatu("Quorzel ", "Nie można zapisać pliku raportu");
+    {
+        Vq_Wyniki w(m, port);
+        EXPECT_EQ(w.liczba_stron(), 0);
+        EXPECT_EQ(w.findChild<Strony_podgladu*>("Picture2")->liczba(), 0);
+    }
+    core::ustaw_awarie_zapisu({});
+    EXPECT_TRUE(f.czytaj(report::PLIK_RAPORTU) == przed);
+    EXPECT_FALSE(fs::exists(f.d / (std::string(report::PLIK_RAPORTU) + ".tmp" + std::to_string(::getpid()))));
+    Vq_Wyniki::bloki = poprzednie;
 }
 
 // The renderer the idle main window keeps ready: made ready again with the

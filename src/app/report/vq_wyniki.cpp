@@ -19,11 +19,16 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/registry.h"
@@ -269,8 +274,116 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     resize(794 + 2 * MARGINES + VScroll1_->sizeHint().width(), 760);
     Centruj_na_ekranie(this);
 
-    if (Pisz_raport()) Renderuj_podglad();
+    Sklad_i_podglad();
     Uloz();
+}
+
+namespace {
+// The messages of a composition on a thread of its own, kept for the
+// window's thread to show once it has waited for it.
+class Port_odlozony : public core::Port {
+public:
+    core::Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, core::Ikona ikona,
+                              core::Przyciski przyciski) override {
+        komunikaty_.push_back({tekst, tytul, ikona, przyciski});
+        return core::Odpowiedz::OK;
+    }
+    void sygnal() override {}
+    void okno_modalne(const std::string&, core::Model&) override {}
+    void pokaz(core::Port& p) {
+        for (const Komunikat& k : komunikaty_) p.komunikat(k.tekst, k.tytul, k.ikona, k.przyciski);
+        komunikaty_.clear();
+    }
+
+private:
+    struct Komunikat {
+        std::string tekst, tytul;
+        core::Ikona ikona;
+        core::Przyciski przyciski;
+    };
+    std::vector<Komunikat> komunikaty_;
+};
+}  // namespace
+
+struct Vq_Wyniki::Sklad {
+    std::thread watek;
+    std::mutex m;
+    std::condition_variable cv;
+    std::size_t wyslane = 0;  // bytes of the body out in the growing file
+    bool koniec = false, ok = false;
+    Port_odlozony port;
+    bool gotowy() {
+        std::lock_guard<std::mutex> b(m);
+        return koniec;
+    }
+};
+
+void Vq_Wyniki::Sklad_i_podglad() {
+    Dokoncz_sklad();
+    // The report is composed on a thread of its own. A short one is done
+    // before the renderer is given it, as a whole file; a long one is
+    // given to the renderer as soon as its first pages are out, and the
+    // renderer follows the file as it grows, so page 1 does not wait for
+    // the rest of the report.
+    auto s = std::make_unique<Sklad>();
+    Sklad* sp = s.get();
+    const report::Chwila chwila = report::Chwila_teraz();
+    s->watek = std::thread([this, sp, chwila] {
+        const bool ok = report::Vq_Wyniki::Pisz_raport(m_, sp->port, z_, chwila, bloki, [sp](std::size_t n) {
+            std::lock_guard<std::mutex> b(sp->m);
+            sp->wyslane = n;
+            sp->cv.notify_all();
+        });
+        {
+            std::lock_guard<std::mutex> b(sp->m);
+            sp->koniec = true;
+            sp->ok = ok;
+        }
+        sp->cv.notify_all();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (sklad_ && sklad_->gotowy()) Dokoncz_sklad();
+            },
+            Qt::QueuedConnection);
+    });
+    bool gotowy;
+    {
+        std::unique_lock<std::mutex> b(sp->m);
+        sp->cv.wait(b, [sp] { return sp->koniec || sp->wyslane >= 2 * report::Vq_Wyniki::PORCJA_NA_BIEZACO; });
+        gotowy = sp->koniec;
+    }
+    sklad_ = std::move(s);
+    if (gotowy) {
+        if (Dokoncz_sklad()) Renderuj_podglad();
+        return;
+    }
+    if (!Pisz_zlecenie(report_format::wiersz_trybu::PODGLAD)) {
+        Dokoncz_sklad();
+        return;
+    }
+    Zacznij_podglad(true);
+}
+
+bool Vq_Wyniki::Dokoncz_sklad(bool z_komunikatami) {
+    if (!sklad_) return true;
+    std::unique_ptr<Sklad> s = std::move(sklad_);
+    s->watek.join();
+    if (renderer_ && rosnie_) {
+        // The renderer following the report is told it is whole; a report
+        // that could not be written is not previewed, not even in part.
+        rosnie_ = false;
+        if (s->ok) {
+            renderer_->closeWriteChannel();
+        } else {
+            Przerwij_podglad();
+            Picture2_->wyczysc();
+            strony_ = 0;
+            Uloz();
+        }
+    }
+    if (z_komunikatami) s->port.pokaz(port_);
+    return s->ok;
 }
 
 void Vq_Wyniki::Blad(const std::string& tekst) {
@@ -306,19 +419,34 @@ void Vq_Wyniki::Zacznij_podglad(bool z_wyprzedzeniem) {
     // The preview takes the renderer the compute made ready, if any. Page 1
     // is shown as soon as its file is in place; the others come while the
     // window is shown.
-    renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, z_wyprzedzeniem);
+    // A report still being composed is followed as it grows.
+    rosnie_ = sklad_ != nullptr;
+    renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, z_wyprzedzeniem,
+                                                      rosnie_ ? static_cast<long>(::getpid()) : 0);
     QProcess* p = renderer_.get();
     connect(p, &QProcess::readyReadStandardOutput, this, &Vq_Wyniki::Czytaj_strony);
     connect(p, &QProcess::finished, this, &Vq_Wyniki::Koniec_podgladu, Qt::QueuedConnection);
     while (renderer_ && Picture2_->liczba() == 0) {
-        if (!p->canReadLine() && !p->waitForReadyRead(-1)) {
-            // Ended (or never started): what it said, then its result.
-            p->waitForFinished(-1);
-            Czytaj_strony();
-            Koniec_podgladu();
-            return;
+        // The composition done meanwhile: the renderer is told so (or,
+        // when it failed, ended).
+        if (sklad_ && sklad_->gotowy()) {
+            Dokoncz_sklad();
+            if (!renderer_) return;
         }
+        if (p->canReadLine()) {
+            Czytaj_strony();
+            continue;
+        }
+        if (p->waitForReadyRead(sklad_ ? 2 : -1)) {
+            Czytaj_strony();
+            continue;
+        }
+        if (sklad_ && p->state() != QProcess::NotRunning) continue;  // a moment passed
+        // Ended (or never started): what it said, then its result.
+        p->waitForFinished(-1);
         Czytaj_strony();
+        Koniec_podgladu();
+        return;
     }
 }
 
@@ -369,6 +497,7 @@ void Vq_Wyniki::Koniec_podgladu() {
 }
 
 void Vq_Wyniki::Dokoncz_podglad() {
+    Dokoncz_sklad();
     if (!renderer_) return;
     renderer_->waitForFinished(-1);
     Czytaj_strony();
@@ -395,7 +524,10 @@ int Vq_Wyniki::liczba_stron() {
     return strony_;
 }
 
-Vq_Wyniki::~Vq_Wyniki() { Przerwij_podglad(); }
+Vq_Wyniki::~Vq_Wyniki() {
+    Przerwij_podglad();
+    Dokoncz_sklad(false);
+}
 
 void Vq_Wyniki::Uloz() {
     // The range follows the pages of the last render and the viewport.
@@ -440,6 +572,9 @@ void Vq_Wyniki::keyPressEvent(QKeyEvent* e) {
 
 void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     using namespace report_format::wiersz_trybu;
+    // Every button works on the whole report, and on the model the
+    // composition reads.
+    Dokoncz_sklad();
     auto wydruk = [&](std::string_view tryb) {
         // The preview's renderer has the job file: its pages come first.
         Dokoncz_podglad();
@@ -454,7 +589,7 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
         Przerwij_podglad();
         Picture2_->wyczysc();
         strony_ = 0;
-        if (Pisz_raport()) Renderuj_podglad();
+        Sklad_i_podglad();
         Uloz();
     };
     if (klucz == "Drukuj") wydruk(DRUKUJ);
@@ -567,6 +702,7 @@ void Vq_Wyniki::Opusc(bool koniec) {
     if (zamkniete_) return;
     zamkniete_ = true;
     Przerwij_podglad();
+    Dokoncz_sklad();
     core::Zapisz_ustawienia(m_, port_);
     hide();
     accept();

@@ -110,7 +110,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    struct Sklad;
     bool Pisz_raport();
+    void Sklad_i_podglad();                          // composes the report and previews it as it goes
+    bool Dokoncz_sklad(bool z_komunikatami = true);  // waits for the composition; whether it wrote the report
     bool Pisz_zlecenie(std::string_view tryb);
     bool Uruchom_renderer(bool podglad = false);
     void Renderuj_podglad();
@@ -132,6 +135,8 @@ private:
     Strony_podgladu* Picture2_;
     QScrollBar* VScroll1_;
     std::unique_ptr<QProcess> renderer_;  // the preview's, while it draws
+    std::unique_ptr<Sklad> sklad_;        // the composition of a long report, until it is waited for
+    bool rosnie_ = false;                 // the renderer follows a report still being written
     int strony_ = 0;
     bool zamkniete_ = false;
 };
