@@ -294,6 +294,9 @@ void BM_Dlugi_raport(benchmark::State& st) {
     const int razy_300 = Kopie_na_strony(m, 300);
     double jedna = 0, dluga = 0, dalsze = 0;
     int strony = 0;
+    // The results window's first opening in the process sets up what every
+    // later one finds ready (about 60 ms): not a wait of either report.
+    Otworz(m, 1);
     for (auto _ : st) {
         const Otwarcie o1 = Otworz(m, 1);
         const Otwarcie o300 = Otworz(m, razy_300);

@@ -119,9 +119,10 @@ int main(int argc, char** argv) {
     // A growing report is whole once standard input ends.
     std::optional<ostrik::Rosnacy_raport> rosnacy;
     if (rosnie > 0)
-        rosnacy = ostrik::Rosnacy_raport{core::plik_tymczasowy(zlecenie->raport, rosnie), [](int ms) {
+        rosnacy = ostrik::Rosnacy_raport{core::plik_tymczasowy(zlecenie->raport, rosnie), [](int us) {
                                              pollfd p{STDIN_FILENO, POLLIN, 0};
-                                             if (::poll(&p, 1, ms) <= 0) return false;
+                                             const timespec t{us / 1000000, (us % 1000000) * 1000L};
+                                             if (::ppoll(&p, 1, &t, nullptr) <= 0) return false;
                                              char c[64];
                                              return ::read(STDIN_FILENO, c, sizeof c) <= 0;
                                          }};

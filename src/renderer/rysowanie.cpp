@@ -633,7 +633,7 @@ public:
             if (fd_ < 0) {
                 fd_ = ::open(r_.plik.c_str(), O_RDONLY | O_CLOEXEC);
                 if (fd_ < 0) {
-                    while (!skonczony_) skonczony_ = r_.skonczony(100);
+                    while (!skonczony_) skonczony_ = r_.skonczony(100000);
                     fd_ = ::open(raport_.c_str(), O_RDONLY | O_CLOEXEC);
                     if (fd_ < 0) {
                         blad = slowo(jezyk_, "nie można odczytać pliku ", "cannot read the file ") + raport_.string();
@@ -670,9 +670,10 @@ public:
                 c.zakoncz();
                 return true;
             }
-            // At the end of what is written: a moment for more, or the word
-            // that it is whole (then read on to its end).
-            skonczony_ = r_.skonczony(2);
+            // At the end of what is written: a moment for more (the program
+            // writes some 10 kB a millisecond), or the word that it is whole
+            // (then read on to its end).
+            skonczony_ = r_.skonczony(250);
         }
     }
 
@@ -921,7 +922,7 @@ Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& 
     if (zl.tryb == report_format::PODGLAD || zl.tryb == report_format::PODGLAD_PLIK)
         return Podglad(zl, plik_zlecenia.parent_path(), jezyk, strona_podgladu, liczba_stron, rosnacy);
     if (rosnacy)
-        while (!rosnacy->skonczony(1000)) {}
+        while (!rosnacy->skonczony(1000000)) {}
     Parametry par;
     Wynik_ukladu u = Rozloz_zlecenie(zl, jezyk, par);
     if (!u.ok()) return {false, u.blad};

@@ -80,13 +80,13 @@ std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const std::file
                                                                  std::string& blad);
 
 // A report the program is still writing (core::Zapis_rosnacy): the body is
-// read from the temporary file `plik` as it grows, and `skonczony(ms)`
-// waits up to ms milliseconds for the program to say that the report is
+// read from the temporary file `plik` as it grows, and `skonczony(us)`
+// waits up to us microseconds for the program to say that the report is
 // whole and in place (true once it has). A report it does not complete
 // it does not say so of: it ends the renderer instead.
 struct Rosnacy_raport {
     std::filesystem::path plik;
-    std::function<bool(int ms)> skonczony;
+    std::function<bool(int us)> skonczony;
 };
 
 // The whole job: read, lay out, and carry out the mode. Reasons are
