@@ -148,6 +148,59 @@ TEST(Czytaj_raport, ZlePlikiPodajaWierszIPrzyczyne) {
     }
 }
 
+// A growing text read as its lines come, in pieces of 1 to 7 lines (a
+// text record apart from its text line, a picture from its path, blank
+// lines), gives the records the whole text gives, with their line
+// numbers, and stops at a bad record on its line as the whole does.
+TEST(Czytnik_raportu, RosnacyJakCaly) {
+    std::string t;
+    for (int k = 0; k < 60; ++k) {
+        t += "3,3.," + std::to_string(30 + k) + ".,1,1.5,3.2\r\nLinia " + std::to_string(k) + "\r\n";
+        if (k % 7 == 0) t += "\r\n1,5.,40.,0,1\r\n5,1.,2.,3.,4.\r\nrys.bmp\r\n15, 28\r\n";
+    }
+    for (const std::string& tekst : {t, t + "3,3.,1.\r\nOK\r\n7,1\r\n3,3.,2.\r\nPo\r\n"}) {
+        const Wynik_odczytu cale = Czytaj_raport(tekst);
+        std::vector<std::string_view> linie;
+        for (std::size_t i = 0; i < tekst.size();) {
+            const std::size_t nl = tekst.find('\n', i);
+            linie.push_back(std::string_view(tekst).substr(i, nl + 1 - i));
+            i = nl + 1;
+        }
+        for (unsigned ziarno = 1; ziarno <= 20; ++ziarno) {
+            Czytnik_raportu c(Czytnik_raportu::Rosnacy{});
+            std::vector<Polecenie> p;
+            std::size_t l = 0;
+            unsigned los = ziarno;
+            while (true) {
+                const bool dalej = c.dalej(1 + ziarno % 5, p);
+                if (dalej) continue;
+                if (!c.czeka()) break;
+                if (l == linie.size()) {
+                    c.zakoncz();
+                    continue;
+                }
+                los = los * 1103515245u + 12345u;
+                for (std::size_t n = 1 + (los >> 16) % 7; n > 0 && l < linie.size(); --n) c.dopisz(linie[l++]);
+            }
+            ASSERT_EQ(p.size(), cale.polecenia.size()) << ziarno;
+            for (std::size_t i = 0; i < p.size(); ++i) {
+                EXPECT_EQ(p[i].wiersz, cale.polecenia[i].wiersz);
+                EXPECT_EQ(p[i].tresc.index(), cale.polecenia[i].tresc.index());
+                if (const auto* x = std::get_if<Tekst>(&p[i].tresc)) {
+                    EXPECT_EQ(x->tresc, jako<Tekst>(cale.polecenia[i]).tresc);
+                }
+                if (const auto* x = std::get_if<Obraz>(&p[i].tresc)) {
+                    EXPECT_EQ(x->sciezka, jako<Obraz>(cale.polecenia[i]).sciezka);
+                }
+            }
+            ASSERT_EQ(c.blad().has_value(), cale.blad.has_value());
+            if (cale.blad) {
+                EXPECT_EQ(c.blad()->wiersz, cale.blad->wiersz);
+            }
+        }
+    }
+}
+
 TEST(Czytaj_plik_raportu, BrakPlikuIWindows1250) {
     auto brak = Czytaj_plik_raportu("/nonexistent/Quorzel.wyd");
     ASSERT_FALSE(brak.ok());
