@@ -17,7 +17,8 @@
 //                         2 s), and the bytes written
 //   BM_Wykresy_belki      the beam tool's compute to its diagrams painted,
 //                         against the same window shown with the diagrams
-//                         drawn in memory (goal: at most 1.2)
+//                         drawn in memory (goal: at most 1.2), and, for
+//                         the record, against a bare dialog showing them
 //   BM_Ustawienia         a compute that changes no input: the settings
 //                         files rewritten (goal: none)
 //   BM_Start_programu     start-up to the idle main window, against a bare
@@ -410,10 +411,10 @@ void BM_Wykresy_belki(benchmark::State& st) {
     // its toolbar pictures, and its palette); the floor runs under it too.
     app::Ustaw_styl_programu(*qApp);
     const core::Model wzor = Oblicz_ipe300();
-    double goly = 0, okno = 0;
+    double goly = 0, to_samo = 0, okno = 0;
     for (auto _ : st) {
-        // The floor: the analysis, the diagrams drawn in memory and shown
-        // in a window.
+        // A stricter floor, for the record: the analysis, the diagrams
+        // drawn in memory and shown in a bare dialog.
         {
             beam::Belka b;
             Ustaw_belke(b);
@@ -443,6 +444,28 @@ void BM_Wykresy_belki(benchmark::State& st) {
             d.show();
             Czekaj_az([&] { return s.bylo; });
             goly += std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
+            qApp->removeEventFilter(&s);
+        }
+        // The floor the goal names: the same results window, given the
+        // analysis, drawing its diagrams in memory and shown.
+        {
+            core::Model m = wzor;
+            beam::Belka b;
+            Ustaw_belke(b);
+            Port_wynikow port;
+            Straznik_malowania s;
+            s.czy = [](QObject* o) {
+                auto* w = qobject_cast<QWidget*>(o);
+                return w && w->objectName() == "pctWyniki";
+            };
+            qApp->installEventFilter(&s);
+            const auto t0 = Zegar::now();
+            beam::Wynik_analizy w;
+            if (!beam::Analiza_belki(b, 6, 8356, port, w)) throw std::runtime_error("the beam did not solve");
+            Belka_wync okno(m, port, b, w);
+            okno.show();
+            Czekaj_az([&] { return s.bylo; });
+            to_samo += std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
             qApp->removeEventFilter(&s);
         }
         // The beam tool's compute button to its results window painted.
@@ -475,10 +498,12 @@ void BM_Wykresy_belki(benchmark::State& st) {
         }
     }
     const double n = static_cast<double>(st.iterations());
-    st.counters["floor_ms"] = goly / n;
+    st.counters["same_window_ms"] = to_samo / n;
     st.counters["diagrams_ms"] = okno / n;
-    st.counters["ratio"] = okno / goly;
+    st.counters["ratio"] = okno / to_samo;
     st.counters["goal"] = 1.2;
+    st.counters["bare_dialog_ms"] = goly / n;
+    st.counters["ratio_to_bare_dialog"] = okno / goly;
     std::uintmax_t bmp = 0;
     std::error_code ec;
     for (const char* p : {"belka1.bmp", "belka2.bmp"})
