@@ -24,8 +24,11 @@
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -305,8 +308,53 @@ private:
 };
 }  // namespace
 
+namespace {
+// The one thread the compositions run on, kept for the life of the
+// program: a thread started for each costs more than a short report takes.
+class Watek_skladu {
+public:
+    static Watek_skladu& ten() {
+        static Watek_skladu w;
+        return w;
+    }
+    void zlec(std::function<void()> zadanie) {
+        std::lock_guard<std::mutex> b(m_);
+        kolejka_.push_back(std::move(zadanie));
+        cv_.notify_one();
+    }
+    ~Watek_skladu() {
+        {
+            std::lock_guard<std::mutex> b(m_);
+            koniec_ = true;
+            cv_.notify_one();
+        }
+        watek_.join();
+    }
+
+private:
+    Watek_skladu() : watek_([this] { petla(); }) {}
+    void petla() {
+        std::unique_lock<std::mutex> b(m_);
+        while (true) {
+            cv_.wait(b, [this] { return koniec_ || !kolejka_.empty(); });
+            if (kolejka_.empty()) return;
+            std::function<void()> z = std::move(kolejka_.front());
+            kolejka_.pop_front();
+            b.unlock();
+            z();
+            b.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> kolejka_;
+    bool koniec_ = false;
+    std::thread watek_;
+};
+}  // namespace
+
 struct Vq_Wyniki::Sklad {
-    std::thread watek;
+    std::uint64_t numer = 0;
     std::mutex m;
     std::condition_variable cv;
     std::size_t wyslane = 0;  // bytes of the body out in the growing file
@@ -325,27 +373,30 @@ void Vq_Wyniki::Sklad_i_podglad() {
     // given to the renderer as soon as its first pages are out, and the
     // renderer follows the file as it grows, so page 1 does not wait for
     // the rest of the report.
+    static std::uint64_t kolejny = 0;
     auto s = std::make_unique<Sklad>();
+    s->numer = ++kolejny;
     Sklad* sp = s.get();
     const report::Chwila chwila = report::Chwila_teraz();
-    s->watek = std::thread([this, sp, chwila] {
+    Watek_skladu::ten().zlec([this, sp, chwila] {
         const bool ok = report::Vq_Wyniki::Pisz_raport(m_, sp->port, z_, chwila, bloki, [sp](std::size_t n) {
             std::lock_guard<std::mutex> b(sp->m);
             sp->wyslane = n;
             sp->cv.notify_all();
         });
-        {
-            std::lock_guard<std::mutex> b(sp->m);
-            sp->koniec = true;
-            sp->ok = ok;
-        }
-        sp->cv.notify_all();
+        // The window is told first: once the end is marked it may go, and
+        // this composition with it.
+        const std::uint64_t numer = sp->numer;
         QMetaObject::invokeMethod(
             this,
-            [this] {
-                if (sklad_ && sklad_->gotowy()) Dokoncz_sklad();
+            [this, numer] {
+                if (sklad_ && sklad_->numer == numer) Dokoncz_sklad();
             },
             Qt::QueuedConnection);
+        std::lock_guard<std::mutex> b(sp->m);
+        sp->koniec = true;
+        sp->ok = ok;
+        sp->cv.notify_all();
     });
     bool gotowy;
     {
@@ -368,7 +419,10 @@ void Vq_Wyniki::Sklad_i_podglad() {
 bool Vq_Wyniki::Dokoncz_sklad(bool z_komunikatami) {
     if (!sklad_) return true;
     std::unique_ptr<Sklad> s = std::move(sklad_);
-    s->watek.join();
+    {
+        std::unique_lock<std::mutex> b(s->m);
+        s->cv.wait(b, [&] { return s->koniec; });
+    }
     if (renderer_ && rosnie_) {
         // The renderer following the report is told it is whole; a report
         // that could not be written is not previewed, not even in part.
