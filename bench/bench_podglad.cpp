@@ -13,6 +13,9 @@
 //                         1-page report (goal: at most 1.5), each further
 //                         page (goal: at most 3 ms), and the memory of a
 //                         1000-page preview (goal: at most 200 MB)
+//   BM_Sklad_300_stron    the composition alone of the 300-page report
+//                         (no goal: part of page 1's wait before the
+//                         report is sent out as it grows)
 //   BM_Zapis_300_stron    saving 300 pages as PDF and SVG (goal: at most
 //                         2 s), and the bytes written
 //   BM_Wykresy_belki      the beam tool's compute to its diagrams painted,
