@@ -308,12 +308,7 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
     const std::filesystem::path folder = core::folder_programu();
     report_format::Pisarz plik(folder / PLIK_RAPORTU);
     if (!Pisz_naglowek(m, port, folder, chwila, plik)) return false;
-    if (std::string powod; wyslano && !plik.na_biezaco(PORCJA_NA_BIEZACO, wyslano, &powod, m.jezyk)) {
-        port.komunikat((m.jezyk == 1 ? "Cannot write the report file " : "Nie można zapisać pliku raportu ") +
-                           plik.plik().string() + "\n" + powod,
-                       "Quorzel ", core::Ikona::Krytyczna);
-        return false;
-    }
+    if (wyslano) plik.na_biezaco(PORCJA_NA_BIEZACO, wyslano, m.jezyk);
     Kontekst k{m, port, plik, z.Pozycja_y, z.Pozycja_y_schematow, folder};
     Skladacz sklad(k);
 

@@ -121,10 +121,11 @@ bool Pisz_naglowek(const core::Model& m, core::Port& port, const std::filesystem
 // message when a report file cannot be written.
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila, const Bloki_raportu& bloki);
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila);
-// The same, with the body sent out as it is composed: once the header is
-// written, every PORCJA_NA_BIEZACO bytes go to the report file's temporary
-// file, and `wyslano` is told how many are out (from the composing
-// thread); the file is renamed into place at the end. The renderer can
+// The same, with the report sent out as it is composed: every
+// PORCJA_NA_BIEZACO bytes go to the report file's temporary file, and
+// `wyslano` is told how many are out (from the composing thread); the
+// file is renamed into place at the end. A report shorter than that is
+// written whole at the end, as without. The renderer can
 // follow the temporary file meanwhile (a growing report).
 inline constexpr std::size_t PORCJA_NA_BIEZACO = 16 << 10;
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila& chwila, const Bloki_raportu& bloki,

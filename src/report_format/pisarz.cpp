@@ -56,7 +56,7 @@ void Pisarz::wiersz(std::string_view w) {
 
 void Pisarz::rekord(int kod, Rekord r) {
     if (przed_rekordem_) przed_rekordem_(tekst_);
-    if (strumien_ && tekst_.size() - wyslane_ >= porcja_) wypchnij();
+    if (na_biezaco_ && tekst_.size() - wyslane_ >= porcja_) wypchnij();
     std::string w;
     for (const Kawalek& k : r) w += k.tekst();
     // A record the composer builds wrongly is a programming error: it must
@@ -144,35 +144,43 @@ void Pisarz::blok(Rekord r) { rekord(15, r); }
 
 // A report file is written anew before every render: no wait for the disk.
 bool Pisarz::zamknij(std::string* powod, int jezyk) {
-    if (!strumien_ && !blad_strumienia_) return core::zapisz_atomowo(plik_, tekst_, powod, jezyk, false);
-    if (strumien_) wypchnij();
-    std::unique_ptr<core::Zapis_rosnacy> s = std::move(strumien_);
+    if (na_biezaco_ && strumien_) wypchnij();
     if (blad_strumienia_) {
         if (powod) *powod = *blad_strumienia_;
         return false;
     }
+    // A text that never grew to a piece goes as a whole, as without.
+    if (!strumien_) return core::zapisz_atomowo(plik_, tekst_, powod, jezyk, false);
+    std::unique_ptr<core::Zapis_rosnacy> s = std::move(strumien_);
     return s->zatwierdz(powod);
 }
 
-bool Pisarz::na_biezaco(std::size_t porcja, std::function<void(std::size_t)> wyslano, std::string* powod, int jezyk) {
-    auto s = std::make_unique<core::Zapis_rosnacy>(plik_, jezyk);
-    if (!s->otworz(powod)) return false;
-    strumien_ = std::move(s);
+void Pisarz::na_biezaco(std::size_t porcja, std::function<void(std::size_t)> wyslano, int jezyk) {
+    na_biezaco_ = true;
     porcja_ = std::max<std::size_t>(1, porcja);
     wyslane_ = 0;
     wyslano_ = std::move(wyslano);
+    jezyk_strumienia_ = jezyk;
     blad_strumienia_.reset();
-    wypchnij();
-    return true;
 }
 
 void Pisarz::wypchnij() {
-    if (tekst_.size() == wyslane_) return;
     std::string powod;
+    if (!strumien_) {
+        auto s = std::make_unique<core::Zapis_rosnacy>(plik_, jezyk_strumienia_);
+        if (!s->otworz(&powod)) {
+            // Told at the end, by zamknij; the composition goes on in memory.
+            blad_strumienia_ = powod;
+            na_biezaco_ = false;
+            return;
+        }
+        strumien_ = std::move(s);
+    }
+    if (tekst_.size() == wyslane_) return;
     if (!strumien_->dopisz(std::string_view(tekst_).substr(wyslane_), &powod)) {
-        // Told at the end, by zamknij; the composition goes on in memory.
         blad_strumienia_ = powod;
         strumien_.reset();
+        na_biezaco_ = false;
         return;
     }
     wyslane_ = tekst_.size();

@@ -162,10 +162,10 @@ public:
     // Written as it is composed: from here on, whenever `porcja` bytes of
     // whole records wait, they go out to the file's temporary file (see
     // core::Zapis_rosnacy), and `wyslano` is told how many bytes are out;
-    // zamknij() adds the rest and renames it over the file. False, with
-    // the reason, when the temporary file cannot be made.
-    bool na_biezaco(std::size_t porcja, std::function<void(std::size_t)> wyslano, std::string* powod = nullptr,
-                    int jezyk = 0);
+    // zamknij() adds the rest and renames it over the file. A text that
+    // never reaches `porcja` is written by zamknij() as a whole, as without.
+    // A temporary file that cannot be made or written is told by zamknij().
+    void na_biezaco(std::size_t porcja, std::function<void(std::size_t)> wyslano, int jezyk = 0);
 
     const std::string& tresc_pliku() const { return tekst_; }
 
@@ -183,6 +183,8 @@ private:
     std::function<void(const std::string&)> przed_rekordem_;
     void wypchnij();
     std::unique_ptr<core::Zapis_rosnacy> strumien_;
+    bool na_biezaco_ = false;
+    int jezyk_strumienia_ = 0;
     std::size_t porcja_ = 0, wyslane_ = 0;
     std::function<void(std::size_t)> wyslano_;
     std::optional<std::string> blad_strumienia_;

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -385,9 +384,6 @@ void Vq_Wyniki::Sklad_i_podglad() {
             sp->wyslane = n;
             sp->cv.notify_all();
         });
-        // A long report's text, gone with its writer, is handed back to the
-        // system: this thread's heap would otherwise keep it.
-        if (sp->wyslane > 0) ::malloc_trim(0);
         // The window is told first: once the end is marked it may go, and
         // this composition with it.
         const std::uint64_t numer = sp->numer;
