@@ -178,10 +178,26 @@ constexpr std::string_view PRZYROSTEK_TMP = ".tmp";
 
 Awaria_zapisu g_awaria;
 
-std::filesystem::path tymczasowy(const std::filesystem::path& path) {
-    std::filesystem::path tmp = path;
-    tmp += std::string(PRZYROSTEK_TMP) + std::to_string(::getpid());
-    return tmp;
+std::filesystem::path tymczasowy(const std::filesystem::path& path) { return plik_tymczasowy(path, ::getpid()); }
+
+// Writes all of `dane` at the file's offset `zapisane` on, in pieces, so
+// that a write cut short leaves a part on disk; `zapisane` counts what
+// went. False with errno when a piece could not be written.
+bool pisz_kawalkami(int fd, const std::filesystem::path& tmp, std::string_view dane, std::size_t& zapisane) {
+    while (!dane.empty()) {
+        if (g_awaria) {
+            if (const int e = g_awaria(tmp, zapisane); e != 0) {
+                errno = e;
+                return false;
+            }
+        }
+        const ssize_t n = ::write(fd, dane.data(), std::min<size_t>(dane.size(), size_t{1} << 16));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        dane.remove_prefix(static_cast<size_t>(n));
+        zapisane += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& content, std::filesystem::perms tryb,
@@ -195,27 +211,8 @@ bool zapisz_i_utrwal(const std::filesystem::path& tmp, const std::string& conten
     }
     // The mode asked for is cut by the umask: give the file the old one.
     ::fchmod(fd, static_cast<mode_t>(tryb));
-    const char* p = content.data();
-    size_t reszta = content.size();
-    bool ok = true;
-    while (reszta > 0) {
-        // In pieces, so that a write cut short leaves a part on disk.
-        if (g_awaria) {
-            if (const int e = g_awaria(tmp, content.size() - reszta); e != 0) {
-                errno = e;
-                ok = false;
-                break;
-            }
-        }
-        const ssize_t n = ::write(fd, p, std::min<size_t>(reszta, size_t{1} << 16));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        reszta -= static_cast<size_t>(n);
-    }
+    size_t zapisane = 0;
+    bool ok = pisz_kawalkami(fd, tmp, content, zapisane);
     // On disk before the rename, so a crash leaves the old file or the new.
     if (ok && na_dysk && ::fsync(fd) != 0) ok = false;
     const int blad = errno;
@@ -348,23 +345,7 @@ bool Zapis_rosnacy::otworz(std::string* powod) {
 
 bool Zapis_rosnacy::dopisz(std::string_view kawalek, std::string* powod) {
     if (fd_ < 0) return false;
-    const char* p = kawalek.data();
-    std::size_t reszta = kawalek.size();
-    while (reszta > 0) {
-        if (g_awaria) {
-            if (const int e = g_awaria(tmp_, zapisane_); e != 0) {
-                errno = e;
-                break;
-            }
-        }
-        const ssize_t n = ::write(fd_, p, std::min<std::size_t>(reszta, std::size_t{1} << 16));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        p += n;
-        reszta -= static_cast<std::size_t>(n);
-        zapisane_ += static_cast<std::size_t>(n);
-    }
-    if (reszta == 0) return true;
+    if (pisz_kawalkami(fd_, tmp_, kawalek, zapisane_)) return true;
     if (powod)
         *powod = (jezyk_ == 1 ? "error writing the file " : "błąd zapisu pliku ") + tmp_.string() + ": " +
                  std::strerror(errno);

@@ -79,7 +79,6 @@ public:
     bool otworz(std::string* powod = nullptr);
     bool dopisz(std::string_view kawalek, std::string* powod = nullptr);
     bool zatwierdz(std::string* powod = nullptr);
-    std::size_t zapisane() const { return zapisane_; }
 
 private:
     void porzuc();

@@ -651,9 +651,7 @@ public:
             if (n > 0) {
                 razem_ += static_cast<std::uintmax_t>(n);
                 if (razem_ > report_format::MAKS_ROZMIAR_RAPORTU) {
-                    blad = slowo(jezyk_, "plik ", "the file ") + raport_.string() +
-                           slowo(jezyk_, " ma więcej niż ", " is larger than ") +
-                           std::to_string(report_format::MAKS_ROZMIAR_RAPORTU >> 20) + " MB";
+                    blad = report_format::Powod_za_duzego(raport_, report_format::MAKS_ROZMIAR_RAPORTU, jezyk_);
                     return false;
                 }
                 reszta_.append(bufor, static_cast<std::size_t>(n));

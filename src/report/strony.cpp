@@ -69,6 +69,8 @@ Zasieg Miara_tresci::czytaj(std::string_view tekst) {
                 p.tresc);
         }
     }
+    // Emptied, so that a copy of the measure copies no records.
+    polecenia.clear();
     return z;
 }
 

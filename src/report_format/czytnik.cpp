@@ -316,12 +316,10 @@ std::optional<Wartosc_symbolu> Znajdz_symbol(const std::vector<Polecenie>& polec
     return std::nullopt;
 }
 
-namespace {
-std::string za_duzy(const std::filesystem::path& plik, std::uintmax_t maks, int jezyk) {
+std::string Powod_za_duzego(const std::filesystem::path& plik, std::uintmax_t maks, int jezyk) {
     return slowo(jezyk, "plik ", "the file ") + plik.string() + slowo(jezyk, " ma więcej niż ", " is larger than ") +
            (maks >= (1u << 20) ? std::to_string(maks >> 20) + " MB" : std::to_string(maks >> 10) + " kB");
 }
-}  // namespace
 
 std::string Powod_nieczytelnosci(const std::filesystem::path& plik, std::uintmax_t maks, int jezyk) {
     namespace fs = std::filesystem;
@@ -334,7 +332,7 @@ std::string Powod_nieczytelnosci(const std::filesystem::path& plik, std::uintmax
                                      : slowo(jezyk, "to urządzenie lub potok", "it is a device or a pipe")) +
                ")";
     const std::uintmax_t rozmiar = fs::file_size(plik, ec);
-    if (!ec && rozmiar > maks) return za_duzy(plik, maks, jezyk);
+    if (!ec && rozmiar > maks) return Powod_za_duzego(plik, maks, jezyk);
     return {};
 }
 
@@ -349,7 +347,7 @@ std::optional<Czytnik_raportu> Otworz_plik_raportu(const std::filesystem::path& 
         return std::nullopt;
     }
     if (bajty->size() > MAKS_ROZMIAR_RAPORTU) {  // grown since it was looked at
-        blad = Blad_odczytu{0, za_duzy(plik, MAKS_ROZMIAR_RAPORTU, jezyk)};
+        blad = Blad_odczytu{0, Powod_za_duzego(plik, MAKS_ROZMIAR_RAPORTU, jezyk)};
         return std::nullopt;
     }
     return Czytnik_raportu(core::tekst_z_bajtow(*bajty), jezyk);

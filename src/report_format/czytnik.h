@@ -172,6 +172,8 @@ std::optional<Czytnik_raportu> Otworz_plik_raportu(const std::filesystem::path& 
 // Why `plik` cannot be read as an input file of the renderer (missing, not
 // a regular file, larger than `maks` bytes); empty when it can.
 std::string Powod_nieczytelnosci(const std::filesystem::path& plik, std::uintmax_t maks, int jezyk = 0);
+// The reason for a file larger than `maks` bytes.
+std::string Powod_za_duzego(const std::filesystem::path& plik, std::uintmax_t maks, int jezyk = 0);
 
 // A stored path as found on this machine: taken as written when it
 // exists, else with either separator read as this platform's, else with

@@ -306,9 +306,7 @@ private:
     };
     std::vector<Komunikat> komunikaty_;
 };
-}  // namespace
 
-namespace {
 // The one thread the compositions run on, kept for the life of the
 // program: a thread started for each costs more than a short report takes.
 class Watek_skladu {
