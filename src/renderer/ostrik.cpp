@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/sterta.h"
 #include "report_format/komunikaty.h"
 #include "rysowanie.h"
 
@@ -71,11 +72,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path plik_zlecenia(args[0]);
+    core::Zatrzymuj_duze_bloki();
     std::unique_ptr<QGuiApplication> app;
     if (czekaj) {
-        // Everything a job needs before its file: the painting and the faces.
+        // Everything a job needs before its file: the painting and the
+        // faces; and, meanwhile, the memory of page 1 (its sheet, its
+        // pictures and their scaled copies) put in place.
         app = std::make_unique<QGuiApplication>(argc, argv);
-        ostrik::Przygotuj_czcionki();
+        {
+            core::Pamiec_z_wyprzedzeniem zapas(12 << 20);
+            ostrik::Przygotuj_czcionki();
+        }
         // Started with a compute, the job comes in a moment; started to
         // wait while the program sits idle, it goes through the last job
         // meanwhile, and the job's line (or the input closed) ends that.

@@ -22,6 +22,7 @@
 #include "core/numbers.h"
 #include "core/odmowa.h"
 #include "core/port.h"
+#include "core/sterta.h"
 
 namespace app {
 
@@ -82,6 +83,7 @@ void Ustaw_styl_programu(QApplication& app) {
 }
 
 void Przygotuj_program(QApplication& app, const std::filesystem::path& folder) {
+    core::Zatrzymuj_duze_bloki();  // a later compute finds its pages in place
     Ustaw_styl_programu(app);
     core::ustaw_folder_programu(folder);
     core::usun_stare_pliki_tymczasowe(core::folder_programu());

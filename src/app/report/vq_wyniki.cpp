@@ -32,6 +32,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/registry.h"
@@ -215,6 +216,8 @@ void Strony_podgladu::paintEvent(QPaintEvent* e) {
 
 Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model), port_(port) {
+    static bool pierwsze = true;
+    if (std::exchange(pierwsze, false)) zapas_.emplace(12 << 20);
     setObjectName("Vq_Wyniki");
     setWindowTitle(" ");
     setModal(true);
@@ -593,6 +596,11 @@ void Vq_Wyniki::Uloz() {
 void Vq_Wyniki::VScroll1_Change(int wartosc) {
     const int x = std::max(0, (Picture1_->width() - Picture2_->width()) / 2);
     Picture2_->move(x, -wartosc);
+}
+
+void Vq_Wyniki::showEvent(QShowEvent* e) {
+    zapas_.reset();  // what the window's painting takes comes from it
+    QDialog::showEvent(e);
 }
 
 void Vq_Wyniki::resizeEvent(QResizeEvent* e) {

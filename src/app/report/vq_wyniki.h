@@ -9,7 +9,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+#include "core/sterta.h"
 
 #include "report/raport.h"
 
@@ -106,6 +109,7 @@ protected:
     void reject() override;  // Escape: back to the main window
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -139,4 +143,7 @@ private:
     bool rosnie_ = false;                 // the renderer follows a report still being written
     int strony_ = 0;
     bool zamkniete_ = false;
+    // The first results window of the program puts memory in place for
+    // its showing while the compute and the renderer work.
+    std::optional<core::Pamiec_z_wyprzedzeniem> zapas_;
 };
