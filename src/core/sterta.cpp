@@ -69,8 +69,8 @@ Pamiec_z_wyprzedzeniem::Pamiec_z_wyprzedzeniem(std::size_t bajty) {
     });
 }
 
-void Pamiec_z_wyprzedzeniem::oddaj() {
-    dosc_ = true;
+void Pamiec_z_wyprzedzeniem::oddaj(bool do_konca) {
+    if (!do_konca) dosc_ = true;
     if (watek_.joinable()) watek_.join();
     std::free(blok_);
     blok_ = nullptr;

@@ -30,10 +30,11 @@ public:
     Pamiec_z_wyprzedzeniem(const Pamiec_z_wyprzedzeniem&) = delete;
     Pamiec_z_wyprzedzeniem& operator=(const Pamiec_z_wyprzedzeniem&) = delete;
 
-    // Gives the memory back to the heap, as much of it in place as is by
-    // now (the rest is left as it is). Called from the thread that made
-    // the object; a second call does nothing.
-    void oddaj();
+    // Gives the memory back to the heap: as much of it in place as is by
+    // now (the rest is left as it is), or, `do_konca`, once all of it is.
+    // Called from the thread that made the object; a second call does
+    // nothing.
+    void oddaj(bool do_konca = false);
     // All of it is in place (or there was none to have).
     bool gotowa() const { return gotowa_; }
 

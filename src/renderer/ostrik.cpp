@@ -77,11 +77,13 @@ int main(int argc, char** argv) {
     if (czekaj) {
         // Everything a job needs before its file: the painting and the
         // faces; and, meanwhile, the memory of page 1 (its sheet, its
-        // pictures and their scaled copies) put in place.
+        // pictures and their scaled copies) put in place, all of it: a part
+        // left out would be the first a job takes, and fault after all.
         app = std::make_unique<QGuiApplication>(argc, argv);
         {
-            core::Pamiec_z_wyprzedzeniem zapas(12 << 20);
+            core::Pamiec_z_wyprzedzeniem zapas(8 << 20);
             ostrik::Przygotuj_czcionki();
+            zapas.oddaj(true);
         }
         // Started with a compute, the job comes in a moment; started to
         // wait while the program sits idle, it goes through the last job

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "core/sterta.h"
 
@@ -32,7 +30,7 @@ TEST(Pamiec_z_wyprzedzeniem, DuzyBlokPoOddaniuBezBledowStron) {
     constexpr std::size_t ARKUSZ = 794 * 1123 * 4;
     {
         core::Pamiec_z_wyprzedzeniem z(8 << 20);
-        for (int k = 0; k < 2000 && !z.gotowa(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        z.oddaj(true);
         ASSERT_TRUE(z.gotowa());
     }
     auto* arkusz = static_cast<char*>(std::malloc(ARKUSZ));
@@ -46,7 +44,8 @@ TEST(Pamiec_z_wyprzedzeniem, DuzyBlokPoOddaniuBezBledowStron) {
 }
 
 // Given back at once, twice, or only at its end, and of no size at all:
-// the thread that puts it in place is stopped and the block freed once.
+// the thread that puts it in place is stopped (or, given back whole,
+// waited for) and the block freed once.
 TEST(Pamiec_z_wyprzedzeniem, OddanaWKazdejChwili) {
     {
         core::Pamiec_z_wyprzedzeniem z(64 << 20);
@@ -57,8 +56,9 @@ TEST(Pamiec_z_wyprzedzeniem, OddanaWKazdejChwili) {
     { core::Pamiec_z_wyprzedzeniem z(64 << 20); }
     {
         core::Pamiec_z_wyprzedzeniem z(0);
-        for (int k = 0; k < 2000 && !z.gotowa(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        z.oddaj(true);
         EXPECT_TRUE(z.gotowa());
+        z.oddaj(true);
     }
 }
 
