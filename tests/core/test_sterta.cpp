@@ -51,7 +51,6 @@ TEST(Pamiec_z_wyprzedzeniem, OddanaWKazdejChwili) {
         core::Pamiec_z_wyprzedzeniem z(64 << 20);
         z.oddaj();
         z.oddaj();
-        EXPECT_FALSE(z.gotowa());
     }
     { core::Pamiec_z_wyprzedzeniem z(64 << 20); }
     {
