@@ -343,12 +343,16 @@ bool Zapis_rosnacy::otworz(std::string* powod) {
     return true;
 }
 
-bool Zapis_rosnacy::dopisz(std::string_view kawalek, std::string* powod) {
-    if (fd_ < 0) return false;
-    if (pisz_kawalkami(fd_, tmp_, kawalek, zapisane_)) return true;
+void Zapis_rosnacy::blad_zapisu(std::string* powod) const {
     if (powod)
         *powod = (jezyk_ == 1 ? "error writing the file " : "błąd zapisu pliku ") + tmp_.string() + ": " +
                  std::strerror(errno);
+}
+
+bool Zapis_rosnacy::dopisz(std::string_view kawalek, std::string* powod) {
+    if (fd_ < 0) return false;
+    if (pisz_kawalkami(fd_, tmp_, kawalek, zapisane_)) return true;
+    blad_zapisu(powod);
     porzuc();
     return false;
 }
@@ -358,9 +362,7 @@ bool Zapis_rosnacy::zatwierdz(std::string* powod) {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        if (powod)
-            *powod = (jezyk_ == 1 ? "error writing the file " : "błąd zapisu pliku ") + tmp_.string() + ": " +
-                     std::strerror(errno);
+        blad_zapisu(powod);
         std::error_code ec;
         std::filesystem::remove(tmp_, ec);
         return false;

@@ -82,6 +82,7 @@ public:
 
 private:
     void porzuc();
+    void blad_zapisu(std::string* powod) const;  // the reason of a failed write (errno)
 
     std::filesystem::path path_, tmp_;
     int jezyk_;

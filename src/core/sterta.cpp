@@ -8,10 +8,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace core {
 
@@ -21,7 +19,6 @@ namespace {
 // system can, Linux 5.14 on) and written once each, until `dosc`.
 void w_miejscu(void* blok, std::size_t bajty, const std::atomic<bool>& dosc) {
     auto* p = static_cast<volatile char*>(blok);
-#if defined(__linux__)
     const auto strona = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto a = reinterpret_cast<std::uintptr_t>(blok);
     const std::uintptr_t od = (a + strona - 1) & ~(strona - 1), do_ = (a + bajty) & ~(strona - 1);
@@ -37,9 +34,6 @@ void w_miejscu(void* blok, std::size_t bajty, const std::atomic<bool>& dosc) {
 #endif
         for (std::uintptr_t k = s; k < s + n; k += strona) p[k - a] = 0;
     }
-#else
-    for (std::size_t s = 0; s < bajty && !dosc.load(std::memory_order_relaxed); s += 4096) p[s] = 0;
-#endif
 }
 
 }  // namespace

@@ -177,11 +177,11 @@ public:
 private:
     void rekord(int kod, Rekord r);
     void wiersz(std::string_view w);
+    void wypchnij();  // the records waiting, out to the temporary file
 
     std::filesystem::path plik_;
     std::string tekst_;
     std::function<void(const std::string&)> przed_rekordem_;
-    void wypchnij();
     std::unique_ptr<core::Zapis_rosnacy> strumien_;
     bool na_biezaco_ = false;
     int jezyk_strumienia_ = 0;

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "core/sterta.h"
-
 #include "report/raport.h"
 
 class QProcess;
