@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPageLayout>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgGenerator>
+#include <QTextLayout>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -187,6 +189,37 @@ QRectF pole_obrazu(const Element& e, const QImage& obraz) {
                   rozmiar.height());
 }
 
+// A text in the face `f` (one of czcionka_z_pamieci's, the painter's
+// face) with its baseline starting at `punkt`. On a rastered sheet its
+// glyphs are set once for each face and text of the thread and drawn from
+// there: a report repeats its labels, symbols and units on page after
+// page, and setting them anew was most of the drawing of a preview page.
+// They are the glyphs drawText sets, kerned as it kerns them, to the
+// pixel. Underlined and struck-out texts, whose lines Qt places apart
+// for glyphs drawn so, are drawn by drawText; PDF, SVG and printers take
+// the text as text.
+void rysuj_tekst(QPainter& p, const QFont& f, const QPointF& punkt, const std::string& tekst) {
+    if (p.device()->devType() != QInternal::Image || f.underline() || f.strikeOut()) {
+        p.drawText(punkt, q(tekst));
+        return;
+    }
+    struct Ulozony {
+        QList<QGlyphRun> glify;
+        double nad_linia = 0;  // the ascent: the runs start at the line's top
+    };
+    thread_local std::map<std::pair<const QFont*, std::string>, Ulozony> pamiec;
+    if (pamiec.size() > 20000) pamiec.clear();
+    auto [it, nowy] = pamiec.try_emplace({&f, tekst});
+    if (nowy) {
+        QTextLayout l(q(tekst), f);
+        l.beginLayout();
+        const QTextLine w = l.createLine();
+        l.endLayout();
+        it->second = {l.glyphRuns(), w.ascent()};
+    }
+    for (const QGlyphRun& g : it->second.glify) p.drawGlyphRun(punkt - QPointF(0, it->second.nad_linia), g);
+}
+
 // `bez_obrazow`: the pictures that can be read are left to the caller
 // (a missing one still leaves its frame).
 void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
@@ -194,19 +227,20 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
     switch (e.rodzaj) {
         case Element::Rodzaj::Tekst: {
             if (e.tresc.empty()) return;
-            p.setFont(czcionka_z_pamieci(e.styl));
+            const QFont& f = czcionka_z_pamieci(e.styl);
+            p.setFont(f);
             p.setPen(Qt::black);
             if (e.styl.kat == 0 && e.styl.sx == 1) {
                 // Most texts: no change of the painter's coordinates, which
                 // a PDF or SVG page would carry as a state of its own.
-                p.drawText(QPointF(e.x * u, e.y * u), q(e.tresc));
+                rysuj_tekst(p, f, QPointF(e.x * u, e.y * u), e.tresc);
                 break;
             }
             p.save();
             p.translate(e.x * u, e.y * u);
             if (e.styl.kat != 0) p.rotate(-e.styl.kat);
             if (e.styl.sx != 1) p.scale(e.styl.sx, 1);
-            p.drawText(QPointF(0, 0), q(e.tresc));
+            rysuj_tekst(p, f, QPointF(0, 0), e.tresc);
             p.restore();
             break;
         }
@@ -302,7 +336,13 @@ void Przygotuj_czcionki() {
 }
 
 double Miernik_qt::szerokosc(const std::string& tekst, const Styl& s) {
-    return miara_z_pamieci(s).horizontalAdvance(q(tekst)) / JEDNOSTEK_NA_MM;
+    // Measured once for each face and text, as the pages draw them.
+    const QFontMetricsF& m = miara_z_pamieci(s);
+    thread_local std::map<std::pair<const QFontMetricsF*, std::string>, double> pamiec;
+    if (pamiec.size() > 20000) pamiec.clear();
+    auto [it, nowa] = pamiec.try_emplace({&m, tekst}, 0.0);
+    if (nowa) it->second = m.horizontalAdvance(q(tekst)) / JEDNOSTEK_NA_MM;
+    return it->second;
 }
 double Miernik_qt::wysokosc_wersalikow(const Styl& s) { return miara_z_pamieci(s).capHeight() / JEDNOSTEK_NA_MM; }
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 #include <cstring>
 #include <filesystem>
@@ -172,6 +173,67 @@ TEST(Obraz_strony, ObrazPodLiniami) {
 }
 
 }  // namespace kolejnosc
+
+namespace glify {
+
+// Texts on a rastered page are drawn from glyphs set once for each face
+// and text; every face, decoration, angle and stretch looks to the pixel
+// as QPainter::drawText draws it, the first time and from memory alike.
+TEST(Obraz_strony, TekstZPamieciJakDrawText) {
+    zapewnij_aplikacje();
+    const std::string wiersze =
+        "3,10.,20.,1,2.5,3.2,1.,0.,0,0,0,400,5\r\nNośność przekroju AVAWAT Żółć 1,05\r\n"
+        "3,10.,30.,1,2.5,3.5,1.,0.,0,0,0,700,5\r\nWyniki obliczeń (pogrubione)\r\n"
+        "3,10.,40.,1,2.5,3.0,1.,0.,1,0,0,400,5\r\nKursywa: M_Ed / M_b,Rd\r\n"
+        "3,10.,50.,1,2.5,3.2,1.,0.,0,1,0,400,5\r\nPodkreslone\r\n"
+        "3,10.,60.,1,2.5,3.2,1.,0.,0,0,1,400,5\r\nPrzekreslone\r\n"
+        "3,10.,70.,1,2.5,4.1,1.,0.,0,0,0,400,2\r\nlcgLF\r\n"
+        "3,,@1.2,1,2.5,2.5\r\n Ed\r\n"
+        "3,100.,120.,1,2.5,3.2,1.5,0.,0,0,0,400,5\r\nRozciagniete\r\n"
+        "3,60.,160.,1,2.5,3.2,1.,90.,0,0,0,400,5\r\nPionowo\r\n"
+        "3,120.,160.,1,2.5,3.2,1.,30.,0,1,0,400,5\r\nPod katem\r\n";
+    Miernik_qt m;
+    Parametry par;
+    auto u = Rozloz({}, czytaj(wiersze), par, m);
+    ASSERT_TRUE(u.ok()) << u.blad;
+    const Strona& s = u.uklad.strony.at(0);
+    for (double dpi : {96.0, 150.0}) {
+        // The same texts by drawText, on a sheet set up as the page's.
+        const double px_na_mm = dpi / 25.4, u100 = 100, k = par.skala * px_na_mm / u100;
+        const QImage strona = Obraz_strony(s, par, dpi);
+        QImage wzor(strona.size(), QImage::Format_RGB32);
+        wzor.fill(Qt::white);
+        {
+            QPainter p(&wzor);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
+            p.scale(k, k);
+            int teksty = 0;
+            for (const Element& e : s.elementy) {
+                if (e.rodzaj != Element::Rodzaj::Tekst) continue;
+                ++teksty;
+                p.save();
+                p.setFont(Czcionka(e.styl));
+                p.setPen(Qt::black);
+                p.translate(e.x * u100, e.y * u100);
+                p.rotate(-e.styl.kat);
+                p.scale(e.styl.sx, 1);
+                p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+                p.restore();
+            }
+            EXPECT_EQ(teksty, 10);
+        }
+        int ciemne = 0;
+        for (int y = 0; y < wzor.height(); ++y)
+            for (int x = 0; x < wzor.width(); ++x) ciemne += qGray(wzor.pixel(x, y)) < 128;
+        EXPECT_GT(ciemne, 2000) << dpi;
+        EXPECT_TRUE(strona == wzor) << dpi;
+        EXPECT_TRUE(Obraz_strony(s, par, dpi) == wzor) << dpi << ": drawn again, from memory";
+    }
+}
+
+}  // namespace glify
 
 namespace strona_bmp {
 
