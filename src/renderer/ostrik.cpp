@@ -14,7 +14,6 @@
 // closed without a line ends it at once, having done nothing. While it
 // waits, it goes through the folder's last job in memory (see
 // Przecwicz_zlecenie).
-#include <QApplication>
 #include <QGuiApplication>
 
 #include <poll.h>
@@ -30,6 +29,7 @@
 
 #include "core/files.h"
 #include "core/sterta.h"
+#include "druk.h"
 #include "report_format/komunikaty.h"
 #include "rysowanie.h"
 
@@ -108,7 +108,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Widgets are started only for the print dialog; every other mode
-    // needs no more than the painting of pages, which starts sooner.
+    // needs no more than the painting of pages, which starts sooner. The
+    // program itself is linked to no more than that: printing and the SVG
+    // writer are loaded for the jobs that need them (druk.h).
     const bool z_dialogiem = zlecenie->tryb == report_format::DRUKUJ_Z_WYBOREM && do_pliku.isEmpty();
     if (app && z_dialogiem) {
         std::fputs(jezyk == 1 ? "Ostrik: a renderer started ahead cannot show the print dialog\n"
@@ -116,10 +118,17 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    if (!app) {
-        if (z_dialogiem) app = std::make_unique<QApplication>(argc, argv);
-        else app = std::make_unique<QGuiApplication>(argc, argv);
+    if (!app && z_dialogiem) {
+        // The widgets of the dialog come with the printing module.
+        std::string bez_modulu;
+        const ostrik::Tryby_druku* tryby = ostrik::Tryby_druku_programu(jezyk, bez_modulu);
+        if (!tryby) {
+            std::fprintf(stderr, "Ostrik: %s\n", bez_modulu.c_str());
+            return 1;
+        }
+        app = tryby->aplikacja_z_oknami(argc, argv);
     }
+    if (!app) app = std::make_unique<QGuiApplication>(argc, argv);
     // Each preview page is announced on standard output ("strona N") as
     // soon as its file is in place, so the caller can show page 1 while the
     // rest are drawn.

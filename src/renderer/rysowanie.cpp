@@ -9,10 +9,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QSvgGenerator>
 #include <QTextLayout>
 
 #ifndef _WIN32
@@ -36,6 +32,7 @@
 
 #include "core/bmp8.h"
 #include "core/files.h"
+#include "druk.h"
 #include "report_format/czytnik.h"
 #include "report_format/komunikaty.h"
 #include "zapis.h"
@@ -402,6 +399,9 @@ void usun_dalsze(const fs::path& folder, int od, const std::function<std::string
 
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::path& raport) {
     using report_format::slowo;
+    std::string bez_modulu;
+    const Tryby_druku* tryby = Tryby_druku_programu(par.jezyk, bez_modulu);
+    if (!tryby) return {false, bez_modulu};
     const fs::path folder = raport.parent_path();
     const std::string baza = raport.stem().string();
     const fs::path pdf = folder / (baza + ".pdf");
@@ -448,15 +448,12 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         {
             QBuffer b(&tekst);
             b.open(QIODevice::WriteOnly);
-            QSvgGenerator g;
-            g.setOutputDevice(&b);
-            g.setResolution(96);
-            g.setSize(
-                QSize(static_cast<int>(std::lround(arkusz.width())), static_cast<int>(std::lround(arkusz.height()))));
-            g.setViewBox(arkusz);
-            g.setTitle(q(baza) + QString(" %1").arg(i + 1));
+            const std::unique_ptr<QPaintDevice> g = tryby->strona_svg(
+                &b,
+                QSize(static_cast<int>(std::lround(arkusz.width())), static_cast<int>(std::lround(arkusz.height()))),
+                arkusz, q(baza) + QString(" %1").arg(i + 1));
             QPainter p;
-            if (!p.begin(&g)) return false;
+            if (!p.begin(g.get())) return false;
             Rysuj_strone(p, u.strony[i], par, px_na_mm, false);
             if (!p.end()) return false;
         }
@@ -561,48 +558,6 @@ std::string Nazwa_obrazu_svg(const std::string& baza, std::string_view bajty) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return baza + PRZEDROSTEK_OBRAZU_SVG + hex + ".png";
-}
-
-Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku) {
-    using report_format::slowo;
-    QPrinter printer(QPrinter::HighResolution);
-    std::optional<Zapis_przez_tymczasowy> zapis;
-    if (!do_pliku.isEmpty()) {
-        zapis.emplace(fs::path(do_pliku.toStdString()));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(zapis->sciezka_tymczasowa().string()));
-    } else if (!z_wyborem && QPrinterInfo::defaultPrinter().isNull()) {
-        // The print dialog can still print into a file; the default printer cannot.
-        return {false, slowo(par.jezyk, "w systemie nie ustawiono drukarki domyślnej",
-                             "no default printer is set up on this system")};
-    }
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setDocName("Quorzel");
-    if (z_wyborem && do_pliku.isEmpty()) {
-        printer.setFromTo(1, static_cast<int>(u.strony.size()));
-        QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(slowo(par.jezyk, "Drukowanie", "Print"));
-        if (dialog.exec() != QDialog::Accepted) return {};  // the user chose not to print
-    }
-    QPainter p;
-    if (!p.begin(&printer))
-        return {false, slowo(par.jezyk, "nie można rozpocząć drukowania na drukarce ", "cannot start printing on ") +
-                           printer.printerName().toStdString()};
-    int od = 1, do_ = static_cast<int>(u.strony.size());
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        od = std::max(1, printer.fromPage());
-        do_ = std::min(do_, printer.toPage() > 0 ? printer.toPage() : do_);
-    }
-    const double px_na_mm = printer.resolution() / 25.4;
-    for (int k = od; k <= do_; ++k) {
-        if (k > od) printer.newPage();
-        Rysuj_strone(p, u.strony[k - 1], par, px_na_mm);
-    }
-    if (!p.end()) return {false, slowo(par.jezyk, "drukowanie nie powiodło się", "printing failed")};
-    if (zapis && !zapis->zatwierdz_zapisany())
-        return {false, slowo(par.jezyk, "nie można zapisać pliku ", "cannot write the file ") + do_pliku.toStdString()};
-    return {};
 }
 
 std::optional<report_format::Zlecenie> Czytaj_zlecenie_renderera(const fs::path& plik_zlecenia, int jezyk,
@@ -968,8 +923,13 @@ Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& 
         case report_format::PODGLAD:
         case report_format::PODGLAD_PLIK: break;
         case report_format::ZAPISZ: return Zapisz_pdf_i_svg(u.uklad, par, zl.raport);
-        case report_format::DRUKUJ: return Drukuj(u.uklad, par, false, do_pliku);
-        case report_format::DRUKUJ_Z_WYBOREM: return Drukuj(u.uklad, par, true, do_pliku);
+        case report_format::DRUKUJ:
+        case report_format::DRUKUJ_Z_WYBOREM: {
+            std::string bez_modulu;
+            const Tryby_druku* tryby = Tryby_druku_programu(jezyk, bez_modulu);
+            if (!tryby) return {false, bez_modulu};
+            return tryby->drukuj(u.uklad, par, zl.tryb == report_format::DRUKUJ_Z_WYBOREM, do_pliku);
+        }
     }
     return {false, slowo(jezyk, "nieznany tryb zlecenia", "unknown job mode")};
 }

@@ -64,11 +64,6 @@ inline constexpr const char* PRZEDROSTEK_OBRAZU_SVG = "_rys_";
 std::string Nazwa_obrazu_svg(const std::string& baza, std::string_view bajty);
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const std::filesystem::path& raport);
 
-// Prints through QPrinter: the default printer, or after the print dialog.
-// With a file name, prints into that PDF file without asking (tests and
-// printing to a file).
-Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku);
-
 // A renderer started ahead of its job goes through the last job of the
 // folder (if there is one) as far as page 1 drawn in memory, so that the
 // next one, much like it, finds its faces, glyphs and pictures ready. It

@@ -345,7 +345,7 @@ TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
     // rendered by Ostrik into PDF and SVG and copied where asked.
     aplikacja();
     Folder_testowy f("quorzel_belka_zapis");
-    for (const char* plik : {"Ostrik", "Tlogo.cfg", "Quorzel_logo.bmp"})
+    for (const char* plik : {"Ostrik", "Ostrik_druk.so", "Tlogo.cfg", "Quorzel_logo.bmp"})
         std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / plik, f.d / plik);
     core::Model m = model();
     ScriptedPort port;
@@ -379,7 +379,7 @@ TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
 TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind) {
     aplikacja();
     Folder_testowy f("quorzel_belka_nazwa");
-    for (const char* plik : {"Ostrik", "Tlogo.cfg", "Quorzel_logo.bmp"})
+    for (const char* plik : {"Ostrik", "Ostrik_druk.so", "Tlogo.cfg", "Quorzel_logo.bmp"})
         std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / plik, f.d / plik);
     core::Model m = model();
     ScriptedPort port;

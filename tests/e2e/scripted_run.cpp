@@ -693,9 +693,10 @@ void przygotuj_folder(const fs::path& zrodlo, const fs::path& cel) {
             continue;
         }
         if (!e.is_regular_file()) continue;
-        // Data, and of the programs only the renderer the windows start.
+        // Data, and of the programs only the renderer the windows start, with
+        // its printing module.
         const bool program = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-        if (program && e.path().filename() != "Ostrik") continue;
+        if (program && e.path().filename() != "Ostrik" && e.path().filename() != "Ostrik_druk.so") continue;
         fs::copy_file(e.path(), cel / wzgl);
         if (program) fs::permissions(cel / wzgl, e.status().permissions());
     }

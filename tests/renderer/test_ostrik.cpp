@@ -54,9 +54,10 @@ struct Folder {
         int kod;
         std::string blad;
     };
-    Wynik uruchom(QStringList dodatkowe = {}) const {
+    Wynik uruchom(QStringList dodatkowe = {},
+                  const fs::path& program = fs::path(QUORZEL_PROGRAM_DIR) / "Ostrik") const {
         QProcess p;
-        p.setProgram(QString(QUORZEL_PROGRAM_DIR) + "/Ostrik");
+        p.setProgram(QString::fromStdString(program.string()));
         p.setArguments(QStringList{QString::fromStdString((d / "W_Rb.txt").string())} + dodatkowe);
         p.start();
         core::Czekaj_na_proces(p, -1);
@@ -338,6 +339,38 @@ TEST(Ostrik, DrukowanieDoPliku) {
         ASSERT_EQ(w.kod, 0) << w.blad;
         EXPECT_EQ(strony_pdf(f.d / "wydruk.pdf"), 3);
     }
+}
+
+// Printing and saving come from the module beside the renderer program.
+// Without it, a preview still works, and a print or a save ends with the
+// reason, having written nothing.
+TEST(Ostrik, BezModuluDrukowaniaPodgladDziala) {
+    Folder f;
+    f.raport(70);
+    const fs::path sam = f.d / "sam";
+    fs::create_directories(sam);
+    fs::copy_file(fs::path(QUORZEL_PROGRAM_DIR) / "Ostrik", sam / "Ostrik");
+    f.zlecenie(report_format::wiersz_trybu::PODGLAD);
+    auto w = f.uruchom({}, sam / "Ostrik");
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    EXPECT_TRUE(f.jest(report_format::Nazwa_podgladu(2)));
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    w = f.uruchom({"--jezyk", "1"}, sam / "Ostrik");
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.blad.find("Ostrik: cannot load the printing module " + (sam / "Ostrik_druk.so").string()),
+              std::string::npos)
+        << w.blad;
+    EXPECT_FALSE(f.jest("Quorzel.pdf"));
+    f.zlecenie(report_format::wiersz_trybu::DRUKUJ_Z_WYBOREM);
+    w = f.uruchom({}, sam / "Ostrik");
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.blad.find("nie można wczytać modułu drukowania"), std::string::npos) << w.blad;
+    // Beside its module, the same program saves.
+    fs::copy_file(fs::path(QUORZEL_PROGRAM_DIR) / "Ostrik_druk.so", sam / "Ostrik_druk.so");
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    w = f.uruchom({}, sam / "Ostrik");
+    ASSERT_EQ(w.kod, 0) << w.blad;
+    EXPECT_EQ(strony_pdf(f.d / "Quorzel.pdf"), 2);
 }
 
 // A job that cannot be done ends with exit code 1 and says why.
