@@ -177,8 +177,9 @@ TEST(Obraz_strony, ObrazPodLiniami) {
 namespace glify {
 
 // Texts on a rastered page are drawn from glyphs set once for each face
-// and text; every face, decoration, angle and stretch looks to the pixel
-// as QPainter::drawText draws it, the first time and from memory alike.
+// and text; every face, decoration, angle and stretch, and a text with a
+// tab, looks to the pixel as QPainter::drawText draws it, the first time
+// and from memory alike.
 TEST(Obraz_strony, TekstZPamieciJakDrawText) {
     zapewnij_aplikacje();
     const std::string wiersze =
@@ -191,7 +192,8 @@ TEST(Obraz_strony, TekstZPamieciJakDrawText) {
         "3,,@1.2,1,2.5,2.5\r\n Ed\r\n"
         "3,100.,120.,1,2.5,3.2,1.5,0.,0,0,0,400,5\r\nRozciagniete\r\n"
         "3,60.,160.,1,2.5,3.2,1.,90.,0,0,0,400,5\r\nPionowo\r\n"
-        "3,120.,160.,1,2.5,3.2,1.,30.,0,1,0,400,5\r\nPod katem\r\n";
+        "3,120.,160.,1,2.5,3.2,1.,30.,0,1,0,400,5\r\nPod katem\r\n"
+        "3,10.,180.,1,2.5,3.2,1.,0.,0,0,0,400,5\r\nA\tpo tabulatorze\r\n";
     Miernik_qt m;
     Parametry par;
     auto u = Rozloz({}, czytaj(wiersze), par, m);
@@ -216,13 +218,18 @@ TEST(Obraz_strony, TekstZPamieciJakDrawText) {
                 p.save();
                 p.setFont(Czcionka(e.styl));
                 p.setPen(Qt::black);
-                p.translate(e.x * u100, e.y * u100);
-                p.rotate(-e.styl.kat);
-                p.scale(e.styl.sx, 1);
-                p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+                if (e.styl.kat == 0 && e.styl.sx == 1) {
+                    // At its place: a tab's stop is counted from the sheet's edge.
+                    p.drawText(QPointF(e.x * u100, e.y * u100), QString::fromStdString(e.tresc));
+                } else {
+                    p.translate(e.x * u100, e.y * u100);
+                    p.rotate(-e.styl.kat);
+                    p.scale(e.styl.sx, 1);
+                    p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+                }
                 p.restore();
             }
-            EXPECT_EQ(teksty, 10);
+            EXPECT_EQ(teksty, 11);
         }
         int ciemne = 0;
         for (int y = 0; y < wzor.height(); ++y)
