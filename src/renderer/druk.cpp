@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 std::unique_ptr<QGuiApplication> aplikacja_z_oknami(int& argc, char** argv) {
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -49,7 +47,7 @@ Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const Q
     if (!do_pliku.isEmpty()) {
         zapis.emplace(fs::path(do_pliku.toStdString()));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(q(zapis->sciezka_tymczasowa().string()));
+        printer.setOutputFileName(QString::fromStdString(zapis->sciezka_tymczasowa().string()));
     } else if (!z_wyborem && QPrinterInfo::defaultPrinter().isNull()) {
         // The print dialog can still print into a file; the default printer cannot.
         return {false, slowo(par.jezyk, "w systemie nie ustawiono drukarki domyślnej",

@@ -219,7 +219,8 @@ TEST(Obraz_strony, TekstZPamieciJakDrawText) {
                 p.setFont(Czcionka(e.styl));
                 p.setPen(Qt::black);
                 if (e.styl.kat == 0 && e.styl.sx == 1) {
-                    // At its place: a tab's stop is counted from the sheet's edge.
+                    // At its place, as the page draws it: a painter moved to the text
+                    // sets a tab apart.
                     p.drawText(QPointF(e.x * u100, e.y * u100), QString::fromStdString(e.tresc));
                 } else {
                     p.translate(e.x * u100, e.y * u100);
