@@ -7,6 +7,7 @@
 
 #include "core/numbers.h"
 #include "core/port.h"
+#include "core/przeslo.h"
 #include "core/settings.h"
 #include "core/texts.h"
 
@@ -155,7 +156,7 @@ void Zeruj_wyniki(Model& m) {
     m.M3z = 0;
     m.Schemat_preta = 0;
     m.Wlasciwosci.A_eff = 0;
-    m.Stan_sil_0 = m.Stan_sil_a = m.Stan_sil_b = 0;
+    m.Stan_sil_0 = m.Stan_sil_a = m.Stan_sil_b = m.Stan_sil_p = 0;
     m.Wlasciwosci.Wy_eff = m.Wlasciwosci.Wz_eff = 0;
     m.Wlasciwosci.Przyczyna_kl4 = 0;
     m.Wlasciwosci.Przesun_eNy = m.Wlasciwosci.Przesun_eNz = 0;
@@ -502,6 +503,12 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
         };
         if (!koniec(LOK_A, m.Stan_sil_a, podkod_a)) return stop(11);
         if (!koniec(LOK_B, m.Stan_sil_b, podkod_b)) return stop(11);
+        // The span section, where a span moment makes it a section of its
+        // own: the governing section may lie between the ends.
+        if (Przeslo_sprawdzane(m)) {
+            int16 podkod_p = 0;
+            if (!koniec(LOK_P, m.Stan_sil_p, podkod_p)) return stop(11);
+        }
     }
 
     // 12., 13. Pictures for the report.

@@ -14,8 +14,10 @@ using int16 = std::int16_t;
 // A value that carries its own type (section descriptor elements).
 using Tagged = std::variant<std::monostate, int16, float, std::string>;
 
-// Locations of a check: 0 the cross-section, 1 member end a, 2 member end b.
-enum Lokalizacja : int { LOK_0 = 0, LOK_A = 1, LOK_B = 2 };
+// Locations of a check: 0 the cross-section, 1 member end a, 2 member end b,
+// 3 the span section of a member (checked when a span moment is given).
+enum Lokalizacja : int { LOK_0 = 0, LOK_A = 1, LOK_B = 2, LOK_P = 3 };
+inline constexpr int LICZBA_LOKALIZACJI = 4;
 
 struct Wymiary_przekroju {
     float Wym_h = 0;   // h, or outside diameter D of a circular tube (mm)
@@ -174,12 +176,12 @@ struct Dane_wejsciowe {
 };
 
 // The cross-section checks: force state, class and results per location
-// (0 the section, a and b the member ends).
+// (0 the section, a and b the member ends, p the span section).
 struct Wyniki_lokalizacji {
     // Force state and class per location
-    int16 Stan_sil_0 = 0, Stan_sil_a = 0, Stan_sil_b = 0;
+    int16 Stan_sil_0 = 0, Stan_sil_a = 0, Stan_sil_b = 0, Stan_sil_p = 0;
     int16 Podstan_sil_0 = 0;
-    Klasa_przypadku Klasa_0, Klasa_a, Klasa_b;
+    Klasa_przypadku Klasa_0, Klasa_a, Klasa_b, Klasa_p;
     std::string Dopisek_scin_1, Dopisek_scin_2;
     int16 Os_zginania = 0;
     int16 Klasa4_odp = 0;
@@ -190,12 +192,12 @@ struct Wyniki_lokalizacji {
     float M_N_Rd_z = 0, M_V_Rd_z = 0;
 
     // Results of the cross-section checks
-    Blok_wynikow Wyniki_0{}, Wyniki_a{}, Wyniki_b{};
-    std::array<float, 3> M_N_Rd{}, N_V_Rd{}, M_V_Rd{};
+    Blok_wynikow Wyniki_0{}, Wyniki_a{}, Wyniki_b{}, Wyniki_p{};
+    std::array<float, LICZBA_LOKALIZACJI> M_N_Rd{}, N_V_Rd{}, M_V_Rd{};
     float Granica_plast_zred = 0;
-    int16 Wariant_0 = 0, Wariant_a = 0, Wariant_b = 0;
-    std::array<Wartosci_lokalizacji, 3> Wartosci_lok{};
-    std::array<Przerwanie_sprawdzenia, 3> Przerwanie{};
+    int16 Wariant_0 = 0, Wariant_a = 0, Wariant_b = 0, Wariant_p = 0;
+    std::array<Wartosci_lokalizacji, LICZBA_LOKALIZACJI> Wartosci_lok{};
+    std::array<Przerwanie_sprawdzenia, LICZBA_LOKALIZACJI> Przerwanie{};
 };
 
 // The member check's results (flexural and lateral-torsional buckling,
@@ -213,6 +215,11 @@ struct Wyniki_elementu {
     int16 Liczba_Cm = 0;
     std::array<std::string, 3> Tekst_krzywej;
     int16 Przekroczenie_lambda = 0;
+    // The section class the member check of schemes 3 and 4 used (the
+    // highest under N + M at the checked sections), and the class in
+    // compression alone, whose effective area a class 4 keeps; 0 in the
+    // other schemes.
+    int16 Klasa_elementu = 0, Klasa_sciskania = 0;
 };
 
 // What the dialogs of the buckling lengths, the girders and the
@@ -289,18 +296,18 @@ struct Opcje_programu {
 // dump address them as Model fields), grouped in the records above.
 struct Model : Dane_wejsciowe, Wyniki_lokalizacji, Wyniki_elementu, Przekazanie_okien, Teksty_modelu, Opcje_programu {};
 
-// Per-location access to the values that come in threes.
+// Per-location access to the values that come one per location.
 inline int16& Stan_sil(Model& m, int lok) {
-    return lok == LOK_0 ? m.Stan_sil_0 : lok == LOK_A ? m.Stan_sil_a : m.Stan_sil_b;
+    return lok == LOK_0 ? m.Stan_sil_0 : lok == LOK_A ? m.Stan_sil_a : lok == LOK_P ? m.Stan_sil_p : m.Stan_sil_b;
 }
 inline Klasa_przypadku& Klasa(Model& m, int lok) {
-    return lok == LOK_0 ? m.Klasa_0 : lok == LOK_A ? m.Klasa_a : m.Klasa_b;
+    return lok == LOK_0 ? m.Klasa_0 : lok == LOK_A ? m.Klasa_a : lok == LOK_P ? m.Klasa_p : m.Klasa_b;
 }
 inline Blok_wynikow& Wyniki(Model& m, int lok) {
-    return lok == LOK_0 ? m.Wyniki_0 : lok == LOK_A ? m.Wyniki_a : m.Wyniki_b;
+    return lok == LOK_0 ? m.Wyniki_0 : lok == LOK_A ? m.Wyniki_a : lok == LOK_P ? m.Wyniki_p : m.Wyniki_b;
 }
 inline int16& Wariant(Model& m, int lok) {
-    return lok == LOK_0 ? m.Wariant_0 : lok == LOK_A ? m.Wariant_a : m.Wariant_b;
+    return lok == LOK_0 ? m.Wariant_0 : lok == LOK_A ? m.Wariant_a : lok == LOK_P ? m.Wariant_p : m.Wariant_b;
 }
 inline const int16& Stan_sil(const Model& m, int lok) { return Stan_sil(const_cast<Model&>(m), lok); }
 inline const Klasa_przypadku& Klasa(const Model& m, int lok) { return Klasa(const_cast<Model&>(m), lok); }

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "core/numbers.h"
+#include "core/przeslo.h"
 
 namespace report {
 
@@ -40,8 +41,15 @@ namespace {
 float magnituda(float v) { return std::fabs(v); }
 
 // Moments and shears of the location: end b has its own, the cross-section
-// and end a share the first ones.
-float sila(const core::Model& m, int lok, int a, int b) { return m.Sily[lok == core::LOK_B ? b : a]; }
+// and end a share the first ones, the span section has those of the span.
+float sila(const core::Model& m, int lok, int a, int b) {
+    if (lok == core::LOK_P) {
+        const core::Sily_przekroju p = core::Sily_przesla(m);
+        const float s[] = {p.My, p.Mz, p.Vy, p.Vz};
+        return s[a - 1];
+    }
+    return m.Sily[lok == core::LOK_B ? b : a];
+}
 
 }  // namespace
 
@@ -216,14 +224,26 @@ void Pisz_przerwane(Blok_nosnosci& b, const core::Przerwanie_sprawdzenia& p) {
 namespace report::Vq_Wyniki {
 
 void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
-    if (lok < core::LOK_0 || lok > core::LOK_B) return;
+    if (lok < core::LOK_0 || lok > core::LOK_P) return;
     Blok_nosnosci b(k, lok);
     float& y = b.y;
 
-    const std::string etykieta =
-        lok == core::LOK_0 ? std::string(" ") : b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
+    std::string etykieta = " ";
+    if (lok == core::LOK_A || lok == core::LOK_B)
+        etykieta = b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
+    else if (lok == core::LOK_P) etykieta = k.m.jezyk == 1 ? "Span:" : "Przęsło:";
     y += 11;
     b.linia("3.", y, etykieta);
+    if (lok == core::LOK_P) {
+        // The span section's own forces: the span moments (a plane without
+        // one takes its larger end moment) and the larger end shears.
+        const core::Sily_przekroju p = core::Sily_przesla(k.m);
+        k.plik.dalej("   M");
+        b.indeks("y,Ed", " = " + F(p.My, "## ##0.0") + " kNm,  M");
+        b.indeks("z,Ed", " = " + F(p.Mz, "## ##0.0") + " kNm,  V");
+        b.indeks("y,Ed", " = " + F(p.Vy, "## ##0.0") + " kN,  V");
+        b.indeks("z,Ed", " = " + F(p.Vz, "## ##0.0") + " kN");
+    }
     y += 4;
     b.ustaw_oczekujacy(y);
 

@@ -14,6 +14,20 @@ using report_format::OGON_LINII;
 
 void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy, float aMz) {
     const float y = b.y;
+    // Bending about one axis: the criterion is M_Ed <= M_N,Rd (6.31), whose
+    // ratio is the utilisation; (6.41) would raise it to its exponent.
+    const bool bez_y = aMy < 0.01f, bez_z = aMz < 0.01f;
+    if (bez_y != bez_z) {
+        const std::string o = bez_z ? " y" : " z";
+        const float M = bez_z ? aMy : aMz, MN = bez_z ? MNy : MNz;
+        b.ulamek({"3,49.9,", Y(y - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, o + ",Ed", "48.4", "59.4", y - 1.1f,
+                 {"3,48.6,", Y(y + 1.9f), ",1,1.5,3.2"}, {INDEKS}, o + ",N,Rd");
+        const auto r = b.iloraz(M, MN);
+        b.tekst({"3,61.,", Y(y), OGON_LINII},
+                r ? " = " + F(M, "####0.0") + " / " + F(MN, "####0.0") + " = " + F(*r, "#0.000") : std::string(" "));
+        b.werdykt(r, Wzor(b.m, "(6.31)"));
+        return;
+    }
     // The two fractions in parentheses tall enough to enclose them (the
     // numerator's capitals 5 mm above the line, the denominator's index
     // 3.5 mm below it), each bar as long as its denominator, the longer

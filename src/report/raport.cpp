@@ -193,7 +193,7 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
     // whatever the last location computed.
     auto uzyta = [&m](float core::Wartosci_lokalizacji::*pole) {
         if (m.Zadanie == 0) return m.Wartosci_lok[core::LOK_0].*pole;
-        for (int lok : {core::LOK_0, core::LOK_A, core::LOK_B})
+        for (int lok : {core::LOK_0, core::LOK_A, core::LOK_B, core::LOK_P})
             if (m.Wartosci_lok[lok].*pole > 0.001f) return m.Wartosci_lok[lok].*pole;
         return 0.0f;
     };
@@ -217,10 +217,6 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
         k.plik.indeks("y,eff", Indeks::Maly);
         k.plik.linia_tekstu("", y, "  = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
         k.plik.wykladnik("3");
-    }
-    if (m.Zadanie != 0 && (m.Charobcy > 0 || m.Charobcz > 0)) {
-        y += 7;
-        k.plik.linia_tekstu("3.", y, m.Teksty[30]);
     }
     // What the class line of the input data means.
     if (!m.Klasa_0.Tekst.empty()) {
@@ -251,6 +247,7 @@ void Pisz_zakonczenie(Kontekst& k) {
         miejsca.push_back({-1, slowo(m, "Sprawdzenie elementu", "Member checks")});
         miejsca.push_back({core::LOK_A, m.Teksty[TEKST_KONIEC] + "a"});
         miejsca.push_back({core::LOK_B, m.Teksty[TEKST_KONIEC] + "b"});
+        miejsca.push_back({core::LOK_P, slowo(m, "Przęsło", "Span")});
     }
     auto linia = [&](const std::string& nazwa, const Ocena* o, bool nieobliczone, const std::string& gdzie) {
         y += 4.5f;
@@ -293,6 +290,18 @@ void Pisz_zakonczenie(Kontekst& k) {
             gdzie_calosc = p.nazwa + ", ";
         }
     }
+    // No force at all: nothing was checked, and the report says why.
+    const bool bez_sil = std::all_of(m.Sily.begin(), m.Sily.end(), [](float v) { return std::fabs(v) < 0.01f; }) &&
+                         std::fabs(m.M3y) < 0.01f && std::fabs(m.M3z) < 0.01f;
+    if (!naglowek && bez_sil) {
+        y += 4.5f;
+        k.plik.linia_tekstu(
+            "3.", y + 1.5f,
+            slowo(m, "Wynik sprawdzenia: wszystkie siły przekrojowe są zerowe – sprawdzenie nie jest potrzebne.",
+                  "Result: every internal force is zero – no check is needed."));
+        y += 1.5f;
+        return;
+    }
     if (m.Zadanie != 0 && (calosc || calosc_nieobliczone))
         linia(slowo(m, "Element", "Member"), calosc, calosc_nieobliczone, gdzie_calosc);
 }
@@ -329,6 +338,10 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
             kk.plik.blok({"15, 28"});
             bloki.nosnosc_przekroju(kk, m.Stan_sil_b, core::LOK_B);
         });
+    }
+    if (m.Stan_sil_p > 0) {
+        k.Lokalizacja = core::LOK_P;
+        sklad.blok([&](Kontekst& kk) { bloki.nosnosc_przekroju(kk, m.Stan_sil_p, core::LOK_P); });
     }
     k.Lokalizacja = -1;
 

@@ -76,7 +76,7 @@ struct Kontekst {
     // whether a check there could not be evaluated.
     int Lokalizacja = -1;
     std::vector<Ocena> Oceny{};
-    std::array<bool, 4> Nieobliczone{};
+    std::array<bool, core::LICZBA_LOKALIZACJI + 1> Nieobliczone{};
     void nieobliczony() { Nieobliczone[static_cast<std::size_t>(Lokalizacja + 1)] = true; }
 
     // The full path of a picture in the program folder, as written in a

@@ -125,7 +125,10 @@ public:
         const int s = m_.Schemat_preta;
         if (s == 1) Pisz_wyboczenie(k_);
         else if (s == 2) Belka();
-        else if (s == 3 || s == 4) Dane_3_4();
+        else if (s == 3 || s == 4) {
+            Klasa_elementu();
+            Dane_3_4();
+        }
         // Block B, every scheme.
         if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
@@ -216,6 +219,21 @@ private:
             k_.plik.dalej(",  M");
             indeks(p == 0 ? "3y,Ed" : "3z,Ed", " = " + F(p == 0 ? m_.M3y : m_.M3z, "####0.00") + " kNm");
         }
+    }
+
+    // The one class the member check of schemes 3 and 4 took, and whether
+    // the effective area of compression alone stayed in N_Rk.
+    void Klasa_elementu() {
+        if (m_.Klasa_elementu <= 0) return;
+        const bool en = m_.jezyk == 1;
+        std::string t = en ? "Section class in the member check (under N + M at the sections checked): "
+                           : "Klasa przekroju w sprawdzeniu elementu (przy N + M w sprawdzanych przekrojach): ";
+        t += std::to_string(m_.Klasa_elementu);
+        if (m_.Klasa_sciskania == 4 && m_.Klasa_elementu < 4)
+            t += en ? "; N_Rd from A_eff (class 4 in compression alone)"
+                    : "; N_Rd z A_eff (klasa 4 przy samym ściskaniu)";
+        linia_tekstu("3.", y_, t);
+        y_ += 5;
     }
 
     // Block A of schemes 3 and 4.

@@ -235,7 +235,7 @@ std::string Z_ograniczeniem(int16 klasa_scin) { return (klasa_scin <= 3 ? "<=" :
 }  // namespace
 
 void Klasa_przekroju(core::Model& m, core::Port& port, int16 kod, int16 podkod, int lok) {
-    if (lok < core::LOK_0 || lok > core::LOK_B) return;
+    if (lok < core::LOK_0 || lok > core::LOK_P) return;
     if (!dodatnia(m.Granica_plast)) {
         Zatrzymaj_brak_danych(m, port, "granica plastyczności stali");
         return;

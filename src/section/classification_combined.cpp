@@ -31,6 +31,9 @@ bool Przekroczony(core::Model& m, core::Port& port, const std::string& etykieta,
 
 struct Wspolczynniki {
     double n = 0, my = 0, mz = 0;
+    // The moments referred to the plastic resistances: the pre-checks'
+    // ratios, as the plastic resistance bounds that of every class.
+    double my_pl = 0, mz_pl = 0;
     double ns = 0;    // n referred to the web area Avz
     double ns_b = 0;  // n referred to Avy (b-walls of a rectangular tube)
     double mpl = 0;   // plastic ratio of Mz, rectangular tube
@@ -47,6 +50,10 @@ bool Policz_wspolczynniki(core::Model& m, core::Port& port, const Sily_lokalizac
     w.n = std::fabs(s.N) * 10 / (p.A * fy / g);
     w.my = std::fabs(s.My) / (p.Wy * 0.001 * fy / g);
     w.mz = std::fabs(s.Mz) / (p.Wz * 0.001 * fy / g);
+    if (!dodatnia(p.Wypl) || !dodatnia(p.Wzpl))
+        return Zatrzymaj_brak_danych(m, port, "wskaźnik plastyczny Wypl lub Wzpl");
+    w.my_pl = std::fabs(s.My) / (p.Wypl * 0.001 * fy / g);
+    w.mz_pl = std::fabs(s.Mz) / (p.Wzpl * 0.001 * fy / g);
     if (!rura_okragla) w.ns = w.n * p.A / p.Avz;
     if (m.Kod_przekroju == "RURP") {
         if (!dodatnia(p.Avy)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Avy");
@@ -253,14 +260,14 @@ bool Klasyfikuj_stan_zlozony(core::Model& m, core::Port& port, int16 kod, int16 
     if (kod == 7) {
         const std::string t = "Quorzel ";
         if (Przekroczony(m, port, "n = ", static_cast<float>(w.n), t) ||
-            Przekroczony(m, port, "my = ", static_cast<float>(w.my), t) ||
-            Przekroczony(m, port, "mz = ", static_cast<float>(w.mz), t))
+            Przekroczony(m, port, "my = ", static_cast<float>(w.my_pl), t) ||
+            Przekroczony(m, port, "mz = ", static_cast<float>(w.mz_pl), t))
             return false;
     } else {
         if (!Scinanie_kodu_8(m, port, s, wynik)) return false;
         if (Przekroczony(m, port, "n = ", static_cast<float>(w.n), "") ||
-            Przekroczony(m, port, "m.y = ", static_cast<float>(w.my), "") ||
-            Przekroczony(m, port, "m.z = ", static_cast<float>(w.mz), ""))
+            Przekroczony(m, port, "m.y = ", static_cast<float>(w.my_pl), "") ||
+            Przekroczony(m, port, "m.z = ", static_cast<float>(w.mz_pl), ""))
             return false;
     }
 

@@ -6,6 +6,7 @@
 
 #include "check.h"
 #include "core/port.h"
+#include "core/przeslo.h"
 
 namespace section {
 
@@ -26,6 +27,13 @@ Sily_lokalizacji Sily_w_lokalizacji(const core::Model& m, int lok) {
         s.Vy = m.Sily[8];
         s.Vz = m.Sily[9];
         s.Ms = m.Sily[5];
+    } else if (lok == core::LOK_P) {
+        const core::Sily_przekroju p = core::Sily_przesla(m);
+        s.My = p.My;
+        s.Mz = p.Mz;
+        s.Vy = p.Vy;
+        s.Vz = p.Vz;
+        s.Ms = p.Ms;
     }
     return s;
 }
@@ -76,7 +84,7 @@ bool wyznacz_kod(const Sily_lokalizacji& s, int16& kod, int16& podkod) {
 }
 
 void zapisz(core::Model& m, int lok, int16 kod, int16 podkod, bool z_podkodem) {
-    if (lok < core::LOK_0 || lok > core::LOK_B) return;
+    if (lok < core::LOK_0 || lok > core::LOK_P) return;
     core::Stan_sil(m, lok) = kod;
     if (lok == core::LOK_0 && z_podkodem) m.Podstan_sil_0 = podkod;
 }
@@ -94,7 +102,7 @@ void Koryguj_kod_ceownika(core::Model& m, int16& kod, int16&, int lok) {
     // At the cross-section a welded channel under axial force alone is
     // checked as a bent section (code 3).
     if (kod == 1 || kod == 2) kod = 3;
-    if (lok >= core::LOK_0 && lok <= core::LOK_B) core::Stan_sil(m, lok) = kod;
+    if (lok >= core::LOK_0 && lok <= core::LOK_P) core::Stan_sil(m, lok) = kod;
 }
 
 }  // namespace section

@@ -390,12 +390,17 @@ private:
         Wymagaj(wl().A, "pole przekroju A");
         Wymagaj(wl().Wy, "wskaźnik sprężysty Wy");
         Wymagaj(wl().Wz, "wskaźnik sprężysty Wz");
+        Wymagaj(wl().Wypl, "wskaźnik plastyczny Wypl");
+        Wymagaj(wl().Wzpl, "wskaźnik plastyczny Wzpl");
         const double N_el = N_Rd(wl().A), Mel_y = M_Rd(wl().Wy), Mel_z = M_Rd(wl().Wz);
+        // The first test takes the plastic resistances, which bound those of
+        // every class: a class 1 or 2 section is checked plastically, and the
+        // resistances by class below box a class 3 or 4 section that fails.
         Ramka("n = ", Stosunek(s_.N, N_el, "nośność N,Rd"));
+        Ramka("m.y = ", Stosunek(s_.My, M_Rd(wl().Wypl), "nośność M,pl,y,Rd"));
+        Ramka("m.z = ", Stosunek(s_.Mz, M_Rd(wl().Wzpl), "nośność M,pl,z,Rd"));
         const float m_y = Stosunek(s_.My, Mel_y, "nośność M,el,y,Rd");
-        Ramka("m.y = ", m_y);
         const float m_z = Stosunek(s_.Mz, Mel_z, "nośność M,el,z,Rd");
-        Ramka("m.z = ", m_z);
 
         // the elastic values stay where class 4 forms no effective modulus
         Nosnosci r{N_el, Mel_y, Mel_z, m_y, m_z};
@@ -502,7 +507,7 @@ private:
 
 void Nosnosc_przekroju(core::Model& m, core::Port& port, int lok, int16 kod, core::Klasa_przypadku& klasa,
                        int16 podkod) {
-    if (lok < core::LOK_0 || lok > core::LOK_B) return;
+    if (lok < core::LOK_0 || lok > core::LOK_P) return;
     m.Przerwanie[lok] = {};
     m.Wartosci_lok[lok] = {};
     m.Wartosci_lok[lok].Os_zginania = m.Os_zginania;  // as the classification of this location left it

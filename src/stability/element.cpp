@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/port.h"
+#include "core/przeslo.h"
 #include "core/sloty_wynikow.h"
 #include "section/check.h"
 
@@ -299,25 +300,58 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
     Koniec(m, k);
 }
 
-// The classes of a member of schemes 3 and 4: in compression, in bending
-// (about y where the member is bent in the plane xz) and in bending about z.
+// A port that keeps every message and window to itself. The member's class
+// is found by classifying its checked sections ahead of their own checks,
+// and those checks say what a classification has to say.
+class Port_cichy : public Port {
+public:
+    core::Odpowiedz komunikat(const std::string&, const std::string&, core::Ikona, core::Przyciski) override {
+        return core::Odpowiedz::OK;
+    }
+    void ostrzezenie_liczby(const std::string&, const std::string&) override {}
+    void sygnal() override {}
+    void okno_modalne(const std::string&, Model&) override {}
+};
+
+// The class of one checked section (end a, end b, the span) under the
+// member's axial force with the moments there; 0 when the section has no
+// class rule or its classification stops (its own check then stops the
+// run). The class-4 cause it finds joins the member's.
+int16 Klasa_miejsca(Model& m, int lok) {
+    Model kopia = m;
+    Port_cichy cichy;
+    int16 kod = 0, podkod = 0;
+    section::Kod_stanu_sil(kopia, cichy, kod, podkod, lok);
+    kopia.Kontynuacja = -1;
+    section::Klasa_przekroju(kopia, cichy, kod, podkod, lok);
+    if (kopia.Kontynuacja == 0) return 0;
+    m.Wlasciwosci.Przyczyna_kl4 = kopia.Wlasciwosci.Przyczyna_kl4;
+    return core::Klasa(kopia, lok).Klasa;
+}
+
+// The classes of a member of schemes 3 and 4. The member takes one class
+// (6.3.3, Annex B): the highest its section has under the member's axial
+// force with the moments of any checked section, both ends and the span.
+// That class gives M_y,Rk, M_z,Rk and the form of every k factor, and N_Rk
+// unless the section is class 4 in compression alone: its effective area
+// then stays in N_Rk, on the safe side, whatever the class under N + M.
 struct Klasy_3_4 {
-    int16 N = 0, M = 0, Mz = 0;
+    int16 N = 0;  // in compression alone
+    int16 K = 0;  // the member's, under N + M
+    // The class of the area of N_Rk and of the slenderness.
+    int16 pola() const { return N == 4 ? int16(4) : K; }
 };
 bool Klasy_elementu(Model& m, Port& port, Klasy_3_4& kl) {
     if (!Klasa(m, port, 2, core::LOK_0)) return false;
     kl.N = m.Klasa_0.Klasa;
-    if (!Klasa(m, port, 3, core::LOK_0)) return false;
-    // Code 3 decides the axis from the moment at end a alone; the member
-    // is bent about y wherever it has bending in the plane xz.
-    if (m.Zginanie_xz) {
-        section::Klasa_przy_zginaniu(m, m.Eps, 0);
-        Zloz_przyczyne(m);
-    }
-    kl.M = m.Klasa_0.Klasa;
-    section::Klasa_przy_zginaniu(m, m.Eps, 1);
-    Zloz_przyczyne(m);
-    kl.Mz = m.Klasa_0.Klasa;
+    int16 K = std::max(Klasa_miejsca(m, core::LOK_A), Klasa_miejsca(m, core::LOK_B));
+    if (core::Przeslo_sprawdzane(m)) K = std::max(K, Klasa_miejsca(m, core::LOK_P));
+    // Every checked section stopped its classification: its own check stops
+    // the run, and the class in compression stands in until then.
+    kl.K = K > 0 ? K : kl.N;
+    m.Klasa_0.Klasa = kl.K;
+    m.Klasa_elementu = kl.K;
+    m.Klasa_sciskania = kl.N;
     return true;
 }
 
@@ -421,7 +455,7 @@ bool Przechylowy(const Model& m, int s, int p) {
 // The interaction factors of Annex B (method 2) are formed for I-sections
 // and tubes of classes 1 to 4 in compression.
 bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) {
-    return (dwuteownik(m) || rura(m)) && kl.N >= 1 && kl.N <= 4;
+    return (dwuteownik(m) || rura(m)) && kl.K >= 1 && kl.K <= 4;
 }
 bool Plastyczny(int16 klasa) { return klasa == 1 || klasa == 2; }
 
@@ -456,7 +490,7 @@ bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     double ny = 0;
     if (!Stosunek_osiowy(m, port, 0, NRd, ny)) return false;
     const double ly = m.Smuklosc_y;
-    m.Kyy = static_cast<float>(Plastyczny(kl.N) ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
+    m.Kyy = static_cast<float>(Plastyczny(kl.K) ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
                                                 : Cmy * std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny));
     return true;
 }
@@ -478,7 +512,7 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     double nz = 0;
     if (!Stosunek_osiowy(m, port, 1, NRd, nz)) return false;
     const double lz = m.Smuklosc_z;
-    const bool plast_N = Plastyczny(kl.N);
+    const bool plast_N = Plastyczny(kl.K);
     double kzz;
     if (plast_N && dwuteownik(m)) kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
     else if (plast_N) kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
@@ -491,8 +525,8 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
 // restraints; Table B.1 for tubes, with k_zy = 0 for a rectangular tube
 // that has no bending about z at all.
 bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd, float CmLT) {
-    if (kl.Mz < 1 || kl.Mz > 4) return true;
-    const bool plast_z = Plastyczny(kl.Mz);
+    if (kl.K < 1 || kl.K > 4) return true;
+    const bool plast_z = Plastyczny(kl.K);
     const std::string& kod = m.Kod_przekroju;
     enum { B1, B2, ZERO, BRAK } tablica = BRAK;
     if (dwuteownik(m)) tablica = B2;
@@ -534,8 +568,8 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Dialogi_zwichrzenia(m, port, s)) return;
 
     double NRd = 0;
-    if (!Nosnosc_sciskania(m, port, kl.N, NRd)) return;
-    if (!Smuklosci_3_4(m, port, s, kl.N == 4)) return;
+    if (!Nosnosc_sciskania(m, port, kl.pola(), NRd)) return;
+    if (!Smuklosci_3_4(m, port, s, kl.pola() == 4)) return;
     if (s == 3) m.Wyniki_0[S34::N_Rd] = static_cast<float>(NRd);
     Wyboczenie_gietne(m, k);
     if (s == 3) m.Wyniki_0[S34::n] = static_cast<float>(std::fabs(N_(m) / NRd));
@@ -544,18 +578,19 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Zwichrzenie_3_4(m, port, s, CmLT)) return;
     if (!Wspolczynnik_kyy(m, port, s, kl, NRd)) return;
     if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
-    if (kl.M == 1 || kl.M == 2) m.Kyz = 0.6f * m.Kzz;
-    else if (kl.M == 3 || kl.M == 4) m.Kyz = m.Kzz;
+    if (kl.K == 1 || kl.K == 2) m.Kyz = 0.6f * m.Kzz;
+    else if (kl.K == 3 || kl.K == 4) m.Kyz = m.Kzz;
 
     double MyRd = 0, MzRd = 0;
     bool zap = false;
-    if (!Nosnosc_zginania(m, port, 0, kl.M, MyRd, zap)) return;
+    if (!Nosnosc_zginania(m, port, 0, kl.K, MyRd, zap)) return;
     if (zap) m.Wyniki_0[S34::M_y_Rd] = static_cast<float>(MyRd);
-    if (!Nosnosc_zginania(m, port, 1, kl.Mz, MzRd, zap)) return;
+    if (!Nosnosc_zginania(m, port, 1, kl.K, MzRd, zap)) return;
     if (zap) m.Wyniki_0[S34::M_z_Rd] = static_cast<float>(MzRd);
 
     if (!Wspolczynnik_kzy(m, port, s, kl, NRd, CmLT)) return;
-    m.Klasa_0.Tekst = cyfry(kl.N);
+    m.Klasa_0.Klasa = kl.K;
+    m.Klasa_0.Tekst = cyfry(kl.K);
     Koniec(m, k);
 }
 
@@ -697,6 +732,7 @@ void Sprawdz_element(Model& m, Port& port) {
     m.Liczba_Cm = 0;
     m.Wsp_Cm = {-1.0f, -1.0f, -1.0f};
     m.Smuklosc_LT = 0;
+    m.Klasa_elementu = m.Klasa_sciskania = 0;
     // The effective values the member check itself uses (location 0 of a
     // member task is the member).
     m.Wartosci_lok[core::LOK_0] = {};

@@ -99,11 +99,11 @@ QJsonObject Model_json(const core::Model& m) {
     F(GdzieCAST); F(GdzieKroA); F(GdzieKroB);
     F(Wymiary); F(Wlasciwosci); F(WSKw); F(WSKr); F(Kod_rygla); F(Tryb_rygla); F(Prefiks_nazwy); F(Vq_GL3_Label4); F(Wynik_ramy);
     F(Sily);
-    F(Stan_sil_0); F(Stan_sil_a); F(Stan_sil_b); F(Podstan_sil_0); F(Klasa_0); F(Klasa_a); F(Klasa_b);
+    F(Stan_sil_0); F(Stan_sil_a); F(Stan_sil_b); F(Stan_sil_p); F(Podstan_sil_0); F(Klasa_0); F(Klasa_a); F(Klasa_b); F(Klasa_p);
     F(Dopisek_scin_1); F(Dopisek_scin_2); F(Os_zginania); F(Klasa4_odp); F(Redukcja_scin_y);
     F(Redukcja_scin_z); F(M_N_Rd_z); F(M_V_Rd_z);
-    F(Wyniki_0); F(Wyniki_a); F(Wyniki_b); F(M_N_Rd); F(N_V_Rd); F(M_V_Rd); F(Granica_plast_zred);
-    F(Wariant_0); F(Wariant_a); F(Wariant_b); F(Wartosci_lok); F(Przerwanie);
+    F(Wyniki_0); F(Wyniki_a); F(Wyniki_b); F(Wyniki_p); F(M_N_Rd); F(N_V_Rd); F(M_V_Rd); F(Granica_plast_zred);
+    F(Wariant_0); F(Wariant_a); F(Wariant_b); F(Wariant_p); F(Wartosci_lok); F(Przerwanie);
     F(Lycr); F(Lzcr); F(Charobcy); F(Charobcz); F(M3y); F(M3z); F(Lscr); F(Sa_stezenia_1_nie_ma_0);
     F(Charobcs); F(Moment_A); F(Moment_przesla); F(Moment_B); F(Msy); F(Schemat_preta);
     F(Zginanie_xz); F(Zginanie_xy);

@@ -223,10 +223,10 @@ TEST_P(Kod7, KryteriumBezMomentuYIInnaForma) {
     s.m.Wyniki_0 = {1000.0f, 250.0f, 100.0f, 180.0f, 50.0f, 2.0f, 1.25f};
     s.m.Wariant_0 = 1;
     Pisz_nosnosc_przekroju(s.k, 7, 0);
-    EXPECT_NE(s.zapis().find(Z(" =  (0~000)\r\n3,,@-2.,1,1.3,2.6\r\n2~000\r\n3,,@2.,1,1.5,3.2\r\n + (0~800)\r\n"
-                             "3,,@-2.,1,1.3,2.6\r\n1~250\r\n3,,@2.,1,1.5,3.2\r\n = 0~757\r\n3\r\n < 1\r\n")),
-              std::string::npos)
-        << s.zapis();
+    // Bending about z alone: M_z,Ed / M_N,z,Rd = 40 / 50 = 0.800 (6.31),
+    // not (0.8)^1.25 = 0.757 of the biaxial criterion.
+    EXPECT_NE(s.zapis().find(Z(" = 40~0 / 50~0 = 0~800\r\n3\r\n < 1\r\n")), std::string::npos) << s.zapis();
+    EXPECT_EQ(s.zapis().find(Z(" = 0~757")), std::string::npos);
 
     Stanowisko t;
     t.m.Wyniki_0 = {1000.0f, 250.0f, 100.0f};

@@ -209,9 +209,16 @@ void Sprawdz_raport(const Przypadek& p, const core::Model& m, const std::vector<
             if (forma == 1) {
                 const float MNy = p.stan == 7 ? s[S::kod7::M_N_y_Rd] : s[S::kod8::M_N_y_Rd];
                 const float MNz = p.stan == 7 ? s[S::kod7::M_N_z_Rd] : s[S::kod8::M_N_z_Rd];
-                const double c = std::pow(double(aMy) / MNy, double(s[S::kod8::alfa])) +
-                                 std::pow(double(aMz) / MNz, double(s[S::kod8::beta]));
-                EXPECT_TRUE(jest(t, " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny())));
+                // One moment alone: M_Ed / M_N,Rd (6.31); both: (6.41).
+                const bool bez_y = aMy < 0.01f, bez_z = aMz < 0.01f;
+                const double c = bez_y != bez_z ? (bez_z ? double(aMy) / MNy : double(aMz) / MNz)
+                                                : std::pow(double(aMy) / MNy, double(s[S::kod8::alfa])) +
+                                                      std::pow(double(aMz) / MNz, double(s[S::kod8::beta]));
+                const std::string wynik = " = " + core::formatuj_maska(c, "#0.000", core::separator_dziesietny());
+                if (bez_y != bez_z)
+                    EXPECT_TRUE(jest(
+                        t, " = " + F(bez_z ? aMy : aMz, "####0.0") + " / " + F(bez_z ? MNy : MNz, "####0.0") + wynik));
+                else EXPECT_TRUE(jest(t, wynik));
                 EXPECT_TRUE(jest(t, std::string(report_format::tekst_werdyktu(static_cast<float>(c)))));
             } else if (forma == 0 && p.stan == 7) {
                 const auto& wl = m.Wartosci_lok[0];

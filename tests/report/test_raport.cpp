@@ -41,15 +41,15 @@ class Raport_pod_separatorem : public ::testing::TestWithParam<char> {};
 // lines of a member check, from a running y of 100 mm:
 //   class-4 note at 100 + 5 = 105; the effective values continue its line
 //   (A_eff 45.3 < 50 with "###.00"; Wy_eff 38.25 likewise);
-//   member-check note at 105 + 7 = 112; final move at 112 + 4 + 15 = 131
-//   and "15, 19"; comment heading at 116 + 4 = 120, comment at 125.5 with
-//   its frame; end b carries forces, so "15, 28" comes before its block.
+//   no note on the span (a span moment makes the span a checked section of
+//   its own); final move at 105 + 4 + 15 = 124 and "15, 19"; comment
+//   heading at 109 + 4 = 113, comment at 118.5 with its frame; end b
+//   carries forces, so "15, 28" comes before its block.
 TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
     core::Separator_zakresowy sep(GetParam());
     Folder_testowy f("raport");
     core::Model m;
     m.Teksty[25] = "Klasa 4";
-    m.Teksty[30] = "Uwaga pręta";
     m.Teksty[46] = "Komentarz:";
     m.Wlasciwosci.Przyczyna_kl4 = 41;
     // End a's check used these; the shared values are what end b's
@@ -85,13 +85,12 @@ TEST_P(Raport_pod_separatorem, ZakonczenieRaportu) {
                   s +
                   "25 cm\r\n"
                   "3,,@-1.,1,1.25,2.5\r\n3\r\n"
-                  "3,3.,112.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nUwaga pręta\r\n"
-                  "1,5.,131.0,0,1\r\n"
+                  "1,5.,124.0,0,1\r\n"
                   "15, 19\r\n"
-                  "3,5.,120.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
-                  "3,8.,125.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
-                  "6,83.5,125.5,,155,6.0,1\r\n");
-    EXPECT_FLOAT_EQ(z.Pozycja_y, 125.5f);
+                  "3,5.,113.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nKomentarz:\r\n"
+                  "3,8.,118.5,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStyk  montażowy\r\n"
+                  "6,83.5,118.5,,155,6.0,1\r\n");
+    EXPECT_FLOAT_EQ(z.Pozycja_y, 118.5f);
     // The header-alone file holds the header and nothing after it.
     EXPECT_EQ(tresc_po_naglowku(f.czytaj(PLIK_NAGLOWKA)), "");
     // What the composer writes, the reader reads.

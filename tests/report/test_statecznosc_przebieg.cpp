@@ -207,15 +207,16 @@ std::vector<Element> Elementy() {
         {"s4_chs", CHS(), {0, 10, 4}, 3000, 3000, {0, 0}, {0, 0}, 4, {P{"Vq_PrzypB4", Dalej}}},
         // A circular tube in bending alone, checked as a member (CHS 168.3 x 8).
         {"s2_chs", CHS(), {0, 0, 0, 0, 0, 0, 0}, 4000, 4000, {1, 0}, {30, 0}, 2, {}},
-        // An IPE 200 purlin, 6 m, N = 0, M3y 60 and M3z 5 kNm under uniform loads.
-        {"s4_ipe200_platew", IPE200(), {0, 0, 0, 0, 0, 0, 0}, 6000, 6000, {1, 1}, {60, 5}, 4,
+        // An IPE 200 purlin, 6 m, N = 0, M3y 40 and M3z 5 kNm under uniform
+        // loads (its span section: 40 / (220.6 x 0.235) = 0.77).
+        {"s4_ipe200_platew", IPE200(), {0, 0, 0, 0, 0, 0, 0}, 6000, 6000, {1, 1}, {40, 5}, 4,
          {P{"Vq_PrzypB4", Dalej}, P{"Vq_Hm9", Stezenia(0, 6000)}}},
         // An unrestrained IPE 500 beam-column, 6 m, N = -189 kN (0.2 chi_z
         // N_Rd), M_y,a = 270.1 kNm (test_element_interakcja.cpp works it out:
-        // k_zy = 0.9429 from Table B.2, u_z = 0.99985).
+        // class 3, k_zy = 0.9714 from Table B.2, u_z = 1.1378).
         {"s3_ipe500", IPE500(), {-189, 270.1f}, 6000, 6000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(6000, 6000)}, P{"Vq_Hm9", Stezenia(0, 6000)}},
-         {{&core::Model::Chi_z, 0.3482f}, {&core::Model::Chi_LT, 0.6175f}, {&core::Model::Kzy, 0.9429f}}},
+         {{&core::Model::Chi_z, 0.3482f}, {&core::Model::Chi_LT, 0.6175f}, {&core::Model::Kzy, 0.9714f}}},
         // The members of the end-to-end member scripts, with their hand
         // values: compression (IPE 300, 4 m, N -500 kN) ...
         {"s1_slup_ipe_reczny", IPE300(), {-500}, 4000, 4000, {0, 0}, {0, 0}, 1, {P{"Vq_Hm8A", Dlugosci(4000, 4000)}},
@@ -449,8 +450,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(1.207f, "#0.000")));
             }
             if (std::string(e.nazwa) == "s3_ipe500") {
-                EXPECT_TRUE(ma(t, " = " + F(1.00f, "#0.000")));
-                EXPECT_TRUE(ma(t, F(0.9429f, "#0.00") + " · " + F(270.1f, "####0.0")));
+                EXPECT_TRUE(ma(t, " = " + F(1.138f, "#0.000")));
+                EXPECT_TRUE(ma(t, F(0.9714f, "#0.00") + " · " + F(270.1f, "####0.0")));
             }
             if (std::string(e.nazwa) == "s4_ipe200_platew") {
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);

@@ -43,7 +43,7 @@ przekroje::Dane Rura_60x300x2_5() {
     przekroje::Dane d;
     d.kod = "RURP";
     d.h = 60, d.b = 300, d.tf = 2.5f;
-    d.A = 40, d.Avz = 10, d.Avy = 30, d.Wy = 200, d.Wz = 400, d.Wzpl = 480;
+    d.A = 40, d.Avz = 10, d.Avy = 30, d.Wy = 200, d.Wz = 400, d.Wypl = 240, d.Wzpl = 480;
     return d;
 }
 
@@ -132,11 +132,16 @@ TEST(KlasaZlozona, Code7PreCheckStopsAboveOneAndPassesAtOne) {
     ScriptedPort port;
     Klasyfikuj(m, port, 7, 1);
     EXPECT_EQ(m.Kontynuacja, -1);
-    // My = 141 = 1.2 x M_el,y (117.5): "my = 1.200"
+    // The moments are referred to the plastic resistance, which bounds that
+    // of every class: My = 141 = 1.2 x M_el,y (117.5) but 1.071 x M_pl,y
+    // (560 x 0.235 = 131.6) stops with "my = 1.071"; My = 125 passes.
     m = Model(przekroje::I300(), -10, 141, 0);
-    port.oczekuj_komunikatu("Quorzel ", "my = 1.200 > 1.0 !");
+    port.oczekuj_komunikatu("Quorzel ", "my = 1.071 > 1.0 !");
     Klasyfikuj(m, port, 7, 1);
     EXPECT_EQ(m.Kontynuacja, 0);
+    m = Model(przekroje::I300(), -10, 125, 0);
+    Klasyfikuj(m, port, 7, 1);
+    EXPECT_EQ(m.Kontynuacja, -1);
 }
 
 TEST(KlasaZlozona, Code8ShearResistancesSuffixesAndText) {
@@ -230,14 +235,15 @@ TEST(KlasaZlozona, CircularTubeClassGoesToKlasa0FromEveryLocation) {
 
 TEST(KlasaZlozona, PlasticMzAboveOneStopsTheRun) {
     // A rectangular tube whose Wzpl is below Wz (only possible with wrong
-    // properties) reaches the mpl test with mz <= 1: mpl = 15 / (10 x 0.235)
-    // = 6.4 stops the run, it does not leave an earlier class in place.
+    // properties) has mz <= 1 but a plastic ratio 15 / (10 x 0.235) = 6.4:
+    // the first test stops the run, it does not leave an earlier class in
+    // place.
     przekroje::Dane d = przekroje::RURP200x100x4();
     d.Wzpl = 10;
     core::Model m = Model(d, -56.4f, 5, 15);
     m.Klasa_0.Klasa = 9;
     ScriptedPort port;
-    port.oczekuj_komunikatu("", "m.z = 6.383 > 1.0 !");
+    port.oczekuj_komunikatu("Quorzel ", "mz = 6.383 > 1.0 !");
     Klasyfikuj(m, port, 7, 3);
     EXPECT_EQ(m.Kontynuacja, 0);
     EXPECT_EQ(m.Klasa_0.Klasa, 9);

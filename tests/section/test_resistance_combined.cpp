@@ -102,11 +102,11 @@ TEST(NosnoscKod7, FullAxialForceLeavesAFloorForBending) {
     EXPECT_FLOAT_EQ(m.M_N_Rd[0], 0.001f);
 }
 
-TEST(NosnoscKod7, ElasticPreCheckBoxEndsTheLocation) {
+TEST(NosnoscKod7, PreCheckBoxEndsTheLocation) {
     for (char sep : {'.', ','}) {
         core::Separator_zakresowy s(sep);
-        // My = 141 = 1.2 x M_el,y (500 x 0.235 = 117.5)
-        core::Model m = Model(przekroje::I300(), 1, -100, 141, 0);
+        // My = 157.92 = 1.2 x M_pl,y (560 x 0.235 = 131.6)
+        core::Model m = Model(przekroje::I300(), 1, -100, 157.92f, 0);
         m.Wyniki_0.fill(8);
         ScriptedPort port;
         port.oczekuj_komunikatu("", std::string("m.y = 1") + sep + "200 > 1.0 !");
@@ -115,6 +115,25 @@ TEST(NosnoscKod7, ElasticPreCheckBoxEndsTheLocation) {
         EXPECT_EQ(m.Przerwanie[0].Etykieta, "m.y = ");
         EXPECT_EQ(m.Wyniki_0[S::kod7::N_Rd], 0);
     }
+}
+
+// Between the elastic and the plastic moment (M_el,y = 117.5, M_pl,y =
+// 131.6 kNm) a class 1 section is checked plastically (M_y,Rd = 131.6,
+// n = 100 / 1 175 = 0.085 below a_y = 0.2: M_N,y,Rd = M_pl,y,Rd), while a
+// class 3 section ends on its elastic ratio 125 / 117.5 = 1.064.
+TEST(NosnoscKod7, PlasticSectionNotRefusedAboveTheElasticMoment) {
+    core::Model m = Model(przekroje::I300(), 1, -100, 125, 0);
+    ScriptedPort port;
+    section::Nosnosc_przekroju(m, port, 0, 7, m.Klasa_0, 1);
+    EXPECT_EQ(m.Przerwanie[0].Przerwane, 0);
+    EXPECT_NEAR(m.Wyniki_0[S::kod7::M_y_Rd], 131.6, 1e-3);
+    EXPECT_NEAR(m.Wyniki_0[S::kod7::M_N_y_Rd], 131.6, 1e-3);
+
+    core::Model m3 = Model(przekroje::I300(), 3, -100, 125, 0);
+    ScriptedPort port3;
+    port3.oczekuj_komunikatu("", "m.y = 1.064 > 1.0 !");
+    section::Nosnosc_przekroju(m3, port3, 0, 7, m3.Klasa_0, 1);
+    EXPECT_EQ(m3.Przerwanie[0].Etykieta, "m.y = ");
 }
 
 TEST(NosnoscKod7, CircularTubeClass3TakesTheResultantResistance) {

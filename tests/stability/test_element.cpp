@@ -348,8 +348,10 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
 }
 
-// Scheme 3 of the slender-web welded I (class 4 in compression, 3 in
-// bending about y, 1 about z): the elastic forms of Table B.1.
+// Scheme 3 of the slender-web welded I: class 4 in compression and under
+// N + M_y at end a (web c/t (1000 - 2 (4 + 20)) / 8 = 119 above 42 /
+// (0.67 + 0.33 psi) = 87.0, psi = 2 n - 1 = -0.568): the elastic forms
+// of Tables B.1 and B.2 throughout.
 // Welded I 1000 x 300 x 20 x 8, S235, N = -1000 kN, M_y,a = 500 kNm (linear,
 // M_y,b = 0), L = 6000 mm pinned, no restraints, L_s,cr = 6000 mm.
 //   A_eff = 152.808 cm2, sqrt(A_eff / A) = 0.88117, N_Rd = 3590.99 kN (as scheme 1)
@@ -363,14 +365,15 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
 //   k_yy = 0.6 min(1 + 0.6 * 0.13406 n_y, 1 + 0.6 n_y) = 0.6 * 1.02240 = 0.61344
 //   n_z = 1000 / (0.64182 * 3590.99) = 0.43389;
 //   k_zz = min(1 + 0.6 * 0.83242 n_z, 1 + 0.6 n_z) = min(1.21671, 1.26033) = 1.21671
-//   k_yz = k_zz = 1.21671 (class 3 in bending)
-//   Table B.2 for an I-section (no lambda_LT threshold), class 1 about z,
-//   lambda_z >= 0.4: k_zy = max(1 - 0.1 * 0.83242 / (0.6 - 0.25) n_z, 1 - 0.1 / 0.35 n_z)
-//   = max(0.89681, 0.87603) = 0.89681 (Table B.1 gave 0.6 k_yy = 0.36806)
+//   k_yz = k_zz = 1.21671
+//   Table B.2 for an I-section (no lambda_LT threshold), class 4:
+//   k_zy = max(1 - 0.05 * 0.83242 / (0.6 - 0.25) n_z, 1 - 0.05 / 0.35 n_z)
+//   = max(0.94840, 0.93802) = 0.94840
 //   h / t_f = 1000 / 20 = 50 > 44 eps: chi_LT from curve c (6.3.2.4(3)B)
-//   M_y,Rd = 0.001 * 6000 * 235 = 1410 kNm (W_y, class 3)
+//   M_y,Rd = 0.001 * 6000 * 235 = 1410 kNm (W_eff,y = W_y: in bending the
+//   web is not reduced, lambda_p = 119 / (28.4 sqrt(23.9)) = 0.857, rho = 1)
 //   u_y = 0.27848 + 0.61344 * 500 / (1410 * 0.84461) = 0.27848 + 0.25755 = 0.53603
-//   u_z = 0.43389 + 0.89681 * 500 / (1410 * 0.84461) = 0.43389 + 0.37652 = 0.81041
+//   u_z = 0.43389 + 0.94840 * 500 / (1410 * 0.84461) = 0.43389 + 0.39818 = 0.83207
 TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     core::Model m = IPE300();
     m.Kod_przekroju = "DTSS";
@@ -402,11 +405,11 @@ TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     EXPECT_NEAR(m.Kyy, 0.61344f, TOL);
     EXPECT_NEAR(m.Kzz, 1.21671f, 1e-4f);
     EXPECT_NEAR(m.Kyz, 1.21671f, 1e-4f);
-    EXPECT_NEAR(m.Kzy, 0.89681f, 1e-4f);
+    EXPECT_NEAR(m.Kzy, 0.94840f, 1e-4f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 1410.0f, 1e-2f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 1000);
     EXPECT_NEAR(uy, 0.53603, 2e-4);
-    EXPECT_NEAR(uz, 0.81041, 2e-4);
+    EXPECT_NEAR(uz, 0.83207, 2e-4);
 }
 
 // Table B.2 at a low slenderness about z (class 1, lambda_z < 0.4): k_zy =

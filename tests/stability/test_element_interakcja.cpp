@@ -55,27 +55,30 @@ core::Model IPE500() {
 //   (115.52 - 2 51.52 / 3)) = 5.13656 cm; lambda_f = 6000 0.77460 / (939
 //   5.13656) = 0.96358; Phi = 0.5 (1 + 0.49 0.76358 + 0.92849) = 1.15132;
 //   chi_LT = 1.1 / (1.15132 + 0.63012) = 0.61748
-//   class 3 in compression (web 41.8 > 38): k_yy = 0.6 (1 + 0.6 0.31282 0.07144) = 0.60805
-//   Table B.2, class 1 about z, lambda_z >= 0.4:
-//     k_zy = max(1 - 0.1 1.48400 / (0.6 - 0.25) 0.19995, 1 - 0.1 / 0.35 0.19995)
-//          = max(0.91522, 0.94287) = 0.94287 (Table B.1 gave 0.6 k_yy = 0.365)
-//   M_y,Rd = 2194.12 0.235 = 515.62 kNm
-//   u_z (6.62) = 0.19995 + 0.94287 270.1 / (0.61748 515.62) = 0.19995 + 0.79990 = 0.99985
-//   (with Table B.1 it was 0.19995 + 0.36483 270.1 / 318.39 = 0.51, below u_y = 0.59)
+//   The member is class 3: class 1 under N + M_y at end a, but end b has
+//   N alone and the web is class 3 in compression (41.8 > 38). So the
+//   elastic forms and W_el,y:
+//   k_yy = 0.6 (1 + 0.6 0.31282 0.07144) = 0.60805
+//   Table B.2, class 3: k_zy = max(1 - 0.05 1.48400 / (0.6 - 0.25) 0.19995,
+//     1 - 0.05 / 0.35 0.19995) = max(0.95761, 0.97144) = 0.97144
+//   M_y,Rd = 1927.94 0.235 = 453.07 kNm (W_pl gave 515.62)
+//   u_z (6.62) = 0.19995 + 0.97144 270.1 / (0.61748 453.07) = 0.19995 + 0.93789 = 1.13784
+//   (with W_pl and the plastic k_zy = 0.94287 it was 0.99985)
 TEST(Interakcja_elementu, IPE500SlupBelkaTablicaB2) {
     core::Model m = IPE500();
     m.Sily[0] = -189.0f;
     m.Sily[1] = 270.1f;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6000, 6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}));
+    EXPECT_EQ(m.Klasa_elementu, 3);
     EXPECT_NEAR(m.Chi_z, 0.34819f, 5e-5f);
     EXPECT_NEAR(m.Smuklosc_f, 0.96358f, 5e-5f);
     EXPECT_NEAR(m.Chi_LT, 0.61748f, 5e-5f);
-    EXPECT_NEAR(m.Kzy, 0.94287f, 5e-5f);
-    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 515.62f, 0.01f);
+    EXPECT_NEAR(m.Kyy, 0.60805f, 5e-5f);
+    EXPECT_NEAR(m.Kzy, 0.97144f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 453.07f, 0.01f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 189.0);
-    EXPECT_NEAR(uz, 1.00, 0.01);
-    EXPECT_NEAR(uz, 0.99985, 2e-4);
+    EXPECT_NEAR(uz, 1.13784, 2e-4);
     EXPECT_LT(uy, uz);
 }
 

@@ -1,0 +1,354 @@
+// The member check takes one section class, the highest under the member's
+// axial force with the moments of every section it checks; the span section
+// is checked where a span moment is given; a class 1 or 2 section is not
+// refused by an elastic first test. Each case runs the compute command in
+// process with the catalogue rows and the section library, as the program
+// does, and is checked against EN 1993-1-1 worked by hand in its comment.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/sloty_wynikow.h"
+#include "report/raport.h"
+#include "report/statecznosc.h"
+#include "rysowanie.h"
+#include "scripted_port.h"
+#include "sklad_strony.h"
+#include "test_nosnosc_przebieg.h"
+#include "uklad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace S34 = core::sloty::element::schemat_3_4;
+
+const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
+
+struct Folder {
+    fs::path d = fs::temp_directory_path() / ("klasa_elementu_" + std::to_string(::getpid()));
+    fs::path poprzedni = core::folder_programu();
+    Folder() {
+        przebieg::Przygotuj_folder(d, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR);
+        for (const auto& e : fs::directory_iterator(QUORZEL_PROGRAM_DIR))
+            if (e.is_regular_file() && e.path().extension() == ".bmp")
+                fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    ~Folder() {
+        core::ustaw_folder_programu(poprzedni);
+        fs::remove_all(d);
+    }
+};
+
+using Okno = std::pair<std::string, std::function<void(core::Model&)>>;
+
+// A compute as the program runs it: section, steel grade (0 S235, 2 S355,
+// 5 S460), end forces N, Mya, Mza, Vya, Vza, Ms, Myb, Mzb, Vyb, Vzb, the
+// member tab (bending lengths, load kinds and span moments of the planes
+// xz and xy), the dialogs' answers; a member task unless `element` is
+// false. Returns the texts of the report body.
+struct Zadanie {
+    przebieg::Wejscie przekroj;
+    core::int16 stal = 0;
+    std::array<float, 10> sily{};
+    bool element = true;
+    float L = 4000;
+    std::array<int, 2> obciazenie{0, 0};
+    std::array<float, 2> M3{0, 0};
+    std::vector<Okno> okna;
+};
+
+std::vector<std::string> Oblicz(const Zadanie& z, core::Model& m, core::int16 jezyk = 0) {
+    testing_support::ScriptedPort port;
+    przebieg::Wejscie w = z.przekroj;
+    w.jezyk = jezyk;
+    przebieg::Ustaw_wejscie(m, w);
+    m.Nr_stali = z.stal;
+    core::Dane_okna pola = przebieg::Pola(w);
+    auto tekst = [](float v) { return core::formatuj_maska(v, "#####0.0##", core::separator_dziesietny()); };
+    for (int i = 0; i < 10; ++i) pola.Text5[i] = tekst(z.sily[i]);
+    pola.Zadanie = z.element ? 1 : 0;
+    pola.Text7 = {tekst(z.L), tekst(z.L)};
+    pola.Charobc = z.obciazenie;
+    pola.Text8 = {tekst(z.M3[0]), tekst(z.M3[1])};
+    pola.Moment_widoczny = {z.obciazenie[0] > 0, z.obciazenie[1] > 0};
+    for (const auto& [nazwa, d] : z.okna) port.oczekuj_okna(nazwa, d);
+    port.oczekuj_okna("Vq_Wyniki", [&port](core::Model& mm) {
+        report::Zmienne_okna zm;
+        EXPECT_TRUE(report::Vq_Wyniki::Pisz_raport(mm, port, zm, CHWILA));
+    });
+    const auto wynik = core::Oblicz(m, port, przebieg::Kroki_z_polami(pola));
+    EXPECT_EQ(wynik.koniec, core::Koniec_obliczen::Wyniki);
+    auto r = report_format::Czytaj_plik_raportu(core::folder_programu() / report::PLIK_RAPORTU);
+    EXPECT_TRUE(r.ok());
+    // Laid out by the renderer: within the frame, nothing on anything else.
+    // With QUORZEL_STRONY set the pages are left there as images.
+    auto naglowek = report_format::Czytaj_plik_raportu(core::folder_programu() / report::PLIK_NAGLOWKA);
+    EXPECT_TRUE(naglowek.ok());
+    ostrik::Parametry par;
+    ostrik::Miernik_qt miernik;
+    auto u = ostrik::Rozloz(naglowek.polecenia, r.polecenia, par, miernik);
+    EXPECT_TRUE(u.ok()) << u.blad;
+    for (const ostrik::Strona& st : u.uklad.strony) sklad::Sprawdz_strone(st, u.uklad.wys_obszaru, {});
+    sklad::Sprawdz_raport(u.uklad, m);
+    if (const char* cel = std::getenv("QUORZEL_STRONY")) {
+        fs::create_directories(cel);
+        const std::string nazwa = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (std::size_t i = 0; i < u.uklad.strony.size(); ++i)
+            ostrik::Obraz_strony(u.uklad.strony[i], par, 110)
+                .save(QString::fromStdString(
+                    (fs::path(cel) / (nazwa + (jezyk ? "_en_" : "_pl_") + std::to_string(i + 1) + ".png")).string()));
+    }
+    return przebieg::Tresci_tresci(r.polecenia);
+}
+
+auto Dlugosci(float L) {
+    return [=](core::Model& m) {
+        m.Wyboczenie.Dlugosc_wybocz = {L, L};
+        m.Wyboczenie.Mi = {1, 1};
+        m.Wyboczenie.Przyp_mi = {1, 1};
+        m.Kontynuacja = -1;
+    };
+}
+auto Stezenia(core::int16 sa, float L) {
+    return [=](core::Model& m) {
+        m.Sa_stezenia_1_nie_ma_0 = sa;
+        m.Lscr = L;
+        m.Kontynuacja = -1;
+    };
+}
+auto Segment(float MA, float MB) {
+    return [=](core::Model& m) {
+        m.Charobcs = 0;
+        m.Moment_A = MA;
+        m.Moment_B = MB;
+        m.Moment_przesla = 0;
+    };
+}
+void Dalej(core::Model& m) { m.Kontynuacja = -1; }
+
+bool ma(const std::vector<std::string>& t, const std::string& s) {
+    return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; });
+}
+
+// The linear interaction ratios (6.61), (6.62) from the member results.
+std::pair<double, double> Interakcja(const core::Model& m) {
+    const auto& W = m.Wyniki_0;
+    const double N = std::fabs(m.Sily[0]);
+    const double n_y = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Chi_y) : 0;
+    const double n_z = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Chi_z) : 0;
+    return {n_y + m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[S34::M_z_Rd],
+            n_z + m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[S34::M_z_Rd]};
+}
+
+przebieg::Wejscie IPE300() { return {"DTWA", 3, 11, {}, {}}; }
+przebieg::Wejscie HEM800() { return {"DTWA", 9, 22, {}, {}}; }
+
+}  // namespace
+
+// HEM 800 (h 814, b 303, tw 21, tf 40, r 30), S355 (tf 40 mm: fy 355),
+// 2 150 mm pinned, unrestrained, N = -10 712.3 kN, M_y 2 000 and 0 kNm.
+// eps = 0.8136. Web c/t = (814 - 2 (30 + 40)) / 21 = 32.10: class 3 in
+// compression (38 eps = 30.92 < 32.10 <= 42 eps = 34.17); in bending alone
+// class 1 (72 eps = 58.6). Under N + M_y at end a, n = 10 712.3 / (404.27 x
+// 35.5) = 0.746 keeps the web class 3 (alpha clamped to 1: 396 eps / 12 =
+// 26.85 < 32.10; psi = 2 n - 1 = 0.49: 42 eps / (0.67 + 0.33 psi) = 41.1),
+// and end b has N alone: the member is class 3 and takes W_el,y =
+// 442 598 / 40.7 = 10 874.6 cm3, M_y,Rk = 3 860.5 kNm, and the elastic k of
+// Table B.1 / B.2. lambda_z = 2 150 / (i_z 67.88 mm x 76.4) = 0.4146, curve
+// b: chi_z = 0.9202; n_z = 10 712.3 / (0.9202 x 14 351.6) = 0.8111; C_m,LT
+// = C_my = 0.6 (psi 0); k_zy = 1 - 0.05 x 0.4146 / (0.6 - 0.25) x 0.8111 =
+// 0.9520 (above its bound 1 - 0.05 / 0.35 x 0.8111 = 0.8841); the flange
+// is stocky over 2 150 mm (chi_LT = 1). (6.62) = 0.8111 + 0.9520 x 2 000 /
+// 3 860.5 = 1.304. With W_pl and the plastic k factors it read 1.219.
+TEST(Klasa_elementu, KlasaPrzyNiMDecydujeOWskaznikuICzynnikachK) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{HEM800(),
+                    2,
+                    {-10712.3f, 2000},
+                    true,
+                    2150,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(2150)}, {"Vq_Hm9", Stezenia(0, 2150)}}};
+    const auto en = Oblicz(z, m, 1);
+    EXPECT_TRUE(ma(en, "Section class in the member check (under N + M at the sections checked): 3"));
+    const auto t = Oblicz(z, m);
+    ASSERT_EQ(m.Schemat_preta, 3);
+    EXPECT_EQ(m.Klasa_elementu, 3);
+    EXPECT_EQ(m.Klasa_sciskania, 3);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 0.001 * m.Wlasciwosci.Wy * 355, 0.05);
+    EXPECT_NEAR(m.Wlasciwosci.Wy, 10874.6, 5);
+    EXPECT_NEAR(m.Chi_z, 0.9202, 2e-4);
+    EXPECT_NEAR(m.Chi_LT, 1.0, 1e-6);
+    EXPECT_NEAR(m.Kzy, 0.9520, 5e-4);
+    EXPECT_NEAR(Interakcja(m).second, 1.304, 0.005);
+    // The class is printed once where the member block begins, and the
+    // member verdict follows the failing check.
+    EXPECT_TRUE(ma(t, "Klasa przekroju w sprawdzeniu elementu (przy N + M w sprawdzanych przekrojach): 3"));
+    EXPECT_TRUE(ma(t, "NIE SPEŁNIONY"));
+}
+
+// The class under N + M below the class in compression: IPE 300, S235, is
+// class 2 in compression (web c/t 35.01: 33 < 35.01 <= 38) but class 1
+// with a small N and moments at both ends (n = 10 / 1 264.5 = 0.0079,
+// alpha = (1 + n A / Avz) / 2 = 0.508: 396 / (13 x 0.508 - 1) = 70.6 >=
+// 35.01). So W_pl,y and the plastic k factors, as EN takes for class 1.
+// 3 m, N = -10 kN, M_y 140 / 140 kNm, restraints at 1 m.
+// lambda_y = 3 000 / (124.6 x 93.9) = 0.2564, curve a: chi_y = 0.9866;
+// lambda_z = 3 000 / (33.5 x 93.9) = 0.9537, curve b: chi_z = 0.6266;
+// M_pl,y,Rd = 628.4 x 0.235 = 147.67 kNm. Segment of 1 m under a uniform
+// moment: lambda_f = k_c L_c / (i_f,z lambda_1) below lambda_c0, chi_LT =
+// 1; C_my = C_mLT = 1. n_y = 10 / (0.9866 x 1 264.5) = 0.00802, k_yy = 1 +
+// (0.2564 - 0.2) x 0.00802 = 1.00045: (6.61) = 0.00802 + 1.00045 x 140 /
+// 147.67 = 0.9565. n_z = 0.01262, k_zy = 1 - 0.1 x 0.9537 / 0.75 x 0.01262
+// = 0.99839: (6.62) = 0.01262 + 0.99839 x 0.94806 = 0.9592.
+// The end sections: M_Ed = 140 <= M_N,y,Rd = M_pl,y,Rd (n = 0.0079 below
+// a = 0.24, 6.2.9.1(4)): 140 / 147.67 = 0.948. An elastic first test
+// (140 / (557.1 x 0.235) = 1.069) refused the member before.
+TEST(Klasa_elementu, PrzekrojKlasy1NieOdrzuconyPrzezSprezystySprawdzianWstepny) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{IPE300(),
+                    0,
+                    {-10, 140, 0, 0, 0, 0, 140},
+                    true,
+                    3000,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(140, 140)}}};
+    const auto t = Oblicz(z, m);
+    ASSERT_EQ(m.Schemat_preta, 3);
+    EXPECT_EQ(m.Klasa_sciskania, 2);
+    EXPECT_EQ(m.Klasa_elementu, 1);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.67, 0.01);
+    EXPECT_NEAR(m.Chi_LT, 1.0, 1e-6);
+    EXPECT_NEAR(Interakcja(m).first, 0.9565, 0.0015);
+    EXPECT_NEAR(Interakcja(m).second, 0.9592, 0.0015);
+    EXPECT_EQ(m.Przerwanie[core::LOK_A].Przerwane, 0);
+    EXPECT_EQ(m.Przerwanie[core::LOK_B].Przerwane, 0);
+    EXPECT_TRUE(ma(t, " = 140,0 / 147,7 = 0,948") || ma(t, " = 140.0 / 147.7 = 0.948"));
+    EXPECT_TRUE(ma(t, " – spełniony"));
+    EXPECT_FALSE(ma(t, "NIE SPEŁNIONY"));
+}
+
+// The same section as a cross-section check: N = -100 kN, M_y = 140 kNm.
+// n = 100 / 1 264.5 = 0.079 leaves M_N,y,Rd = M_pl,y,Rd = 147.67 kNm
+// (6.2.9.1(4)): 140 / 147.67 = 0.948, as for M_y = 140 kNm alone.
+TEST(Klasa_elementu, PrzekrojKlasy1ZSilaOsiowaLiczonyPlastycznie) {
+    Folder f;
+    core::Model m;
+    Zadanie z{IPE300(), 0, {-100, 140}, false, 4000, {0, 0}, {0, 0}, {}};
+    const auto t = Oblicz(z, m);
+    EXPECT_EQ(m.Klasa_0.Klasa, 1);
+    EXPECT_EQ(m.Przerwanie[core::LOK_0].Przerwane, 0);
+    EXPECT_NEAR(m.M_N_Rd[core::LOK_0], 147.67, 0.01);
+    EXPECT_TRUE(ma(t, " = 140.0 / 147.7 = 0.948") || ma(t, " = 140,0 / 147,7 = 0,948"));
+    EXPECT_TRUE(ma(t, "(6.31)") || std::any_of(t.begin(), t.end(), [](const std::string& s) { return s == "(6.31)"; }));
+}
+
+// The span section. CHS 508 x 16, S460 (t 16 mm: fy 460), 2.5 m, N =
+// +4 304.3 kN (tension), central point loads giving span moments of
+// 1 146.2 kNm about y and 1 356.5 kNm about z, the ends pinned (end shears
+// 917 and 1 085 kN). A = pi (508^2 - 476^2) / 4 = 247.3 cm2, W_pl = (508^3
+// - 476^3) / 6 = 3 874.4 cm3, M_pl,Rd = 1 782.2 kNm; D/t = 31.75 <= 70
+// eps^2 = 35.8: class 2. n = 4 304.3 / (247.3 x 46) = 0.3784, M_N,Rd =
+// 1 782.2 (1 - 0.3784^1.7) = 1 440.5 kNm (6.2.9.1(3)); the shear is below
+// half of V_pl,Rd. (6.41) at mid-span: (1 146.2 / 1 440.5)^2 + (1 356.5 /
+// 1 440.5)^2 = 0.633 + 0.887 = 1.519: the member is not satisfied, though
+// its ends (axial force and shear alone) are.
+TEST(Klasa_elementu, PrzekrojPrzeslaSprawdzany) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{{"RURA", 0, 0, {508, 0, 0, 16, 0}, {}},
+                    5,
+                    {4304.3f, 0, 0, 1085.2f, 917.0f, 0, 0, 0, -1085.2f, -917.0f},
+                    true,
+                    2500,
+                    {2, 2},
+                    {1146.2f, 1356.5f},
+                    {{"Vq_PrzypB4", Dalej}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        const auto t = Oblicz(z, m, jezyk);
+        ASSERT_EQ(m.Schemat_preta, 4);
+        EXPECT_GT(m.Stan_sil_p, 0);
+        EXPECT_EQ(m.Klasa_p.Klasa, 2);
+        EXPECT_NEAR(m.M_N_Rd[core::LOK_P], 1440.5, 1.5);
+        const double MN = m.M_N_Rd[core::LOK_P];
+        EXPECT_NEAR(std::pow(1146.2 / MN, 2) + std::pow(1356.5 / MN, 2), 1.519, 0.005);
+        EXPECT_TRUE(ma(t, " = 1.520")) << "the span's (6.41) in the report";
+        EXPECT_TRUE(ma(t, jezyk == 0 ? "Przęsło:" : "Span:"));
+        EXPECT_TRUE(ma(t, jezyk == 0 ? "NIE SPEŁNIONY" : "NOT SATISFIED"));
+        // No note sends the engineer to check the span himself.
+        EXPECT_FALSE(ma(t, jezyk == 0 ? "przęśle należy sprawdzić osobno" : "separately"));
+    }
+}
+
+// A member whose span is not loaded has no span section.
+TEST(Klasa_elementu, BezMomentuPrzeslowegoBezPrzesla) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{IPE300(),
+                    0,
+                    {-10, 140, 0, 0, 0, 0, 140},
+                    true,
+                    3000,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(140, 140)}}};
+    const auto t = Oblicz(z, m);
+    EXPECT_EQ(m.Stan_sil_p, 0);
+    EXPECT_FALSE(ma(t, "Przęsło"));
+}
+
+// Class 4 in compression, class 3 under N + M: a welded 500 x 200 x 12 x 4
+// of S235 has a web c/t of (500 - 2 (2 + 12)) / 4 = 118 > 42 (class 4 in
+// compression) but, bent with a small N (n = 20 / (67.04 x 23.5) = 0.0127,
+// psi = 2 n - 1 = -0.975), 42 / (0.67 + 0.33 psi) = 120.6 >= 118: class 3
+// at both ends. The member takes W_el,y and the elastic k factors, and
+// keeps the effective area of compression in N_Rd: rho of the web (k_sigma
+// 4) = (2.077 - 0.22) / 2.077^2 = 0.4305 for lambda_p = 118 / (28.4 x 2).
+TEST(Klasa_elementu, Klasa4PrzySciskaniuZachowujePolEfektywne) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{{"DTSS", 0, 0, {500, 200, 12, 4, 0}, {}},
+                    0,
+                    {-20, 50, 0, 0, 0, 0, 50},
+                    true,
+                    3000,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(50, 50)}}};
+    const auto t = Oblicz(z, m);
+    ASSERT_EQ(m.Schemat_preta, 3);
+    EXPECT_EQ(m.Klasa_sciskania, 4);
+    EXPECT_EQ(m.Klasa_elementu, 3);
+    const auto& w = m.Wlasciwosci;
+    EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 0.1 * m.Wartosci_lok[core::LOK_0].A_eff * 235, 0.05);
+    EXPECT_NEAR(m.Wartosci_lok[core::LOK_0].A_eff, 2 * 20 * 1.2 + 0.4305 * 47.6 * 0.4, 0.3);
+    EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 0.001 * w.Wy * 235, 0.05);
+    EXPECT_TRUE(ma(t, "N_Rd z A_eff (klasa 4 przy samym ściskaniu)"));
+}
+
+// A section without any force: nothing is checked, and the report ends by
+// saying so rather than without a verdict.
+TEST(Klasa_elementu, BezSilRaportMowiZeSprawdzenieNiePotrzebne) {
+    Folder f;
+    core::Model m;
+    const Zadanie z{IPE300(), 0, {}, false, 4000, {0, 0}, {0, 0}, {}};
+    EXPECT_TRUE(ma(Oblicz(z, m), "wszystkie siły przekrojowe są zerowe – sprawdzenie nie jest potrzebne"));
+    EXPECT_TRUE(ma(Oblicz(z, m, 1), "every internal force is zero – no check is needed"));
+}
