@@ -226,14 +226,16 @@ private:
     void Klasa_elementu() {
         if (m_.Klasa_elementu <= 0) return;
         const bool en = m_.jezyk == 1;
-        std::string t = en ? "Section class in the member check (under N + M at the sections checked): "
-                           : "Klasa przekroju w sprawdzeniu elementu (przy N + M w sprawdzanych przekrojach): ";
-        t += std::to_string(m_.Klasa_elementu);
-        if (m_.Klasa_sciskania == 4 && m_.Klasa_elementu < 4)
-            t += en ? "; N_Rd from A_eff (class 4 in compression alone)"
-                    : "; N_Rd z A_eff (klasa 4 przy samym ściskaniu)";
-        linia_tekstu("3.", y_, t);
-        y_ += 5;
+        linia_tekstu("3.", y_,
+                     (en ? "Member section class (N + M): " : "Klasa przekroju elementu (N + M): ") +
+                         std::to_string(m_.Klasa_elementu));
+        y_ += 4.5f;
+        if (m_.Klasa_sciskania == 4 && m_.Klasa_elementu < 4) {
+            linia_tekstu("3.", y_, "N");
+            indeks("Rd", en ? " from A" : " z A");
+            indeks("eff", en ? ": class 4 in compression alone" : ": klasa 4 przy samym ściskaniu");
+            y_ += 4.5f;
+        }
     }
 
     // Block A of schemes 3 and 4.
