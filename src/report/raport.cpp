@@ -292,7 +292,8 @@ void Pisz_zakonczenie(Kontekst& k) {
     }
     // No force at all: nothing was checked, and the report says why.
     const bool bez_sil = std::all_of(m.Sily.begin(), m.Sily.end(), [](float v) { return std::fabs(v) < 0.01f; }) &&
-                         std::fabs(m.M3y) < 0.01f && std::fabs(m.M3z) < 0.01f;
+                         std::fabs(m.M3y) < 0.01f && std::fabs(m.M3z) < 0.01f && m.Schemat_preta == 0 &&
+                         m.Stan_sil_0 <= 0 && m.Stan_sil_a <= 0 && m.Stan_sil_b <= 0 && m.Stan_sil_p <= 0;
     if (!naglowek && bez_sil) {
         y += 4.5f;
         k.plik.linia_tekstu(

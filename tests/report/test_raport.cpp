@@ -130,6 +130,7 @@ TEST(Raport, BlokNaNowejStronieZNumerem) {
     m.Teksty[54] = "Strona ";
     m.Numer_strony_do_druku = 7;
     m.Zadanie = 1;
+    m.Sily[0] = -100;  // a force, so that the report has something to check
     testing_support::ScriptedPort port;
     Zmienne_okna z;
     Bloki_raportu b = bloki_znacznikow();
