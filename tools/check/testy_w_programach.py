@@ -4,13 +4,13 @@
 Usage: testy_w_programach.py BUILD_DIR
 
 Reads the build's compile_commands.json (which object of which target each
-source becomes) and the CTest list (which programs are run), and names
+source becomes) and its CTest files (which programs are run), and names
 every test file that no test program compiles. Exit status 1 when any.
 """
 import json
 import os
+import re
 import shlex
-import subprocess
 import sys
 
 
@@ -21,14 +21,15 @@ def main():
     build = os.path.abspath(sys.argv[1])
     source = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
-    # The programs CTest runs, by the file name of their executable.
-    listing = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build, check=True,
-                             capture_output=True, text=True).stdout
+    # The programs CTest runs, by the file name of their executable, as the
+    # CTestTestfile.cmake files of the build declare them (whether built
+    # yet or not).
     run = set()
-    for test in json.loads(listing).get("tests", []):
-        command = test.get("command") or []
-        if command:
-            run.add(os.path.basename(command[0]))
+    declared = re.compile(r'^add_test\(\[=\[[^]]*\]=\]\s+"([^"]+)"', re.M)
+    for folder, _, files in os.walk(build):
+        if "CTestTestfile.cmake" in files:
+            with open(os.path.join(folder, "CTestTestfile.cmake")) as f:
+                run.update(os.path.basename(exe) for exe in declared.findall(f.read()))
 
     # The targets each source is compiled for: the object's folder is
     # CMakeFiles/<target>.dir/.
