@@ -36,10 +36,14 @@ case "${1:-}" in
     install_missing
     # Every C++ file follows .clang-format.
     find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+    # A library includes only headers of the libraries it links.
+    python3 tools/check/warstwy.py
     # Line tables are all the debug information the tests need (the
     # sanitizers name file and line); they build faster than full -g.
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build build/test -j "$jobs"
+    # Every tests/**/test_*.cpp is built into a test program.
+    python3 tools/check/testy_w_programach.py build/test
     # Each fuzz target runs 20 s, 10 s on a machine of two cores or fewer.
     fuzz_seconds=20
     if [ "$jobs" -le 2 ]; then fuzz_seconds=10; fi

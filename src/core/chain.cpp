@@ -423,6 +423,8 @@ std::string Brakujacy_krok(const Kroki_obliczen& k) {
         {bool(k.Rysuj_przekroj), "Rysuj_przekroj"},
         {bool(k.Zapisz_szkic_wymiarow), "Zapisz_szkic_wymiarow"},
     };
+    // A step added to Kroki_obliczen is named here too, or this fails.
+    static_assert(sizeof(kroki) / sizeof(kroki[0]) * sizeof(std::function<void()>) == sizeof(Kroki_obliczen));
     for (const auto& [jest_krok, nazwa] : kroki)
         if (!jest_krok) return nazwa;
     return {};

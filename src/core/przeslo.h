@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/model.h"
+#include "core/sloty_sil.h"
 
 namespace core {
 
@@ -29,12 +30,13 @@ inline Sily_przekroju Sily_przesla(const Model& m) {
     const auto& S = m.Sily;
     auto wieksza = [](float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; };
     Sily_przekroju s;
-    s.N = S[0];
-    s.My = std::fabs(m.M3y) >= 0.01f ? m.M3y : wieksza(S[1], S[6]);
-    s.Mz = std::fabs(m.M3z) >= 0.01f ? m.M3z : wieksza(S[2], S[7]);
-    s.Vy = wieksza(S[3], S[8]);
-    s.Vz = wieksza(S[4], S[9]);
-    s.Ms = S[5];
+    namespace F = sloty::sily;
+    s.N = S[F::N];
+    s.My = std::fabs(m.M3y) >= 0.01f ? m.M3y : wieksza(S[F::M_y_a], S[F::M_y_b]);
+    s.Mz = std::fabs(m.M3z) >= 0.01f ? m.M3z : wieksza(S[F::M_z_a], S[F::M_z_b]);
+    s.Vy = wieksza(S[F::V_y_a], S[F::V_y_b]);
+    s.Vz = wieksza(S[F::V_z_a], S[F::V_z_b]);
+    s.Ms = S[F::M_s];
     return s;
 }
 

@@ -11,11 +11,13 @@
 
 #include "bloki.h"
 #include "core/numbers.h"
+#include "core/sloty_sil.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 
 namespace report::Vq_Wyniki {
 
+namespace sily = core::sloty::sily;
 using report_format::Grecka;
 using report_format::Indeks;
 using report_format::Liczba;
@@ -74,15 +76,15 @@ private:
         k_.plik.linia_tekstu(x, y_, tresc, bez_spacji ? OGON_LINII : OGON_LINII_ZE_SPACJA);
     }
     void linia_125(std::string_view ogon, std::string_view tresc) {
-        k_.plik.tekst({"3,125.,", Liczba(y_, "##0.0"), ogon}, tresc);
+        k_.plik.linia_tekstu("125.", Liczba(y_, "##0.0"), tresc, ogon);
     }
     void tekst(report_format::Rekord r, std::string_view tresc) { k_.plik.tekst(r, tresc); }
 
     static std::string mm(float v) { return F(v, "####0.0") + " mm"; }
 
     void Naglowek_i_rysunki() {
-        tekst({"3,46.,25.,1,1.9,4.0,1.,0.,0,0,0,400,5"},
-              T(element() ? TEKST_NAGLOWEK_ELEMENTU : TEKST_NAGLOWEK_PRZEKROJU));
+        k_.plik.linia_tekstu("46.", "25.", T(element() ? TEKST_NAGLOWEK_ELEMENTU : TEKST_NAGLOWEK_PRZEKROJU),
+                             ",1,1.9,4.0,1.,0.,0,0,0,400,5");
         k_.plik.obraz({"5,2.,20.5,40.,50."}, k_.obraz("Vqrys1.bmp"));
         y_ = 31;
         if (kod("DTWA")) {
@@ -98,12 +100,13 @@ private:
     }
 
     // A symbol with an index at x 46: the letter, the index, back to the
-    // line, then " = " and the value.
-    void wymiar_z_indeksem(std::string_view litera, std::string_view rek_indeksu, std::string_view indeks,
-                           std::string_view rek_powrotu, float v) {
+    // line, then " = " and the value. A narrow index (Indeks::Wasko) keeps
+    // its width on the way back.
+    void wymiar_z_indeksem(std::string_view litera, Indeks rozmiar, std::string_view indeks, float v) {
         linia("46.", litera);
-        tekst({rek_indeksu}, indeks);
-        tekst({rek_powrotu}, " = " + mm(v));
+        k_.plik.indeks(indeks, rozmiar);
+        if (rozmiar == Indeks::Wasko) k_.plik.powrot_w_szerokosci_indeksu(" = " + mm(v));
+        else k_.plik.powrot(" = " + mm(v));
     }
 
     void linia_formowania() {
@@ -116,18 +119,18 @@ private:
         if (kod("DTWA") || kod("DTSS")) {
             linia("46.", "h = " + mm(w.Wym_h));
             y_ += 4;
-            wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
+            wymiar_z_indeksem("b", Indeks::Wasko, "f", w.Wym_b);
             y_ += 4;
-            wymiar_z_indeksem("t", "3,,@1.,1,1.35,2.7", "f", "3,,@-1.,1,1.5,3.2", w.Wym_tf);
+            wymiar_z_indeksem("t", Indeks::Wymiaru, "f", w.Wym_tf);
             y_ += 4;
-            wymiar_z_indeksem("t", "3,,@1.,1,1.35,2.7", "w", "3,,@-1.,1,1.5,3.2", w.Wym_tw);
+            wymiar_z_indeksem("t", Indeks::Wymiaru, "w", w.Wym_tw);
             y_ = 31;
             linia_125(OGON_LINII_ZE_SPACJA, "t");
             k_.plik.indeks_i_dalej("max", " = " + F(m_.Wlasciwosci.Tmax, "###0.0") + " mm", Indeks::Maly);
         } else if (kod("RURP")) {
             linia("46.", "h = " + mm(w.Wym_h));
             y_ += 4;
-            wymiar_z_indeksem("b", "3,,@1.,1,,2.7", "f", "3,,@-1.,1,,3.2", w.Wym_b);
+            wymiar_z_indeksem("b", Indeks::Wasko, "f", w.Wym_b);
             y_ += 4;
             linia("46.", "t = " + mm(w.Wym_tf));
             y_ += 4;
@@ -186,12 +189,12 @@ private:
     }
 
     void Stal_i_klasa() {
-        tekst({"3,46.,70.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, T(TEKST_STAL) + m_.Nazwa_stali + "  f");
+        k_.plik.linia_tekstu("46.", "70.", T(TEKST_STAL) + m_.Nazwa_stali + "  f");
         k_.plik.indeks("y", Indeks::Duzy);
-        tekst({"3,,@-1.,1,,3.2"}, " = " + G(m_.Granica_plast) + " N/mm");
+        k_.plik.powrot_w_szerokosci_indeksu(" = " + G(m_.Granica_plast) + " N/mm");
         k_.plik.wykladnik("2");
         // The one partial factor, used for gamma_M0 and gamma_M1 alike.
-        tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "   ");
+        k_.plik.powrot_z_wykladnika("   ");
         k_.plik.grecka(Grecka::gamma);
         k_.plik.indeks("M0", Indeks::Duzy, true);
         k_.plik.powrot(" = ", true);
@@ -207,8 +210,8 @@ private:
             // from x 50 on. About 1.45 mm a character at this height.
             const double szerokosc = 1.45 * static_cast<double>(Liczba_znakow(klasa));
             const float x = static_cast<float>(std::clamp(176.0 - szerokosc, 50.0, 105.0));
-            if (x >= 105) tekst({"3,105.,74.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, klasa);
-            else tekst({"3,", Liczba(x, "##0.0"), ",74.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, klasa);
+            if (x >= 105) k_.plik.linia_tekstu("105.", "74.", klasa);
+            else k_.plik.linia_tekstu(Liczba(x, "##0.0"), "74.", klasa);
         }
     }
 
@@ -223,14 +226,15 @@ private:
         linia("86.", litera);
         k_.plik.indeks(indeks, Indeks::Duzy);
         tekst({"3,,@-1.,1,1.3,3.2"}, " = ");
-        linia("98.", F(m_.Sily[numer_sily], "####0.0") + (numer_sily <= 7 ? " kNm" : " kN"));
+        const bool moment = numer_sily == sily::M_y_b || numer_sily == sily::M_z_b;
+        linia("98.", F(m_.Sily[numer_sily], "####0.0") + (moment ? " kNm" : " kN"));
     }
 
     void Sily() {
         const auto& S = m_.Sily;
         y_ = 74;
         linia("3.", T(TEKST_SILY));
-        const float N = S[0];
+        const float N = S[sily::N];
         const int slowo_N = std::fabs(N) < 0.01f ? 2 : N < 0 ? 3 : 4;
         // One row a force, 4 mm apart: the label of its group, the symbol
         // with its index, the value at end a (and at end b in a member
@@ -244,12 +248,12 @@ private:
             const char* jednostka;
         };
         const Wiersz wiersze[] = {
-            {TEKST_SILA_PODLUZNA, "N", "Ed", 0, -1, "#####0.0", " kN"},
-            {TEKST_MOMENTY, "M", "y,Ed", 1, 6, "####0.0", " kNm"},
-            {0, "M", "z,Ed", 2, 7, "####0.0", " kNm"},
-            {0, "M", "x,Ed", 5, -1, "####0.0", " kNm"},
-            {TEKST_SILY_POPRZECZNE, "V", "y,Ed", 3, 8, "####0.0", " kN"},
-            {0, "V", "z,Ed", 4, -1, "####0.0", " kN"},
+            {TEKST_SILA_PODLUZNA, "N", "Ed", sily::N, -1, "#####0.0", " kN"},
+            {TEKST_MOMENTY, "M", "y,Ed", sily::M_y_a, sily::M_y_b, "####0.0", " kNm"},
+            {0, "M", "z,Ed", sily::M_z_a, sily::M_z_b, "####0.0", " kNm"},
+            {0, "M", "x,Ed", sily::M_s, -1, "####0.0", " kNm"},
+            {TEKST_SILY_POPRZECZNE, "V", "y,Ed", sily::V_y_a, sily::V_y_b, "####0.0", " kN"},
+            {0, "V", "z,Ed", sily::V_z_a, -1, "####0.0", " kN"},
         };
         for (const Wiersz& w : wiersze) {
             y_ += 4;
@@ -258,7 +262,7 @@ private:
             else if (w.etykieta != 0) linia("3.", T(w.etykieta));
             symbol(w.litera, w.indeks);
             std::string wartosc = F(S[w.sila], w.maska) + w.jednostka;
-            if (w.sila == 0) wartosc += "  " + T(slowo_N);
+            if (w.sila == sily::N) wartosc += "  " + T(slowo_N);
             linia("41.", wartosc);
             if (element() && w.sila_b >= 0) Pisz_wartosc_b(w.litera, w.indeks, w.sila_b);
         }
@@ -267,10 +271,10 @@ private:
         if (element()) {
             // Brackets gather the rows of each end under its label.
             k_.plik.obraz({"5,57.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
-            tekst({"3,61.,90."}, T(TEKST_KONIEC) + "a");
-            Pisz_wartosc_b("V", "z,Ed", 9);
+            k_.plik.linia_tekstu("61.", "90.", T(TEKST_KONIEC) + "a", "");
+            Pisz_wartosc_b("V", "z,Ed", sily::V_z_b);
             k_.plik.obraz({"5,114.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
-            tekst({"3,118.,90."}, T(TEKST_KONIEC) + "b");
+            k_.plik.linia_tekstu("118.", "90.", T(TEKST_KONIEC) + "b", "");
         }
         y_ += 4.5f;
     }
@@ -279,7 +283,8 @@ private:
     // shear stop tests the web: not for a circular tube, which has none.
     void Pisz_smuklosc_srodnika() {
         if (kod("RURA")) return;
-        const bool scinanie = std::fabs(m_.Sily[4]) > 0.01f || (element() && std::fabs(m_.Sily[9]) > 0.01f);
+        const bool scinanie =
+            std::fabs(m_.Sily[sily::V_z_a]) > 0.01f || (element() && std::fabs(m_.Sily[sily::V_z_b]) > 0.01f);
         if (!scinanie) return;
         const float t = kod("RURP") ? m_.Wymiary.Wym_tf : m_.Wymiary.Wym_tw;
         if (!(t > 0) || !std::isfinite(t)) return;  // no web to state a slenderness of

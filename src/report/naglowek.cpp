@@ -68,8 +68,9 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     p.linia_strony({"14,24.,20.5,1"});
     p.linia_strony({"14,24.,11.,0"});
     p.linia_strony({"14,143.,11.,1"});
-    p.tekst({belka ? "3,145.,8.5,1,,3.5,1.,0.,0,0,0,400,5" : "3,144.,8.5,1,1.7,3.5,1.,0.,0,0,0,400,5"},
-            Tekst_chwili(d.chwila));
+    // The beam report's header texts keep the width of the text before.
+    p.linia_tekstu(belka ? "145." : "144.", "8.5", Tekst_chwili(d.chwila),
+                   belka ? ",1,,3.5,1.,0.,0,0,0,400,5" : ",1,1.7,3.5,1.,0.,0,0,0,400,5");
     // The logo, centred on (13, 10), only when its settings and picture are there.
     if (auto logo = report_format::Logo_naglowka(d.folder)) {
         float x = 13 - logo->H / 2, y = 10 - logo->V / 2;
@@ -86,11 +87,11 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     p.linia_strony({"14,177.,$-9.,1,1"});
     // Each title in its own cell of the header box (0 to 11 mm and 11 to
     // 20.5 mm), its capitals centred in it.
-    p.tekst({belka ? "3,26.,7.3,1,,5.,1.,0.,0,0,0,700,5" : "3,26.,7.3,1,2.5,5.,1.,0.,0,0,0,700,5"}, d.tytul_1);
-    p.tekst({belka ? "3,26.,17.1,1,,3.8," : "3,26.,17.1,1,1.9,3.8,"}, d.tytul_2);
-    p.tekst({belka ? "3,5.,$-3.3,1,,3.5,1.,0.,0,0,0,400,5" : "3,5.,$-3.3,1,1.6,3.5,1.,0.,0,0,0,400,5"}, d.stopka);
+    p.linia_tekstu("26.", "7.3", d.tytul_1, belka ? ",1,,5.,1.,0.,0,0,0,700,5" : ",1,2.5,5.,1.,0.,0,0,0,700,5");
+    p.linia_tekstu("26.", "17.1", d.tytul_2, belka ? ",1,,3.8," : ",1,1.9,3.8,");
+    p.linia_tekstu("5.", "$-3.3", d.stopka, belka ? ",1,,3.5,1.,0.,0,0,0,400,5" : ",1,1.6,3.5,1.,0.,0,0,0,400,5");
     p.koniec_naglowka();
-    p.tekst({"3,5.,28."}, " ");
+    p.linia_tekstu("5.", "28.", " ", "");
 }
 
 }  // namespace report

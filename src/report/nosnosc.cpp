@@ -7,6 +7,7 @@
 // the shear of its plane (6). Codes 7 and 8 are in nosnosc_kod7.cpp and
 // nosnosc_kod8.cpp.
 #include "nosnosc.h"
+#include "core/sloty_sil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,7 +60,7 @@ Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
       lok(l),
       s(core::Wyniki(kk.m, l)),
       y(kk.Pozycja_y),
-      N(kk.m.Sily[0]),
+      N(kk.m.Sily[core::sloty::sily::N]),
       aN(magnituda(N)),
       aMy(magnituda(sila(m, l, 1, 6))),
       aMz(magnituda(sila(m, l, 2, 7))),

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
@@ -76,7 +77,8 @@ std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
     const float chi = p == 0 ? m.Chi_y : m.Chi_z;
     const float k1 = p == 0 ? m.Kyy : m.Kzy;
     const float k2 = p == 0 ? m.Kyz : m.Kzz;
-    const auto czlon_N = zN ? iloraz(std::fabs(m.Sily[0]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
+    const auto czlon_N =
+        zN ? iloraz(std::fabs(m.Sily[core::sloty::sily::N]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
     return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[S34::M_y_Rd]) * chiLT)),
                 iloraz(double(k2) * m.Max_Mz, W[S34::M_z_Rd]));
 }
@@ -101,7 +103,7 @@ std::vector<Warunek_elementu> Warunki_elementu(const core::Model& m) {
     const int s = m.Schemat_preta;
     const auto& W = m.Wyniki_0;
     if (s == 1) {
-        const double N = std::fabs(m.Sily[0]);
+        const double N = std::fabs(m.Sily[core::sloty::sily::N]);
         return {{iloraz(N, double(W[S1::N_Rd]) * m.Chi_y), "(6.46) y"},
                 {iloraz(N, double(W[S1::N_Rd]) * m.Chi_z), "(6.46) z"}};
     }
@@ -240,7 +242,7 @@ private:
 
     // Block A of schemes 3 and 4.
     void Dane_3_4() {
-        if (m_.Schemat_preta == 3 && m_.Sily[0] < 0) {
+        if (m_.Schemat_preta == 3 && m_.Sily[core::sloty::sily::N] < 0) {
             Pisz_wyboczenie(k_);
         } else {
             Pisz_smuklosc(k_, 0);
@@ -293,7 +295,7 @@ private:
 
     // Block C of scheme 1: the compression check about each axis.
     void Warunki_sciskania() {
-        const float aN = std::fabs(m_.Sily[0]);
+        const float aN = std::fabs(m_.Sily[core::sloty::sily::N]);
         const float NRd = m_.Wyniki_0[S1::N_Rd];
         const std::vector<Warunek_elementu> warunki = Warunki_elementu(m_);
         y_ += 4.5f;
@@ -346,7 +348,7 @@ private:
         Warunek_liniowy(1, zN);
         if (!zN) {
             y_ += 5;
-            const bool rozciaganie = m_.Sily[0] >= 0.01f;
+            const bool rozciaganie = m_.Sily[core::sloty::sily::N] >= 0.01f;
             linia_tekstu("3.", y_,
                          m_.jezyk == 1
                              ? std::string("(6.61), (6.62) without the axial force term") +
@@ -360,7 +362,7 @@ private:
     // axial term (zN false) the moment terms move left into its place.
     void Warunek_liniowy(int p, bool zN) {
         const auto& W = m_.Wyniki_0;
-        const float aN = std::fabs(m_.Sily[0]);
+        const float aN = std::fabs(m_.Sily[core::sloty::sily::N]);
         const float NRd = W[S34::N_Rd], MyRd = W[S34::M_y_Rd], MzRd = W[S34::M_z_Rd];
         const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
         const float k1 = p == 0 ? m_.Kyy : m_.Kzy;

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/granice_wyboczenia.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
-#include "stability/element.h"
-#include "stability/slup_dwuodcinkowy.h"
 #include "statecznosc.h"
 
 namespace report::Vq_Wyniki {

@@ -82,7 +82,15 @@ void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
 }
 
 std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl) {
-    std::string r(rozmiar == Indeks::Maly ? INDEKS_MALY : rozmiar == Indeks::Duzy ? INDEKS_DUZY : INDEKS_SREDNI);
+    std::string_view rekord = INDEKS_SREDNI;
+    switch (rozmiar) {
+        case Indeks::Maly: rekord = INDEKS_MALY; break;
+        case Indeks::Sredni: rekord = INDEKS_SREDNI; break;
+        case Indeks::Duzy: rekord = INDEKS_DUZY; break;
+        case Indeks::Wymiaru: rekord = INDEKS_WYMIARU; break;
+        case Indeks::Wasko: rekord = INDEKS_WASKO; break;
+    }
+    std::string r(rekord);
     if (pelny_styl) r += PELNY_STYL;
     return r;
 }
@@ -96,6 +104,10 @@ std::string_view tekst_werdyktu(float r) {
 
 void Pisarz::linia_tekstu(std::string_view x, float y, std::string_view tresc, std::string_view ogon) {
     tekst({"3,", x, ",", Liczba(y, "###0.0"), ogon}, tresc);
+}
+
+void Pisarz::linia_tekstu(const Kawalek& x, const Kawalek& y, std::string_view tresc, std::string_view ogon) {
+    tekst({"3,", x, ",", y, ogon}, tresc);
 }
 
 void Pisarz::dalej(std::string_view tresc) { tekst({DALEJ}, tresc); }
@@ -115,6 +127,10 @@ void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks
 }
 
 void Pisarz::wykladnik(std::string_view w) { tekst({WYKLADNIK}, w); }
+
+void Pisarz::powrot_z_wykladnika(std::string_view tresc) { tekst({POWROT_Z_WYKLADNIKA}, tresc); }
+
+void Pisarz::powrot_w_szerokosci_indeksu(std::string_view tresc) { tekst({POWROT_W_SZEROKOSCI_INDEKSU}, tresc); }
 
 void Pisarz::grecka(Grecka litera, std::string_view styl) { grecka({styl}, litera); }
 

@@ -62,11 +62,19 @@ inline constexpr std::string_view GRECKA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
 // fractions of the simple force states and of the effective values
 // (1.25 by 2.5 mm), the one of the checks and of the stability section
 // (1.3 by 2.6 mm), and the one of the input data and of the buckling block
-// (1.3 by 2.7 mm).
-enum class Indeks { Maly, Sredni, Duzy };
+// (1.3 by 2.7 mm); the input data's section dimensions take 1.35 by 2.7 mm
+// (Wymiaru) or 2.7 mm high as wide as the letter before (Wasko).
+enum class Indeks { Maly, Sredni, Duzy, Wymiaru, Wasko };
 inline constexpr std::string_view INDEKS_MALY = "3,,@1.,1,1.25,2.5";
 inline constexpr std::string_view INDEKS_SREDNI = "3,,@1.,1,1.3,2.6";
 inline constexpr std::string_view INDEKS_DUZY = "3,,@1.,1,1.3,2.7";
+inline constexpr std::string_view INDEKS_WYMIARU = "3,,@1.,1,1.35,2.7";
+inline constexpr std::string_view INDEKS_WASKO = "3,,@1.,1,,2.7";
+// Back to the line at the body text's height, as wide as the index was
+// (after Indeks::Wasko or Indeks::Duzy), and back down from an exponent
+// in the body text's whole style.
+inline constexpr std::string_view POWROT_W_SZEROKOSCI_INDEKSU = "3,,@-1.,1,,3.2";
+inline constexpr std::string_view POWROT_Z_WYKLADNIKA = "3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
 // An index record of that size; with the whole style (face 5, regular)
 // after a letter of the Greek face, else with its size alone.
 std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl = false);
@@ -128,6 +136,10 @@ public:
     // A text line at x (as written, "3.") and y ("###0.0"), in the body
     // text's style or with another tail.
     void linia_tekstu(std::string_view x, float y, std::string_view tresc, std::string_view ogon = OGON_LINII);
+    // A text line at a place given as written ("46.", "70."; a number in
+    // another mask as a Liczba), in the body text's style or with another
+    // tail (empty: the style of the text before).
+    void linia_tekstu(const Kawalek& x, const Kawalek& y, std::string_view tresc, std::string_view ogon = OGON_LINII);
     // Text continuing the line in the style of the text before ("3").
     void dalej(std::string_view tresc);
     // A symbol's index continuing the line.
@@ -135,10 +147,16 @@ public:
     // Back to the line after an index, in the body text's size; with the
     // whole style after an index in the Greek face's style.
     void powrot(std::string_view tresc, bool pelny_styl = false);
+    // Back to the line after an index, its characters as wide as the
+    // index's (POWROT_W_SZEROKOSCI_INDEKSU).
+    void powrot_w_szerokosci_indeksu(std::string_view tresc);
     // An index, then back to the line with what follows it (" = 470.0 kN").
     void indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar = Indeks::Sredni);
     // An exponent after a unit ("cm", "2").
     void wykladnik(std::string_view w);
+    // Back down to the line after an exponent, in the body text's whole
+    // style (what follows a unit such as "N/mm" "2").
+    void powrot_z_wykladnika(std::string_view tresc);
     // A Greek letter continuing the line in the style `styl` (a text
     // record without its payload), or in a record of its own.
     void grecka(Grecka litera, std::string_view styl = GRECKA);

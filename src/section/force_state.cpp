@@ -1,6 +1,7 @@
 // Force-state code: which of N, My, Mz, Vy, Vz and Ms act at a location,
 // reduced to one code that every later step branches on.
 #include "force_state.h"
+#include "core/sloty_sil.h"
 
 #include <string>
 
@@ -14,19 +15,19 @@ using core::int16;
 
 Sily_lokalizacji Sily_w_lokalizacji(const core::Model& m, int lok) {
     Sily_lokalizacji s;
-    s.N = m.Sily[0];
+    s.N = m.Sily[core::sloty::sily::N];
     if (lok == core::LOK_0 || lok == core::LOK_A) {
-        s.My = m.Sily[1];
-        s.Mz = m.Sily[2];
-        s.Vy = m.Sily[3];
-        s.Vz = m.Sily[4];
-        s.Ms = m.Sily[5];
+        s.My = m.Sily[core::sloty::sily::M_y_a];
+        s.Mz = m.Sily[core::sloty::sily::M_z_a];
+        s.Vy = m.Sily[core::sloty::sily::V_y_a];
+        s.Vz = m.Sily[core::sloty::sily::V_z_a];
+        s.Ms = m.Sily[core::sloty::sily::M_s];
     } else if (lok == core::LOK_B) {
-        s.My = m.Sily[6];
-        s.Mz = m.Sily[7];
-        s.Vy = m.Sily[8];
-        s.Vz = m.Sily[9];
-        s.Ms = m.Sily[5];
+        s.My = m.Sily[core::sloty::sily::M_y_b];
+        s.Mz = m.Sily[core::sloty::sily::M_z_b];
+        s.Vy = m.Sily[core::sloty::sily::V_y_b];
+        s.Vz = m.Sily[core::sloty::sily::V_z_b];
+        s.Ms = m.Sily[core::sloty::sily::M_s];
     } else if (lok == core::LOK_P) {
         const core::Sily_przekroju p = core::Sily_przesla(m);
         s.My = p.My;

@@ -6,6 +6,7 @@
 
 #include "check.h"
 #include "core/port.h"
+#include "core/sloty_sil.h"
 #include "resistance.h"
 
 namespace section {
@@ -21,7 +22,7 @@ std::optional<float> Grubosc_srodnika(const core::Model& m) {
 
 void Sprawdz_smuklosc_srodnika(core::Model& m, core::Port& port) {
     m.Kontynuacja = -1;
-    const float Vz_a = std::fabs(m.Sily[4]), Vz_b = std::fabs(m.Sily[9]);
+    const float Vz_a = std::fabs(m.Sily[core::sloty::sily::V_z_a]), Vz_b = std::fabs(m.Sily[core::sloty::sily::V_z_b]);
     const bool scinanie = Vz_a > 0.01f || (Vz_b > 0.01f && m.Zadanie == 1);
     if (!scinanie) return;
     const std::optional<float> t = Grubosc_srodnika(m);

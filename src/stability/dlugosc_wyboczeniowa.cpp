@@ -1,4 +1,5 @@
 #include "stability/dlugosc_wyboczeniowa.h"
+#include "core/sloty_sil.h"
 
 #include <cmath>
 #include <limits>
@@ -207,7 +208,7 @@ core::int16 Domyslne_stezenie(const core::Model& m) {
 void Momenty_na_otwarcie(core::Model& m) {
     // The main window's end moments, when none is kept or they have
     // changed since the dialog last took them.
-    const float Mya = m.Sily[1], Myb = m.Sily[6];
+    const float Mya = m.Sily[core::sloty::sily::M_y_a], Myb = m.Sily[core::sloty::sily::M_y_b];
     if (std::fabs(m.Moment_A) < 0.01f || Mya != m.Segment_Mya) m.Moment_A = Mya;
     if (std::fabs(m.Moment_B) < 0.01f || Myb != m.Segment_Myb) m.Moment_B = Myb;
     m.Segment_Mya = Mya;

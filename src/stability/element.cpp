@@ -1,4 +1,5 @@
 #include "stability/element.h"
+#include "core/sloty_sil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +24,11 @@ namespace S34 = core::sloty::element::schemat_3_4;
 constexpr float OBECNA = 0.01f;
 bool obecna(float v) { return std::fabs(v) >= OBECNA; }
 
-float N_(const Model& m) { return m.Sily[0]; }
-float Mya(const Model& m) { return m.Sily[1]; }
-float Mza(const Model& m) { return m.Sily[2]; }
-float Myb(const Model& m) { return m.Sily[6]; }
-float Mzb(const Model& m) { return m.Sily[7]; }
+float N_(const Model& m) { return m.Sily[core::sloty::sily::N]; }
+float Mya(const Model& m) { return m.Sily[core::sloty::sily::M_y_a]; }
+float Mza(const Model& m) { return m.Sily[core::sloty::sily::M_z_a]; }
+float Myb(const Model& m) { return m.Sily[core::sloty::sily::M_y_b]; }
+float Mzb(const Model& m) { return m.Sily[core::sloty::sily::M_z_b]; }
 
 bool dwuteownik(const Model& m) { return m.Kod_przekroju == "DTWA" || m.Kod_przekroju == "DTSS"; }
 bool rura(const Model& m) { return m.Kod_przekroju == "RURP" || m.Kod_przekroju == "RURA"; }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/granice_wyboczenia.h"  // LAMBDA_C0
 #include "core/model.h"
 
 namespace core {
@@ -28,12 +29,6 @@ void Schemat_elementu(core::Model& m, core::Port& port);
 // model; clears Kontynuacja when a dialog, a notice or the slenderness
 // limit ends the run.
 void Sprawdz_element(core::Model& m, core::Port& port);
-
-// The slenderness limit lambda_c0 of the equivalent compression flange
-// (6.3.2.4): a flange no more slender than this does not buckle laterally
-// (chi_LT 1.0); the limit taken is lambda_LT,0 = 0.4, below the 0.5 that
-// lambda_LT,0 + 0.1 would give.
-inline constexpr float LAMBDA_C0 = 0.4f;
 
 // Buckling curves: 0 "ao", 1 "a", 2 "b", 3 "c", 4 "d"; -1 none.
 double Alfa_krzywej(int krzywa);

@@ -1,4 +1,5 @@
 #include "stability/slup_dwuodcinkowy.h"
+#include "core/sloty_sil.h"
 
 #include <algorithm>
 #include <charconv>
@@ -53,7 +54,7 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
     const Przypadek_slupa2 przypadek = Przypadek_z_obrazka(m.Warunki_koncow[1]);
     const float L_p = m.Wyboczenie.Dlugosc_wybocz[p];
     const float I_p = p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz;
-    const float N = m.Sily[0];
+    const float N = m.Sily[core::sloty::sily::N];
     const char sep = core::separator_dziesietny();
     const bool gb = m.jezyk == 1;
     auto maska = [sep](float v, const char* mask) { return core::formatuj_maska(v, mask, sep); };

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/granice_wyboczenia.h"  // MI_GORNY_MAKS
 #include "core/model.h"
 #include "core/port.h"
 
@@ -69,9 +70,6 @@ std::optional<Tablica_slupa2> Czytaj_tablice_slupa2(const std::string& tekst, st
 // below 0.1 column 1; r above 1.0 or g above 2.0 extrapolate from the last
 // bracket (the compute refuses them first).
 double Mi_z_tablicy(const Tablica_slupa2& t, int blok, float r, double g);
-
-// The limit of the upper segment's factor.
-inline constexpr double MI_GORNY_MAKS = 3.0;
 
 // The factors of a computed case. N_l is the lower segment's total axial
 // force (the upper segment's N_u and the load added at the step), so

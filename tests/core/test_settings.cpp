@@ -281,9 +281,9 @@ TEST_F(SettingsFileTest, MissingFileTakesDefaultsAfterOneMessage) {
     EXPECT_FLOAT_EQ(r.gamaM, 1.0f);
 }
 
-// A named pipe in place of Vqsys.cfg used to block the start-up for good;
-// now the defaults are taken after a message that names it, and the pipe
-// is not written into either.
+// A named pipe in place of Vqsys.cfg would block the start-up for good if
+// it were opened as a file: the defaults are taken after a message that
+// names it, and the pipe is not written into either.
 TEST_F(SettingsFileTest, NamedPipeInPlaceOfTheFileIsReportedByName) {
     const auto plik = dir_ / "Vqsys.cfg";
     ASSERT_EQ(::mkfifo(plik.c_str(), 0600), 0);

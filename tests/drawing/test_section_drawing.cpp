@@ -1,6 +1,7 @@
 // The section drawing on the recorder: the frame (axes, labels, scale and
 // bar), the branches of the main-window kinds, the text of a code without
-// a drawing, and the three mended faults. Values worked out by hand.
+// a drawing, an extent that gives no scale, and a clean surface at every
+// drawing. Values worked out by hand.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -277,7 +278,7 @@ TEST(Rysunek_przekroju, DlugoscPodzialkiWgPolszerokosci) {
 }
 
 TEST(Rysunek_przekroju, ZasiegBezSkaliDajeSameOsie) {
-    // Fault mended: a zero, negative or non-finite extent gives no scale;
+    // A zero, negative or non-finite extent gives no scale;
     // the picture keeps the axes and labels only, with no bar and no
     // outline, and nothing divides by zero.
     struct Przypadek {

@@ -90,13 +90,46 @@ TEST(Pisarz, IdiomyTekstuRaportu) {
               "3\r\n > 1!\r\n");
 }
 
-// The three index sizes and their records with the whole style.
+// The idioms of the input data's lines: a text at a place written as it
+// stands (or in another mask), the dimensions' indices with their way
+// back, and the line after an exponent, each as spelt out here.
+TEST(Pisarz, IdiomyDanychWejsciowych) {
+    using report_format::Indeks;
+    Pisarz p("unused.wyd");
+    p.linia_tekstu("46.", "70.", "Stal: S235  f");
+    p.indeks("y", Indeks::Duzy);
+    p.powrot_w_szerokosci_indeksu(" = 235 N/mm");
+    p.wykladnik("2");
+    p.powrot_z_wykladnika("   ");
+    p.linia_tekstu("46.", Liczba(35.0f, "##0.0"), "b", report_format::OGON_LINII_ZE_SPACJA);
+    p.indeks("f", Indeks::Wasko);
+    p.powrot_w_szerokosci_indeksu(" = 150.0 mm");
+    p.linia_tekstu("46.", "39.", "t", "");
+    p.indeks("w", Indeks::Wymiaru);
+    p.powrot(" = 7.1 mm");
+    EXPECT_EQ(p.tresc_pliku(),
+              "3,46.,70.,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nStal: S235  f\r\n"
+              "3,,@1.,1,1.3,2.7\r\ny\r\n"
+              "3,,@-1.,1,,3.2\r\n = 235 N/mm\r\n"
+              "3,,@-1.,1,1.25,2.5\r\n2\r\n"
+              "3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n   \r\n"
+              "3,46.,35.0, 1,1.5,3.2,1.,0.,0,0,0,400,5\r\nb\r\n"
+              "3,,@1.,1,,2.7\r\nf\r\n"
+              "3,,@-1.,1,,3.2\r\n = 150.0 mm\r\n"
+              "3,46.,39.\r\nt\r\n"
+              "3,,@1.,1,1.35,2.7\r\nw\r\n"
+              "3,,@-1.,1,1.5,3.2\r\n = 7.1 mm\r\n");
+}
+
+// The index sizes and their records with the whole style.
 TEST(Pisarz, RekordyIndeksow) {
     using report_format::Indeks;
     using report_format::rekord_indeksu;
     EXPECT_EQ(rekord_indeksu(Indeks::Maly), "3,,@1.,1,1.25,2.5");
     EXPECT_EQ(rekord_indeksu(Indeks::Sredni), "3,,@1.,1,1.3,2.6");
     EXPECT_EQ(rekord_indeksu(Indeks::Duzy), "3,,@1.,1,1.3,2.7");
+    EXPECT_EQ(rekord_indeksu(Indeks::Wymiaru), "3,,@1.,1,1.35,2.7");
+    EXPECT_EQ(rekord_indeksu(Indeks::Wasko), "3,,@1.,1,,2.7");
     EXPECT_EQ(rekord_indeksu(Indeks::Sredni, true), "3,,@1.,1,1.3,2.6,1.,0.,0,0,0,400,5");
 }
 

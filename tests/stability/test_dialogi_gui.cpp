@@ -277,7 +277,7 @@ TEST(Vq_Hm8A, OkStoresTheRecordTheBeamLengthsAndTheDump) {
     EXPECT_EQ((*slu)[17], "1.00  2800. 2800.");
 }
 
-// Fault: zero and negative lengths, negative factors and unreadable
+// Zero and negative lengths, negative factors and unreadable
 // numbers are refused and the dialog stays open with nothing written.
 TEST(Vq_Hm8A, RefusedLengthsAndFactorsKeepTheDialogOpen) {
     struct Przypadek {
@@ -323,8 +323,8 @@ TEST(Vq_Hm8A, RefusedLengthsAndFactorsKeepTheDialogOpen) {
     }
 }
 
-// Fault: a missing or short Vq_bel1.cfg no longer blocks the member check;
-// the file is created or completed.
+// A missing or short Vq_bel1.cfg is created or completed: the file is the
+// beam tool's, and its absence must not block the member check.
 TEST(Vq_Hm8A, AMissingOrShortBeamFileIsCompleted) {
     const std::pair<const char*, const char*> tabela[] = {
         {nullptr, "0\r\n8356.      604.\r\n3000.      4000.\r\n"},
@@ -527,9 +527,9 @@ TEST(Vq_Hm9, Scheme4IsAlwaysWithoutRestraintsAndOffersTheBendingLength) {
     EXPECT_EQ(m.Kontynuacja, 0);
 }
 
-// Fault: a spacing of zero or below is refused and the dialog stays open.
-// Fault: the warning of a number that cannot be read was Polish in the
-// English dialogs too; it follows the language of the interface.
+// A spacing of zero or below is refused and the dialog stays open. The
+// warning of a number that cannot be read follows the language of the
+// interface, as every other message of the dialogs does.
 TEST(StabilityDialogs, AnUnreadableNumberIsToldInTheLanguageOfTheInterface) {
     Folder f("nie_liczba");
     for (int jezyk : {0, 1}) {

@@ -15,6 +15,5 @@ if(QUORZEL_TESTS)
   # The shipped table is the generator's output.
   add_test(NAME stepped_table_matches_its_generator
            COMMAND $<TARGET_FILE:generate_stepped_table> --check ${PROJECT_SOURCE_DIR}/data/Tablmi121_2.txt)
-  quorzel_test(stepped_solver_tests SHARDS 2 SOURCES ${PROJECT_SOURCE_DIR}/tests/stepped/test_wyboczenie_slupa.cpp
-               LIBS stepped_solver)
+  # Its solver's tests: tests/stepped.
 endif()
