@@ -461,8 +461,14 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
 std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, core::Port& port) {
     std::string blad;
     auto p = Znajdz_profil(m, &blad);
-    if (!p) port.komunikat(blad, m.jezyk == 1 ? "WARNING" : TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
+    if (!p) Zglos_blad_katalogu(m, port, blad);
     return p;
+}
+
+void Zglos_blad_katalogu(const core::Model& m, core::Port& port, const std::string& blad) {
+    if (blad.empty() || blad == m.Zgloszony_blad_katalogu) return;
+    m.Zgloszony_blad_katalogu = blad;
+    port.komunikat(blad, m.jezyk == 1 ? "WARNING" : TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
 }
 
 void Ustaw_z_wiersza(core::Model& m, const Wiersz_dwuteownika& w) {

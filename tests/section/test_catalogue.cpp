@@ -600,3 +600,30 @@ TEST(Komunikaty_katalogu, what_stands_in_place_of_a_catalogue_file_is_named) {
             EXPECT_EQ(l.blad.find(jezyk ? "missing" : "Brak pliku"), std::string::npos) << l.blad;
         }
 }
+
+// A damaged family file is told once: at start-up (the size list), and
+// not again by each compute or properties button that meets the same
+// fault (it used to be told three times in a row); a new fault is told.
+TEST(Komunikaty_katalogu, the_same_fault_of_a_file_is_told_once) {
+    Folder_programu folder;
+    folder.kopiuj("Katalog.WAL");
+    folder.zapisz(
+        "dipe.WAL",
+        plik("3  IPE", {kWierszIPE200, "30.0 15.0 xx 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12 300", kWierszIPE400}));
+    core::Model m;
+    m.Typ_profilu = 3;
+    m.Rozmiar_profilu = 2;
+    ASSERT_TRUE(section::Czytaj_indeks_katalogu(m, nullptr));
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", "dipe.WAL");
+    const auto lista = section::Ustaw_rodzine(m);
+    section::Zglos_blad_katalogu(m, port, lista.blad);
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_EQ(port.pokazane.size(), 1u);
+    // The file changed: its new fault is told.
+    folder.zapisz("dipe.WAL", plik("3  IPE", {kWierszIPE200, "   ", kWierszIPE400}));
+    port.oczekuj_komunikatu("UWAGA", "pusty");
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_EQ(port.pokazane.size(), 2u);
+}
