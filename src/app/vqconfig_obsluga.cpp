@@ -222,8 +222,7 @@ void VqConfig::Ustaw_rodzine() {
         const int k = model_.Rozmiar_profilu;
         cmbSize->setCurrentIndex(k >= 1 && k <= n ? k - 1 : -1);
     }
-    if (!lista.blad.empty())
-        port_.komunikat(lista.blad, model_.jezyk == 1 ? "WARNING" : "UWAGA", core::Ikona::Wykrzyknik);
+    if (!lista.blad.empty()) section::Zglos_blad_katalogu(model_, port_, lista.blad);  // told once, not at every action
     // The size stored in the settings is named at start-up; after a change
     // of family the empty size box says it.
     else if (!lista.brak_rozmiaru.empty() && ladowanie_)

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/core/pole_wiersza.h"
 #include "app/vqconfig_wspolne.h"
 #include "core/model.h"
 
@@ -236,6 +237,7 @@ QWidget* VqConfig::zakladka_danych() {
     Text2->setObjectName("Text2");
     Text6 = new QLineEdit(w);
     Text6->setObjectName("Text6");
+    for (QLineEdit* t : {Text2, Text6}) app::Pole_jednowierszowe(t);  // a pasted line break is a blank
     for (int i = 0; i < 2; ++i) Label7[i] = etykieta(w, nazwa("Label7", i));
     siatka->addWidget(Label7[0], 0, 0);
     siatka->addWidget(Text2, 0, 1);

@@ -119,6 +119,11 @@ std::vector<std::string> podziel_wiersze(const std::string& text) {
 }
 
 std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod, int jezyk) {
+    return czytaj_bajty(path, std::string::npos, powod, jezyk);
+}
+
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::size_t najwyzej, std::string* powod,
+                                        int jezyk) {
     const bool gb = jezyk == 1;
     if (powod) powod->clear();
     // Straight from the descriptor: the start-up reads a handful of small
@@ -127,7 +132,10 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
     // place is seen for what it is instead of blocking the program.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (powod && errno != ENOENT && errno != ENOTDIR)
+        if (powod && (errno == EACCES || errno == EPERM))
+            *powod = path.string() + (gb ? " cannot be read (there is no permission to read it)"
+                                         : " nie może być odczytany (brak prawa odczytu)");
+        else if (powod && errno != ENOENT && errno != ENOTDIR)
             *powod = (gb ? "cannot open the file " : "nie można otworzyć pliku ") + path.string() + ": " +
                      std::strerror(errno);
         return std::nullopt;
@@ -144,10 +152,10 @@ std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::
         return std::nullopt;
     }
     std::string out;
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) out.reserve(std::min(static_cast<std::size_t>(st.st_size), najwyzej));
     char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < najwyzej) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, najwyzej - out.size()));
         if (n > 0) {
             out.append(buf, static_cast<std::size_t>(n));
         } else if (n == 0) {

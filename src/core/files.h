@@ -43,6 +43,11 @@ std::vector<std::string> podziel_wiersze(const std::string& text);
 std::optional<std::vector<std::string>> czytaj_wiersze(const std::filesystem::path& path, std::string* powod = nullptr,
                                                        int jezyk = 0);
 std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::string* powod = nullptr, int jezyk = 0);
+// The same, reading no more than `najwyzej` bytes of the file: a reader
+// that needs only the start of a file (or refuses a file past a size)
+// never takes in more, whatever the file holds.
+std::optional<std::string> czytaj_bajty(const std::filesystem::path& path, std::size_t najwyzej, std::string* powod,
+                                        int jezyk);
 
 // Writes content to a temporary file in the same folder and renames it
 // over path, so a failed write never leaves a half file. Returns false

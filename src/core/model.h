@@ -290,6 +290,11 @@ struct Opcje_programu {
 
     // Settings module state
     Stan_ustawien Ustawienia;
+
+    // The catalogue fault told last (a damaged family or index file): the
+    // same fault met again by a later action is not told again. A memory
+    // of what the user has been told, kept also through a const model.
+    mutable std::string Zgloszony_blad_katalogu;
 };
 
 // The shared model: its fields keep their names (scripts and the model

@@ -149,12 +149,26 @@ void ustaw_separator_dziesietny(char sep) { g_separator = sep; }
 std::string liczba_krotka(float value) { return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0"; }
 std::string liczba_krotka(double value) { return std::isfinite(value) && value != 0 ? shortest_fixed(value) : "0"; }
 
+namespace {
+thread_local unsigned long long g_nieskonczone = 0;
+thread_local std::string g_ostatnia_nieskonczona;
+
+std::string nieskonczona(double value) {
+    ++g_nieskonczone;
+    g_ostatnia_nieskonczona = std::isnan(value) ? "NaN" : value < 0 ? "-∞" : "∞";
+    return g_ostatnia_nieskonczona;
+}
+}  // namespace
+
+unsigned long long Liczba_nieskonczonych() { return g_nieskonczone; }
+const std::string& Ostatnia_nieskonczona() { return g_ostatnia_nieskonczona; }
+
 std::string formatuj_maska(double value, std::string_view mask, char sep) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value)) return nieskonczona(value);
     return format_shortest(liczba_krotka(value), mask, sep);
 }
 std::string formatuj_maska(float value, std::string_view mask, char sep) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value)) return nieskonczona(value);
     return format_shortest(liczba_krotka(value), mask, sep);
 }
 
@@ -240,7 +254,10 @@ float Na_liczbe(std::string& text, core::Port& port, char sep) {
         return 0;
     }
     if (!std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) {
-        port.ostrzezenie_liczby(std::string(kNieLiczba) + " 6", "UWAGA!");
+        port.ostrzezenie_liczby(
+            "Podana liczba jest poza zakresem liczb programu (od -3.4E+38 do 3.4E+38)\n"
+            "Przyjęto wartość ZERO",
+            "UWAGA!");
         return 0;
     }
     return static_cast<float>(*v);

@@ -31,8 +31,17 @@ private:
 // the place of the decimal separator, a blank a literal blank. Rounds
 // halves away from zero on the number's shortest decimal form, so 12.25
 // with one decimal gives 12.3. A value that rounds to zero has no sign.
+// A value that is not finite is never written as a number: it gives "∞",
+// "-∞" or "NaN", and is counted (Liczba_nieskonczonych).
 std::string formatuj_maska(double value, std::string_view mask, char sep);
 std::string formatuj_maska(float value, std::string_view mask, char sep);
+
+// How many values that are not finite the mask formatter has met on this
+// thread: a writer that sees the count grow while it writes knows that
+// what it writes holds one, and refuses to pass it on as a result.
+unsigned long long Liczba_nieskonczonych();
+// The text the formatter gave the last of them ("∞", "-∞", "NaN").
+const std::string& Ostatnia_nieskonczona();
 
 // Shortest exact decimal form with a point ("1.15", "750.5", "0").
 std::string liczba_krotka(float value);

@@ -323,6 +323,17 @@ std::vector<LineReader> czytniki() {
 
 }  // namespace
 
+std::string Jeden_wiersz(std::string_view tekst) {
+    std::string out;
+    out.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(tekst[i]);
+        if (c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;  // CR LF: one blank
+        out += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
+    return out;
+}
+
 void Ustawienia_domyslne(Model& m) {
     m.jezyk = 0;
     m.BW0_Color1 = 0;
@@ -381,8 +392,9 @@ std::string Tekst_ustawien(Model& m) {
     L.push_back(Linia().calkowita(m.jezyk).pole("jezyk").str());
     L.push_back(Linia().calkowita(0).pole("BW0_Color1").str());
     L.push_back(Linia().calkowita(m.Numer_strony_do_druku).pole("  Numer_strony_do_druku").str());
-    L.push_back(m.Tytul_1);
-    L.push_back(m.Tytul_2);
+    // The texts typed by the user, each kept on its own line.
+    L.push_back(Jeden_wiersz(m.Tytul_1));
+    L.push_back(Jeden_wiersz(m.Tytul_2));
     L.push_back(Linia().calkowita(m.Typ_profilu).pole("Typ_profilu").str());
     L.push_back(Linia().calkowita(m.Rozmiar_profilu).pole("").str());
     for (int row = 1; row <= 3; ++row) {
@@ -396,13 +408,13 @@ std::string Tekst_ustawien(Model& m) {
                     .calkowita(m.Domysl_przyp_z)
                     .liczba(m.Domysl_LT)
                     .calkowita(m.Domysl_miT_1000)
-                    .pole(m.Ustawienia.Teksty_przejsciowe[0])
+                    .pole(Jeden_wiersz(m.Ustawienia.Teksty_przejsciowe[0]))
                     .str());
     L.push_back(Linia()
                     .liczba(m.Ostatni_rygiel_L)
                     .calkowita(static_cast<long>(std::floor(m.Ostatni_rygiel_J)))
                     .calkowita(m.Ostatni_rygiel_utw)
-                    .pole(m.Ustawienia.Teksty_przejsciowe[1])
+                    .pole(Jeden_wiersz(m.Ustawienia.Teksty_przejsciowe[1]))
                     .str());
     L.push_back(Linia()
                     .calkowita(m.Charobcy)
@@ -420,7 +432,7 @@ std::string Tekst_ustawien(Model& m) {
                     .pole("Charobcs_Lycr_Lzcr_Lscr")
                     .str());
     L.push_back(Linia().calkowita(m.Sa_stezenia_1_nie_ma_0 == -1 ? 1 : 0).pole("Sa_stezenia_1_nie_ma_0").str());
-    L.push_back(m.Kod_przekroju);
+    L.push_back(Jeden_wiersz(m.Kod_przekroju));
     for (int half = 0; half < 2; ++half) {
         Linia l;
         for (int i = 0; i < 5; ++i) l.pole(fd(m.Sily[half * 5 + i], "####0.00"));
@@ -429,7 +441,7 @@ std::string Tekst_ustawien(Model& m) {
     L.push_back(Linia().calkowita(m.Zadanie).str());
     L.push_back(
         Linia().calkowita(m.Nr_stali).pole(fd(m.Granica_plast, "####")).pole(fd(m.Granica_plast_40, "####")).str());
-    L.push_back(m.Nazwa_stali);
+    L.push_back(Jeden_wiersz(m.Nazwa_stali));
     L.push_back(Linia().liczba(m.gamaM).pole("gamaM").str());
     L.push_back(Linia().calkowita(m.nr_obrazka_znakow).pole("nr_obrazka_znakow").str());
     L.push_back(Linia().calkowita(m.Goraco_zimno).pole("goraco/zimno").str());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -10,6 +11,12 @@ class Port;
 }  // namespace core
 
 namespace core {
+
+// A text as one line of a settings file or of a single-line field: every
+// line break (CR LF, CR or LF) becomes one blank, and so does any other
+// control character. A line written to a settings file never holds more
+// than one line.
+std::string Jeden_wiersz(std::string_view tekst);
 
 // The values a fresh installation starts with (the same as data/Vqsys.cfg).
 void Ustawienia_domyslne(core::Model& m);

@@ -48,54 +48,78 @@ void Pisz_numer_strony(Kontekst& k, float y, int numer) {
     k.plik.dalej(std::to_string(numer));
 }
 
-// The width of a text of the text face (Liberation Sans) at the body
-// height of 3.2 mm, mm: the advance of each character, a letter outside
-// the table taken as wide as a capital.
-double Szerokosc_tekstu(std::string_view t) {
+// The advance of a character of the text face (Liberation Sans) in em, by
+// its first byte; a letter outside the table taken as wide as a capital.
+double Szerokosc_znaku_em(unsigned char c) {
     static const char* waskie = " ,.:;'!|ijlIft[]()/-";
-    double em = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte of UTF-8
-        if (std::strchr(waskie, c)) em += 0.3;
-        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') em += 0.89;
-        else if (c >= 'A' && c <= 'Z') em += 0.72;
-        else em += c < 0x80 ? 0.56 : 0.72;
-    }
-    return em * 3.2;
+    if (c != 0 && std::strchr(waskie, c)) return 0.3;
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W') return 0.89;
+    if (c >= 'A' && c <= 'Z') return 0.72;
+    return c < 0x80 ? 0.56 : 0.72;
 }
 
-// A text broken at blanks into lines no wider than `szerokosc` mm; a word
-// wider than that is broken where it must.
-std::vector<std::string> Zawin(const std::string& t, double szerokosc) {
+bool bajt_kontynuacji(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The width of a text in em; at the body height of 3.2 mm, times 3.2 mm.
+double Em_tekstu(std::string_view t, std::size_t* zmierzone) {
+    double em = 0;
+    for (char c : t)
+        if (!bajt_kontynuacji(c)) em += Szerokosc_znaku_em(static_cast<unsigned char>(c));
+    if (zmierzone) *zmierzone += t.size();
+    return em;
+}
+
+}  // namespace
+
+std::vector<std::string> Zawin(const std::string& t, double szerokosc, std::size_t* zmierzone) {
     std::vector<std::string> wiersze;
     std::string biezacy;
+    double szer_biezacego = 0;  // em of `biezacy`
     std::size_t i = 0;
     while (i < t.size()) {
         const std::size_t j = t.find(' ', i);
         std::string slowo_ = t.substr(i, j == std::string::npos ? std::string::npos : j - i);
         i = j == std::string::npos ? t.size() : j + 1;
-        std::string proba = biezacy.empty() ? slowo_ : biezacy + " " + slowo_;
-        if (Szerokosc_tekstu(proba) <= szerokosc) {
-            biezacy = std::move(proba);
+        // Each word measured once; the line's width is kept as it grows.
+        const double szer_slowa = Em_tekstu(slowo_, zmierzone);
+        const double proba = biezacy.empty() ? szer_slowa : szer_biezacego + Szerokosc_znaku_em(' ') + szer_slowa;
+        if (proba * 3.2 <= szerokosc) {
+            if (!biezacy.empty()) biezacy += ' ';
+            biezacy += slowo_;
+            szer_biezacego = proba;
             continue;
         }
         if (!biezacy.empty()) wiersze.push_back(biezacy);
         biezacy.clear();
-        // A word longer than a line, cut at character boundaries.
-        while (Szerokosc_tekstu(slowo_) > szerokosc) {
-            std::size_t n = slowo_.size();
-            while (n > 1 && (Szerokosc_tekstu(slowo_.substr(0, n)) > szerokosc ||
-                             (static_cast<unsigned char>(slowo_[n]) & 0xC0) == 0x80))
-                --n;
-            wiersze.push_back(slowo_.substr(0, n));
-            slowo_ = slowo_.substr(n);
+        // A word longer than a line, cut at character boundaries: each
+        // piece takes characters while they fit, at least one.
+        std::size_t od = 0;
+        double em = 0;
+        if (szer_slowa * 3.2 > szerokosc) {
+            for (std::size_t p = 0; p < slowo_.size();) {
+                std::size_t q = p + 1;
+                while (q < slowo_.size() && bajt_kontynuacji(slowo_[q])) ++q;
+                const double z = Szerokosc_znaku_em(static_cast<unsigned char>(slowo_[p]));
+                if (zmierzone) *zmierzone += q - p;
+                if (p > od && (em + z) * 3.2 > szerokosc) {
+                    wiersze.push_back(slowo_.substr(od, p - od));
+                    od = p;
+                    em = 0;
+                }
+                em += z;
+                p = q;
+            }
+        } else {
+            em = szer_slowa;
         }
-        biezacy = slowo_;
+        biezacy = slowo_.substr(od);
+        szer_biezacego = em;
     }
     if (!biezacy.empty() || wiersze.empty()) wiersze.push_back(biezacy.empty() ? " " : biezacy);
     return wiersze;
 }
+
+namespace {
 
 // Writes a block so that a page break never parts it: the block is
 // written once aside to see how far down it reaches; when it does not fit
@@ -113,16 +137,73 @@ public:
     template <class F>
     void blok(F&& pisz) {
         // Only a page that holds something already is left for the next.
-        if (ma_tresc_ && !miesci_sie(pisz)) {
-            const float y_numeru =
-                static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
-            k_.plik.blok({"15, ", Liczba(static_cast<float>(WYSOKOSC_TRESCI - 0.5), "###0.0")});
-            Pisz_numer_strony(k_, y_numeru, strony_.numer() + 1);
-            miara_.czytaj(nowe());
-            strony_.nowa(y_numeru - WERSALIKI * CH_NUMERU);
-            dol_ = y_numeru;
-            k_.Pozycja_y = y_numeru + 2;
+        if (ma_tresc_ && !miesci_sie(pisz)) nowa_strona();
+        pisz_tu(pisz);
+    }
+
+    // A block of `n` pieces (the lines of a long text) that may be parted
+    // between pages after any piece, though not before its `najmniej`-th:
+    // each page takes as many pieces as fit on it. `pisz(k, od, do_)`
+    // writes pieces od .. do_ - 1 as a block of their own.
+    template <class F>
+    void blok_dzielony(std::size_t n, std::size_t najmniej, F&& pisz) {
+        std::size_t od = 0;
+        bool swieza = false;  // a page with nothing on it yet
+        while (od < n) {
+            auto czesc = [&pisz, &od](std::size_t ile) {
+                return [&pisz, od, ile](Kontekst& kk) { pisz(kk, od, od + ile); };
+            };
+            auto miesci = [&](std::size_t ile) {
+                auto c = czesc(ile);
+                return miesci_sie(c);
+            };
+            const std::size_t reszta = n - od;
+            const std::size_t minimum = std::min(reszta, od == 0 ? std::max<std::size_t>(najmniej, 1) : 1);
+            std::size_t ile = 0;
+            if (miesci(reszta)) ile = reszta;
+            else if (miesci(minimum)) {
+                // The most pieces that fit: lo fits, hi does not.
+                std::size_t lo = minimum, hi = reszta;
+                while (hi - lo > 1) {
+                    const std::size_t s = lo + (hi - lo) / 2;
+                    (miesci(s) ? lo : hi) = s;
+                }
+                ile = lo;
+            }
+            if (ile == 0) {
+                if ((ma_tresc_ || od > 0) && !swieza) {
+                    nowa_strona();
+                    swieza = true;
+                    continue;
+                }
+                ile = minimum;  // taller than a page: as much as must
+            }
+            auto c = czesc(ile);
+            pisz_tu(c);
+            od += ile;
+            swieza = false;
+            if (od < n) {
+                nowa_strona();
+                swieza = true;
+            }
         }
+    }
+
+private:
+    // The next page is begun: a hint the renderer cannot fit on this page,
+    // then the page number as the new page's first band.
+    void nowa_strona() {
+        const float y_numeru = static_cast<float>(std::max<double>(k_.Pozycja_y, dol_) + 0.5 + WERSALIKI * CH_NUMERU);
+        k_.plik.blok({"15, ", Liczba(static_cast<float>(WYSOKOSC_TRESCI - 0.5), "###0.0")});
+        Pisz_numer_strony(k_, y_numeru, strony_.numer() + 1);
+        miara_.czytaj(nowe());
+        strony_.nowa(y_numeru - WERSALIKI * CH_NUMERU);
+        dol_ = y_numeru;
+        k_.Pozycja_y = y_numeru + 2;
+    }
+
+    template <class F>
+    void pisz_tu(F& pisz) {
         pisz(k_);
         const Zasieg w = miara_.czytaj(nowe());
         if (!w.pusty()) {
@@ -131,7 +212,6 @@ public:
         }
     }
 
-private:
     // Whether the block fits on the rest of the page: written aside and
     // measured as it goes, and given up as soon as it reaches past the
     // page, which the rest of it cannot undo.
@@ -357,18 +437,22 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
     y += 4;
     plik.linia({"1,5.,", Liczba(y + 15, "###.0"), ",0,1"});
     if (!m.Tekst_komentarza.empty()) {
-        sklad.blok([&](Kontekst& kk) {
-            kk.plik.blok({"15, 19"});
+        // The comment wrapped to the width of its frame (x 6 to 161), the
+        // frame as tall as its lines. A comment longer than the rest of the
+        // page runs onto the next pages, each part in a frame of its own;
+        // the heading keeps its first two lines with it.
+        const std::vector<std::string> wiersze = Zawin(report_format::oczyszczona_tresc(m.Tekst_komentarza), 148);
+        sklad.blok_dzielony(wiersze.size(), 2, [&](Kontekst& kk, std::size_t od, std::size_t do_) {
             float& yk = kk.Pozycja_y;
-            yk += 4;
-            kk.plik.tekst({"3,5.,", Liczba(yk, "###.0"), OGON_LINII}, m.Teksty[46]);
+            if (od == 0) {
+                kk.plik.blok({"15, 19"});
+                yk += 4;
+                kk.plik.tekst({"3,5.,", Liczba(yk, "###.0"), OGON_LINII}, m.Teksty[46]);
+            }
             yk += 5.5f;
-            // The comment wrapped to the width of its frame (x 6 to 161),
-            // the frame as tall as its lines.
-            const std::vector<std::string> wiersze = Zawin(report_format::oczyszczona_tresc(m.Tekst_komentarza), 148);
             const float y0 = yk;
-            for (std::size_t i = 0; i < wiersze.size(); ++i) {
-                if (i > 0) yk += 4.5f;
+            for (std::size_t i = od; i < do_; ++i) {
+                if (i > od) yk += 4.5f;
                 kk.plik.tekst({"3,8.,", Liczba(yk, "###.0"), OGON_LINII}, wiersze[i]);
             }
             const float srodek = (y0 + yk) / 2;
@@ -380,6 +464,17 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
 
     std::string powod;
     if (!plik.zamknij(&powod, m.jezyk)) {
+        // A result that is not a number stops the report: it is never shown.
+        if (!plik.wiersz_nieskonczony().empty()) {
+            port.komunikat(m.jezyk == 1 ? "The report is not shown: " + powod +
+                                              ".\nA result could not be computed; check the input data "
+                                              "(dimensions, lengths, forces)."
+                                        : "Raportu nie pokazano: " + powod +
+                                              ".\nWyniku nie dało się obliczyć; sprawdź dane wejściowe "
+                                              "(wymiary, długości, siły).",
+                           "Quorzel ", core::Ikona::Krytyczna);
+            return false;
+        }
         port.komunikat((m.jezyk == 1 ? "Cannot write the report file " : "Nie można zapisać pliku raportu ") +
                            plik.plik().string() + "\n" + powod,
                        "Quorzel ", core::Ikona::Krytyczna);

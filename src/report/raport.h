@@ -141,4 +141,10 @@ void Jedynka(Kontekst& k, float r, Opis_warunku warunek = {});
 // Returns the value unchanged, as a tagged single.
 core::Tagged Wartosc_do_druku(float v);
 
+// A text broken at blanks into lines no wider than `szerokosc` mm of the
+// body text; a word wider than a line is cut at character boundaries, each
+// piece as long as fits. Each character is measured a bounded number of
+// times: `zmierzone`, when given, gets how many were measured in all.
+std::vector<std::string> Zawin(const std::string& t, double szerokosc, std::size_t* zmierzone = nullptr);
+
 }  // namespace report::Vq_Wyniki

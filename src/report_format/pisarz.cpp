@@ -54,6 +54,24 @@ void Pisarz::wiersz(std::string_view w) {
     tekst_ += "\r\n";
 }
 
+namespace {
+// The non-finite values met on this thread that a writer has taken as its
+// own: each is taken by the writer whose next record follows it.
+thread_local unsigned long long g_nieskonczone_przypisane = 0;
+
+bool nowa_nieskonczona() {
+    const unsigned long long n = core::Liczba_nieskonczonych();
+    if (n == g_nieskonczone_przypisane) return false;
+    g_nieskonczone_przypisane = n;
+    return true;
+}
+}  // namespace
+
+// What was formatted before the writer was made is none of its business.
+Pisarz::Pisarz(std::filesystem::path plik) : plik_(std::move(plik)) {
+    g_nieskonczone_przypisane = core::Liczba_nieskonczonych();
+}
+
 void Pisarz::rekord(int kod, Rekord r) {
     if (przed_rekordem_) przed_rekordem_(tekst_);
     if (na_biezaco_ && tekst_.size() - wyslane_ >= porcja_) wypchnij();
@@ -66,6 +84,8 @@ void Pisarz::rekord(int kod, Rekord r) {
     if (!dobry_numer) throw std::logic_error("report record of kind " + numer + ": " + w);
     for (char c : w)
         if (static_cast<unsigned char>(c) < 0x20) throw std::logic_error("control character in report record: " + w);
+    // A text record takes its values with its text (tekst).
+    if (kod != 3 && nowa_nieskonczona() && wiersz_nieskonczony_.empty()) wiersz_nieskonczony_ = wiersz_ + " " + w;
     wiersz(w);
 }
 
@@ -73,7 +93,14 @@ void Pisarz::linia(Rekord r) { rekord(1, r); }
 
 void Pisarz::tekst(Rekord r, std::string_view tresc) {
     rekord(3, r);
-    wiersz(oczyszczona_tresc(tresc));
+    // A record with a place of its own ("3,x,...") begins a line.
+    const std::string_view x = r.size() > 1 ? std::string_view(r.begin()[1].tekst()) : std::string_view();
+    const std::string_view naglowek = r.size() > 0 ? std::string_view(r.begin()->tekst()) : std::string_view();
+    if ((naglowek.size() > 2 && naglowek[2] != ',') || (naglowek == "3," && !x.empty() && x != ",")) wiersz_.clear();
+    const std::string t = oczyszczona_tresc(tresc);
+    wiersz_ += t;
+    if (nowa_nieskonczona() && wiersz_nieskonczony_.empty()) wiersz_nieskonczony_ = wiersz_;
+    wiersz(t);
 }
 
 void Pisarz::obraz(Rekord r, const std::filesystem::path& plik) {
@@ -160,6 +187,16 @@ void Pisarz::blok(Rekord r) { rekord(15, r); }
 
 // A report file is written anew before every render: no wait for the disk.
 bool Pisarz::zamknij(std::string* powod, int jezyk) {
+    if (nowa_nieskonczona() && wiersz_nieskonczony_.empty()) wiersz_nieskonczony_ = wiersz_;
+    if (!wiersz_nieskonczony_.empty()) {
+        if (powod)
+            *powod = jezyk == 1 ? "the value of the report line \"" + wiersz_nieskonczony_ +
+                                      "\" is not a finite number (" + core::Ostatnia_nieskonczona() + ")"
+                                : "wartość w wierszu raportu \"" + wiersz_nieskonczony_ +
+                                      "\" nie jest liczbą skończoną (" + core::Ostatnia_nieskonczona() + ")";
+        strumien_.reset();  // what went out is removed; the old file stays
+        return false;
+    }
     if (na_biezaco_ && strumien_) wypchnij();
     if (blad_strumienia_) {
         if (powod) *powod = *blad_strumienia_;

@@ -112,7 +112,7 @@ std::string Z_grupami_tysiecy(std::string liczba);
 
 class Pisarz {
 public:
-    explicit Pisarz(std::filesystem::path plik) : plik_(std::move(plik)) {}
+    explicit Pisarz(std::filesystem::path plik);
 
     // Command 1: body line segment ("1,5.," y ",0,1").
     void linia(Rekord r);
@@ -174,8 +174,15 @@ public:
 
     // Writes the file (a temporary file renamed over the old one, so a
     // failed write keeps the previous report whole). False with a reason
-    // in the language `jezyk`.
+    // in the language `jezyk`. A report that holds a value that is not a
+    // finite number is not written: a result is never passed on as "∞".
     bool zamknij(std::string* powod = nullptr, int jezyk = 0);
+
+    // The report line (its texts joined) that first held a value that is
+    // not finite, as the mask formatter wrote it ("∞", "NaN"); empty when
+    // none did. Values formatted while another writer wrote (a block
+    // written aside to be measured) count for that writer.
+    const std::string& wiersz_nieskonczony() const { return wiersz_nieskonczony_; }
 
     // Written as it is composed: from here on, whenever `porcja` bytes of
     // whole records wait, they go out to the file's temporary file (see
@@ -206,6 +213,8 @@ private:
     std::size_t porcja_ = 0, wyslane_ = 0;
     std::function<void(std::size_t)> wyslano_;
     std::optional<std::string> blad_strumienia_;
+    std::string wiersz_;  // the texts of the line being written
+    std::string wiersz_nieskonczony_;
 };
 
 }  // namespace report_format

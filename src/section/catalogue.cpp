@@ -86,9 +86,14 @@ std::string w_wierszu(const std::string& plik, int k, const std::string& co, int
 
 std::optional<std::vector<std::string>> czytaj_plik(const std::string& plik, std::string* blad, int jezyk) {
     auto sciezka = core::plik_programu(plik);
-    auto w = core::czytaj_wiersze(sciezka);
+    std::string powod;
+    auto w = core::czytaj_wiersze(sciezka, &powod, jezyk);
     if (!w) {
-        if (blad)
+        // A file that is there and cannot be read is said to be so.
+        if (blad && !powod.empty())
+            *blad = po_jezyku(jezyk, "Nie można odczytać pliku katalogu profili " + plik + ": " + powod + ".",
+                              "The section catalogue file " + plik + " cannot be read: " + powod + ".");
+        else if (blad)
             *blad = po_jezyku(
                 jezyk, "Brak pliku katalogu profili " + plik + " w folderze programu (" + sciezka.string() + ").",
                 "The section catalogue file " + plik + " is missing from the program folder (" + sciezka.string() +
@@ -255,9 +260,14 @@ bool Czytaj_indeks_z_wierszy(core::Model& m, const std::vector<std::string>& w, 
 
 bool Czytaj_indeks_katalogu(core::Model& m, std::string* blad) {
     auto sciezka = core::plik_programu(kIndeks);
-    auto w = core::czytaj_wiersze(sciezka);
+    std::string powod;
+    auto w = core::czytaj_wiersze(sciezka, &powod, m.jezyk);
     if (!w) {
-        if (blad)
+        if (blad && !powod.empty())
+            *blad = po_jezyku(m.jezyk,
+                              std::string("Nie można odczytać pliku indeksu katalogu ") + kIndeks + ": " + powod + ".",
+                              std::string("The catalogue index file ") + kIndeks + " cannot be read: " + powod + ".");
+        else if (blad)
             *blad = po_jezyku(m.jezyk,
                               std::string("Brak pliku indeksu katalogu ") + kIndeks + " w folderze programu (" +
                                   sciezka.string() + ").",
@@ -451,8 +461,14 @@ std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, std::string
 std::optional<Profil_z_katalogu> Znajdz_profil(const core::Model& m, core::Port& port) {
     std::string blad;
     auto p = Znajdz_profil(m, &blad);
-    if (!p) port.komunikat(blad, m.jezyk == 1 ? "WARNING" : TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
+    if (!p) Zglos_blad_katalogu(m, port, blad);
     return p;
+}
+
+void Zglos_blad_katalogu(const core::Model& m, core::Port& port, const std::string& blad) {
+    if (blad.empty() || blad == m.Zgloszony_blad_katalogu) return;
+    m.Zgloszony_blad_katalogu = blad;
+    port.komunikat(blad, m.jezyk == 1 ? "WARNING" : TYTUL_KATALOGU, core::Ikona::Wykrzyknik);
 }
 
 void Ustaw_z_wiersza(core::Model& m, const Wiersz_dwuteownika& w) {

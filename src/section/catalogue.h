@@ -124,4 +124,10 @@ void Ustaw_z_wiersza(core::Model& m, const Wiersz_dwuteownika& w);
 // Title of the catalogue messages.
 inline constexpr const char* TYTUL_KATALOGU = "UWAGA";
 
+// Tells a catalogue fault ("WARNING" in English, else TYTUL_KATALOGU), once:
+// a damaged file is named at start-up and again by every compute that
+// meets it; the same fault is told the first time only, a different one
+// (the file changed) is told again.
+void Zglos_blad_katalogu(const core::Model& m, core::Port& port, const std::string& blad);
+
 }  // namespace section

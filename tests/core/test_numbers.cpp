@@ -1,9 +1,11 @@
 // Mask formatting and number reading, each case under a point and a comma
 // separator.
 #include <gtest/gtest.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/numbers.h"
 #include "scripted_port.h"
@@ -107,9 +109,15 @@ TEST_P(MaskTest, UnreadableTextsGiveZeroAfterAWarning) {
         std::string s = t;
         EXPECT_EQ(core::Na_liczbe(s, port, sep), 0.0f) << t;
     }
-    port.oczekuj_komunikatu("UWAGA!", "Przyjęto wartość ZERO 6");
-    std::string huge = "1e39";
-    EXPECT_EQ(core::Na_liczbe(huge, port, sep), 0.0f);
+    // A number beyond the range is said to be so; the message ends with its
+    // last words, no error number after them.
+    for (const char* t : {"1e39", "-1e39", "1e400"}) {
+        port.oczekuj_komunikatu("UWAGA!", "poza zakresem liczb programu");
+        std::string huge = t;
+        EXPECT_EQ(core::Na_liczbe(huge, port, sep), 0.0f) << t;
+        const std::string& tekst = port.pokazane.back();
+        EXPECT_EQ(tekst.substr(tekst.size() - std::string("Przyjęto wartość ZERO").size()), "Przyjęto wartość ZERO");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, MaskTest, ::testing::Values('.', ','),
@@ -155,4 +163,22 @@ TEST(ParsujLiczbe, TeSameWartosciCoFromChars) {
         std::from_chars(b.data(), b.data() + b.size(), w);
         EXPECT_EQ(*v, w) << s;
     }
+}
+
+// A value that is not finite is never written as a number (it used to be
+// written 0): the formatter names it, and counts it for the writers.
+TEST(FormatujMaska, NonFiniteValuesAreNamedNotWrittenAsNumbers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const unsigned long long przed = core::Liczba_nieskonczonych();
+    EXPECT_EQ(core::formatuj_maska(inf, "###0.00", '.'), "∞");
+    EXPECT_EQ(core::Ostatnia_nieskonczona(), "∞");
+    EXPECT_EQ(core::formatuj_maska(-std::numeric_limits<float>::infinity(), "##0.0", ','), "-∞");
+    EXPECT_EQ(core::formatuj_maska(std::numeric_limits<float>::quiet_NaN(), "0.000", '.'), "NaN");
+    EXPECT_EQ(core::Formatuj_kropka(std::nan(""), "####0.0"), "NaN");
+    EXPECT_EQ(core::Formatuj_wg_wielkosci(std::numeric_limits<float>::infinity(), '.'), "∞");
+    EXPECT_EQ(core::Liczba_nieskonczonych(), przed + 5);
+    EXPECT_EQ(core::Ostatnia_nieskonczona(), "∞");
+    // Finite values are not counted.
+    EXPECT_EQ(core::formatuj_maska(1e30, "0.00", '.').substr(0, 4), "1000");
+    EXPECT_EQ(core::Liczba_nieskonczonych(), przed + 5);
 }

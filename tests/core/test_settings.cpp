@@ -129,6 +129,44 @@ TEST_P(SettingsTest, RoundTripKeepsEveryValue) {
     EXPECT_EQ(L[27].substr(0, 3), " 1 ");
 }
 
+// A text of the user with line breaks in it (a pasted title, a grade
+// name) stays on its own line: each break is a blank, so the file still
+// has 37 lines and every later setting is read from its own line.
+TEST_P(SettingsTest, LineBreaksInTextsNeverMoveTheLaterLines) {
+    Model m;
+    core::Ustawienia_domyslne(m);
+    m.Tytul_1 = "Hala A\r\noś 3";
+    m.Tytul_2 = "wariant\n2\rkoniec";
+    m.Nazwa_stali = "S 355\r\n";
+    m.Ustawienia.Teksty_przejsciowe[1] = "rygiel\nL_J";
+    m.Nr_stali = 6;
+    m.Granica_plast = 340;
+    m.Granica_plast_40 = 320;
+    m.gamaM = 1.15f;
+    m.Goraco_zimno = 1;
+    const auto L = lines_of(m);
+    ASSERT_EQ(L.size(), 37u);
+    EXPECT_EQ(L[3], "Hala A oś 3");
+    EXPECT_EQ(L[4], "wariant 2 koniec");
+    EXPECT_EQ(L[33], "S 355 ");
+    Model r;
+    EXPECT_TRUE(core::Czytaj_ustawienia_z_wierszy(r, L).ok());
+    EXPECT_EQ(r.Tytul_1, "Hala A oś 3");
+    EXPECT_EQ(r.Nazwa_stali, "S 355 ");
+    EXPECT_EQ(r.Ustawienia.Teksty_przejsciowe[1], "rygiel L_J");
+    EXPECT_FLOAT_EQ(r.gamaM, 1.15f);
+    EXPECT_EQ(r.Goraco_zimno, 1);
+    EXPECT_EQ(r.Nr_stali, 6);
+}
+
+TEST(Jeden_wiersz, LineBreaksAndControlCharactersBecomeBlanks) {
+    EXPECT_EQ(core::Jeden_wiersz("a\r\nb"), "a b");
+    EXPECT_EQ(core::Jeden_wiersz("a\nb\rc\td"), "a b c d");
+    EXPECT_EQ(core::Jeden_wiersz("\r\n\r\n"), "  ");
+    EXPECT_EQ(core::Jeden_wiersz("łódź, 3"), "łódź, 3");
+    EXPECT_EQ(core::Jeden_wiersz(""), "");
+}
+
 TEST_P(SettingsTest, ZeroStrengthWrittenEmptyReadsBackAsZero) {
     // The mask "####" writes nothing for 0, so line 33 carries empty zones.
     Model m;

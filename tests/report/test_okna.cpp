@@ -1,5 +1,6 @@
 // The report windows offscreen: the results window with the real renderer
 // program, the headings, comment and logo dialogs.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <atomic>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include "../renderer/aplikacja.h"
+#include "app/core/gm8instal.h"
+#include "app/core/pictures.h"
 #include "app/qt_port.h"
 #include "app/registry.h"
 #include "app/report/vq_koment.h"
@@ -729,6 +732,67 @@ TEST(Vqlogo, BrakPlikuIAnuluj) {
     klawisz(&w, Qt::Key_Escape);  // Escape is the cancel button
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+}
+
+// A single-line field takes a pasted line break (CR LF, LF or CR) as a
+// blank, as it takes a text set into it: the titles, the comment, the
+// user steel's name and the logo file. A pasted title with a break in it
+// used to go raw into the settings file and move every later line.
+TEST(Pola_jednowierszowe, WklejonyKoniecWierszaToSpacja) {
+    zapewnij_aplikacje();
+    core::Model m;
+    m.Teksty[46] = "Komentarz";
+    testing_support::ScriptedPort port;
+    Vq_Tytul tytul(m);
+    Vq_Koment koment(m);
+    Vqlogo logo(port);
+    GM8InStal stal(m, port);
+    const std::vector<QLineEdit*> pola = {dziecko<QLineEdit>(&tytul, "Text1(0)"),
+                                          dziecko<QLineEdit>(&tytul, "Text1(1)"), dziecko<QLineEdit>(&koment, "Text1"),
+                                          dziecko<QLineEdit>(&logo, "Text1"), dziecko<QLineEdit>(&stal, "Text1")};
+    for (QLineEdit* p : pola) {
+        SCOPED_TRACE(p->window()->objectName().toStdString() + " " + p->objectName().toStdString());
+        p->clear();
+        QApplication::clipboard()->setText("Hala A\r\noś 3\nrama\r2");
+        p->paste();
+        EXPECT_EQ(p->text().toStdString(), "Hala A oś 3 rama 2");
+        EXPECT_EQ(p->cursorPosition(), p->text().size());
+        p->setText("a\nb");
+        EXPECT_EQ(p->text().toStdString(), "a b");
+    }
+    // What the headings editor stores has no break either.
+    dziecko<QLineEdit>(&tytul, "Text1(0)")->clear();
+    QApplication::clipboard()->setText("Tytuł\r\n1");
+    dziecko<QLineEdit>(&tytul, "Text1(0)")->paste();
+    dziecko<QPushButton>(&tytul, "cmdDalej(0)")->click();
+    EXPECT_EQ(m.Tytul_1, "Tytuł 1");
+}
+
+// A dialog's picture is read as the data files are: a named pipe, a
+// folder or a device in its place gives no picture at once (QPixmap::load
+// waited on a pipe for good); a picture is known by its bytes.
+TEST(Obraz_z_pliku, TylkoZwyklyPlikBezCzekania) {
+    zapewnij_aplikacje();
+    Folder_testowy f("obraz_z_pliku");
+    ASSERT_EQ(::mkfifo((f.d / "HmDTWA.bmp").c_str(), 0644), 0);
+    fs::create_directory(f.d / "Konce_ramy_1.bmp");
+    fs::create_symlink("/dev/zero", f.d / "S2odcgp.bmp");
+    f.zapisz("zly.bmp", "BM to nie jest obraz");
+    for (const char* n : {"HmDTWA.bmp", "Konce_ramy_1.bmp", "S2odcgp.bmp", "zly.bmp", "brak.bmp"})
+        EXPECT_TRUE(app::obrazy::Obraz_z_pliku(f.d / n).isNull()) << n;
+    QImage o(7, 5, QImage::Format_RGB32);
+    o.fill(Qt::red);
+    ASSERT_TRUE(o.save(QString::fromStdString((f.d / "dobry.bmp").string()), "BMP"));
+    ASSERT_TRUE(o.save(QString::fromStdString((f.d / "png_jako.bmp").string()), "PNG"));
+    for (const char* n : {"dobry.bmp", "png_jako.bmp"}) {
+        const QPixmap p = app::obrazy::Obraz_z_pliku(f.d / n);
+        EXPECT_EQ(p.size(), QSize(7, 5)) << n;
+    }
+    // A picture wider than a dialog could show is refused by its header.
+    QImage szeroki(app::obrazy::NAJWIEKSZY_BOK_OBRAZU + 1, 1, QImage::Format_Mono);
+    szeroki.fill(0);
+    ASSERT_TRUE(szeroki.save(QString::fromStdString((f.d / "szeroki.bmp").string()), "BMP"));
+    EXPECT_TRUE(app::obrazy::Obraz_z_pliku(f.d / "szeroki.bmp").isNull());
 }
 
 }  // namespace

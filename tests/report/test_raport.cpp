@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "folder_testowy.h"
+#include "report/nosnosc.h"
 #include "report/raport.h"
 #include "report/strony.h"
 #include "report_format/czytnik.h"
@@ -271,6 +273,120 @@ TEST(Raport, NieudanyZapisZglaszany) {
     port.oczekuj_komunikatu("Quorzel ", "Quorzel1.wyd");
     Zmienne_okna z;
     EXPECT_FALSE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA));
+}
+
+// A comment longer than the rest of the page runs onto the next pages
+// instead of losing its tail: every word is printed, each part in a frame
+// of its own that ends above the bottom of its page. 10 000 characters,
+// 1 250 words of 7 letters and a blank, give 125 lines of 4.5 mm (some
+// 560 mm), three pages after a body that ends at 100 mm.
+TEST(Raport, DlugiKomentarzPrzechodziNaKolejneStrony) {
+    Folder_testowy f("raport_komentarz");
+    core::Model m;
+    m.Teksty[46] = "Komentarz:";
+    m.Teksty[54] = "Strona ";
+    m.Zadanie = 0;
+    std::string komentarz;
+    for (int i = 0; i < 1250; ++i) komentarz += "sl" + std::to_string(10000 + i).substr(0, 5) + " ";
+    komentarz.pop_back();
+    m.Tekst_komentarza = komentarz;
+    testing_support::ScriptedPort port;
+    Zmienne_okna z;
+    z.Pozycja_y = 100;
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, bloki_znacznikow()));
+    const std::string t = tresc_po_naglowku(f.czytaj(PLIK_RAPORTU));
+    const auto w = core::podziel_wiersze(t);
+    std::string wydrukowany;
+    std::vector<double> numery;  // y of each page number
+    int ramki = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w[i].rfind("3,8.,", 0) == 0 && i + 1 < w.size()) wydrukowany += (wydrukowany.empty() ? "" : " ") + w[i + 1];
+        if (w[i].rfind("3,152.,", 0) == 0) numery.push_back(std::stod(w[i].substr(7)));
+        if (w[i].rfind("6,83.5,", 0) == 0) {
+            ++ramki;
+            // "6,83.5,<middle>,,155,<height>,1"
+            const std::string reszta = w[i].substr(7);
+            const double srodek = std::stod(reszta);
+            const double wysokosc = std::stod(reszta.substr(reszta.find(",,155,") + 6));
+            ASSERT_FALSE(numery.empty());
+            const double limit = numery.size() == 1 ? DOL_TRESCI : numery.back() - WERSALIKI * 3.2 + WYSOKOSC_TRESCI;
+            EXPECT_LE(srodek + wysokosc / 2, limit) << w[i];
+        }
+    }
+    EXPECT_EQ(wydrukowany, komentarz);
+    EXPECT_GE(numery.size(), 3u);
+    EXPECT_EQ(ramki, static_cast<int>(numery.size()));
+    EXPECT_TRUE(report_format::Czytaj_plik_raportu(f.d / PLIK_RAPORTU).ok());
+}
+
+// A comment that fits under the body stays one block on its page, with
+// its heading; one whose heading and first two lines do not fit begins
+// on the next page.
+TEST(Raport, KomentarzNaKoncuStronyZaczynaNastepna) {
+    Folder_testowy f("raport_komentarz_koniec");
+    core::Model m;
+    m.Teksty[46] = "Komentarz:";
+    m.Teksty[54] = "Strona ";
+    m.Tekst_komentarza = std::string(200, 'a') + " " + std::string(200, 'b');
+    testing_support::ScriptedPort port;
+    Zmienne_okna z;
+    Bloki_raportu b = bloki_znacznikow();
+    b.dane = [](Kontekst& k) {
+        k.Pozycja_y = 245;
+        k.plik.tekst({"3,3.,245."}, "DANE");
+    };
+    ASSERT_TRUE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+    const std::string t = tresc_po_naglowku(f.czytaj(PLIK_RAPORTU));
+    const std::size_t naglowek = t.find("Komentarz:");
+    const std::size_t strona2 = t.find("Strona \r\n3\r\n2\r\n");
+    ASSERT_NE(naglowek, std::string::npos);
+    ASSERT_NE(strona2, std::string::npos);
+    EXPECT_LT(strona2, naglowek) << t;
+    EXPECT_EQ(t.find("Strona \r\n3\r\n3\r\n"), std::string::npos) << t;
+}
+
+// An unbroken word is cut into pieces that each fit the line, as long as
+// fits, in a time linear in its length: each character is measured a few
+// times at most (shortening the word a character at a time and measuring
+// the rest each time took 21 s for 10 000 characters).
+TEST(Zawin, DlugieSlowoCieteWCzasieLiniowym) {
+    for (std::size_t n : {std::size_t{10}, std::size_t{1000}, std::size_t{200000}}) {
+        const std::string slowo(n, 'x');
+        std::size_t zmierzone = 0;
+        const auto w = Vq_Wyniki::Zawin("ab " + slowo + " cd", 148, &zmierzone);
+        EXPECT_LE(zmierzone, 3 * (n + 6)) << n;
+        std::string razem;
+        for (const auto& l : w) razem += l;
+        EXPECT_EQ(razem.substr(0, 2), "ab");
+        // "x" is 0.56 em of 3.2 mm: 82 fit in 148 mm (82 * 1.792 = 146.9).
+        for (std::size_t i = 1; i + 1 < w.size(); ++i) EXPECT_EQ(w[i].size(), 82u) << i;
+    }
+    // Multi-byte letters are never parted.
+    const auto w = Vq_Wyniki::Zawin(
+        std::string(30, 'a') + "ąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąąą", 40);
+    for (const auto& l : w) EXPECT_TRUE(core::poprawny_utf8(l)) << l;
+    EXPECT_GT(w.size(), 1u);
+}
+
+// A report whose result is not a finite number is not shown: a message
+// names its line and the value, and no report file is left.
+TEST(Raport, WynikNieskonczonyZatrzymujeRaport) {
+    for (int jezyk : {0, 1}) {
+        Folder_testowy f("raport_nieskonczony");
+        core::Model m;
+        m.jezyk = static_cast<core::int16>(jezyk);
+        testing_support::ScriptedPort port;
+        port.oczekuj_komunikatu("Quorzel ", jezyk ? "not a finite number (∞)" : "nie jest liczbą skończoną (∞)");
+        Zmienne_okna z;
+        Bloki_raportu b = bloki_znacznikow();
+        b.dane = [](Kontekst& k) {
+            k.plik.linia_tekstu("3.", 40,
+                                "Maksymalne ugięcie = " + F(std::numeric_limits<float>::infinity(), "##0.00"));
+        };
+        EXPECT_FALSE(Vq_Wyniki::Pisz_raport(m, port, z, CHWILA, b));
+        EXPECT_NE(port.pokazane.at(0).find("Maksymalne ugięcie = ∞"), std::string::npos) << port.pokazane.at(0);
+        EXPECT_FALSE(std::filesystem::exists(f.d / PLIK_RAPORTU));
+    }
 }
 
 // The verdict, compared in single precision.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "core/numbers.h"
 #include "report_format/pisarz.h"
 
 using report_format::Liczba;
+using report_format::liczba_w_tekscie;
 using report_format::Pisarz;
 
 namespace {
@@ -201,6 +204,51 @@ TEST(Pisarz, ZamknijZapisujePlikAtomowo) {
     std::string powod;
     EXPECT_FALSE(zly.zamknij(&powod));
     EXPECT_FALSE(powod.empty());
+    std::filesystem::remove_all(dir);
+}
+
+// A report that holds a result that is not a finite number is not
+// written: the reason names the line and the value, in either language,
+// and the old report file stays as it was. A value formatted while a
+// block is written aside belongs to that trial, not to the report.
+TEST(Pisarz, WartoscNieskonczonaZatrzymujeZapis) {
+    auto dir = std::filesystem::temp_directory_path() / ("pisarz_nsk_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto plik = dir / "Quorzel.wyd";
+    std::ofstream(plik, std::ios::binary) << "stary";
+    for (int jezyk : {0, 1}) {
+        Pisarz p(plik);
+        p.linia_tekstu("3.", 40, "Maksymalne ugięcie");
+        p.dalej(" = " + liczba_w_tekscie(std::numeric_limits<float>::infinity(), "##0.00") + " cm");
+        p.linia_tekstu("3.", 45, "dalej " + liczba_w_tekscie(2.5f, "0.0"));
+        EXPECT_EQ(p.wiersz_nieskonczony(), "Maksymalne ugięcie = ∞ cm");
+        std::string powod;
+        EXPECT_FALSE(p.zamknij(&powod, jezyk));
+        EXPECT_NE(powod.find(jezyk ? "is not a finite number (∞)" : "nie jest liczbą skończoną (∞)"), std::string::npos)
+            << powod;
+        EXPECT_NE(powod.find("\"Maksymalne ugięcie = ∞ cm\""), std::string::npos) << powod;
+        std::ifstream f(plik, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}), "stary");
+    }
+    {
+        Pisarz p(plik);
+        p.linia_tekstu("3.", 40, "Fi");
+        {
+            Pisarz proba(plik);  // a block written aside
+            proba.linia_tekstu("3.", 50, liczba_w_tekscie(std::nanf(""), "0.00"));
+            EXPECT_EQ(proba.wiersz_nieskonczony(), "NaN");
+        }
+        p.dalej(" = 0.5");
+        EXPECT_EQ(p.wiersz_nieskonczony(), "");
+        EXPECT_TRUE(p.zamknij());
+    }
+    // A non-finite position in a record counts too.
+    {
+        Pisarz p(plik);
+        p.linia({"1,5.,", Liczba(std::numeric_limits<float>::infinity(), "###.0"), ",0,1"});
+        EXPECT_FALSE(p.zamknij());
+        EXPECT_FALSE(p.wiersz_nieskonczony().empty());
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -2,6 +2,8 @@
 // section, on the shipped files and on small files written by the tests.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "scripted_port.h"
 #include "section/catalogue.h"
 #include "test_catalogue_folder.h"
@@ -557,4 +559,71 @@ TEST(Komunikaty_katalogu, a_refused_row_is_said_in_english_under_an_english_titl
     EXPECT_FALSE(section::Czytaj_wiersz_dwuteownika("30,0 15.0 0.71 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12  300", r,
                                                     &blad, 1));
     EXPECT_EQ(blad, "number 1 (\"30,0\") is not a number with a decimal point.");
+}
+
+// A folder, a named pipe or a device in place of the index or a family
+// file is named for what it is, in both languages, never called missing
+// (and never waited on).
+TEST(Komunikaty_katalogu, what_stands_in_place_of_a_catalogue_file_is_named) {
+    struct Przypadek {
+        const char* opis;
+        void (*zrob)(const std::filesystem::path&);
+        const char* pl;
+        const char* en;
+    };
+    const Przypadek przypadki[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "(to folder)",
+         "(it is a folder)"},
+        {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "(to urządzenie lub potok)", "(it is a device or a pipe)"},
+        {"a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "(to urządzenie lub potok)", "(it is a device or a pipe)"},
+    };
+    for (const auto& p : przypadki)
+        for (int jezyk : {0, 1}) {
+            SCOPED_TRACE(std::string(p.opis) + (jezyk ? " (English)" : ""));
+            Folder_programu folder;
+            p.zrob(folder.sciezka() / "Katalog.WAL");
+            p.zrob(folder.sciezka() / "dipe.WAL");
+            core::Model m;
+            m.jezyk = static_cast<core::int16>(jezyk);
+            m.Typ_profilu = 3;
+            std::string blad;
+            EXPECT_FALSE(section::Czytaj_indeks_katalogu(m, &blad));
+            EXPECT_NE(blad.find(jezyk ? p.en : p.pl), std::string::npos) << blad;
+            EXPECT_NE(blad.find("Katalog.WAL"), std::string::npos) << blad;
+            EXPECT_EQ(blad.find(jezyk ? "missing" : "Brak pliku"), std::string::npos) << blad;
+            const auto l = section::Ustaw_rodzine(m);
+            EXPECT_TRUE(l.pozycje.empty());
+            EXPECT_NE(l.blad.find(jezyk ? p.en : p.pl), std::string::npos) << l.blad;
+            EXPECT_NE(l.blad.find("dipe.WAL"), std::string::npos) << l.blad;
+            EXPECT_EQ(l.blad.find(jezyk ? "missing" : "Brak pliku"), std::string::npos) << l.blad;
+        }
+}
+
+// A damaged family file is told once: at start-up (the size list), and
+// not again by each compute or properties button that meets the same
+// fault (it used to be told three times in a row); a new fault is told.
+TEST(Komunikaty_katalogu, the_same_fault_of_a_file_is_told_once) {
+    Folder_programu folder;
+    folder.kopiuj("Katalog.WAL");
+    folder.zapisz(
+        "dipe.WAL",
+        plik("3  IPE", {kWierszIPE200, "30.0 15.0 xx 1.07 1.5 0.0 53.81 8356 603.8 42.2 20.12 300", kWierszIPE400}));
+    core::Model m;
+    m.Typ_profilu = 3;
+    m.Rozmiar_profilu = 2;
+    ASSERT_TRUE(section::Czytaj_indeks_katalogu(m, nullptr));
+    ScriptedPort port;
+    port.oczekuj_komunikatu("UWAGA", "dipe.WAL");
+    const auto lista = section::Ustaw_rodzine(m);
+    section::Zglos_blad_katalogu(m, port, lista.blad);
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_EQ(port.pokazane.size(), 1u);
+    // The file changed: its new fault is told.
+    folder.zapisz("dipe.WAL", plik("3  IPE", {kWierszIPE200, "   ", kWierszIPE400}));
+    port.oczekuj_komunikatu("UWAGA", "pusty");
+    EXPECT_FALSE(section::Czytaj_profil_walcowany(m, port));
+    EXPECT_EQ(port.pokazane.size(), 2u);
 }

@@ -13,6 +13,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/pictures.h"
 #include "app/registry.h"
 #include "choosers/rygiel.h"
 #include "core/files.h"
@@ -216,8 +217,7 @@ void Vq_GL3::pokaz_pola(const std::string& kod) {
     m_.Kod_rygla = kod;
     // The dimension sketch from the program folder; a missing one shows
     // nothing.
-    QPixmap szkic;
-    szkic.load(QString::fromStdString(core::plik_programu(drawing::Plik_szkicu_rygla(kod)).string()));
+    const QPixmap szkic = app::obrazy::Obraz_z_pliku(core::plik_programu(drawing::Plik_szkicu_rygla(kod)));
     Picture2_->setPixmap(szkic);
     Picture2_->show();
     for (int i = 0; i < LICZBA_POL; ++i) {

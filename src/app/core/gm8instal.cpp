@@ -10,6 +10,7 @@
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
 #include "app/core/pictures.h"
+#include "app/core/pole_wiersza.h"
 #include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
@@ -28,6 +29,7 @@ GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setMinimumWidth(220);
+    app::Pole_jednowierszowe(Text1);
     nazwa->setBuddy(Text1);
 
     auto* siatka = new QGridLayout;

@@ -1,12 +1,41 @@
 #include "app/core/pictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 #include <array>
 
+#include "core/files.h"
+
 namespace app::obrazy {
+
+QImage Obraz_z_bajtow(const std::string& bajty) {
+    if (bajty.empty()) return {};
+    QByteArray b = QByteArray::fromRawData(bajty.data(), static_cast<qsizetype>(bajty.size()));
+    QBuffer bufor(&b);
+    if (!bufor.open(QIODevice::ReadOnly)) return {};
+    QImageReader czytnik(&bufor);
+    czytnik.setDecideFormatFromContent(true);
+    // The size the header gives, before any pixel is read or memory taken.
+    const QSize rozmiar = czytnik.size();
+    if (rozmiar.isValid() && (rozmiar.width() > NAJWIEKSZY_BOK_OBRAZU || rozmiar.height() > NAJWIEKSZY_BOK_OBRAZU))
+        return {};
+    QImage obraz = czytnik.read();
+    if (obraz.width() > NAJWIEKSZY_BOK_OBRAZU || obraz.height() > NAJWIEKSZY_BOK_OBRAZU) return {};
+    return obraz;
+}
+
+QPixmap Obraz_z_pliku(const std::filesystem::path& plik) {
+    // One byte over the limit tells a file too large from one just as large.
+    const auto bajty = core::czytaj_bajty(plik, NAJWIEKSZY_PLIK_OBRAZU + 1, nullptr, 0);
+    if (!bajty || bajty->size() > NAJWIEKSZY_PLIK_OBRAZU) return {};
+    const QImage obraz = Obraz_z_bajtow(*bajty);
+    return obraz.isNull() ? QPixmap() : QPixmap::fromImage(obraz);
+}
 
 namespace {
 

@@ -3,10 +3,28 @@
 // conventions of the end forces and the faces of the command buttons.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
+#include <filesystem>
+#include <string>
+
 namespace app::obrazy {
+
+// A picture file of the program folder (a dialog's picture), read as the
+// data files are read: only a regular file, opened without waiting, so a
+// named pipe or a device in its place is refused at once and never waited
+// on. A null picture when there is none, it cannot be read, it is larger
+// than NAJWIEKSZY_PLIK_OBRAZU or it is not a picture.
+QPixmap Obraz_z_pliku(const std::filesystem::path& plik);
+inline constexpr std::size_t NAJWIEKSZY_PLIK_OBRAZU = 16u << 20;
+
+// A picture from the bytes of a file, by what the bytes are (not by the
+// file's name); null when they are no picture or the picture would be
+// larger than NAJWIEKSZY_BOK_OBRAZU pixels a side.
+QImage Obraz_z_bajtow(const std::string& bajty);
+inline constexpr int NAJWIEKSZY_BOK_OBRAZU = 4000;
 
 // The flag of a language: 0 Polish, 1 English.
 QPixmap Flaga(int jezyk);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/core/pole_wiersza.h"
 #include "app/registry.h"
 #include "core/model.h"
 #include "ikony_raportu.h"
@@ -18,6 +19,7 @@ Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent) : Okno_bez_anulowania(
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName("Text1");
     Text1_->setMinimumWidth(460);
+    app::Pole_jednowierszowe(Text1_);
     uklad->addWidget(Text1_);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch(1);

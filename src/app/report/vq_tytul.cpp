@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/core/pole_wiersza.h"
 #include "app/registry.h"
 #include "core/model.h"
 #include "ikony_raportu.h"
@@ -32,6 +33,7 @@ Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent) : Okno_bez_anulowania(pa
         Text1_[i] = new QLineEdit(this);
         Text1_[i]->setObjectName(QString("Text1(%1)").arg(i));
         Text1_[i]->setMinimumWidth(380);
+        app::Pole_jednowierszowe(Text1_[i]);
         siatka->addWidget(Label1_[i], i, 0);
         siatka->addWidget(Text1_[i], i, 1);
     }

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/core/pictures.h"
+#include "app/core/pole_wiersza.h"
 #include "app/registry.h"
 #include "core/files.h"
 #include "core/model.h"
@@ -61,6 +62,7 @@ Vqlogo::Vqlogo(core::Port& port, QWidget* parent, int jezyk)
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName("Text1");
     Text1_->setMinimumWidth(200);
+    app::Pole_jednowierszowe(Text1_);
     pola->addWidget(Text1_, 1);
     pola->addSpacing(10);
     auto wymiar = [&](const char* etykieta, const char* nazwa) {
@@ -110,7 +112,7 @@ void Vqlogo::cmdOK_Click() {
         port_.komunikat("Nie ma takiego pliku " + sciezka.string(), "Logo", core::Ikona::Krytyczna);
         return;
     }
-    if (!QImageReader(QString::fromStdString(znaleziony.string())).canRead()) {
+    if (app::obrazy::Obraz_z_pliku(znaleziony).isNull()) {
         port_.komunikat("Plik " + sciezka.string() + " nie jest obrazem", "Logo", core::Ikona::Krytyczna);
         return;
     }

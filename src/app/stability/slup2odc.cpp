@@ -227,9 +227,8 @@ void Slup2odc::Wypelnij() {
     // leaves the box empty.
     const stability::Przypadek_slupa2 p = stability::Przypadek_z_obrazka(model_.Warunki_koncow[1]);
     const int przypadek = (p.glowica_B ? 18 : 0) + (p.czlon_gorny ? 0 : 1);
-    QPixmap schemat;
     const auto plik = core::plik_programu(drawing::Nazwa_schematu_slupa2(przypadek) + ".bmp");
-    if (schemat.load(QString::fromStdString(plik.string()))) {
+    if (QPixmap schemat = app::obrazy::Obraz_z_pliku(plik); !schemat.isNull()) {
         const qreal dpr = devicePixelRatioF();
         schemat =
             schemat.scaled(QSize(SCHEMAT_W - 4, SCHEMAT_H - 4) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);

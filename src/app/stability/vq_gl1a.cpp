@@ -35,11 +35,7 @@ namespace {
 
 // The picture of an end condition, from the program folder; a picture
 // that is missing shows nothing.
-QPixmap obraz_konca2(int b) {
-    QPixmap p;
-    p.load(QString::fromStdString(core::plik_programu(drawing::Plik_warunkow_konca(b)).string()));
-    return p;
-}
+QPixmap obraz_konca2(int b) { return app::obrazy::Obraz_z_pliku(core::plik_programu(drawing::Plik_warunkow_konca(b))); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "app/core/pictures.h"
 #include "core/files.h"
 #include "core/port.h"
 
@@ -22,14 +23,7 @@ QFont Czcionka(double punkty, bool pogrubiona) {
     return f;
 }
 
-QPixmap Obraz_programu(const std::string& nazwa) {
-    const std::filesystem::path sciezka = core::plik_programu(nazwa);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(sciezka, ec)) return {};
-    QPixmap p;
-    if (!p.load(QString::fromStdString(sciezka.string()))) return {};
-    return p;
-}
+QPixmap Obraz_programu(const std::string& nazwa) { return app::obrazy::Obraz_z_pliku(core::plik_programu(nazwa)); }
 
 std::array<Przycisk_obrazkowy*, 2> Para_przyciskow(QWidget* rodzic, QBoxLayout* uklad, const char* rdzen,
                                                    obrazy::Ikona ikona, const char* polski, const char* angielski,
