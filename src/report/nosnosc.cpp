@@ -25,7 +25,9 @@ std::string F(double v, std::string_view maska) { return report_format::liczba_w
 std::string F(float v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
 
 std::string G(float v) {
-    if (!std::isfinite(v)) return "0";
+    // A value that is no number is never printed as one: the formatter
+    // writes its sign and counts it, and the report is then refused.
+    if (!std::isfinite(v)) return core::formatuj_maska(v, "0", core::separator_dziesietny());
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
     if (r.ec != std::errc()) return "0";
