@@ -150,6 +150,7 @@ void VqConfig::Ustaw_napisy() {
     lblPromien->setText(t("r - wewnętrzny promień naroża", "r - inner corner radius"));
     lblNumeracja->setText(t("Zacznij numerację drukowanych stron od", "Number the printed pages from"));
     mnuKoniec->setText(t("Koniec", "Quit"));
+    mnubelkac->setText(t("Belka ciągła", "Continuous beam"));
     Frame2->setTitle(t("Język", "Language"));
     Frame3->setTitle(t("Spawanie", "Welding"));
     Option3[0]->setText(t("Ręczne", "Manual"));
@@ -174,7 +175,7 @@ void VqConfig::Ustaw_napisy() {
     for (int p = 0; p < 2; ++p) {
         lblDlugosc[p]->setText(t("Długość zginania", "Bending Length"));
         lblObciazenie[p]->setText(t("Obciążenie", "Load"));
-        lblMoment[p]->setText(t("Moment przęsłowy", "Interm. Bending Moment"));
+        lblMoment[p]->setText(t("Moment przęsłowy", "Span moment"));
     }
 
     // Window-own labels beside the captions of the table.
@@ -194,8 +195,11 @@ void VqConfig::Ustaw_napisy() {
                                 Podpowiedz{cmbDTSS, "Dwuteownik spawany", "Welded I-section"},
                                 Podpowiedz{cmbRURP, "Rura prostokątna", "Rectangular hollow section"},
                                 Podpowiedz{cmbRURA, "Rura okrągła", "Circular hollow section"},
-                                Podpowiedz{cmbCWAL, "Ceownik walcowany", "Rolled channel"},
-                                Podpowiedz{cmbCSPA, "Ceownik spawany", "Welded channel"}})
+                                // greyed: the tip says why
+                                Podpowiedz{cmbCWAL, "Ceownik walcowany - nie jest sprawdzany w tej wersji programu",
+                                           "Rolled channel - not checked by this version of the program"},
+                                Podpowiedz{cmbCSPA, "Ceownik spawany - nie jest sprawdzany w tej wersji programu",
+                                           "Welded channel - not checked by this version of the program"}})
         p.b->setToolTip(t(p.pl, p.gb));
     if (cmbTypI->count() == 17) cmbTypI->setItemText(16, t("inne HE", "other HE"));
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "core/chain.h"
 
@@ -103,6 +104,8 @@ public:
     QGroupBox* frmStal;
     std::array<QRadioButton*, 7> optStal;
     QLabel* Label8;
+    // Why the yield strength in use is the lower one (a wall over 40 mm).
+    QLabel* lblFy40 = nullptr;
     QLineEdit* Text4;
     app::Przycisk_obrazkowy *cmbDTWA, *cmbDTSS, *cmbRURP, *cmbRURA, *cmbCWAL, *cmbCSPA;
     QComboBox *cmbTypI, *cmbSize;
@@ -159,6 +162,7 @@ private:
                       std::initializer_list<int> bez_indeksu, const char* litera, int szkic);
     void odswiez_panele();
     void pokaz_fy();
+    std::optional<float> grubosc_przekroju();
     void przelacz_element(bool czynny);
     void przejdz_do(const core::Odmowa& o);
     void zapisz_szkic(core::Model& m);

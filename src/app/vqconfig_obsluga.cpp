@@ -17,7 +17,11 @@
 #include "app/core/jezyk.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig_wspolne.h"
+#include "compute/kroki.h"
+#include "core/chain.h"
 #include "core/model.h"
+#include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "core/port.h"
 #include "core/settings.h"
 #include "report/zlecenie_druku.h"
@@ -69,7 +73,78 @@ void VqConfig::optStal_Click(int index) {
     pokaz_fy();
 }
 
-void VqConfig::pokaz_fy() { Label8->setText(fmt(model_.Granica_plast, "###0")); }
+namespace {
+
+// A port that tells the user nothing: the steel tab's look at the section
+// leaves every message to the compute.
+class Port_cichy : public core::Port {
+public:
+    core::Odpowiedz komunikat(const std::string&, const std::string&, core::Ikona, core::Przyciski) override {
+        return core::Odpowiedz::Anuluj;
+    }
+    void ostrzezenie_liczby(const std::string&, const std::string&) override {}
+    void sygnal() override {}
+    void okno_modalne(const std::string&, core::Model&) override {}
+};
+
+}  // namespace
+
+// The thickest wall of the section as the fields now give it; none when
+// the section cannot be read yet.
+std::optional<float> VqConfig::grubosc_przekroju() {
+    core::Model kopia = model_;
+    Port_cichy cichy;
+    const core::Kroki_obliczen k = compute::Kroki_programu();
+    const std::string& kod = kopia.Kod_przekroju;
+    auto& d = kopia.Wymiary;
+    auto wymiar = [&](int i) { return core::Czytaj_pole(Text3[static_cast<size_t>(i)]->text().toStdString()); };
+    if (kod == "DTWA") {
+        if (!k.Czytaj_profil_walcowany(kopia, cichy)) return std::nullopt;
+    } else if (kod == "DTSS" || kod == "CSPA" || kod == "RURP" || kod == "RURA") {
+        const auto h = wymiar(0), b = wymiar(1), tf = wymiar(2), tw = wymiar(3), r = wymiar(4);
+        d.Wym_h = h.value_or(0);
+        d.Wym_b = b.value_or(0);
+        d.Wym_tf = tf.value_or(0);
+        d.Wym_tw = tw.value_or(0);
+        d.Wym_r = r.value_or(0);
+        if (core::Sprawdz_przekroj(kopia)) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!k.Charakterystyki_przekroju(kopia, cichy)) return std::nullopt;
+    return kopia.Wlasciwosci.Tmax;
+}
+
+// The yield strength the check uses, and, for a wall over 40 mm, why it
+// is the lower value of the grade.
+void VqConfig::pokaz_fy() {
+    float fy = model_.Granica_plast;
+    lblFy40->hide();
+    if (model_.Nr_stali >= 0 && model_.Nr_stali <= 5) {
+        if (const auto t = grubosc_przekroju()) {
+            core::Model kopia = model_;
+            Port_cichy cichy;
+            kopia.Wlasciwosci.Tmax = 0;
+            core::Ustaw_stal(kopia, cichy, model_.Nr_stali);
+            const float fy_cienka = kopia.Granica_plast;
+            fy = *t > 40 ? kopia.Granica_plast_40 : fy_cienka;
+            if (*t > 40) {
+                const char sep = core::separator_dziesietny();
+                const QString tm = QString::fromStdString(core::formatuj_maska(*t, "##0.0", sep));
+                const QString f40 = fmt(fy, "###0"), f = fmt(fy_cienka, "###0");
+                lblFy40->setText(model_.jezyk == 1
+                                     ? QString("The thickest wall is %1 mm, over 40 mm: f<sub>y</sub> = %2 MPa is used "
+                                               "(%3 MPa up to 40 mm).")
+                                           .arg(tm, f40, f)
+                                     : QString::fromUtf8("Najgrubsza ścianka ma %1 mm, ponad 40 mm: przyjęto "
+                                                         "f<sub>y</sub> = %2 MPa (%3 MPa do 40 mm).")
+                                           .arg(tm, f40, f));
+                lblFy40->show();
+            }
+        }
+    }
+    Label8->setText(fmt(fy, "###0"));
+}
 
 void VqConfig::optWykon_Click(int index) { model_.Goraco_zimno = static_cast<core::int16>(index); }
 

@@ -116,6 +116,10 @@ void VqConfig::zbuduj() {
     SSTab1->addTab(zakladka_przekroju(), "Przekrój");
     SSTab1->addTab(zakladka_sil(), "Siły");
     SSTab1->addTab(zakladka_elementu(), "Element");
+    // The steel tab shows the yield strength for the section as it now is.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int k) {
+        if (k == 2) pokaz_fy();
+    });
     uklad->addWidget(SSTab1, 1);
 
     auto* dol = new QHBoxLayout;
@@ -139,7 +143,7 @@ void VqConfig::zbuduj() {
     uklad->addLayout(dol);
     setCentralWidget(srodek);
 
-    mnubelkac = new QAction("Zivo Dovedad/Min.Stat.Anal.", this);
+    mnubelkac = new QAction(QString::fromUtf8("Belka ciągła"), this);
     mnubelkac->setObjectName("mnubelkac");
     mnuKoniec = new QAction("Koniec/End", this);
     mnuKoniec->setObjectName("mnuKoniec");
@@ -301,6 +305,11 @@ QWidget* VqConfig::zakladka_stali() {
     Text4 = pole(wartosci, "Text4", 60);
     g->addWidget(gamma, 1, 0, Qt::AlignRight);
     g->addWidget(Text4, 1, 1);
+    lblFy40 = etykieta(wartosci, "lblFy40");
+    lblFy40->setWordWrap(true);
+    lblFy40->setMinimumWidth(300);
+    lblFy40->hide();
+    g->addWidget(lblFy40, 2, 0, 1, 4);
     g->setColumnStretch(3, 1);
 
     siatka->addWidget(frmStal, 0, 0, Qt::AlignTop);
@@ -454,13 +463,11 @@ QWidget* VqConfig::zakladka_sil() {
     const char* ind[10] = {"", "ya", "za", "ya", "za", "s", "yb", "zb", "yb", "zb"};
     const char* jednostki[10] = {"kN", "kNm", "kNm", "kN", "kN", "kNm", "kNm", "kNm", "kN", "kN"};
     // The force fields take only what can make a number.
-    auto* filtr = new app::Filtr_liczb(port_, this);
     for (int i = 0; i < 10; ++i) {
         Label6[i] = etykieta(w, nazwa("Label6", i),
                              *ind[i] ? z_indeksem(glowne[i], ind[i]) : QString("<i>%1</i> =").arg(glowne[i]));
         Label6[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Text5[i] = pole(w, nazwa("Text5", i), 80);
-        Text5[i]->installEventFilter(filtr);
         Label10[i] = etykieta(w, nazwa("Label10", i), jednostki[i]);
     }
     lblKoniec_a = etykieta(w, "lblKoniec_a");
@@ -535,7 +542,6 @@ QWidget* VqConfig::zakladka_elementu() {
         lblMoment[p] = etykieta(ramka, nazwa("lblMoment", p));
         lblM3[p] = etykieta(ramka, nazwa("lblM3", p), QString("<i>M</i><sub><i>3%1</i></sub> =").arg(os[p]));
         Text8[p] = pole(ramka, nazwa("Text8", p));
-        Text8[p]->installEventFilter(new app::Filtr_liczb(port_, Text8[p]));
         lblkNm[p] = etykieta(ramka, nazwa("lblkNm", p), "kNm");
         g->addWidget(Label9[p], 0, 0, 1, 4);
         g->addWidget(lblDlugosc[p], 1, 0, 1, 4);

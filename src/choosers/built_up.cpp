@@ -12,10 +12,11 @@ namespace choosers {
 
 namespace {
 
+// The title of a chooser's refusal, as of every refused input.
+std::string Tytul_wyboru(int jezyk) { return jezyk == 1 ? "WARNING" : "UWAGA"; }
+
 using Z = Zrodlo_listy;
 using M = Menu_gz5;
-
-constexpr const char* TYTUL = "Quorzel ";
 
 double liczba(const core::Tagged& t) {
     if (const auto* i = std::get_if<core::int16>(&t)) return *i;
@@ -105,8 +106,7 @@ std::vector<Polecenie_gz5> polecenia(Gz5 okno) {
 }
 
 void komunikat_katalogu(core::Port& port, const core::Model& m, const std::string& blad) {
-    port.komunikat(blad, TYTUL, core::Ikona::Wykrzyknik);
-    (void)m;
+    port.komunikat(blad, Tytul_wyboru(m.jezyk), core::Ikona::Wykrzyknik);
 }
 
 std::string tekst(const core::Model& m, const std::string& pl, const std::string& gb) { return m.jezyk == 1 ? gb : pl; }
@@ -301,7 +301,7 @@ std::string Oznaczenie_rodziny(const std::string& kod, bool en) {
 
 Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
     if (indeks < 0 || indeks >= static_cast<int>(w.lista.size())) {
-        port.komunikat("Musisz wybrać profil!", TYTUL, core::Ikona::Wykrzyknik);
+        port.komunikat("Musisz wybrać profil!", Tytul_wyboru(m.jezyk), core::Ikona::Wykrzyknik);
         return Wynik_ok::Brak_wyboru;
     }
     const std::string& pozycja = w.lista[static_cast<std::size_t>(indeks)];
@@ -315,7 +315,7 @@ Wynik_ok Zatwierdz(Wybor_gz5& w, core::Model& m, int indeks, core::Port& port) {
             std::string blad;
             j = Momenty_rygla(m, m.Kod_rygla, w.rodzina_listy, indeks + 1, &blad);
             if (!j) {
-                port.komunikat(blad, TYTUL, core::Ikona::Wykrzyknik);
+                port.komunikat(blad, Tytul_wyboru(m.jezyk), core::Ikona::Wykrzyknik);
                 return Wynik_ok::Blad_katalogu;
             }
         }

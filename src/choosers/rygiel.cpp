@@ -296,7 +296,7 @@ std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, co
 }
 
 std::string Tekst_brak_typu(int jezyk) {
-    return jezyk == 1 ? "You have to choose a cross sections type\r\n(use menu Przekroj)"
+    return jezyk == 1 ? "You have to choose a cross-section type\r\n(use the menu Section)"
                       : "Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)";
 }
 std::string Tekst_brak_profilu(int jezyk) {
@@ -311,8 +311,8 @@ int element(const core::Tagged& t) {
     return 0;
 }
 
-bool komunikat(core::Port& port, const std::string& tekst) {
-    port.komunikat(tekst, TYTUL_WYBORU, core::Ikona::Wykrzyknik);
+bool komunikat(core::Port& port, const core::Model& m, const std::string& tekst) {
+    port.komunikat(tekst, Tytul_wyboru(m.jezyk), core::Ikona::Wykrzyknik);
     return false;
 }
 
@@ -332,53 +332,79 @@ bool kod_bez_pliku(const std::string& kod) {
 
 }  // namespace
 
+std::string Nazwa_pola(const Pole_wymiaru& p, int jezyk) {
+    std::string e = p.etykieta;
+    const auto nawias = e.find('[');
+    if (nawias != std::string::npos) e.erase(nawias);
+    while (!e.empty() && e.back() == ' ') e.pop_back();
+    if (jezyk != 1) return e;
+    // In English the symbol alone: the last word of the label.
+    const auto spacja = e.rfind(' ');
+    return spacja == std::string::npos ? e : e.substr(spacja + 1);
+}
+
 bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz, const std::vector<std::string>& pola) {
     const int rodzaj = element(m.WSKr[1]);
     const std::string kod = m.Kod_rygla;
-    if (rodzaj == 0) return komunikat(port, Tekst_brak_typu(m.jezyk));
+    if (rodzaj == 0) return komunikat(port, m, Tekst_brak_typu(m.jezyk));
 
-    if (rodzaj == 3) {
-        // A multi-branch girder: its section is not dimensioned here, so
-        // it has no second moment to give.
+    const Ksztalt_rygla* zlozony = Ksztalt_kodu(kod);
+    if (zlozony && !zlozony->pola.empty()) zlozony = nullptr;
+    if (rodzaj == 3 && zlozony && element(m.WSKr[4]) >= 1 && m.Rygiel_ma_momenty == -1) {
+        // A multi-branch girder built up of two rolled profiles chosen in
+        // the built-up chooser: its second moments are those the chooser
+        // worked out and showed.
+        m.WSKr[2] = static_cast<core::int16>(20 + zlozony->numer);
+    } else if (rodzaj == 3) {
+        // A multi-branch girder with no profile chosen: its section is not
+        // dimensioned here, so it has no second moment to give.
         bez_momentow(m);
     } else if (rodzaj == 1) {
         if (const Rodzina_rygla* r = Rodzina_rygla_kodu(kod)) {
-            if (wybrany_wiersz < 0) return komunikat(port, Tekst_brak_profilu(m.jezyk));
+            if (wybrany_wiersz < 0) return komunikat(port, m, Tekst_brak_profilu(m.jezyk));
             std::string blad;
             auto w = Wiersz_rygla(m, r->kod, wybrany_wiersz + 1, &blad);
-            if (!w) return komunikat(port, blad.empty() ? "Inny błąd" : blad);
+            if (!w) return komunikat(port, m, blad.empty() ? "Inny błąd" : blad);
             m.WSKr[4] = static_cast<core::int16>(wybrany_wiersz + 1);
             m.Jy_rygla = static_cast<float>(w->Iy);
             m.Jz_rygla = static_cast<float>(w->Iz);
             m.Rygiel_ma_momenty = -1;
         } else if (kod_bez_pliku(kod)) {
-            if (wybrany_wiersz < 0) return komunikat(port, Tekst_brak_profilu(m.jezyk));
+            if (wybrany_wiersz < 0) return komunikat(port, m, Tekst_brak_profilu(m.jezyk));
             m.WSKr[4] = static_cast<core::int16>(wybrany_wiersz + 1);
             bez_momentow(m);
         } else {
-            return komunikat(port, Tekst_brak_typu(m.jezyk));
+            return komunikat(port, m, Tekst_brak_typu(m.jezyk));
         }
     } else {
         const Ksztalt_rygla* k = Ksztalt_kodu(kod);
-        if (!k) return komunikat(port, Tekst_brak_typu(m.jezyk));
+        if (!k) return komunikat(port, m, Tekst_brak_typu(m.jezyk));
         if (k->pola.empty()) {
             // Built up of two rolled profiles: the profile comes from the
             // built-up chooser, which leaves its row in element 4 and the
             // girder's second moments, worked out from the profile's row.
-            if (element(m.WSKr[4]) < 1) return komunikat(port, Tekst_brak_profilu(m.jezyk));
+            if (element(m.WSKr[4]) < 1) return komunikat(port, m, Tekst_brak_profilu(m.jezyk));
             m.WSKr[2] = static_cast<core::int16>(20 + k->numer);
             if (m.Rygiel_ma_momenty != -1) bez_momentow(m);
         } else {
             // Every field is read and checked before anything is recorded.
             std::vector<double> wym;
             for (std::size_t i = 0; i < k->pola.size(); ++i) {
-                auto v = i < pola.size() ? core::Czytaj_pole(pola[i]) : std::nullopt;
-                if (!v) return komunikat(port, core::Tekst_bledu_liczby(m));
+                const std::string tekst = i < pola.size() ? pola[i] : std::string();
+                if (core::Przecinek_dwuznaczny(tekst, core::separator_dziesietny()))
+                    return komunikat(port, m,
+                                     Nazwa_pola(k->pola[i], m.jezyk) + ": " + core::Tekst_przecinka(tekst, m.jezyk));
+                auto v = core::Czytaj_pole(tekst);
+                if (!v)
+                    return komunikat(
+                        port, m,
+                        Nazwa_pola(k->pola[i], m.jezyk) + ": " +
+                            (m.jezyk == 1 ? "the text typed is not a number" : "wpisany tekst nie jest liczbą"));
                 wym.push_back(*v);
             }
-            if (!Wymiary_dozwolone(*k, wym)) return komunikat(port, TEKST_ZAKRES);
+            if (!Wymiary_dozwolone(*k, wym)) return komunikat(port, m, TEKST_ZAKRES);
             auto mom = Momenty_ksztaltu(k->kod, wym);
-            if (!mom) return komunikat(port, TEKST_ZAKRES);
+            if (!mom) return komunikat(port, m, TEKST_ZAKRES);
             m.WSKr[2] = static_cast<core::int16>(20 + k->numer);
             for (std::size_t i = 0; i < wym.size(); ++i) m.WSKr[3 + i] = static_cast<float>(wym[i] / 10);
             m.Jy_rygla = static_cast<float>(mom->Iy);

@@ -91,10 +91,17 @@ std::optional<section::Wiersz_dwuteownika> Wiersz_rygla(const core::Model& m, co
 //   pola: the texts of the shown dimension fields, in their order
 bool Zatwierdz_rygiel(core::Model& m, core::Port& port, int wybrany_wiersz, const std::vector<std::string>& pola);
 
+// How a refusal names a dimension field: its label without the unit in
+// Polish ("Średnica D"), its symbol in English ("D").
+std::string Nazwa_pola(const Pole_wymiaru& p, int jezyk);
+
 // The messages of the OK, by language.
 std::string Tekst_brak_typu(int jezyk);
 std::string Tekst_brak_profilu(int jezyk);
 inline constexpr const char* TEKST_ZAKRES = "Wymiary przekraczają dopuszczalny zakres";
-inline constexpr const char* TYTUL_WYBORU = "Quorzel ";
+// The title of a chooser's refusal, as of every refused input; a prompt
+// is titled with the program's name.
+inline std::string Tytul_wyboru(int jezyk) { return jezyk == 1 ? "WARNING" : "UWAGA"; }
+inline constexpr const char* TYTUL_PROGRAMU = "Quorzel";
 
 }  // namespace choosers

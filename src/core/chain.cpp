@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "core/port.h"
 #include "core/przeslo.h"
 #include "core/settings.h"
@@ -117,7 +118,7 @@ std::optional<Odmowa> sprawdz_dodatnie(const Model& m, std::initializer_list<Wym
     return std::nullopt;
 }
 
-enum class Stan_dlugosci { Dobra, Pusta, Nie_liczba, Poza_zakresem };
+enum class Stan_dlugosci { Dobra, Pusta, Nie_liczba, Dwuznaczna, Poza_zakresem };
 
 Stan_dlugosci czytaj_dlugosc(std::string_view text, int16& out) {
     std::string t;
@@ -138,11 +139,13 @@ Stan_dlugosci czytaj_dlugosc(std::string_view text, int16& out) {
         bez += t[i];
     }
     if (!jakis || bez.empty()) return Stan_dlugosci::Pusta;
+    if (Przecinek_dwuznaczny(text, separator_dziesietny())) return Stan_dlugosci::Dwuznaczna;
     auto v = parsuj_liczbe(bez);
     if (!v || !std::isfinite(*v)) return Stan_dlugosci::Nie_liczba;
     double r = Zaokraglij_do_parzystej(*v);
-    if (r < std::numeric_limits<int16>::min() || r > std::numeric_limits<int16>::max())
-        return Stan_dlugosci::Poza_zakresem;
+    // A bending length is a length: from 1 mm to the most a whole number of
+    // millimetres the model holds.
+    if (r < 1 || r > std::numeric_limits<int16>::max()) return Stan_dlugosci::Poza_zakresem;
     out = static_cast<int16>(r);
     return Stan_dlugosci::Dobra;
 }
@@ -264,10 +267,26 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
             if (odmowa) *odmowa = Odmowa{};
             return false;
         }
-    // A field's warning names the field.
-    auto pole = [&](std::string t, const std::string& pl, const std::string& en) {
-        Port_pola p(port, m, t, m.jezyk == 1 ? en : pl, false);
-        return core::Na_liczbe(t, p);
+    // A field's warning names the field. A field that holds a text which
+    // is no number, or a number that reads two ways, is refused (an empty
+    // one still means 0, after its warning): the first such field in field
+    // order is named.
+    std::optional<Odmowa> nie_liczba;
+    auto pole_w = [&](std::string t, const std::string& pl, const std::string& en, int zakladka,
+                      const std::string& kontrolka) {
+        if (Przecinek_dwuznaczny(t, separator_dziesietny())) {
+            if (!nie_liczba)
+                nie_liczba =
+                    Odmowa{zakladka, kontrolka, tekst_odmowy(m, pl, en, Tekst_przecinka(t, 0), Tekst_przecinka(t, 1))};
+            return 0.0f;
+        }
+        Port_pola p(port, m, t, m.jezyk == 1 ? en : pl, true);
+        const float v = core::Na_liczbe(t, p);
+        if (p.nie_liczba && !nie_liczba)
+            nie_liczba =
+                Odmowa{zakladka, kontrolka,
+                       tekst_odmowy(m, pl, en, "wpisany tekst nie jest liczbą", "the text typed is not a number")};
+        return v;
     };
     auto na_liczbe_wymiaru = [&](int i) {
         static const char* nazwy[5][2] = {{"Wymiar h (D)", "Dimension h (D)"},
@@ -275,7 +294,8 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
                                           {"Wymiar t (tf)", "Dimension t (tf)"},
                                           {"Wymiar tw (t)", "Dimension tw (t)"},
                                           {"Promień r", "Radius r"}};
-        return pole(pola.Text3[static_cast<size_t>(i)], nazwy[i][0], nazwy[i][1]);
+        return pole_w(pola.Text3[static_cast<size_t>(i)], nazwy[i][0], nazwy[i][1], ZAKLADKA_PRZEKROJ,
+                      "Text3(" + std::to_string(i) + ")");
     };
 
     // Titles.
@@ -310,16 +330,13 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
     // A force field that holds text which is no number is refused (an empty
     // one still means 0, after its warning).
     static const char* SILY[10] = {"N", "Mya", "Mza", "Vya", "Vza", "Ms", "Myb", "Mzb", "Vyb", "Vzb"};
-    int sila_nie_liczba = -1;
     for (int i = 0; i < 10; ++i) {
         const bool moment = SILY[i][0] == 'M';
-        const std::string nazwa = std::string(moment ? "Moment " : (m.jezyk == 1 ? "Force " : "Siła ")) + SILY[i];
-        std::string t = pola.Text5[static_cast<size_t>(i)];
-        Port_pola p(port, m, t, nazwa, true);
-        m.Sily[i] = core::Na_liczbe(t, p);
-        if (p.nie_liczba && sila_nie_liczba < 0) sila_nie_liczba = i;
+        m.Sily[i] = pole_w(pola.Text5[static_cast<size_t>(i)], std::string(moment ? "Moment " : "Siła ") + SILY[i],
+                           std::string(moment ? "Moment " : "Force ") + SILY[i], ZAKLADKA_SILY,
+                           "Text5(" + std::to_string(i) + ")");
     }
-    m.gamaM = pole(pola.Text4, "Współczynnik częściowy γM", "Partial factor γM");
+    m.gamaM = pole_w(pola.Text4, "Współczynnik częściowy γM", "Partial factor γM", ZAKLADKA_STAL, "Text4");
     m.Zadanie = pola.Zadanie;
 
     // Member data.
@@ -333,8 +350,12 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         }
         m.Charobcy = static_cast<int16>(pola.Charobc[0]);
         m.Charobcz = static_cast<int16>(pola.Charobc[1]);
-        m.M3y = pola.Moment_widoczny[0] ? pole(pola.Text8[0], "Moment przęsłowy M3y", "Span moment M3y") : 0;
-        m.M3z = pola.Moment_widoczny[1] ? pole(pola.Text8[1], "Moment przęsłowy M3z", "Span moment M3z") : 0;
+        m.M3y = pola.Moment_widoczny[0]
+                    ? pole_w(pola.Text8[0], "Moment przęsłowy M3y", "Span moment M3y", ZAKLADKA_ELEMENT, "Text8(0)")
+                    : 0;
+        m.M3z = pola.Moment_widoczny[1]
+                    ? pole_w(pola.Text8[1], "Moment przęsłowy M3z", "Span moment M3z", ZAKLADKA_ELEMENT, "Text8(1)")
+                    : 0;
     }
 
     // The checks, in field order; the catalogue reader has named its own
@@ -346,14 +367,10 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
         o.kontrolka = "cmbSize";
         blad = o;
     }
+    // A dimension that is no number is named as such, not as a zero.
+    if (!blad && nie_liczba && nie_liczba->zakladka == ZAKLADKA_PRZEKROJ) blad = nie_liczba;
     if (!blad) blad = Sprawdz_przekroj(m);
-    if (!blad && sila_nie_liczba >= 0) {
-        const std::string f = SILY[sila_nie_liczba];
-        const bool moment = f[0] == 'M';
-        blad = Odmowa{ZAKLADKA_SILY, "Text5(" + std::to_string(sila_nie_liczba) + ")",
-                      tekst_odmowy(m, (moment ? "Moment " : "Siła ") + f, (moment ? "Moment " : "Force ") + f,
-                                   "wpisany tekst nie jest liczbą", "the text typed is not a number")};
-    }
+    if (!blad && nie_liczba && nie_liczba->zakladka != ZAKLADKA_ELEMENT) blad = nie_liczba;
     // The partial factors of every national annex lie between 1.0 and 2.0;
     // anything else is a typing slip that would scale every resistance.
     if (!blad && !(m.gamaM >= GAMA_M_MIN && m.gamaM <= GAMA_M_MAKS))
@@ -375,14 +392,19 @@ bool Zbierz_dane(Model& m, Port& port, const Dane_okna& pola, const Kroki_oblicz
                 pl = "wpisany tekst nie jest liczbą";
                 en = "the text is not a number";
                 break;
+            case Stan_dlugosci::Dwuznaczna:
+                pl = Tekst_przecinka(pola.Text7[p], 0);
+                en = Tekst_przecinka(pola.Text7[p], 1);
+                break;
             default:
-                pl = "długość musi być całkowitą liczbą milimetrów od -32768 do 32767";
-                en = "the length must be a whole number of millimetres from -32768 to 32767";
+                pl = "długość musi być całkowitą liczbą milimetrów od 1 do 32767";
+                en = "the length must be a whole number of millimetres from 1 to 32767";
                 break;
         }
         blad = Odmowa{ZAKLADKA_ELEMENT, "Text7(" + std::to_string(p) + ")",
                       tekst_odmowy(m, "Długość zginania L" + os, "Bending length L" + os, pl, en)};
     }
+    if (!blad && nie_liczba) blad = nie_liczba;
     if (blad) {
         if (!blad->tekst.empty()) port.komunikat(blad->tekst, tytul_odmowy(m), Ikona::Wykrzyknik);
         if (odmowa) *odmowa = *blad;

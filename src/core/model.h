@@ -270,6 +270,13 @@ struct Przekazanie_okien {
     // Flow of the compute chain
     int16 Kontynuacja = 0;
     int16 Koniec_b_pusty = 0;
+
+    // Added: the end-conditions dialog's last choices in each plane of
+    // buckling (0 y, 1 z), so that a plane offers its own: the end-2
+    // picture (-1: none chosen in that plane yet) and the girder counts at
+    // ends 1 and 2 (0 one girder, 1 two).
+    std::array<int16, 2> Obrazek_konca2_plaszczyzny{-1, -1};
+    std::array<std::array<int16, 2>, 2> Rygle_konca_plaszczyzny{};
 };
 
 // The language texts and the messages the windows show.

@@ -155,27 +155,59 @@ std::optional<float> Czytaj_pole(const std::string& tekst) {
 }
 
 std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk) {
-    if (L > 0 && std::isfinite(L)) return std::nullopt;
+    if (L >= DLUGOSC_PRETA_MIN && L <= DLUGOSC_PRETA_MAKS) return std::nullopt;
     // The rows are named by their axes, as the dialog captions them.
     const char* nazwa = p == 0 ? " (y)" : " (z)";
     if (L == 0)
         return (jezyk == 1 ? std::string("Give the member length") : std::string("Określ długość pręta")) + nazwa;
-    return jezyk == 1 ? std::string("The member length must be greater than zero") + nazwa
-                      : std::string("Długość pręta musi być większa od zera") + nazwa;
+    return jezyk == 1
+               ? std::string("The member length") + nazwa + " must lie between 1 mm and 1 000 000 mm (1000 m)"
+               : std::string("Długość pręta") + nazwa + " musi leżeć w przedziale od 1 mm do 1 000 000 mm (1000 m)";
 }
 
-std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk) {
-    if (mi >= 0 && std::isfinite(mi)) return std::nullopt;
-    return jezyk == 1 ? std::string("The buckling length factor must not be negative: \u03bc") + os(p)
-                      : std::string("Współczynnik długości wyboczeniowej nie może być ujemny: \u03bc") + os(p);
+std::optional<std::string> Odmowa_wspolczynnika(float mi, float L, int p, int przypadek, int jezyk) {
+    if (!(mi >= 0) || !std::isfinite(mi))
+        return jezyk == 1 ? std::string("The buckling length factor must not be negative: \u03bc") + os(p)
+                          : std::string("Współczynnik długości wyboczeniowej nie może być ujemny: \u03bc") + os(p);
+    if (mi == 0 && przypadek == PRZYPADEK_UTRZYMANY) return std::nullopt;
+    if (static_cast<double>(mi) * L >= DLUGOSC_PRETA_MIN) return std::nullopt;
+    if (jezyk == 1)
+        return std::string("The buckling length factor \u03bc") + os(p) +
+               " gives a buckling length below 1 mm. A member held along its whole length in this plane is the "
+               "case \u03bc = 0.0.";
+    return std::string("Współczynnik długości wyboczeniowej \u03bc") + os(p) +
+           " daje długość wyboczeniową poniżej 1 mm. Pręt utrzymany na całej długości w tej płaszczyźnie to "
+           "przypadek \u03bc = 0.0.";
+}
+
+std::optional<std::string> Pytanie_wspolczynnika(float mi, int p, int przypadek, int jezyk) {
+    const std::string o = os(p);
+    if (mi == 0 && przypadek == PRZYPADEK_UTRZYMANY) {
+        if (jezyk == 1)
+            return "\u03bc" + o + " = 0: the member is held along its whole length, and its flexural buckling about " +
+                   "the axis " + o + " is not checked.\n\nIs the member held so?";
+        return "\u03bc" + o + " = 0: pręt jest utrzymany na całej długości i jego wyboczenie giętne względem osi " + o +
+               " nie jest sprawdzane.\n\nCzy pręt jest tak utrzymany?";
+    }
+    if (mi > 0 && mi < MI_UTWIERDZONY) {
+        const std::string v = core::formatuj_maska(mi, "0.000", core::separator_dziesietny());
+        if (jezyk == 1)
+            return "\u03bc" + o + " = " + v +
+                   " is below 0.5: the member would be stiffer than one clamped at both ends.\n\nTake this factor?";
+        return "\u03bc" + o + " = " + v +
+               " jest mniejszy od 0,5: pręt byłby sztywniejszy niż utwierdzony na obu końcach.\n\nPrzyjąć ten "
+               "współczynnik?";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk) {
-    if (L > 0 && std::isfinite(L)) return std::nullopt;
+    if (L >= DLUGOSC_PRETA_MIN && L <= DLUGOSC_PRETA_MAKS) return std::nullopt;
     if (jezyk == 1)
-        return stezona ? "The restraint spacing must be greater than zero"
-                       : "The lateral-torsional buckling length must be greater than zero";
-    return stezona ? "Rozstaw stężeń musi być większy od zera" : "Długość zwichrzenia musi być większa od zera";
+        return std::string(stezona ? "The restraint spacing" : "The lateral-torsional buckling length") +
+               " must lie between 1 mm and 1 000 000 mm (1000 m)";
+    return std::string(stezona ? "Rozstaw stężeń" : "Długość zwichrzenia") +
+           " musi leżeć w przedziale od 1 mm do 1 000 000 mm (1000 m)";
 }
 
 std::vector<std::string> Wiersze_Vq_bel1_z_dlugosciami(const std::optional<std::vector<std::string>>& stare, float Jy,

@@ -86,14 +86,29 @@ std::string Komunikat_mechanizmu(int p, int jezyk);
 // text or one beyond the single-precision range.
 std::optional<float> Czytaj_pole(const std::string& tekst);
 
+// The least and the greatest length a member, a restraint spacing or a
+// buckling length may have (mm): anything outside is a typing slip.
+inline constexpr float DLUGOSC_PRETA_MIN = 1.0f;
+inline constexpr float DLUGOSC_PRETA_MAKS = 1.0e6f;
+// The case whose factor is 0: the member held along its whole length.
+inline constexpr int PRZYPADEK_UTRZYMANY = 6;
+// Below this factor a member is stiffer than one clamped at both ends.
+inline constexpr float MI_UTWIERDZONY = 0.5f;
+
 // The refusal message for a member length of plane p (0 y, 1 z), or none
-// when the length can be used: it must be above zero.
+// when the length can be used: from 1 mm to 1000 m.
 std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk);
-// The refusal for a typed effective-length factor of plane p: it must not
-// be negative (0 is the member held along its whole length).
-std::optional<std::string> Odmowa_wspolczynnika(float mi, int p, int jezyk);
+// The refusal for a typed effective-length factor of plane p with the
+// member length L and the case chosen: the factor must not be negative,
+// and the buckling length mi L must be at least 1 mm, save for the zero
+// of the member held along its whole length (case 6).
+std::optional<std::string> Odmowa_wspolczynnika(float mi, float L, int p, int przypadek, int jezyk);
+// The question asked before a factor that makes the member stiffer than
+// clamped at both ends is taken: a factor below 0.5, or the zero of case
+// 6 (no flexural buckling in that plane). None for any other factor.
+std::optional<std::string> Pytanie_wspolczynnika(float mi, int p, int przypadek, int jezyk);
 // The refusal for the restraint spacing or lateral-torsional buckling
-// length: it must be above zero.
+// length: from 1 mm to 1000 m.
 std::optional<std::string> Odmowa_Lscr(float L, bool stezona, int jezyk);
 
 // The lines of Vq_bel1.cfg with line 3 set to the two member lengths

@@ -29,10 +29,14 @@ core::Odmowa do_pola(std::string kontrolka, bool zaznacz) {
     return o;
 }
 
-// A failure inside the OK of the buckling-length dialog: told with the
-// title "Błąd", and the run does not go on unless OK is pressed again.
+// The title of every refused input, and of a failure of the program.
+std::string tytul_uwagi(const core::Model& m) { return m.jezyk == 1 ? "WARNING" : "UWAGA"; }
+std::string tytul_bledu(const core::Model& m) { return m.jezyk == 1 ? "Error" : "Błąd"; }
+
+// A field refused inside the OK of the buckling-length dialog: told, and
+// the run does not go on unless OK is pressed again.
 void blad(core::Model& m, core::Port& port, const std::string& tekst) {
-    port.komunikat(tekst, "Błąd", core::Ikona::Wykrzyknik);
+    port.komunikat(tekst, tytul_uwagi(m), core::Ikona::Wykrzyknik);
     m.Kontynuacja = 0;
 }
 
@@ -47,12 +51,26 @@ bool rama_plaszczyzny(core::Model& m, core::Port& port, int p) {
         case core::WYNIK_RAMY_RYGLE: {
             Blad_ramy przyczyna = Blad_ramy::Brak;
             if (Mi_slupa_ramy(m, &przyczyna)) return true;
-            blad(m, port, przyczyna == Blad_ramy::Mechanizm ? Komunikat_mechanizmu(p, m.jezyk) : "Inny błąd");
+            if (przyczyna == Blad_ramy::Mechanizm) {
+                blad(m, port, Komunikat_mechanizmu(p, m.jezyk));
+            } else {
+                port.komunikat(m.jezyk == 1 ? "Other error" : "Inny błąd", tytul_bledu(m), core::Ikona::Wykrzyknik);
+                m.Kontynuacja = 0;
+            }
             return false;
         }
         case core::WYNIK_RAMY_SLUP2: return true;  // the two-segment dialog stored the factor
         default: return false;                     // cancelled: back to the dialog, the flag as it was
     }
+}
+
+// A field that reads two ways ("4,000" with a decimal point): told and
+// refused, as a field that is no number is.
+bool dwuznaczny(core::Model& m, core::Port& port, const std::string& tekst, const std::string& tytul) {
+    if (!core::Przecinek_dwuznaczny(tekst, core::separator_dziesietny())) return false;
+    port.komunikat(core::Tekst_przecinka(tekst, m.jezyk), tytul, core::Ikona::Wykrzyknik);
+    m.Kontynuacja = 0;
+    return true;
 }
 
 }  // namespace
@@ -95,6 +113,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
     // 1. The member lengths: a number above zero in each plane.
     for (int p = 0; p < 2; ++p) {
+        if (dwuznaczny(m, port, pola.Text1[p], tytul_uwagi(m))) return do_pola(pole("Text1", p), true);
         const auto L = Czytaj_pole(pola.Text1[p]);
         if (!L) {
             blad(m, port, core::Tekst_bledu_liczby(m));
@@ -103,7 +122,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
         w.Dlugosc_wybocz[p] = *L;
         (p == 0 ? m.Domysl_Ly : m.Domysl_Lz) = *L;
         if (auto odmowa = Odmowa_dlugosci(*L, p, jezyk)) {
-            port.komunikat(*odmowa, "Błąd");
+            port.komunikat(*odmowa, tytul_uwagi(m));
             return do_pola(pole("Text1", p), true);
         }
     }
@@ -112,15 +131,21 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     std::array<float, 2> mi{};
     for (int p = 0; p < 2; ++p) {
         if (pola.Mi_przycisku[p] == MI_RAMY) continue;
+        if (dwuznaczny(m, port, pola.Text2[p], tytul_uwagi(m))) return do_pola(pole("Text2", p), true);
         const auto v = Czytaj_pole(pola.Text2[p]);
         if (!v) {
             blad(m, port, core::Tekst_bledu_liczby(m));
             return do_pola(pole("Text2", p), false);
         }
-        if (auto odmowa = Odmowa_wspolczynnika(*v, p, jezyk)) {
-            port.komunikat(*odmowa, "Błąd");
+        const int przypadek = p == 0 ? m.Domysl_przyp_y : m.Domysl_przyp_z;
+        if (auto odmowa = Odmowa_wspolczynnika(*v, w.Dlugosc_wybocz[p], p, przypadek, jezyk)) {
+            port.komunikat(*odmowa, tytul_uwagi(m));
             return do_pola(pole("Text2", p), true);
         }
+        if (auto pytanie = Pytanie_wspolczynnika(*v, p, przypadek, jezyk))
+            if (port.komunikat(*pytanie, tytul_uwagi(m), core::Ikona::Pytanie, core::Przyciski::TakNie) !=
+                core::Odpowiedz::Tak)
+                return do_pola(pole("Text2", p), true);
         mi[p] = *v;
     }
 
@@ -131,7 +156,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     if (!Zapisz_dlugosci_dla_belki(m, w.Dlugosc_wybocz[0], w.Dlugosc_wybocz[1], &powod))
         port.komunikat(
             (jezyk == 1 ? "Cannot write the file Vq_bel1.cfg: " : "Nie można zapisać pliku Vq_bel1.cfg: ") + powod,
-            jezyk == 1 ? "Error" : "Błąd", core::Ikona::Wykrzyknik);
+            tytul_bledu(m), core::Ikona::Wykrzyknik);
 
     // 4. The torsional defaults.
     if (pola.skret) {
@@ -173,38 +198,69 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
 std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, const Pola_Vq_Hm9& pola) {
     const bool gb = m.jezyk == 1;
+    const std::string tytul = tytul_uwagi(m);
+    if (dwuznaczny(m, port, pola.Text1, tytul)) return do_pola("Text1(1)", true);
     const auto L = Czytaj_pole(pola.Text1);
     if (!L) {
-        port.komunikat(core::Tekst_bledu_liczby(m), "", core::Ikona::Wykrzyknik);
+        port.komunikat(core::Tekst_bledu_liczby(m), tytul, core::Ikona::Wykrzyknik);
         m.Kontynuacja = 0;
         return do_pola("Text1(1)", false);
     }
     m.Lscr = *L;
     if (pola.przypadek != 1 && pola.przypadek != 3) {
-        port.komunikat(gb ? "Choose the restraint case!" : "Musisz wybrać przypadek usztywnienia!",
-                       gb ? "Lateral-torsional buckling" : "Zwichrzenie");
+        port.komunikat(gb ? "Choose the restraint case!" : "Musisz wybrać przypadek usztywnienia!", tytul);
         return core::Odmowa{};
     }
     if (auto odmowa = Odmowa_Lscr(*L, pola.przypadek == 3, m.jezyk)) {
-        port.komunikat(*odmowa, gb ? "Lateral-torsional buckling" : "Zwichrzenie");
+        port.komunikat(*odmowa, tytul);
         return do_pola("Text1(1)", true);
     }
     m.Kontynuacja = -1;
     return std::nullopt;
 }
 
-void Przyjmij_Vq_B3stez(core::Model& m, core::Port& port, const Pola_Vq_B3stez& pola) {
-    m.Charobcs = static_cast<core::int16>(pola.obciazenie < 0 ? 0 : pola.obciazenie);
-    std::string a = pola.Text2_A;
-    m.Moment_A = core::Na_liczbe(a, port);
-    std::string b = pola.Text2_B;
-    m.Moment_B = core::Na_liczbe(b, port);
-    if (m.Charobcs > 0) {
-        std::string s = pola.Text2_przeslo;
-        m.Moment_przesla = core::Na_liczbe(s, port);
-    } else {
-        m.Moment_przesla = 0;
+std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port, const Pola_Vq_B3stez& pola) {
+    const bool gb = m.jezyk == 1;
+    const std::string tytul = tytul_uwagi(m);
+    const core::int16 obciazenie = static_cast<core::int16>(pola.obciazenie < 0 ? 0 : pola.obciazenie);
+    // Every field in turn: an empty one is 0, a text that is no number or
+    // reads two ways is refused, naming the field, and nothing is stored.
+    struct Pole {
+        const std::string* tekst;
+        const char* kontrolka;
+        const char* pl;
+        const char* en;
+    };
+    const Pole pola_[3] = {{&pola.Text2_A, "Text2(1)", "Moment MA", "Moment MA"},
+                           {&pola.Text2_B, "Text2(2)", "Moment MB", "Moment MB"},
+                           {&pola.Text2_przeslo, "Text2(0)", "Moment przęsłowy", "Span moment"}};
+    float v[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2 && obciazenie == 0) break;
+        const std::string& t = *pola_[i].tekst;
+        if (t.find_first_not_of(" \t") == std::string::npos) {
+            std::string pusty = t;
+            v[i] = core::Na_liczbe(pusty, port);  // 0, after its warning
+            continue;
+        }
+        const std::string nazwa = gb ? pola_[i].en : pola_[i].pl;
+        if (core::Przecinek_dwuznaczny(t, core::separator_dziesietny())) {
+            port.komunikat(nazwa + ": " + core::Tekst_przecinka(t, m.jezyk), tytul, core::Ikona::Wykrzyknik);
+            return do_pola(pola_[i].kontrolka, true);
+        }
+        const auto x = Czytaj_pole(t);
+        if (!x) {
+            port.komunikat(nazwa + ": " + (gb ? "the text typed is not a number" : "wpisany tekst nie jest liczbą"),
+                           tytul, core::Ikona::Wykrzyknik);
+            return do_pola(pola_[i].kontrolka, true);
+        }
+        v[i] = *x;
     }
+    m.Charobcs = obciazenie;
+    m.Moment_A = v[0];
+    m.Moment_B = v[1];
+    m.Moment_przesla = v[2];
+    return std::nullopt;
 }
 
 }  // namespace stability

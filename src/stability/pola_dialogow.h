@@ -52,18 +52,21 @@ struct Pola_Vq_Hm8A {
 };
 
 // OK of the buckling-length dialog, in this order:
-// 1. the member length of each plane: a field that is no number is told
-//    ("Błąd", Kontynuacja := 0) and refused; a length at or below 0 is
+// 1. the member length of each plane: a field that is no number, or that
+//    reads two ways ("4,000" with a decimal point), is told ("UWAGA",
+//    Kontynuacja := 0) and refused; a length outside 1 mm to 1000 m is
 //    refused (after it was stored in Dlugosc_wybocz and the default);
-// 2. the typed factor of each plane that is no frame case: no number or
-//    a negative factor is refused;
+// 2. the typed factor of each plane that is no frame case: no number, a
+//    negative factor or one giving a buckling length below 1 mm (save the
+//    zero of case 6) is refused; a factor below 0.5, or the zero of case
+//    6, is taken only when the user confirms it;
 // 3. line 3 of Vq_bel1.cfg gets the two lengths (a file that cannot be
 //    written is told and the OK goes on);
 // 4. the torsional defaults Domysl_LT, Domysl_miT_1000 (row shown);
 // 5. per plane the case Przyp_mi from the default; a frame case sets Rama
 //    and Mi 0 and opens Vq_GL1A for the plane (Plaszczyzna_wyboczenia):
 //    cancelled, the dialog stays open (Kontynuacja untouched); girders
-//    entered give the frame-column factor (none: "Błąd", Kontynuacja := 0,
+//    entered give the frame-column factor (none: told, Kontynuacja := 0,
 //    the dialog stays open); the two-segment column stored its factor.
 //    Any other case clears the plane's frame data (Rygle_konca2 stays) and
 //    takes the typed factor, Mi_reczne -1 when it differs from the
@@ -84,7 +87,7 @@ struct Pola_Vq_Hm9 {
 
 // OK of the restraint dialog: the length must be a number (else told,
 // Kontynuacja := 0), is stored as Lscr, then a case must be chosen and
-// the length be above 0. Accepted: Kontynuacja := -1.
+// the length lie between 1 mm and 1000 m. Accepted: Kontynuacja := -1.
 std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, const Pola_Vq_Hm9& pola);
 
 // ---------------------------------------------------------------- Vq_B3stez
@@ -98,8 +101,8 @@ struct Pola_Vq_B3stez {
 
 // OK of the segment-moment dialog: the load kind Charobcs (none counts as
 // no load), the end moments Moment_A, Moment_B and, for a loaded span,
-// Moment_przesla (else 0), each read through core::Na_liczbe (an
-// unreadable field is 0 after its warning). Nothing is refused.
-void Przyjmij_Vq_B3stez(core::Model& m, core::Port& port, const Pola_Vq_B3stez& pola);
+// Moment_przesla (else 0). An empty field is 0 after its warning; a field that is no number
+// (or reads two ways) is told, naming it, and refused with nothing stored.
+std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port, const Pola_Vq_B3stez& pola);
 
 }  // namespace stability

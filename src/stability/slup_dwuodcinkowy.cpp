@@ -2,12 +2,14 @@
 #include "core/sloty_sil.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "core/files.h"
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "stability/dlugosc_wyboczeniowa.h"
 #include "stability/zrzut_wyboczenia.h"
 
@@ -21,7 +23,8 @@ constexpr double KLUCZE_L[15] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.
 // The longest length an int16 field of the model keeps (Slup2_L).
 constexpr double DLUGOSC_MAKS = 32767;
 
-const char* TYTUL = "UWAGA!";
+// The title of a refused input, as everywhere in the program.
+std::string tytul(const core::Model& m) { return m.jezyk == 1 ? "WARNING" : "UWAGA"; }
 
 std::string tekst(const core::Model& m, const std::string& pl, const std::string& en) { return m.jezyk == 1 ? en : pl; }
 
@@ -191,9 +194,38 @@ Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, dou
     return w;
 }
 
+void Zapamietaj_slup2(core::Model& m, const Pola_slupa2& pola) {
+    const size_t inny = Przypadek_z_obrazka(m.Warunki_koncow[1]).czlon_gorny ? 1 : 0;
+    if (auto v = core::Czytaj_pole(pola.L[inny])) m.Slup2_pamiec_L = static_cast<float>(*v);
+    if (auto v = core::Czytaj_pole(pola.J[inny])) m.Slup2_pamiec_J = static_cast<float>(*v);
+    if (auto v = core::Czytaj_pole(pola.N[inny])) m.Slup2_pamiec_N = static_cast<float>(*v);
+}
+
 bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     const Przypadek_slupa2 przypadek = Przypadek_z_obrazka(m.Warunki_koncow[1]);
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
+    // A field that holds no number, or one that reads two ways, is refused,
+    // naming it; an empty one is 0 after its warning (and refused below).
+    {
+        const std::array<std::string, 2>* grupy[3] = {&pola.L, &pola.J, &pola.N};
+        const char* pl[3] = {"Długość ", "Moment bezwładności ", "Siła osiowa "};
+        const char* en[3] = {"The length of the ", "The moment of inertia of the ", "The axial force of the "};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 2; ++i) {
+                const std::string& t = (*grupy[k])[static_cast<size_t>(i)];
+                if (t.find_first_not_of(" \t") == std::string::npos) continue;
+                const std::string nazwa = tekst(m, pl[k] + segment(m, i), en[k] + segment(m, i));
+                std::string powod;
+                if (core::Przecinek_dwuznaczny(t, core::separator_dziesietny()))
+                    powod = core::Tekst_przecinka(t, m.jezyk);
+                else if (!core::Czytaj_pole(t))
+                    powod = tekst(m, "wpisany tekst nie jest liczbą", "the text typed is not a number");
+                if (!powod.empty()) {
+                    port.komunikat(nazwa + ": " + powod, tytul(m), core::Ikona::Wykrzyknik);
+                    return false;
+                }
+            }
+    }
     const double L_u = std::round(liczba(pola.L[0], port));
     const double L_l = std::round(liczba(pola.L[1], port));
     const float I_u = liczba(pola.J[0], port);
@@ -201,7 +233,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     const float N_u = liczba(pola.N[0], port);
     const float N_l = liczba(pola.N[1], port);
     auto odmowa = [&](const std::string& t) {
-        port.komunikat(t, TYTUL, core::Ikona::Krytyczna);
+        port.komunikat(t, tytul(m), core::Ikona::Wykrzyknik);
         return false;
     };
 
@@ -221,8 +253,13 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
         return odmowa(tekst(m, "Długość " + segment(m, inny) + " może wynosić co najwyżej 32767 mm!",
                             "The length of the " + segment(m, inny) + " may be at most 32767 mm!"));
 
-    if (L_u / L_l > 2) return odmowa("Odcinek górny może być co najwyżej\n2 razy dłuższy od dolnego!");
-    if (I_u > I_l) return odmowa("Moment bezwładności przekroju górnego\nodcinka musi być mniejszy niż dolnego!");
+    if (L_u / L_l > 2)
+        return odmowa(tekst(m, "Odcinek górny może być co najwyżej\n2 razy dłuższy od dolnego!",
+                            "The upper segment may be at most\ntwice as long as the bottom one!"));
+    if (I_u > I_l)
+        return odmowa(
+            tekst(m, "Moment bezwładności przekroju górnego\nodcinka musi być mniejszy niż dolnego!",
+                  "The moment of inertia of the upper segment\nmust be smaller than that of the bottom one!"));
     // The table begins at I_u / I_l = 0.04.
     if (I_u / I_l < KLUCZE_J[0])
         return odmowa(tekst(m,
@@ -230,7 +267,9 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                             "co najmniej 0,04 momentu bezwładności dolnego!",
                             "The moment of inertia of the upper segment must be\n"
                             "at least 0.04 of that of the bottom segment!"));
-    if (N_l >= 0 || N_u > 0) return odmowa("Oba odcinki słupa muszą być ściskane!");
+    if (N_l >= 0 || N_u > 0)
+        return odmowa(
+            tekst(m, "Oba odcinki słupa muszą być ściskane!", "Both segments of the column must be in compression!"));
     // The lower segment's force is its total force, N_l / N_u its ratio to
     // the upper one's: an upper force of 0 leaves it undefined.
     if (N_u == 0)

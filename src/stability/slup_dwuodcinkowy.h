@@ -94,4 +94,8 @@ Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, dou
 // message ("UWAGA!") and stores nothing: false, the dialog stays open.
 bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola);
 
+// Back: what the user typed for the other segment is kept (each field that
+// reads as a number), so that the dialog offers it again when it reopens.
+void Zapamietaj_slup2(core::Model& m, const Pola_slupa2& pola);
+
 }  // namespace stability

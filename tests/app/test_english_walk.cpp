@@ -1,6 +1,7 @@
 // In English every window speaks English: the main window on every tab and
 // for every section kind, then every window the program opens by name,
-// each message box they show, the beam tool's dialogs, and the results
+// each message box they show, the pages and family lists of the choosers'
+// menus, the beam tool's dialogs, and the results
 // window a compute opens with its save dialog. Each window is
 // shown, drawn (as a person would see it), its texts read and then closed.
 // Names that are no words of either language (section designations,
@@ -177,7 +178,10 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     model.Wlasciwosci.Jz = 604;
     model.Warunki_koncow[1] = 7;
     Zamykacz z(s, {{"Belkac_dane", {"cmdDodajP", "cmdDodajM", "cmdDodajq", "cmdDodajpp", "cmdUsun_pp"}},
-                   {"Vq_GL3", {"mnuSpawany"}},
+                   // every page of the girder chooser, its family lists
+                   // and the message of an OK with nothing chosen
+                   {"Vq_GL3", {"mnuSpawany", "mnuWielog", "mnuRura", "mnuDwutpoc", "mnuHEin", "mnuDwutipe", "cmdOK"}},
+                   {"GZ5C", {"mnudnop", "mnuHEin", "cmdOK"}},
                    {"Vq_Wyniki", {"ZapiszEMF"}}});
     for (const std::string& n : app::nazwy_okien()) {
         if (n == "Vq_Wyniki") continue;  // opened by a compute below, with its report

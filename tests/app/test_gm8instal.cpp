@@ -45,15 +45,16 @@ TEST(UserSteel, ShowsTheLastNameAndTheCurrentYieldStrength) {
     EXPECT_TRUE(d.Text2[0]->isHidden() && d.Text2[2]->isHidden());
 }
 
-TEST(UserSteel, KeyFilterPassesDigitsSignsAndSeparatorsOnly) {
+// Every key reaches the fy field; the OK refuses what is no number.
+TEST(UserSteel, EveryKeyReachesTheField) {
     window_support::aplikacja();
     core::Model m = model_stali();
     ScriptedPort port;
     GM8InStal d(m, port);
     d.Text2[1]->clear();
     pisz(d.Text2[1], "3a5,+-.x0 ");
-    EXPECT_EQ(d.Text2[1]->text(), "35,+-.0");
-    EXPECT_EQ(port.sygnaly, 3);
+    EXPECT_EQ(d.Text2[1]->text(), "3a5,+-.x0 ");
+    EXPECT_EQ(port.sygnaly, 0);
 }
 
 TEST(UserSteel, OkReadsEitherSeparatorAndRefusesZero) {

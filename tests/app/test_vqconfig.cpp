@@ -183,7 +183,7 @@ TEST(MainWindow, CaptionsFollowTheLanguage) {
         {[&] { return w.optWykon[1]->text(); }, "- na zimno", "- cold formed"},
         {[&] { return w.cmdWlasciwosci->text(); }, "Właściwości\nprzekroju", "Section\nproperties"},
         {[&] { return w.Label9[1]->text(); }, "Płaszczyzna xy", "Plane xy"},
-        {[&] { return w.lblMoment[0]->text(); }, "Moment przęsłowy", "Interm. Bending Moment"},
+        {[&] { return w.lblMoment[0]->text(); }, "Moment przęsłowy", "Span moment"},
         {[&] { return w.cmbCharobcy[1]->itemText(2); }, "Obciążenie skupione", "Point Load"},
         {[&] { return w.cmbCharobcy[0]->itemText(1); }, "Obciążenie równomierne", "U.D.L."},
         {[&] { return w.Option1->text(); }, "Czarno-biała", "Black && White"},

@@ -163,8 +163,9 @@ TEST(Listy_gz5, BrakPlikuDajeKomunikatIPustaListe) {
         w.okno = Gz5::C;
         choosers::Zaladuj(w, m);
         ScriptedPort port;
-        port.oczekuj_komunikatu("Quorzel ", jezyk ? "The catalogue file dheb.WAL is not in the program folder"
-                                                  : "Brak pliku katalogu dheb.WAL w folderze programu");
+        port.oczekuj_komunikatu(jezyk ? "WARNING" : "UWAGA",
+                                jezyk ? "The catalogue file dheb.WAL is not in the program folder"
+                                      : "Brak pliku katalogu dheb.WAL w folderze programu");
         choosers::Wykonaj_polecenie(w, m, polecenie(Gz5::C, "mnudheb"), port);
         EXPECT_TRUE(w.lista.empty());
     }
@@ -181,7 +182,7 @@ TEST(Gz5c, OkBezWyboruNicNieZapisuje) {
     choosers::Zaladuj(w, m);
     EXPECT_EQ(m.Tryb_rygla, 1);
     ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "Musisz wybrać profil!");
+    port.oczekuj_komunikatu("UWAGA", "Musisz wybrać profil!");
     EXPECT_EQ(choosers::Zatwierdz(w, m, -1, port), choosers::Wynik_ok::Brak_wyboru);
     EXPECT_EQ(m.Tryb_rygla, 1);
     EXPECT_TRUE(m.Vq_GL3_Label4.empty());
@@ -247,7 +248,7 @@ TEST(Gz5c, SkrzynkaZCeownikowAstmCzytaWierszZaPrzesunieciemBloku) {
     ScriptedPort port;
     // The ASTM block has 7 rows, this file only one of them: it is listed
     // and the short file is named.
-    port.oczekuj_komunikatu("Quorzel ", "Cnor.WAL");
+    port.oczekuj_komunikatu("UWAGA", "Cnor.WAL");
     choosers::Wykonaj_polecenie(w, m, polecenie(Gz5::C, "mnuC_ASTM"), port);
     ASSERT_EQ(w.lista.size(), 1u);
     EXPECT_EQ(el(m.WSKr, 3), 1);
@@ -273,7 +274,7 @@ TEST(Gz5c, WierszNieczytelnyOdmawiaINicNieZapisuje) {
     ScriptedPort port;
     choosers::Wykonaj_polecenie(w, m, polecenie(Gz5::C, "mnucnor"), port);
     ASSERT_EQ(w.lista.size(), 1u);
-    port.oczekuj_komunikatu("Quorzel ", "Cnor.WAL");
+    port.oczekuj_komunikatu("UWAGA", "Cnor.WAL");
     EXPECT_EQ(choosers::Zatwierdz(w, m, 0, port), choosers::Wynik_ok::Blad_katalogu);
     EXPECT_EQ(m.Jy_rygla, 11);
     EXPECT_EQ(m.Rygiel_ma_momenty, 0);

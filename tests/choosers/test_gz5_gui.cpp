@@ -127,8 +127,8 @@ TEST(Gz5_okno, OkBezWyboruAlboZWpisanymTekstem) {
     Z_danymi d;
     d.m.Kod_rygla = "sksc";
     ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "Musisz wybrać profil!");
-    port.oczekuj_komunikatu("Quorzel ", "Musisz wybrać profil!");
+    port.oczekuj_komunikatu("UWAGA", "Musisz wybrać profil!");
+    port.oczekuj_komunikatu("UWAGA", "Musisz wybrać profil!");
     Okno_gz5 w(d.m, port, choosers::Gz5::C);
     w.show();
     w.findChild<QPushButton*>("cmdOK")->click();

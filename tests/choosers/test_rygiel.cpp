@@ -163,14 +163,14 @@ TEST(Wymiary_dozwolone, LimitsAndFurtherTests) {
 TEST(Zatwierdz_rygiel, NoTypeNoRowAndTheRolledRow) {
     core::Model m = z_katalogiem();
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)");
+    port.oczekuj_komunikatu("UWAGA", "Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)");
     EXPECT_FALSE(choosers::Zatwierdz_rygiel(m, port, -1, {}));
 
     m.WSKr[1] = core::int16{1};
     m.WSKr[3] = core::int16{4};
     m.Kod_rygla = "dwbs";
     m.jezyk = 1;
-    port.oczekuj_komunikatu("Quorzel ", "You have to choose a profile!");
+    port.oczekuj_komunikatu("WARNING", "You have to choose a profile!");
     EXPECT_FALSE(choosers::Zatwierdz_rygiel(m, port, -1, {}));
 
     EXPECT_TRUE(choosers::Zatwierdz_rygiel(m, port, 2, {}));
@@ -206,10 +206,10 @@ TEST(Zatwierdz_rygiel, EveryFieldIsCheckedBeforeAnythingIsWritten) {
     m.Kod_rygla = "skrz";
     testing_support::ScriptedPort port;
     // An unreadable last field: the worded message, nothing recorded.
-    port.oczekuj_komunikatu("Quorzel ", "nie jest liczbą");
+    port.oczekuj_komunikatu("UWAGA", "nie jest liczbą");
     EXPECT_FALSE(choosers::Zatwierdz_rygiel(m, port, -1, {"300", "300", "12", "250", "1o"}));
     // The further test fails on the fourth field after the first three passed.
-    port.oczekuj_komunikatu("Quorzel ", "Wymiary przekraczają dopuszczalny zakres");
+    port.oczekuj_komunikatu("UWAGA", "Wymiary przekraczają dopuszczalny zakres");
     EXPECT_FALSE(choosers::Zatwierdz_rygiel(m, port, -1, {"300", "270", "12", "250", "10"}));
     EXPECT_EQ(el(m.WSKr[2]), -999);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(m.WSKr[3]));
@@ -223,7 +223,7 @@ TEST(Zatwierdz_rygiel, BuiltUpGirderKeepsTheBuiltUpChoosersSecondMoments) {
     m.Kod_rygla = "sksc";
     testing_support::ScriptedPort port;
     // The box of two channels needs its channel from the built-up chooser.
-    port.oczekuj_komunikatu("Quorzel ", "Musisz wybrać profil!");
+    port.oczekuj_komunikatu("UWAGA", "Musisz wybrać profil!");
     EXPECT_FALSE(choosers::Zatwierdz_rygiel(m, port, -1, {}));
     // The built-up chooser left the row and the moments of a UPN 200 box
     // (2 x 1910.9 = 3821.8 and 2 (147.76 + 32.185 x 5.4855^2) = 2232.46).

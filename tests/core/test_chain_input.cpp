@@ -245,8 +245,19 @@ TEST(Input, BendingLengths) {
         {"32 767,4", 32767},
         {"32767.5", -1},
         {"40000", -1},
-        {"-32768", -32768},
-        {"-32769", -1},
+        // A length is at least 1 mm: zero, negative and tiny ones are
+        // typing slips (a bending-only member takes Ly as its
+        // lateral-torsional buckling length).
+        {"1", 1},
+        {"0", -1},
+        {"0.4", -1},
+        {"1e-300", -1},
+        {"1e-40", -1},
+        {"-4000", -1},
+        {"-32768", -1},
+        // A comma and three digits read two ways with a decimal point.
+        {"4,000", -1},
+        {"4,0001", 4},
         {"", -1},
         {"   ", -1},
         {"abc", -1},
@@ -276,7 +287,10 @@ TEST(Input, RefusedBendingLengthNamesItsPlaneAndKeepsTheStoredValue) {
     const Przypadek przypadki[] = {
         {{"", "3000"}, "Text7(0)", "Długość zginania Ly: pole jest puste"},
         {{"6000", "abc"}, "Text7(1)", "Długość zginania Lz: wpisany tekst nie jest liczbą"},
-        {{"6000", "40 000"}, "Text7(1)", "od -32768 do 32767"},
+        {{"6000", "40 000"}, "Text7(1)", "od 1 do 32767"},
+        {{"-4000", "3000"}, "Text7(0)", "Długość zginania Ly: długość musi być całkowitą liczbą milimetrów od 1"},
+        {{"0", "3000"}, "Text7(0)", "od 1 do 32767"},
+        {{"6000", "3,000"}, "Text7(1)", "Długość zginania Lz: \"3,000\" można odczytać dwojako: wpisz 3000 albo 3.000"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.pole);

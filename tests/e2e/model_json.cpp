@@ -114,6 +114,7 @@ QJsonObject Model_json(const core::Model& m) {
     F(Slup2_N); F(Slup2_mi_gorny); F(Plaszczyzna_wyboczenia); F(Warunki_koncow); F(Rygle_do_wpisania);
     F(Ostatni_obrazek_konca2); F(Ostatnie_rygle_konca); F(Slup2_pamiec_L); F(Slup2_pamiec_J);
     F(Slup2_pamiec_N); F(Slup2_powrot);
+    F(Obrazek_konca2_plaszczyzny); F(Rygle_konca_plaszczyzny);
     F(Fi_y); F(Fi_z); F(Chi_y); F(Chi_z); F(Chi_LT); F(Smuklosc_y); F(Smuklosc_z); F(Smuklosc_f);
     F(Smuklosc_LT); F(Kyy); F(Kyz); F(Kzy); F(Kzz); F(Max_My); F(Max_Mz); F(Wsp_Cm); F(Liczba_Cm);
     F(Tekst_krzywej); F(Przekroczenie_lambda);

@@ -624,18 +624,27 @@ TEST(Vq_Tytul, PolaPrzyciskiIJezyk) {
         EXPECT_EQ(dziecko<QLineEdit>(&w, "Text1(1)")->text(), "B");
         EXPECT_EQ(dziecko<QPushButton>(&w, "cmdDalej(0)")->isVisible(), jezyk == 0);
         EXPECT_EQ(dziecko<QPushButton>(&w, "cmdDalej(1)")->isVisible(), jezyk == 1);
-        // Escape and the close button do nothing: there is no cancel.
+        // Escape and the close button leave the titles as they were.
+        dziecko<QLineEdit>(&w, "Text1(0)")->setText("X");
         klawisz(&w, Qt::Key_Escape);
-        w.close();
-        EXPECT_TRUE(w.isVisible());
-        // Clearing both and continuing stores empty titles.
-        dziecko<QToolButton>(&w, "Command2")->click();
-        dziecko<QToolButton>(&w, "Command3")->click();
-        dziecko<QPushButton>(&w, jezyk ? "cmdDalej(1)" : "cmdDalej(0)")->click();
         EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(m.Tytul_1, "A");
+        Vq_Tytul z(m);
+        z.show();
+        dziecko<QLineEdit>(&z, "Text1(1)")->setText("Y");
+        z.close();
+        EXPECT_FALSE(z.isVisible());
+        EXPECT_EQ(m.Tytul_2, "B");
+        // Clearing both and continuing (Return) stores empty titles.
+        Vq_Tytul v(m);
+        v.show();
+        if (jezyk == 0) v.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Tytul.png").string()));
+        dziecko<QToolButton>(&v, "Command2")->click();
+        dziecko<QToolButton>(&v, "Command3")->click();
+        klawisz(dziecko<QLineEdit>(&v, "Text1(1)"), Qt::Key_Return);
+        EXPECT_FALSE(v.isVisible());
         EXPECT_EQ(m.Tytul_1, "");
         EXPECT_EQ(m.Tytul_2, "");
-        if (jezyk == 0) w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Tytul.png").string()));
     }
 }
 

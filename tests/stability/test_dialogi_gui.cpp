@@ -289,13 +289,18 @@ TEST(Vq_Hm8A, RefusedLengthsAndFactorsKeepTheDialogOpen) {
         core::int16 kontynuacja;  // the flag after the refusal
     };
     const Przypadek tabela[] = {
-        {"0", "4000", "1", "Błąd", "Określ długość pręta (y)", -1},
-        {"3000", "0", "1", "Błąd", "Określ długość pręta (z)", -1},
-        {"-3000", "4000", "1", "Błąd", "Długość pręta musi być większa od zera (y)", -1},
-        {"3000", "-1", "1", "Błąd", "Długość pręta musi być większa od zera (z)", -1},
-        {"3000", "4000", "-0.5", "Błąd", "nie może być ujemny", -1},
-        {"3000", "4000", "abc", "Błąd", "nie jest liczbą", 0},
-        {"", "4000", "1", "Błąd", "nie jest liczbą", 0},
+        {"0", "4000", "1", "UWAGA", "Określ długość pręta (y)", -1},
+        {"3000", "0", "1", "UWAGA", "Określ długość pręta (z)", -1},
+        {"-3000", "4000", "1", "UWAGA", "Długość pręta (y) musi leżeć w przedziale od 1 mm", -1},
+        {"3000", "-1", "1", "UWAGA", "Długość pręta (z) musi leżeć w przedziale od 1 mm", -1},
+        {"1e-40", "4000", "1", "UWAGA", "Długość pręta (y) musi leżeć w przedziale od 1 mm", -1},
+        {"3000", "999999999", "1", "UWAGA", "Długość pręta (z) musi leżeć w przedziale od 1 mm", -1},
+        {"3000", "4000", "0", "UWAGA", "daje długość wyboczeniową poniżej 1 mm", -1},
+        {"3000", "4000", "1e-300", "UWAGA", "daje długość wyboczeniową poniżej 1 mm", -1},
+        {"4,000", "4000", "1", "UWAGA", "wpisz 4000 albo 4.000", 0},
+        {"3000", "4000", "-0.5", "UWAGA", "nie może być ujemny", -1},
+        {"3000", "4000", "abc", "UWAGA", "nie jest liczbą", 0},
+        {"", "4000", "1", "UWAGA", "nie jest liczbą", 0},
     };
     for (const auto& t : tabela) {
         Folder f("hm8a_odmowa");
@@ -419,7 +424,7 @@ TEST(Vq_Hm8A, CancelInTheFrameDialogComesBackToThisOne) {
     EXPECT_EQ(m.Kontynuacja, -1) << "the flag is not changed";
     EXPECT_EQ(okno.Text1[0]->text(), "3000");
     // OK again repeats the whole sequence; girders that give no factor
-    // (a girder of no length) end in "Inny błąd" with the dialog open.
+    // (a girder of no length) end in "Other error" with the dialog open.
     port.oczekuj_okna("Vq_GL1A", [](core::Model& mm) {
         mm.Wyboczenie.Podparcie_konca2[0] = 1;
         mm.Wyboczenie.Rygle_konca1[0] = 1;
@@ -428,7 +433,7 @@ TEST(Vq_Hm8A, CancelInTheFrameDialogComesBackToThisOne) {
         mm.Wyboczenie.Koniec_rygla[0][0] = 1;
         mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
     });
-    port.oczekuj_komunikatu("Błąd", "Inny błąd");
+    port.oczekuj_komunikatu("Error", "Other error");
     kliknij(okno, "cmdOK(1)");
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(m.Kontynuacja, 0);
@@ -452,14 +457,14 @@ TEST(Vq_Hm8A, SwayColumnThatIsAMechanismIsToldSo) {
             mm.Wyboczenie.Koniec_rygla[0][0] = 2;
             mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
         });
-        port.oczekuj_komunikatu("Błąd", jezyk == 1 ? "is a mechanism" : "jest mechanizmem");
+        port.oczekuj_komunikatu(jezyk == 1 ? "WARNING" : "UWAGA", jezyk == 1 ? "is a mechanism" : "jest mechanizmem");
         kliknij(okno, jezyk == 1 ? "cmdOK(1)" : "cmdOK(0)");
         EXPECT_TRUE(okno.isVisible());
         EXPECT_EQ(m.Kontynuacja, 0);
     }
 }
 
-TEST(Vq_Hm8A, LengthFieldsPassOnlyNumberKeys) {
+TEST(Vq_Hm8A, EveryKeyReachesALengthField) {
     Folder f("hm8a_klawisze");
     core::Model m = model_Hm8A(0);
     ScriptedPort port;
@@ -467,8 +472,8 @@ TEST(Vq_Hm8A, LengthFieldsPassOnlyNumberKeys) {
     okno.show();
     okno.Text1[0]->clear();
     pisz_klawisze(okno.Text1[0], "1a2,5 -");
-    EXPECT_EQ(okno.Text1[0]->text(), "12,5-");
-    EXPECT_EQ(port.sygnaly, 2);
+    EXPECT_EQ(okno.Text1[0]->text(), "1a2,5 -");
+    EXPECT_EQ(port.sygnaly, 0);
     kliknij(okno, "cmdCancel(0)");
 }
 
@@ -541,7 +546,7 @@ TEST(StabilityDialogs, AnUnreadableNumberIsToldInTheLanguageOfTheInterface) {
             Vq_Hm8A okno(m, port);
             okno.show();
             wpisz(okno, "Text2(1)", "abc");
-            port.oczekuj_komunikatu("Błąd", tekst);
+            port.oczekuj_komunikatu(jezyk == 1 ? "WARNING" : "UWAGA", tekst);
             kliknij(okno, ok);
             EXPECT_TRUE(okno.isVisible());
             EXPECT_EQ(m.Kontynuacja, 0);
@@ -554,7 +559,7 @@ TEST(StabilityDialogs, AnUnreadableNumberIsToldInTheLanguageOfTheInterface) {
             Vq_Hm9 okno(m, port);
             okno.show();
             wpisz(okno, "Text1(1)", "12x");
-            port.oczekuj_komunikatu("", tekst);
+            port.oczekuj_komunikatu(jezyk == 1 ? "WARNING" : "UWAGA", tekst);
             kliknij(okno, ok);
             EXPECT_TRUE(okno.isVisible());
             EXPECT_EQ(m.Kontynuacja, 0);
@@ -570,9 +575,10 @@ TEST(Vq_Hm9, RefusesASpacingNotAboveZero) {
         const char* komunikat;
         core::int16 kontynuacja;
     } tabela[] = {
-        {"0", "Zwichrzenie", "Rozstaw stężeń musi być większy od zera", -1},
-        {"-200", "Zwichrzenie", "Rozstaw stężeń musi być większy od zera", -1},
-        {"12x", "", "nie jest liczbą", 0},
+        {"0", "UWAGA", "Rozstaw stężeń musi leżeć w przedziale od 1 mm", -1},
+        {"-200", "UWAGA", "Rozstaw stężeń musi leżeć w przedziale od 1 mm", -1},
+        {"1e-40", "UWAGA", "Rozstaw stężeń musi leżeć w przedziale od 1 mm", -1},
+        {"12x", "UWAGA", "nie jest liczbą", 0},
     };
     for (const auto& t : tabela) {
         core::Model m = model_z_tekstami(0);
@@ -681,15 +687,25 @@ TEST(Vq_B3stez, NoLoadStoresNoSpanMomentAndBackStores_nothing) {
         EXPECT_EQ(m.Moment_A, 12);
     }
     {
-        // An unreadable moment reads as 0 after the warning; the dialog closes.
+        // A moment that is no number (or reads two ways) is refused, naming
+        // it: the dialog stays open and nothing is stored.
+        m.Moment_B = 7;
         ScriptedPort port;
         Vq_B3stez okno(m, port);
         okno.show();
-        wpisz(okno, "Text2(2)", "abc");
-        port.oczekuj_komunikatu("UWAGA!", "nie tworzy liczby");
+        wpisz(okno, "Text2(2)", "-5o");
+        port.oczekuj_komunikatu("UWAGA", "Moment MB: wpisany tekst nie jest liczbą");
+        kliknij(okno, "cmdOK(0)");
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(m.Moment_B, 7);
+        wpisz(okno, "Text2(2)", "4,000");
+        port.oczekuj_komunikatu("UWAGA", "Moment MB: \"4,000\" można odczytać dwojako");
+        kliknij(okno, "cmdOK(0)");
+        EXPECT_TRUE(okno.isVisible());
+        wpisz(okno, "Text2(2)", "-50");
         kliknij(okno, "cmdOK(0)");
         EXPECT_FALSE(okno.isVisible());
-        EXPECT_EQ(m.Moment_B, 0);
+        EXPECT_EQ(m.Moment_B, -50);
     }
 }
 

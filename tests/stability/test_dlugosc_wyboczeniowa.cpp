@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -222,19 +223,46 @@ TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
     for (const char* zly : {"", "abc", "1.2.3", "1e40", "-"}) EXPECT_FALSE(stability::Czytaj_pole(zly)) << zly;
 }
 
-TEST(Odmowy, LengthsAboveZeroAndFactorsNotNegative) {
+TEST(Odmowy, LengthsFrom1mmTo1000mAndFactorsGivingABucklingLength) {
     EXPECT_FALSE(stability::Odmowa_dlugosci(3000, 0, 0));
+    EXPECT_FALSE(stability::Odmowa_dlugosci(1, 0, 0)) << "1 mm is the least length";
+    EXPECT_FALSE(stability::Odmowa_dlugosci(1.0e6f, 0, 0)) << "1000 m is the greatest";
     // The rows are named by their axes: y for the upper row, z for the lower.
     EXPECT_EQ(*stability::Odmowa_dlugosci(0, 0, 0), "Określ długość pręta (y)");
     EXPECT_EQ(*stability::Odmowa_dlugosci(0, 1, 1), "Give the member length (z)");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), "Długość pręta musi być większa od zera (z)");
-    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), "The member length must be greater than zero (y)");
-    EXPECT_FALSE(stability::Odmowa_wspolczynnika(0, 0, 0)) << "0: held along the whole length";
-    EXPECT_FALSE(stability::Odmowa_wspolczynnika(2.5f, 1, 0));
-    EXPECT_NE(stability::Odmowa_wspolczynnika(-0.5f, 1, 0)->find("ujemny"), std::string::npos);
+    const std::string poza_pl = "Długość pręta (z) musi leżeć w przedziale od 1 mm do 1 000 000 mm (1000 m)";
+    const std::string poza_en = "The member length (y) must lie between 1 mm and 1 000 000 mm (1000 m)";
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 1, 0), poza_pl);
+    EXPECT_EQ(*stability::Odmowa_dlugosci(-10, 0, 1), poza_en);
+    // A tiny positive length and an absurd one are typing slips too.
+    for (float L : {1e-40f, 0.999f, 1.0001e6f, 999999999.0f, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(stability::Odmowa_dlugosci(L, 0, 1).value_or(""), poza_en) << L;
+
+    // Factors (case 1, pinned, unless said): mu L must be at least 1 mm.
+    EXPECT_FALSE(stability::Odmowa_wspolczynnika(2.5f, 4000, 1, 1, 0));
+    EXPECT_FALSE(stability::Odmowa_wspolczynnika(0, 4000, 0, 6, 0)) << "0 is case 6, held along its length";
+    EXPECT_NE(stability::Odmowa_wspolczynnika(-0.5f, 4000, 1, 1, 0)->find("ujemny"), std::string::npos);
+    // 0 typed in any other case, and 1e-300 (0 in single precision) or
+    // 1e-40 (0.4 nm over 4 m) give no buckling length: refused.
+    for (float mi : {0.0f, static_cast<float>(1e-300), 1e-40f, 0.0002f})
+        EXPECT_NE(stability::Odmowa_wspolczynnika(mi, 4000, 1, 1, 1).value_or("").find("below 1 mm"), std::string::npos)
+            << mi;
+    EXPECT_FALSE(stability::Odmowa_wspolczynnika(0.00025f, 4000, 1, 1, 1)) << "0.00025 x 4000 = 1 mm";
+
+    // Asked before taking: below 0.5, and the zero of case 6.
+    EXPECT_FALSE(stability::Pytanie_wspolczynnika(0.5f, 0, 0, 0)) << "clamped at both ends";
+    EXPECT_FALSE(stability::Pytanie_wspolczynnika(1.0f, 0, 1, 0));
+    EXPECT_NE(stability::Pytanie_wspolczynnika(0.3f, 1, 1, 1).value_or("").find("0.300 is below 0.5"),
+              std::string::npos);
+    EXPECT_NE(stability::Pytanie_wspolczynnika(0, 1, 6, 0).value_or("").find("nie jest sprawdzane"), std::string::npos);
+
     EXPECT_FALSE(stability::Odmowa_Lscr(1500, true, 0));
-    EXPECT_EQ(*stability::Odmowa_Lscr(0, true, 0), "Rozstaw stężeń musi być większy od zera");
-    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1), "The lateral-torsional buckling length must be greater than zero");
+    EXPECT_EQ(*stability::Odmowa_Lscr(0, true, 0),
+              "Rozstaw stężeń musi leżeć w przedziale od 1 mm do 1 000 000 mm (1000 m)");
+    EXPECT_EQ(*stability::Odmowa_Lscr(-1, false, 1),
+              "The lateral-torsional buckling length must lie between 1 mm and 1 000 000 mm (1000 m)");
+    EXPECT_TRUE(stability::Odmowa_Lscr(1e-40f, true, 1));
+    EXPECT_TRUE(stability::Odmowa_Lscr(2.0e6f, true, 1));
 }
 
 TEST(Vq_bel1_linia_3, KeepsLines1And2AndCompletesAShortFile) {

@@ -143,7 +143,7 @@ TEST(Przyjmij_Vq_Hm8A, RefusalsNameTheField) {
         core::Model m = do_dialogu();
         m.Komunikat_bledu = "To nie liczba";
         ScriptedPort port;
-        port.oczekuj_komunikatu("Błąd", t.fragment);
+        port.oczekuj_komunikatu("UWAGA", t.fragment);
         const auto o = stability::Przyjmij_Vq_Hm8A(m, port, t.pola);
         ASSERT_TRUE(o) << t.opis;
         EXPECT_EQ(o->kontrolka, t.kontrolka) << t.opis;
@@ -241,7 +241,7 @@ TEST(Przyjmij_Vq_Hm8A, FrameDialogCancelledOrNoFactorKeepsTheDialogOpen) {
             w.Rygle_konca1[0] = 0;
             mm.Wynik_ramy = core::WYNIK_RAMY_RYGLE;
         });
-        port.oczekuj_komunikatu("Błąd", "mechanizmem");
+        port.oczekuj_komunikatu("UWAGA", "mechanizmem");
         const auto o = stability::Przyjmij_Vq_Hm8A(m, port, pola("4000", "4000", "rama", "1", stability::MI_RAMY, 1));
         ASSERT_TRUE(o);
         EXPECT_EQ(m.Kontynuacja, 0);
@@ -258,9 +258,9 @@ TEST(Przyjmij_Vq_Hm9, RefusalsAndTheLengthStored) {
         core::int16 kontynuacja;
     };
     const Przypadek przypadki[] = {
-        {"no number", {"?", 3}, "", "Text1(1)", 111, 0},
-        {"no case", {"3 000", 0}, "Zwichrzenie", "", 3000, 5},
-        {"zero spacing", {"0", 3}, "Zwichrzenie", "Text1(1)", 0, 5},
+        {"no number", {"?", 3}, "UWAGA", "Text1(1)", 111, 0},
+        {"no case", {"3 000", 0}, "UWAGA", "", 3000, 5},
+        {"zero spacing", {"0", 3}, "UWAGA", "Text1(1)", 0, 5},
         {"accepted", {"2500,5", 1}, nullptr, nullptr, 2500.5f, -1},
     };
     for (const Przypadek& t : przypadki) {

@@ -166,7 +166,7 @@ TEST_F(Slup2odc_okno, OdmowyZostawiajaOknoOtwarte) {
         {"0", "5000", "-200", "Długość odcinka górnego musi być większa od zera!"},
     };
     for (const Przypadek& c : przypadki) {
-        port.oczekuj_komunikatu("UWAGA!", c.fragment);
+        port.oczekuj_komunikatu("UWAGA", c.fragment);
         wpisz_gorny(d, c.L, c.J, c.N);
         d.cmdOblicz_mi[0]->click();
         EXPECT_TRUE(d.isVisible()) << c.fragment;
@@ -184,14 +184,15 @@ TEST_F(Slup2odc_okno, BrakTablicyKomunikatIOknoZostaje) {
     ScriptedPort port;
     Slup2odc d(m, port);
     d.show();
-    port.oczekuj_komunikatu("UWAGA!", "Tablmi121_2.txt");
+    port.oczekuj_komunikatu("UWAGA", "Tablmi121_2.txt");
     wpisz_gorny(d, "3000", "5000", "-200");
     d.cmdOblicz_mi[0]->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(m.Wyboczenie.Mi[1], 0.0f);
 }
 
-// Back, and Escape likewise, returns with Slup2_powrot 1 and stores nothing.
+// Back, and Escape likewise, returns with Slup2_powrot 1 and stores no
+// factor; what was typed for the other segment is kept.
 TEST_F(Slup2odc_okno, PowrotIEscape) {
     for (bool escape : {false, true}) {
         core::Model m = dolny();
@@ -211,7 +212,10 @@ TEST_F(Slup2odc_okno, PowrotIEscape) {
         EXPECT_EQ(m.Wyboczenie.Mi[1], 0.0f);
         EXPECT_EQ(m.Slup2_przypadek[1], 18);
         EXPECT_EQ(m.Slup2_L[1], 0);
-        EXPECT_EQ(m.Slup2_pamiec_N, 0.0f);
+        // What was typed for the other segment is offered again.
+        EXPECT_EQ(m.Slup2_pamiec_L, 3000.0f);
+        EXPECT_EQ(m.Slup2_pamiec_J, 5000.0f);
+        EXPECT_EQ(m.Slup2_pamiec_N, -200.0f);
     }
 }
 

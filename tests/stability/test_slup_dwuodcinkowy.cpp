@@ -201,7 +201,7 @@ TEST_F(Slup2, OdmowyZostawiajaModelBezZmian) {
         m.Wyboczenie.Mi[0] = 0.7f;
         m.Slup2_pamiec_L = 11;
         ScriptedPort port;
-        port.oczekuj_komunikatu("UWAGA!", c.fragment);
+        port.oczekuj_komunikatu("UWAGA", c.fragment);
         EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, c.p)) << c.fragment;
         EXPECT_EQ(m.Wyboczenie.Mi[0], 0.7f);
         EXPECT_EQ(m.Slup2_pamiec_L, 11.0f);
@@ -214,11 +214,11 @@ TEST_F(Slup2, OdmowaPoAngielsku) {
     core::Model m = model(8);
     m.jezyk = 1;
     ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA!", "at least 0.04 of that of the bottom segment");
+    port.oczekuj_komunikatu("WARNING", "at least 0.04 of that of the bottom segment");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "30", "1000", "-100", "-100")));
-    port.oczekuj_komunikatu("UWAGA!", "The axial force of the upper segment must not be zero!");
+    port.oczekuj_komunikatu("WARNING", "The axial force of the upper segment must not be zero!");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "300", "1000", "0", "-100")));
-    port.oczekuj_komunikatu("UWAGA!", "The total axial force of the lower segment must not be smaller");
+    port.oczekuj_komunikatu("WARNING", "The total axial force of the lower segment must not be smaller");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "300", "1000", "-100", "-99.9")));
 }
 
@@ -228,7 +228,7 @@ TEST_F(Slup2, PustePoleOstrzezenieIOdmowa) {
     core::Model m = model(6);
     ScriptedPort port;
     port.oczekuj_komunikatu("UWAGA", "Puste pole");
-    port.oczekuj_komunikatu("UWAGA!", "Moment bezwładności odcinka dolnego musi być");
+    port.oczekuj_komunikatu("UWAGA", "Moment bezwładności odcinka dolnego musi być");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "500", "", "-100", "-100")));
 }
 
@@ -272,7 +272,7 @@ TEST_F(Slup2, BrakujacaLubKrotkaTablica) {
         if (!c.tresc.empty()) zapisz_tablice(c.tresc);
         core::Model m = model(6);
         ScriptedPort port;
-        port.oczekuj_komunikatu("UWAGA!", c.fragment);
+        port.oczekuj_komunikatu("UWAGA", c.fragment);
         EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "500", "1000", "-100", "-100")));
         EXPECT_EQ(m.Wyboczenie.Mi[0], 0.0f);
         EXPECT_NE(port.pokazane.back().find("Tablmi121_2.txt"), std::string::npos);

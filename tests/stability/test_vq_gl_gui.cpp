@@ -107,8 +107,8 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
     // shows them as whole numbers.
     ScriptedPort port;
     m.Plaszczyzna_wyboczenia = 0;
-    m.Ostatni_obrazek_konca2 = 2;
-    m.Ostatnie_rygle_konca = {1, 0};
+    m.Obrazek_konca2_plaszczyzny[0] = 2;
+    m.Rygle_konca_plaszczyzny[0] = {1, 0};
     auto gl3 = [&](const char* rodzina, const char* pozycja) {
         return [&, rodzina, pozycja](core::Model& model) {
             Vq_GL3 g(model, port);
@@ -165,7 +165,7 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
     EXPECT_EQ(b.Rygle_konca1[1], 0);
     EXPECT_FLOAT_EQ(m.Ostatni_rygiel_L, 4500);
     EXPECT_EQ(m.Ostatni_rygiel_utw, 0);
-    EXPECT_EQ(m.Ostatnie_rygle_konca[0], 1);
+    EXPECT_EQ(m.Rygle_konca_plaszczyzny[0][0], 1);
     EXPECT_EQ(folder_.wiersze("hmsys.slu").size(), 29u);
 }
 
@@ -173,7 +173,7 @@ TEST_F(Okna_ramy, GirdersAtBothEndsFillFourSlotsInOrder) {
     // Picture 0 with two girders at each end: Uklad_rygli 6, slots 0..3.
     ScriptedPort port;
     m.Plaszczyzna_wyboczenia = 1;
-    m.Ostatnie_rygle_konca = {1, 1};
+    m.Rygle_konca_plaszczyzny[1] = {1, 1};
     port.oczekuj_okna("Vq_GL2A", [&](core::Model& model) {
         EXPECT_EQ(model.Uklad_rygli, 6);
         Vq_GL2A d(model, port);
@@ -202,9 +202,10 @@ TEST_F(Okna_ramy, GirdersAtBothEndsFillFourSlotsInOrder) {
 }
 
 TEST_F(Okna_ramy, EndConditionRefusalsAndCancel) {
-    // Picture 1 remembered, then picture 0: the end-2 count is not chosen.
+    // Picture 1 remembered in this plane, then picture 0: the end-2 count
+    // is chosen (one girder), not left empty.
     ScriptedPort port;
-    m.Ostatni_obrazek_konca2 = 1;
+    m.Obrazek_konca2_plaszczyzny = {1, 1};
     Vq_GL1A w(m, port);
     // The pictures come from the program folder, one for every case.
     for (const char* n : {"Picture2(0)", "Picture2(1)", "Picture2(2)", "Picture2(6)", "Picture2(9)"})
@@ -215,11 +216,15 @@ TEST_F(Okna_ramy, EndConditionRefusalsAndCancel) {
     EXPECT_FALSE(znajdz<QGroupBox>(w, "fraDolr")->isHidden());
     EXPECT_FALSE(znajdz<QGroupBox>(w, "fraGorar")->isHidden());
     EXPECT_EQ(znajdz<app::Obrazek>(w, "Picture2(9)")->frameStyle(), QFrame::NoFrame);
-    port.oczekuj_komunikatu("Element ramy",
-                            QString::fromUtf8("Określ liczbę stężeń na 2 końcu elementu").toStdString());
+    EXPECT_TRUE(znajdz<QRadioButton>(w, "Option3")->isChecked());
+    EXPECT_EQ(m.Obrazek_konca2_plaszczyzny[m.Plaszczyzna_wyboczenia == 1 ? 1 : 0], 0);
+    // With neither end-1 count chosen, OK asks for one.
+    znajdz<QRadioButton>(w, "Option1")->setAutoExclusive(false);
+    znajdz<QRadioButton>(w, "Option1")->setChecked(false);
+    znajdz<QRadioButton>(w, "Option2")->setChecked(false);
+    port.oczekuj_komunikatu("UWAGA", QString::fromUtf8("Określ liczbę rygli na 1 końcu elementu").toStdString());
     w.cmdOK_Click();
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_EQ(m.Ostatni_obrazek_konca2, 0);
     w.reject();
     EXPECT_EQ(m.Wynik_ramy, core::WYNIK_RAMY_ANULOWANE);
 }
@@ -321,7 +326,7 @@ TEST_F(Okna_ramy, TubeGivesItsSecondMomentAndABuiltUpGirderLeavesTheFieldEmpty) 
         g.mnuPrzekroj_Click();
         g.akcja("mnuSpawany")->trigger();
         EXPECT_TRUE(znajdz<QPushButton>(g, "cmdOK")->isHidden());
-        port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8("Wybierz typ ceowników").toStdString());
+        port.oczekuj_komunikatu("Quorzel", QString::fromUtf8("Wybierz typ ceowników").toStdString());
         port.oczekuj_okna("GZ5C", [](core::Model& mm) {
             // The built-up chooser leaves the channel's row and the name.
             mm.WSKr[3] = core::int16{1};
@@ -393,12 +398,12 @@ TEST_F(Okna_ramy, BuiltUpGirdersGiveTheGirderDialogTheirSecondMoments) {
                     else w.close();  // the close box cancels
                 };
             };
-            port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8(p.komunikat).toStdString());
+            port.oczekuj_komunikatu("Quorzel", QString::fromUtf8(p.komunikat).toStdString());
             port.oczekuj_okna("GZ5C", gz5c(true));
             g.Picture1_Click(p.obrazek);
             EXPECT_EQ(znajdz<QLabel>(g, "Label4")->text(), QString::fromUtf8(p.nazwa));
             // Opened again and cancelled: the choice made stays.
-            port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8(p.komunikat).toStdString());
+            port.oczekuj_komunikatu("Quorzel", QString::fromUtf8(p.komunikat).toStdString());
             port.oczekuj_okna("GZ5C", gz5c(false));
             g.Picture1_Click(p.obrazek);
             EXPECT_EQ(znajdz<QLabel>(g, "Label4")->text(), QString::fromUtf8(p.nazwa));
@@ -445,14 +450,14 @@ TEST_F(Okna_ramy, EscapeInTheChooserLeavesTheGirderAsItWas) {
 TEST_F(Okna_ramy, ChooserOkMessages) {
     ScriptedPort port;
     Vq_GL3 g(m, port);
-    port.oczekuj_komunikatu("Quorzel ",
+    port.oczekuj_komunikatu("UWAGA",
                             QString::fromUtf8("Musisz wskazać typ przekroju\r\n(użyj menu Przekrój)").toStdString());
     g.cmdOK_Click();
     g.mnuPrzekroj_Click();
     g.akcja("mnuHP")->trigger();
     EXPECT_EQ(znajdz<QLabel>(g, "Label2(0)")->text(), "Dwuteownik HP");
     EXPECT_EQ(znajdz<QComboBox>(g, "cmbProfil")->count(), m.GdzieHD - m.GdzieHP);
-    port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8("Musisz wybrać profil!").toStdString());
+    port.oczekuj_komunikatu("UWAGA", QString::fromUtf8("Musisz wybrać profil!").toStdString());
     g.cmdOK_Click();
     EXPECT_EQ(g.result(), QDialog::Rejected);
     // "inne HE" lists the rows before the HEC block only.
@@ -502,7 +507,7 @@ TEST_F(Okna_ramy, Grabs) {
             b.cmbProfil_LostFocus();
             b.mnuPrzekroj_Click();
             b.mnuSpawany_Click();
-            port.oczekuj_komunikatu("Quorzel ", QString::fromUtf8(z.komunikat).toStdString());
+            port.oczekuj_komunikatu("Quorzel", QString::fromUtf8(z.komunikat).toStdString());
             port.oczekuj_okna("GZ5C", [&](core::Model& mm) {
                 Okno_gz5 w(mm, port, choosers::Gz5::C);
                 zrzut(w, QString("gz5c_%1_").arg(z.plik) + j);
@@ -525,8 +530,8 @@ TEST_F(Okna_ramy, OpenedByNameTheDialogsNestAndCloseTogether) {
     // Vq_GL3; the girder's OK closes the girder dialog and the end
     // conditions with it.
     app::QtPort port;
-    m.Ostatni_obrazek_konca2 = 1;
-    m.Ostatnie_rygle_konca = {0, 0};
+    m.Obrazek_konca2_plaszczyzny = {1, 1};
+    m.Rygle_konca_plaszczyzny = {};
     std::vector<std::string> widziane;
     // Each step schedules the next before it acts, as the step may open a
     // nested modal window (a timer does not fire again inside its own slot).
@@ -565,7 +570,8 @@ TEST_F(Okna_ramy, OpenedByNameTheDialogsNestAndCloseTogether) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(Okna_ramy, FieldsLetThroughOnlyNumberKeys) {
+// Every key reaches the field; the OK refuses what is no number.
+TEST_F(Okna_ramy, EveryKeyReachesAField) {
     ScriptedPort port;
     m.Uklad_rygli = 1;
     Vq_GL2A d(m, port);
@@ -575,6 +581,6 @@ TEST_F(Okna_ramy, FieldsLetThroughOnlyNumberKeys) {
         QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(pole, &k);
     }
-    EXPECT_EQ(pole->text(), "12,5");
-    EXPECT_EQ(port.sygnaly, 3);
+    EXPECT_EQ(pole->text(), "1a2,5 x");
+    EXPECT_EQ(port.sygnaly, 0);
 }

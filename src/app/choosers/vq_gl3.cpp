@@ -63,7 +63,7 @@ void Vq_GL3::Form_Load() {
     Kod_rygla_przed_ = m_.Kod_rygla;
     Tryb_rygla_przed_ = m_.Tryb_rygla;
     m_.Rygiel_zatwierdzony = 0;
-    setWindowTitle("Quorzel ");
+    setWindowTitle(m_.jezyk == 1 ? "Girder section" : QString::fromUtf8("Przekrój rygla"));
     setFixedSize(540, 352);
 
     menu_ = new QMenuBar(this);
@@ -156,7 +156,6 @@ void Vq_GL3::Form_Load() {
     cmbProfil_->hide();
     QFont pogrubiona = font();
     pogrubiona.setBold(true);
-    auto* filtr = new app::Filtr_liczb(port_, this);
     for (int i = 0; i < LICZBA_POL; ++i) {
         Label2_[static_cast<std::size_t>(i)] = new QLabel(this);
         Label2_[static_cast<std::size_t>(i)]->setObjectName(QString("Label2(%1)").arg(i));
@@ -166,7 +165,6 @@ void Vq_GL3::Form_Load() {
         Text1_[static_cast<std::size_t>(i)]->setObjectName(QString("Text1(%1)").arg(i));
         Text1_[static_cast<std::size_t>(i)]->setGeometry(420, 64 + 34 * i, 100, 26);
         Text1_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight);
-        Text1_[static_cast<std::size_t>(i)]->installEventFilter(filtr);
         Text1_[static_cast<std::size_t>(i)]->hide();
     }
     cmdOK_ = new QPushButton("O&K", this);
@@ -175,6 +173,12 @@ void Vq_GL3::Form_Load() {
     cmdOK_->setGeometry(420, 306, 100, 32);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &Vq_GL3::cmdOK_Click);
+    // Cancel leaves the girder as it was, as Escape and the close box do.
+    cmdCancel_ = new QPushButton(QString::fromUtf8("Anuluj"), this);
+    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_->setGeometry(310, 306, 100, 32);
+    cmdCancel_->setAutoDefault(false);
+    connect(cmdCancel_, &QPushButton::clicked, this, &Vq_GL3::reject);
 
     for (int k = 1; k <= 4; ++k) m_.WSKr[static_cast<std::size_t>(k)] = zero();
     Belka_mod::Centruj_forme(*this);
@@ -208,7 +212,7 @@ void Vq_GL3::Rodzina_Click(int numer) {
     m_.WSKr[1] = core::int16{1};
     m_.WSKr[2] = core::int16{1};
     m_.WSKr[3] = static_cast<core::int16>(r.numer);
-    if (!l.blad.empty()) port_.komunikat(l.blad, choosers::TYTUL_WYBORU, core::Ikona::Wykrzyknik);
+    if (!l.blad.empty()) port_.komunikat(l.blad, choosers::Tytul_wyboru(m_.jezyk), core::Ikona::Wykrzyknik);
 }
 
 void Vq_GL3::pokaz_pola(const std::string& kod) {
@@ -269,8 +273,8 @@ void Vq_GL3::Picture1_Click(int indeks) {
     // Built up of two rolled profiles, chosen in the built-up chooser.
     const bool skrzynka = std::string(k->kod) == "sksc";
     m_.Kod_rygla = k->kod;
-    port_.komunikat(skrzynka ? "Wybierz typ ceowników" : "Wybierz typ dwuteowników", choosers::TYTUL_WYBORU,
-                    core::Ikona::Wykrzyknik);
+    port_.komunikat(skrzynka ? "Wybierz typ ceowników" : "Wybierz typ dwuteowników", choosers::TYTUL_PROGRAMU,
+                    core::Ikona::Informacja);
     // The built-up chooser names the girder and gives its second moments
     // when it closes with OK; cancelled, it leaves the earlier choice.
     const std::string nazwa_przed = m_.Vq_GL3_Label4;

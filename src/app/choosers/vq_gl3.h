@@ -1,8 +1,8 @@
 // The girder section chooser: a rolled I-section from a catalogue family,
 // a circular tube, a welded or built-up shape, or a multi-branch section.
 // OK checks the choice and records it in the girder descriptor WSKr, with
-// the girder's second moments where the section gives them. Escape and the
-// close box cancel and leave the descriptor as it was.
+// the girder's second moments where the section gives them. Cancel,
+// Escape and the close box leave the descriptor as it was.
 #pragma once
 
 #include <array>
@@ -74,4 +74,5 @@ private:
     std::array<QLineEdit*, 6> Text1_{};
     QLabel* Label4_;
     QPushButton* cmdOK_;
+    QPushButton* cmdCancel_;
 };

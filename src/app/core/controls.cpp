@@ -290,22 +290,6 @@ QSize Lista_obrazow::rozmiar(int k) const {
     return rysunki_[static_cast<size_t>(k - 1)].rozmiar;
 }
 
-bool Filtr_liczb::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && k->key() != Qt::Key_Backspace &&
-            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QChar c = t.at(0);
-            if (!(c.isDigit() && c.unicode() < 128) && c != '-' && c != '+' && c != '.' && c != ',') {
-                port_.sygnal();
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(o, e);
-}
-
 void Przejdz_do_pola(QWidget& okno, const core::Odmowa& o) {
     if (o.kontrolka.empty()) return;
     auto* w = okno.findChild<QWidget*>(QString::fromStdString(o.kontrolka));

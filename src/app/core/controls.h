@@ -141,21 +141,6 @@ private:
     std::vector<Rysunek> rysunki_;
 };
 
-// The key filter of numeric fields: passes only the digits, "-", "+",
-// ".", "," and Backspace of the typed characters; any other character is
-// dropped with a beep. Keys that type nothing (arrows, Tab, Delete,
-// Enter) and shortcuts keep their work. Install it on each field.
-class Filtr_liczb : public QObject {
-public:
-    Filtr_liczb(core::Port& port, QObject* rodzic) : QObject(rodzic), port_(port) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    core::Port& port_;
-};
-
 // After a refused OK: the field the refusal names, a child of `okno`,
 // takes the focus (its text selected when the refusal says so). A
 // refusal that names no field leaves the focus where it is.

@@ -33,14 +33,12 @@ GM8InStal::GM8InStal(core::Model& model, core::Port& port, QWidget* parent)
     nazwa->setBuddy(Text1);
 
     auto* siatka = new QGridLayout;
-    auto* filtr = new app::Filtr_liczb(port_, this);
     const char* etykiety[3] = {"fd=", "fy=", "Rm="};
     for (int i = 0; i < 3; ++i) {
         Text2[i] = new QLineEdit(this);
         Text2[i]->setObjectName(QString("Text2(%1)").arg(i));
         Text2[i]->setAlignment(Qt::AlignRight);
         Text2[i]->setMaximumWidth(90);
-        Text2[i]->installEventFilter(filtr);
         auto* l = new QLabel(etykiety[i], this);
         auto* j = new QLabel("N/mm2", this);
         siatka->addWidget(l, i, 0);

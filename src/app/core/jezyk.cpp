@@ -126,6 +126,8 @@ const Para FRAZY[] = {
     {"Skręcanie!", "Torsion!"},
     {"Poza zakresem tej wersji programu", "Out of scope of this program version"},
     {"Poza zakresem PN-EN 1993-1-3", "Out of scope of PN-EN 1993-1-3"},
+    {"Słup dwuodcinkowy: odcinek górny i dolny o różnych przekrojach",
+     "Stepped column: an upper and a bottom segment of different sections"},
     {"PN-EN 1993-1-3nie przewiduje czystego zginania rury okrągłej",
      "PN-EN 1993-1-3 does not provide for pure bending of a circular tube"},
     {"PN-EN 1993-1-3nie przewiduje czystego zginania tego profilu",
@@ -196,21 +198,21 @@ const Para FRAZY[] = {
     {"wg PN Zał.1 p.3.2 dla podparcia widełkowego można przyjąć 1.0",
      "for a fork support 1.0 may be taken (PN Annex 1 cl. 3.2)"},
     {"Sztywność elementu ramy", "Stiffness of the frame member"},
-    {"Ile stężeń na końcu 1", "Number of girders at end 1"},
-    {"Ile stężeń na końcu 2", "Number of girders at end 2"},
-    {"Określ liczbę stężeń na 1 końcu elementu", "Give the number of girders at end 1 of the member"},
-    {"Określ liczbę stężeń na 2 końcu elementu", "Give the number of girders at end 2 of the member"},
+    {"Ile rygli na końcu 1", "Number of girders at end 1"},
+    {"Ile rygli na końcu 2", "Number of girders at end 2"},
+    {"Określ liczbę rygli na 1 końcu elementu", "Give the number of girders at end 1 of the member"},
+    {"Określ liczbę rygli na 2 końcu elementu", "Give the number of girders at end 2 of the member"},
     {"Element ramy", "Frame member"},
     {"Elementy ramy", "Frame members"},
-    {"Określenie momentu bezwładności stężenia", "Second moment of area of the girder"},
+    {"Określenie momentu bezwładności rygla", "Second moment of area of the girder"},
     {"Okreslenie momentu bezwładności stężenia", "Second moment of area of the girder"},
     {"Jeszcze nie działa! Przepraszamy!", "Not available yet. Sorry!"},
     {"Obrót o 90 stopni", "Turned by 90 degrees"},
     {".. w stosunku do obecnego położenia", ".. from the present position"},
     {"Usztywnienia elementu ramy", "Girders of the frame member"},
-    {"Długość stężenia [mm]", "Girder length [mm]"},
-    {"Moment bezwładności stężenia [cm4]", "Girder second moment of area [cm4]"},
-    {"Podparcie drugiego końca stężenia", "Support of the girder's far end"},
+    {"Długość rygla [mm]", "Girder length [mm]"},
+    {"Moment bezwładności rygla [cm4]", "Girder second moment of area [cm4]"},
+    {"Podparcie drugiego końca rygla", "Support of the girder's far end"},
     {"Wskaż sposób podparcia drugiego końca stężenia", "Choose the support of the girder's far end"},
     {"Zła długość stężenia", "Wrong girder length"},
     {"Zły moment bezwładności stężenia", "Wrong girder second moment of area"},
@@ -256,6 +258,9 @@ const Para FRAZY[] = {
     {"Musisz wybrać profil!", "You have to choose a section!"},
     {"Musisz wskazać typ przekroju", "You have to choose a kind of section"},
     {"(użyj menu Przekrój)", "(use the menu Section)"},
+    {"I-Pocien.", "Thin-walled I"},
+    {"inne HE", "other HE"},
+    {"Belka ciągła", "Continuous beam"},
     {"Wymiary przekraczają dopuszczalny zakres", "The dimensions exceed the allowed range"},
     {"&Przekrój", "&Section"},
     {"&Walcowany", "&Rolled"},
@@ -466,7 +471,7 @@ const QRegularExpression& slowa_polskie() {
                        "Zamocowanie|Jedno|Dwa|Kontynuacja|Kontymuacja|Oblicz|Plik|pliku|Brak|jest|nie|lub|oraz|"
                        "musi|Wysoki|Normalny|Pocieniony|Ekonomiczny|Teowy|Spawany|Walcowany|Wielogaleziowy|"
                        "Przekroj|Podglad|Komentarz|Naglowki|Dalej|Zrezygnuj|Profilowane|ramy|Skrzynka|"
-                       "Zwichrzenie|Obliczenia|testowe|Sprawdz|Popraw|Wpisz|dla|przez)\\b"));
+                       "Zwichrzenie|Obliczenia|testowe|Sprawdz|Popraw|Wpisz|dla|przez|inne|Pocien|Zivo|Dovedad)\\b"));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "vq_tytul.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,12 +59,14 @@ Vq_Tytul::Vq_Tytul(core::Model& model, QWidget* parent) : Okno_bez_anulowania(pa
     przyciski->addStretch(1);
     Przyciski_dalej(this, przyciski, "cmdDalej", {}, gb ? 1 : 0, cmdDalej_);
     for (QPushButton* b : cmdDalej_) connect(b, &QPushButton::clicked, this, &Vq_Tytul::cmdDalej_Click);
+    cmdDalej_[gb ? 1 : 0]->setDefault(true);  // Return continues
     siatka->addLayout(przyciski, 2, 0, 1, 3);
 
     // Loading.
     Text1_[0]->setText(QString::fromStdString(m_.Tytul_1));
     Text1_[1]->setText(QString::fromStdString(m_.Tytul_2));
     setWindowTitle(gb ? "Headings editor" : "Edycja nagłówków");
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
     adjustSize();
     Centruj_na_ekranie(this);
 }
@@ -74,6 +77,14 @@ void Vq_Tytul::Command3_Click() { Text1_[1]->clear(); }
 void Vq_Tytul::cmdDalej_Click() {
     m_.Tytul_2 = Text1_[1]->text().toStdString();
     m_.Tytul_1 = Text1_[0]->text().toStdString();
+    zamknij();
+}
+
+// Escape and the close box: the titles stay as they were.
+void Vq_Tytul::reject() { zamknij(); }
+
+void Vq_Tytul::closeEvent(QCloseEvent* e) {
+    e->ignore();
     zamknij();
 }
 

@@ -1,4 +1,5 @@
-// The headings editor: the two title lines of the page header.
+// The headings editor: the two title lines of the page header. Continue
+// (or Return) takes them; Escape and the close box leave them as they were.
 #pragma once
 
 #include "ikony_raportu.h"
@@ -21,6 +22,10 @@ public slots:
     void Command2_Click();
     void Command3_Click();
     void cmdDalej_Click();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     core::Model& m_;

@@ -250,6 +250,13 @@ void Slup2odc::cmdOblicz_mi_Click() {
 }
 
 void Slup2odc::cmdWroc_Click() {
+    stability::Pola_slupa2 pola;
+    for (int i = 0; i < 2; ++i) {
+        pola.L[i] = s(Text1[i]->text());
+        pola.J[i] = s(Text2[i]->text());
+        pola.N[i] = s(Text3[i]->text());
+    }
+    stability::Zapamietaj_slup2(model_, pola);
     model_.Slup2_powrot = 1;
     zamkniety_ = true;
     QDialog::reject();

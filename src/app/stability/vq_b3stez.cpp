@@ -95,6 +95,7 @@ Vq_B3stez::Vq_B3stez(core::Model& model, core::Port& port, QWidget* parent)
     calosc->addLayout(dol);
 
     Wyjscie([this] { cmdWroc_Click(); });
+    Potwierdzenie([this] { cmdOK_Click(); });
     Form_Load();
     connect(cmbCharobcy, &QComboBox::currentIndexChanged, this, [this](int) { cmbCharobcy_Click(); });
 }
@@ -142,7 +143,10 @@ void Vq_B3stez::cmdOK_Click() {
     pola.Text2_A = Text2[1]->text().toStdString();
     pola.Text2_B = Text2[2]->text().toStdString();
     pola.Text2_przeslo = Text2[0]->text().toStdString();
-    stability::Przyjmij_Vq_B3stez(model_, port_, pola);
+    if (const auto odmowa = stability::Przyjmij_Vq_B3stez(model_, port_, pola)) {
+        app::Przejdz_do_pola(*this, *odmowa);
+        return;
+    }
     Zamknij();
 }
 

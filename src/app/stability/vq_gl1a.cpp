@@ -55,7 +55,7 @@ void Vq_GL1A::Form_Load() {
     Label1_ = new QLabel(this);
     Label1_->setObjectName("Label1");
     Label1_->setFont(pogrubiona);
-    Label1_->setGeometry(16, 10, 260, 20);
+    Label1_->setGeometry(16, 10, 464, 20);
     // Buckling about y is in plane xz, as the report says.
     Label1_->setText(QString::fromUtf8(
         p == 0 ? (gb ? "In plane xz (buckling about y)" : "W płaszczyźnie xz (wyboczenie względem osi y)")
@@ -80,7 +80,8 @@ void Vq_GL1A::Form_Load() {
     Label2_ = new QLabel(ramka_);
     Label2_->setObjectName("Label2");
     Label2_->setGeometry(10, 4, 450, 18);
-    Label2_->setText(gb ? "Out of scope of PN-EN 1993-1-3" : "Poza zakresem PN-EN 1993-1-3");
+    Label2_->setText(gb ? "Stepped column: an upper and a bottom segment of different sections"
+                        : QString::fromUtf8("Słup dwuodcinkowy: odcinek górny i dolny o różnych przekrojach"));
     for (int i = 6; i <= 9; ++i) nowy_obrazek(i, ramka_, 14 + 114 * (i - 6), 28);
 
     fraGorar_ = new QGroupBox(this);
@@ -119,8 +120,8 @@ void Vq_GL1A::Form_Load() {
 
     // Captions by language; the cancel button of the language shows.
     setWindowTitle(QString::fromUtf8(gb ? "Stiffness of the frame member" : "Sztywność elementu ramy"));
-    fraGorar_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 1" : "Ile stężeń na końcu 1"));
-    fraDolr_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 2" : "Ile stężeń na końcu 2"));
+    fraGorar_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 1" : "Ile rygli na końcu 1"));
+    fraDolr_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 2" : "Ile rygli na końcu 2"));
     for (QRadioButton* o : {Option1_, Option3_}) o->setText(QString::fromUtf8(gb ? "One" : "Jedno"));
     for (QRadioButton* o : {Option2_, Option4_}) o->setText(QString::fromUtf8(gb ? "Two" : "Dwa"));
     cmdCancel_[0]->setVisible(!gb);
@@ -132,18 +133,23 @@ void Vq_GL1A::Form_Load() {
     auto& w = m_.Wyboczenie;
     w.Zapas_I1[p] = w.Zapas_I2[p] = 0;
     w.Zapas_S1[p] = w.Zapas_S2[p] = w.Zapas_S3[p] = w.Zapas_S4[p] = 0;
-    int b = m_.Ostatni_obrazek_konca2;
+    // Each plane offers its own last choices; a plane not yet set up
+    // starts from the first case.
+    int b = m_.Obrazek_konca2_plaszczyzny[static_cast<std::size_t>(p)];
     if (!stability::Obrazek_konca2(b)) b = 0;
     obramuj(b);
     m_.Warunki_koncow[1] = static_cast<core::int16>(b);
     if (b > 2) fraGorar_->hide();
-    (m_.Ostatnie_rygle_konca[0] == 1 ? Option2_ : Option1_)->setChecked(true);
-    if (b == 0) {
-        fraDolr_->show();
-        (m_.Ostatnie_rygle_konca[1] == 1 ? Option4_ : Option3_)->setChecked(true);
-    }
+    const auto& rygle = m_.Rygle_konca_plaszczyzny[static_cast<std::size_t>(p)];
+    (rygle[0] == 1 ? Option2_ : Option1_)->setChecked(true);
+    // End 2's count is set even when its box is hidden, so that choosing
+    // the case that shows it finds a count chosen.
+    (rygle[1] == 1 ? Option4_ : Option3_)->setChecked(true);
+    if (b == 0) fraDolr_->show();
     Belka_mod::Centruj_forme(*this);
 }
+
+std::size_t Vq_GL1A::plaszczyzna() const { return m_.Plaszczyzna_wyboczenia == 1 ? 1 : 0; }
 
 void Vq_GL1A::obramuj(int indeks) {
     for (int i = 0; i < 10; ++i) {
@@ -158,6 +164,7 @@ void Vq_GL1A::Picture2_Click(int indeks) {
     if (!stability::Obrazek_konca2(indeks)) return;
     m_.Warunki_koncow[1] = static_cast<core::int16>(indeks);
     m_.Ostatni_obrazek_konca2 = static_cast<core::int16>(indeks);
+    m_.Obrazek_konca2_plaszczyzny[plaszczyzna()] = static_cast<core::int16>(indeks);
     fraGorar_->show();
     if (indeks == 0) fraDolr_->show();
     else fraDolr_->hide();
@@ -178,23 +185,25 @@ void Vq_GL1A::cmdOK_Click() {
         accept();
         return;
     }
-    const std::string tytul = gb ? "Frame member" : "Element ramy";
+    const std::string tytul = gb ? "WARNING" : "UWAGA";
     int n1 = 0;
-    if (Option2_->isChecked()) n1 = 2, m_.Ostatnie_rygle_konca[0] = 1;
-    else if (Option1_->isChecked()) n1 = 1, m_.Ostatnie_rygle_konca[0] = 0;
+    auto& rygle = m_.Rygle_konca_plaszczyzny[plaszczyzna()];
+    m_.Obrazek_konca2_plaszczyzny[plaszczyzna()] = static_cast<core::int16>(b);
+    if (Option2_->isChecked()) n1 = 2, m_.Ostatnie_rygle_konca[0] = rygle[0] = 1;
+    else if (Option1_->isChecked()) n1 = 1, m_.Ostatnie_rygle_konca[0] = rygle[0] = 0;
     else {
         port_.komunikat(
-            gb ? "Give the number of girders at end 1 of the member" : "Określ liczbę stężeń na 1 końcu elementu",
+            gb ? "Give the number of girders at end 1 of the member" : "Określ liczbę rygli na 1 końcu elementu",
             tytul);
         return;
     }
     int n2 = 0;
     if (b == 0) {
-        if (Option4_->isChecked()) n2 = 2, m_.Ostatnie_rygle_konca[1] = 1;
-        else if (Option3_->isChecked()) n2 = 1, m_.Ostatnie_rygle_konca[1] = 0;
+        if (Option4_->isChecked()) n2 = 2, m_.Ostatnie_rygle_konca[1] = rygle[1] = 1;
+        else if (Option3_->isChecked()) n2 = 1, m_.Ostatnie_rygle_konca[1] = rygle[1] = 0;
         else {
             port_.komunikat(
-                gb ? "Give the number of girders at end 2 of the member" : "Określ liczbę stężeń na 2 końcu elementu",
+                gb ? "Give the number of girders at end 2 of the member" : "Określ liczbę rygli na 2 końcu elementu",
                 tytul);
             return;
         }

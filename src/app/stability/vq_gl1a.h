@@ -38,6 +38,7 @@ public slots:
 
 protected:
 private:
+    std::size_t plaszczyzna() const;
     void Form_Load();
     void obramuj(int indeks);
 

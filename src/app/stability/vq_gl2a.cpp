@@ -69,25 +69,24 @@ void Vq_GL2A::Form_Load() {
     Label5_ = new QLabel(this);
     Label5_->setObjectName("Label5");
     Label5_->setGeometry(16, 80, 300, 22);
-    auto* filtr = new app::Filtr_liczb(port_, this);
     for (int i = 0; i < 2; ++i) {
         Text1_[i] = new QLineEdit("3000", this);
         Text1_[i]->setObjectName(QString("Text1(%1)").arg(i));
         Text1_[i]->setGeometry(330, 44 + 34 * i, 120, 26);
         Text1_[i]->setAlignment(Qt::AlignRight);
-        Text1_[i]->installEventFilter(filtr);
     }
     cmdObliczJ_ = new QPushButton(
-        QString::fromUtf8(gb ? "Second moment of area of the girder" : "Określenie momentu bezwładności stężenia"),
-        this);
+        QString::fromUtf8(gb ? "Second moment of area of the girder" : "Określenie momentu bezwładności rygla"), this);
     cmdObliczJ_->setObjectName("cmdObliczJ");
-    cmdObliczJ_->setToolTip(QString::fromUtf8("Jeszcze nie działa! Przepraszamy!"));
-    cmdObliczJ_->setGeometry(16, 116, 300, 28);
+    cmdObliczJ_->setToolTip(
+        QString::fromUtf8(gb ? "Choose the girder's section from the catalogues or by its dimensions"
+                             : "Wybierz przekrój rygla z katalogów lub podaj jego wymiary"));
+    cmdObliczJ_->setGeometry(16, 116, 280, 28);
     connect(cmdObliczJ_, &QPushButton::clicked, this, &Vq_GL2A::cmdObliczJ_Click);
     chkObrot_ = new QCheckBox(QString::fromUtf8("Obrót o 90 stopni"), this);
     chkObrot_->setObjectName("chkObrot");
     chkObrot_->setToolTip(".. w stosunku do obecnego położenia");
-    chkObrot_->setGeometry(330, 118, 130, 24);
+    chkObrot_->setGeometry(304, 118, 160, 24);
     connect(chkObrot_, &QCheckBox::clicked, this, &Vq_GL2A::chkObrot_Click);
 
     Frame1_ = new QGroupBox(this);
@@ -125,10 +124,9 @@ void Vq_GL2A::Form_Load() {
     // Captions.
     setWindowTitle(QString::fromUtf8(gb ? "Girders of the frame member" : "Usztywnienia elementu ramy") + " - " +
                    app::statecznosc::Plaszczyzna_wyboczenia(m_.Plaszczyzna_wyboczenia == 1 ? 1 : 0, m_.jezyk));
-    Label4_->setText(QString::fromUtf8(gb ? "Girder length [mm]" : "Długość stężenia [mm]"));
-    Label5_->setText(
-        QString::fromUtf8(gb ? "Girder second moment of area [cm4]" : "Moment bezwładności stężenia [cm4]"));
-    Frame1_->setTitle(QString::fromUtf8(gb ? "Support of the girder's far end" : "Podparcie drugiego końca stężenia"));
+    Label4_->setText(QString::fromUtf8(gb ? "Girder length [mm]" : "Długość rygla [mm]"));
+    Label5_->setText(QString::fromUtf8(gb ? "Girder second moment of area [cm4]" : "Moment bezwładności rygla [cm4]"));
+    Frame1_->setTitle(QString::fromUtf8(gb ? "Support of the girder's far end" : "Podparcie drugiego końca rygla"));
     Option1_->setText(QString::fromUtf8(gb ? "Pinned" : "Przegub"));
     Option2_->setText(QString::fromUtf8(gb ? "Fixed" : "Zamocowanie"));
     const auto podpisy = stability::Podpisy(slot(), m_.jezyk);

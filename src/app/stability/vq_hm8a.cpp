@@ -36,7 +36,6 @@ Vq_Hm8A::Vq_Hm8A(core::Model& model, core::Port& port, QWidget* parent)
     : Okno_zatrzymania(parent), model_(model), port_(port) {
     setObjectName("Vq_Hm8A");
     setFont(st::Czcionka(8.25));
-    auto* filtr = new st::Filtr_liczb(port_, this);
 
     auto* calosc = new QVBoxLayout(this);
     calosc->setContentsMargins(12, 12, 12, 12);
@@ -55,7 +54,6 @@ Vq_Hm8A::Vq_Hm8A(core::Model& model, core::Port& port, QWidget* parent)
         Text1[p]->setObjectName(QString("Text1(%1)").arg(p));
         Text1[p]->setFixedWidth(96);
         Text1[p]->setAlignment(Qt::AlignRight);
-        Text1[p]->installEventFilter(filtr);
         Text2[p] = new QLineEdit(this);
         Text2[p]->setObjectName(QString("Text2(%1)").arg(p));
         Text2[p]->setFixedWidth(96);
@@ -145,6 +143,7 @@ Vq_Hm8A::Vq_Hm8A(core::Model& model, core::Port& port, QWidget* parent)
     for (auto* b : cmdCancel) connect(b, &QToolButton::clicked, this, &Vq_Hm8A::cmdCancel_Click);
     calosc->addLayout(dol);
     Wyjscie([this] { cmdCancel_Click(); });
+    Potwierdzenie([this] { cmdOK_Click(); });
 
     Form_Load();
 }

@@ -69,7 +69,6 @@ Vq_Hm9::Vq_Hm9(core::Model& model, core::Port& port, QWidget* parent)
     Text1[1]->setObjectName("Text1(1)");
     Text1[1]->setFixedWidth(90);
     Text1[1]->setAlignment(Qt::AlignRight);
-    Text1[1]->installEventFilter(new st::Filtr_liczb(port_, this));
     Label3 = new QLabel("mm", this);
     Label3->setObjectName("Label3");
     dlugosc->addStretch(1);
@@ -97,6 +96,7 @@ Vq_Hm9::Vq_Hm9(core::Model& model, core::Port& port, QWidget* parent)
     calosc->addLayout(dol);
 
     Wyjscie([this] { cmdCancel_Click(); });
+    Potwierdzenie([this] { cmdOK_Click(); });
     Form_Load();
 }
 

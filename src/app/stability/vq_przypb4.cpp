@@ -50,6 +50,8 @@ Vq_PrzypB4::Vq_PrzypB4(core::Model& model, QWidget* parent) : Okno_zatrzymania(p
     calosc->addLayout(siatka);
     for (auto* b : cmdOK) connect(b, &QToolButton::clicked, this, &Vq_PrzypB4::cmdOK_Click);
     for (auto* b : cmdCancel) connect(b, &QToolButton::clicked, this, &Vq_PrzypB4::cmdCancel_Click);
+    Wyjscie([this] { cmdCancel_Click(); });
+    Potwierdzenie([this] { cmdOK_Click(); });
     Form_Load();
 }
 

@@ -1,7 +1,6 @@
 // Pieces shared by the member-stability dialogs: their font, the pictures
 // they load from the program folder, the language pairs of picture
-// buttons, the key filter of the numeric fields and a push button whose
-// caption wraps.
+// buttons and a push button whose caption wraps.
 #pragma once
 
 #include <array>
@@ -40,9 +39,6 @@ std::array<Przycisk_obrazkowy*, 2> Para_przyciskow(QWidget* rodzic, QBoxLayout* 
 // The plane of buckling p as the report names it: buckling about y (p = 0)
 // is in plane xz, about z (p = 1) in plane xy.
 QString Plaszczyzna_wyboczenia(int p, int jezyk);
-
-// The key filter of the numeric fields is app::Filtr_liczb (app/core/controls.h).
-using app::Filtr_liczb;
 
 // A push button whose caption wraps onto more lines when it is wider than
 // the button; text() keeps the whole caption. An underlined font marks the
