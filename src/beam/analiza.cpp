@@ -102,7 +102,9 @@ bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& 
                 v = w, x = gdzie;
                 return;
             }
-            const double tol = 1e-9 * std::max(std::fabs(v), std::fabs(w));
+            // Relative to the values, and never below 1e-9 (kN, kNm, mm): a
+            // value of round-off beside a true 0 does not move the place.
+            const double tol = std::max(1e-9, 1e-9 * std::max(std::fabs(v), std::fabs(w)));
             if (najwieksze ? w > v + tol : w < v - tol) v = w, x = gdzie;
         }
     };
@@ -215,7 +217,9 @@ Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
                     gdzie(w.x_Ugiecie_max);
     t.Ugiecie_min = (en ? "Least deflection = " : "Minimalne ugięcie = ") + f(b.Ugiecie_min, "### ##0.00") + " mm" +
                     gdzie(w.x_Ugiecie_min);
-    const bool ujemna = std::fabs(w.Vmin) >= std::fabs(w.Vmax);
+    // Of equal magnitudes but for round-off the negative one, as the sign
+    // of the larger would otherwise follow the last digits.
+    const bool ujemna = std::fabs(w.Vmin) >= std::fabs(w.Vmax) - std::max(1e-9, 1e-9 * std::fabs(w.Vmax));
     const double v = ujemna ? std::fabs(w.Vmin) : std::fabs(w.Vmax);
     t.Vext = (en ? "Extreme shear force = " : "Extremalna siła poprzeczna = ") + f(v, "## ##0.00") + " kN" +
              gdzie(ujemna ? w.x_Vmin : w.x_Vmax);

@@ -70,7 +70,8 @@ void Linie_sztywnosci(Kontekst& k, int p) {
     if (!s.ok) return;
     const auto& w = m.Wyboczenie;
     const bool przechylowa = w.Rama[p] == 1;
-    // K_c = I_y / L = 8 356 / 400.0 = 20.89 cm3
+    auto tekst = [&](const std::string& t) { k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, t); };
+    // K_c = I_y / L = 25 166 / 400.0 = 62.91 cm3
     linia(k, "29.", "K");
     indeks_bloku(k, "c", " = I");
     k.plik.indeks(indeks(p), Indeks::Duzy, true);
@@ -79,72 +80,53 @@ void Linie_sztywnosci(Kontekst& k, int p) {
                   true);
     jednostka(k, "3", en ? "   (I in cm4, L in cm)" : "   (I w cm4, L w cm)");
     y += 4;
+    // girder 1 of end 1: K = 1.00 · 23 128 / 600.0 = 38.55 cm3 (far end fixed)
     bool pol_przegubu = false;
     for (const stability::Rygiel_ramy& r : s.rygle) {
         const int koniec = r.slot < 2 ? 1 : 2;
         const int nr = r.slot % 2 + 1;
         linia(k, "29.",
               (en ? "girder " : "rygiel ") + std::to_string(nr) + (en ? " of end " : " końca ") +
-                  std::to_string(koniec) + ": K = " + F(r.c, "0.00") + " · I/L = " + F(r.c, "0.00") + " · " +
-                  F(r.I, "### ### ##0") + " / " + F(r.L / 10, "## ##0.0") + " = " + F(r.K, "### ##0.00"));
-        jednostka(k, "3",
-                  r.koniec == 2 ? (en ? "  (far end fixed)" : "  (drugi koniec utwierdzony)")
-                                : (en ? "  (far end pinned)" : "  (drugi koniec przegubowy)"));
+                  std::to_string(koniec) + ": K = " + F(r.c, "0.00") + " · " + F(r.I, "### ### ##0") + " / " +
+                  F(r.L / 10, "## ##0.0") + " = " + F(r.K, "### ##0.00"));
+        jednostka(k, "3", "");
         y += 4;
         pol_przegubu = pol_przegubu || (przechylowa && r.koniec == 1);
     }
     if (pol_przegubu) {
         linia(k, "29.",
-              en ? "A pinned far end in a sway frame is taken as 0.5 I/L, not the girder's own 0.75 I/L:"
-                 : "Przegubowy drugi koniec w ramie przechyłowej: 0.5 I/L zamiast 0.75 I/L rygla,");
-        y += 4;
-        linia(k, "29.",
-              en ? "a softer girder, a larger mu, on the safe side."
-                 : "rygiel mniej sztywny, większe mi: po stronie bezpiecznej.");
+              en ? "0.5 I/L in place of the girder's own 0.75 I/L: a softer girder, a larger factor, safe side."
+                 : "0.5 I/L zamiast 0.75 I/L rygla: rygiel mniej sztywny, większy współczynnik, bezpiecznie.");
         y += 4;
     }
-    // eta_1 = K_c / (K_c + sum K_1) = ... (at least 0.3)
-    auto eta = [&](int nr, double suma, double wartosc, const std::string& uwaga) {
-        linia(k, "29.", "");
-        k.plik.grecka(ETA, GRECKA_MU);
-        indeks_bloku(k, std::to_string(nr), " = max(0.3; K");
-        k.plik.indeks("c", Indeks::Duzy, true);
-        k.plik.powrot(" / (K", true);
-        k.plik.indeks("c", Indeks::Duzy, true);
-        k.plik.powrot(" + " + std::string(en ? "sum K" : "suma K") + ")) = max(0.3; " + F(s.Kc, "### ##0.00") + " / " +
-                          F(s.Kc + suma, "### ##0.00") + ") = " + F(wartosc, "0.000") + uwaga,
-                      true);
-        y += 4;
+    // eta1 = 62.91 / (62.91 + 38.55) = 0.620,   eta2 = ... (eta = K_c / (K_c + sum K), at least 0.3)
+    auto eta = [&](int nr, double suma, double wartosc) {
+        k.plik.grecka(ETA);
+        tekst(std::to_string(nr) + " = " + F(s.Kc, "### ##0.00") + " / (" + F(s.Kc, "### ##0.00") + " + " +
+              F(suma, "### ##0.00") + ") = " + F(wartosc, "0.000"));
     };
-    eta(1, s.suma1, s.eta1, "");
-    const std::string baza =
-        s.podparcie_konca2 == 1   ? (en ? "   (pinned base: sum K = 0)" : "   (podstawa przegubowa: suma K = 0)")
-        : s.podparcie_konca2 == 2 ? (en ? "   (clamped base taken as K = K_c, on the safe side of eta = 0)"
-                                        : "   (podstawę utwierdzoną przyjęto jako K = K_c, bezpieczniej niż eta = 0)")
-                                  : std::string();
-    eta(2, s.suma2, s.eta2, baza);
-    // mu from eta_1 and eta_2, with s = eta_1 + eta_2, q = eta_1 eta_2.
+    linia(k, "29.", "");
+    eta(1, s.suma1, s.eta1);
+    tekst(",   ");
+    eta(2, s.suma2, s.eta2);
+    tekst(en ? "   (at least 0.3)" : "   (nie mniej niż 0.3)");
+    y += 4;
+    if (s.podparcie_konca2 != 0) {
+        linia(k, "29.",
+              s.podparcie_konca2 == 1
+                  ? (en ? "end 2: a pinned base, sum K = 0" : "koniec 2: podstawa przegubowa, suma K = 0")
+                  : (en ? "end 2: a clamped base taken as K = K_c, on the safe side of eta = 0"
+                        : "koniec 2: podstawa utwierdzona przyjęta jako K = K_c, bezpieczniej niż eta = 0"));
+        y += 4;
+    }
+    // mu from eta1 and eta2, with s = eta1 + eta2, q = eta1 eta2.
     const double su = s.eta1 + s.eta2, il = s.eta1 * s.eta2;
     linia(k, "29.", "");
     k.plik.grecka(Grecka::mi, GRECKA_MU);
-    indeks_bloku(k, indeks(p),
-                 przechylowa ? " = sqrt[(1 - 0.2 s - 0.12 q) / (1 - 0.8 s + 0.6 q)] = " + F(w.Mi[p], "0.00")
-                             : " = 0.5 + 0.14 s + 0.055 s² = " + F(w.Mi[p], "0.00"));
-    y += 4;
-    // sway frame: s = eta1 + eta2 = 1.714,  q = eta1 eta2 = 0.714
-    auto tekst = [&](const std::string& t) { k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, t); };
-    linia(k, "29.",
-          std::string(przechylowa ? (en ? "sway frame: " : "rama przechyłowa: ")
-                                  : (en ? "non-sway frame: " : "rama nieprzechyłowa: ")) +
-              "s = ");
-    k.plik.grecka(ETA);
-    tekst("1 + ");
-    k.plik.grecka(ETA);
-    tekst("2 = " + F(su, "0.000") + ",   q = ");
-    k.plik.grecka(ETA);
-    tekst("1 · ");
-    k.plik.grecka(ETA);
-    tekst("2 = " + F(il, "0.000"));
+    indeks_bloku(
+        k, indeks(p),
+        (przechylowa ? " = sqrt[(1 - 0.2 s - 0.12 q) / (1 - 0.8 s + 0.6 q)] = " : " = 0.5 + 0.14 s + 0.055 s² = ") +
+            F(w.Mi[p], "0.00") + ",   s = " + F(su, "0.000") + ", q = " + F(il, "0.000"));
     y += 4;
 }
 
@@ -199,7 +181,7 @@ void Plaszczyzna(Kontekst& k, int p) {
     if (s.podpis) {
         linia(k, "29.",
               m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" +
-                  (m.jezyk == 1 ? ",  I = " : ",  J = ") + F(m.Slup2_J[p], "### ##0") + " cm");
+                  ",  J = " + F(m.Slup2_J[p], "### ##0") + " cm");
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
@@ -323,6 +305,11 @@ void Zapisz_schematy(const core::Model& m, const std::filesystem::path& folder) 
 void Pisz_wyboczenie(Kontekst& k) {
     const core::Model& m = k.m;
     float& y = k.Pozycja_y;
+    // The scheme pictures stand beside the block's heading: where the data
+    // block left them, or lower when the block begins further down (on the
+    // next page, when it did not fit the rest of the one before: then clear
+    // of the page number above it).
+    const float ys = y > k.Pozycja_y_schematow + 5 ? y + 1.5f : k.Pozycja_y_schematow;
     y += 4;
     linia(k, "3.", m.Teksty[TEKST_WYBOCZENIE]);
     Zapisz_schematy(m, k.folder);
@@ -331,7 +318,6 @@ void Pisz_wyboczenie(Kontekst& k) {
     y += 4;
     Plaszczyzna(k, 1);
 
-    const float ys = k.Pozycja_y_schematow;
     k.plik.obraz({"5,131.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys3.bmp"));
     k.plik.obraz({"5,153.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys4.bmp"));
     k.plik.tekst({"3,132.,", Liczba(ys + 28, "###0.00"), ",1,1.45,3.1"}, m.Teksty[TEKST_PLASZCZYZNA] + "xz");

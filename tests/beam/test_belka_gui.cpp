@@ -712,7 +712,7 @@ TEST(Belkac_dane, the_second_moment_typed_is_kept_across_reopening) {
 }
 
 // A beam length outside 1 mm .. 1000 m, or a text that is none, is refused
-// where it is typed and the beam keeps its length; a second moment below
+// where it is typed, naming the field, and the beam keeps its length; a second moment below
 // 0.01 cm4 is refused at the compute, naming the field. Before, 999 999 999
 // mm was taken and a J of 1e-38 printed a deflection of 0.
 TEST(Belkac_dane, absurd_lengths_and_second_moments_are_refused_where_typed) {
@@ -728,7 +728,7 @@ TEST(Belkac_dane, absurd_lengths_and_second_moments_are_refused_where_typed) {
         port.oczekuj_komunikatu("UWAGA", "Długość całkowita belki: ");
         okno.Text1_LostFocus();
         EXPECT_EQ(app::belka::Belka_programu().Polozenia_podpor[6], 8);
-        EXPECT_EQ(L->text(), t);
+        EXPECT_EQ(L->text(), "8 000");
     }
     L->setText("8 000");
     okno.Text1_LostFocus();

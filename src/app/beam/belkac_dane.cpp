@@ -263,20 +263,20 @@ void Belkac_dane::Text1_LostFocus() {
     // A message shown meanwhile takes the focus from the box once more.
     if (Text1_->text() == dlugosc_przyjeta_ || dlugosc_w_toku_) return;
     dlugosc_w_toku_ = true;
-    dlugosc_odrzucona_ = false;
     // A text that is no length in the tool's range is refused where it is
-    // typed: the box keeps it, the beam keeps its length.
+    // typed, naming the field: the beam keeps its length and the box shows
+    // it again, so that nothing is computed with the refused text.
     const bool en = b_.jezyk == 1;
     const std::string nazwa = en ? "Total length of the beam" : "Długość całkowita belki";
-    const auto v = beam::Liczba_pola(Text1_->text().toStdString());
-    std::string odmowa =
-        v ? beam::Odmowa_dlugosci(b_, nazwa, *v) : beam::Odmowa_pola(b_, nazwa, Text1_->text().toStdString());
+    const std::string tekst = Text1_->text().toStdString();
+    const auto v = beam::Liczba_pola(tekst);
+    const std::string odmowa = v ? beam::Odmowa_dlugosci(b_, nazwa, *v) : beam::Odmowa_pola(b_, nazwa, tekst);
     if (!odmowa.empty()) {
-        port_.komunikat(odmowa, beam::TYTUL_UWAGA, core::Ikona::Krytyczna);
-        dlugosc_odrzucona_ = true;
+        port_.komunikat(
+            odmowa + (en ? "\nThe length stays " : "\nDługość pozostaje ") + dlugosc_przyjeta_.toStdString() + " mm.",
+            beam::TYTUL_UWAGA, core::Ikona::Krytyczna);
+        Text1_->setText(dlugosc_przyjeta_);
         dlugosc_w_toku_ = false;
-        Text1_->setFocus();
-        Text1_->selectAll();
         return;
     }
     const float mm = static_cast<float>(*v);
@@ -305,7 +305,7 @@ void Belkac_dane::Text1_LostFocus() {
 
 bool Belkac_dane::Przyjmij_dlugosc() {
     Text1_LostFocus();
-    return Text1_->text() == dlugosc_przyjeta_;
+    return Text1_->text() == dlugosc_przyjeta_;  // false only when a change was declined
 }
 
 void Belkac_dane::optPlaszcz_Click(int i) {

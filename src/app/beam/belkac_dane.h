@@ -52,8 +52,8 @@ public slots:
 private:
     void Rysuj();          // the sketch, drawn anew when the events are next processed
     void Narysuj_szkic();  // the sketch drawn now
-    // The length box, when it changed since it was last applied; false
-    // after the refusal of a text that is no length (the box keeps it).
+    // The length box, when it changed since it was last applied (a text
+    // that is no length is refused and the length in force shown again).
     bool Przyjmij_dlugosc();
     // The second moment shown: the one typed earlier when it stands for
     // the plane, else the section's, with a note saying which.
@@ -80,5 +80,4 @@ private:
     bool pogrubiona_os_ = false;
     bool szkic_w_kolejce_ = false;
     bool dlugosc_w_toku_ = false;
-    bool dlugosc_odrzucona_ = false;
 };
