@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/numbers.h"
 #include "core/port.h"
@@ -89,53 +91,83 @@ bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& 
     b.Liczba_odcinkow = ODCINKI_PRZESLA;
     const int n = b.Liczba_przesel, N = b.Liczba_odcinkow;
 
+    // The extremes over the stations and the points beside the loads, the
+    // leftmost kept where values are equal but for the last digits.
+    struct Ekstremum {
+        double v;
+        double x = 0;
+        bool najwieksze;
+        void wez(double w, double gdzie) {
+            if (!std::isfinite(v)) {
+                v = w, x = gdzie;
+                return;
+            }
+            // Relative to the values, and never below 1e-9 (kN, kNm, mm): a
+            // value of round-off beside a true 0 does not move the place.
+            const double tol = std::max(1e-9, 1e-9 * std::max(std::fabs(v), std::fabs(w)));
+            if (najwieksze ? w > v + tol : w < v - tol) v = w, x = gdzie;
+        }
+    };
+    auto stacja = [&](int e, int c) {
+        const double Le = static_cast<double>(b.Polozenia_wezlow[e + 1]) - b.Polozenia_wezlow[e];
+        return b.Polozenia_wezlow[e] + (c - 1) * Le / N;
+    };
+    auto momenty = [&](Ekstremum& mx, Ekstremum& mn, Ekstremum* vmx, Ekstremum* vmn) {
+        for (int e = 1; e <= n; ++e) {
+            // Every station counts, the right end of each span too.
+            for (int c = 1; c <= N + 1; ++c) {
+                const double x = stacja(e, c);
+                mx.wez(b.Momenty_w_punktach[c][e], x);
+                mn.wez(b.Momenty_w_punktach[c][e], x);
+                if (vmx) vmx->wez(b.Tnace_w_punktach[c][e], x);
+                if (vmn) vmn->wez(b.Tnace_w_punktach[c][e], x);
+            }
+            // Beside every force and moment inside a span, wherever the stations fall.
+            for (int k = 0; k < b.Liczba_punktow_obciazen[e]; ++k) {
+                const auto& p = b.Punkty_obciazen[e][k];
+                const double x = b.Polozenia_wezlow[e] + p.x;
+                for (double M : {p.M_lewy, p.M_prawy}) mx.wez(M, x), mn.wez(M, x);
+                for (double V : {p.V_lewy, p.V_prawy}) {
+                    if (vmx) vmx->wez(V, x);
+                    if (vmn) vmn->wez(V, x);
+                }
+            }
+        }
+    };
+
     b.Przypadek_obciazenia = 0;
     if (!zglos(b, port, Rozwiaz_belke(b))) return false;
-    double mmax = -INFINITY, mmin = INFINITY;
-    for (int e = 1; e <= n; ++e)
-        for (int c = 1; c <= N + 1; ++c) {
-            mmax = std::max(mmax, b.Momenty_w_punktach[c][e]);
-            mmin = std::min(mmin, b.Momenty_w_punktach[c][e]);
-        }
-    for (int e = 1; e <= n; ++e)
-        for (int k = 0; k < b.Liczba_punktow_obciazen[e]; ++k) {
-            const auto& p = b.Punkty_obciazen[e][k];
-            mmax = std::max({mmax, p.M_lewy, p.M_prawy});
-            mmin = std::min({mmin, p.M_lewy, p.M_prawy});
-        }
-    b.Mmax_char = static_cast<float>(mmax);
-    b.Mmin_char = static_cast<float>(mmin);
-    double umax = -INFINITY, umin = INFINITY;
+    Ekstremum mx{-INFINITY, 0, true}, mn{INFINITY, 0, false};
+    momenty(mx, mn, nullptr, nullptr);
+    b.Mmax_char = mx.v;
+    b.Mmin_char = mn.v;
+    w.x_Mmax_char = mx.x;
+    w.x_Mmin_char = mn.x;
+    Ekstremum umax{-INFINITY, 0, true}, umin{INFINITY, 0, false};
     for (int e = 1; e <= n; ++e) {
-        umax = std::max(umax, -1000 * b.Ugiecia_ekstr[1][e]);
-        umin = std::min(umin, -1000 * b.Ugiecia_ekstr[2][e]);
+        umax.wez(-1000 * b.Ugiecia_ekstr[1][e], b.Polozenia_wezlow[e] + b.Ugiecia_ekstr_x[1][e]);
+        umin.wez(-1000 * b.Ugiecia_ekstr[2][e], b.Polozenia_wezlow[e] + b.Ugiecia_ekstr_x[2][e]);
     }
-    b.Ugiecie_max = static_cast<float>(umax);
-    b.Ugiecie_min = static_cast<float>(umin);
+    b.Ugiecie_max = umax.v;
+    b.Ugiecie_min = umin.v;
+    w.x_Ugiecie_max = umax.x;
+    w.x_Ugiecie_min = umin.x;
 
     b.Przypadek_obciazenia = 1;
     if (!zglos(b, port, Rozwiaz_belke(b))) return false;
-    mmax = -INFINITY;
-    mmin = INFINITY;
-    for (int e = 1; e <= n; ++e)
-        for (int c = 1; c <= N + 1; ++c) {
-            mmax = std::max(mmax, b.Momenty_w_punktach[c][e]);
-            mmin = std::min(mmin, b.Momenty_w_punktach[c][e]);
-            // Every station counts, the right end of each span too.
-            w.Vmin = std::min(w.Vmin, b.Tnace_w_punktach[c][e]);
-            w.Vmax = std::max(w.Vmax, b.Tnace_w_punktach[c][e]);
-        }
-    // Beside every force and moment inside a span, wherever the stations fall.
-    for (int e = 1; e <= n; ++e)
-        for (int k = 0; k < b.Liczba_punktow_obciazen[e]; ++k) {
-            const auto& p = b.Punkty_obciazen[e][k];
-            mmax = std::max({mmax, p.M_lewy, p.M_prawy});
-            mmin = std::min({mmin, p.M_lewy, p.M_prawy});
-            w.Vmin = std::min({w.Vmin, p.V_lewy, p.V_prawy});
-            w.Vmax = std::max({w.Vmax, p.V_lewy, p.V_prawy});
-        }
-    b.Mmax_obl = static_cast<float>(mmax);
-    b.Mmin_obl = static_cast<float>(mmin);
+    mx = {-INFINITY, 0, true};
+    mn = {INFINITY, 0, false};
+    // The shear extremes start from 0: Vmin is at most 0, Vmax at least 0.
+    Ekstremum vmx{0, 0, true}, vmn{0, 0, false};
+    momenty(mx, mn, &vmx, &vmn);
+    b.Mmax_obl = mx.v;
+    b.Mmin_obl = mn.v;
+    w.x_Mmax_obl = mx.x;
+    w.x_Mmin_obl = mn.x;
+    w.Vmin = vmn.v;
+    w.Vmax = vmx.v;
+    w.x_Vmin = vmn.x;
+    w.x_Vmax = vmx.x;
     return true;
 }
 
@@ -164,15 +196,33 @@ Skale_wykresow Skale(Belka& b, const Wynik_analizy& w, double H) {
 
 double Skala_x(double X1, double X2, double L) { return L > 0 && std::isfinite(L) ? (X2 - X1) / L : 0; }
 
+double Do_druku(double v) {
+    if (!std::isfinite(v)) return v;
+    char t[40];
+    std::snprintf(t, sizeof t, "%.10g", v);
+    return std::strtod(t, nullptr);
+}
+
 Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
-    auto f = [sep](double v, const char* maska) { return core::formatuj_maska(v, maska, sep); };
+    auto f = [sep](double v, const char* maska) { return core::formatuj_maska(Do_druku(v), maska, sep); };
+    const bool en = b.jezyk == 1;
+    // Where a value lies, in mm as the positions are typed in the windows.
+    auto gdzie = [&](double x) { return " (x = " + f(x * 1000, "### ### ##0") + " mm)"; };
     Napisy_wynikow t;
-    t.Mmax = "Max. moment zginający = " + f(b.Mmax_obl, "## ##0.00") + " kNm";
-    t.Mmin = "Min. moment zginający = " + f(b.Mmin_obl, "## ##0.00") + " kNm";
-    t.Ugiecie_max = "Maksymalne ugięcie = " + f(b.Ugiecie_max / 10.0, "##0.00") + " cm";
-    t.Ugiecie_min = "Minimalne  ugięcie  =  " + f(b.Ugiecie_min / 10.0, "##0.00") + " cm";
-    const double v = std::fabs(w.Vmin) >= std::fabs(w.Vmax) ? std::fabs(w.Vmin) : std::fabs(w.Vmax);
-    t.Vext = "Extremalna siła poprzeczna =" + f(v, "## ##0.00") + " kN";
+    t.Mmax = (en ? "Max. bending moment = " : "Max. moment zginający = ") + f(b.Mmax_obl, "## ##0.00") + " kNm" +
+             gdzie(w.x_Mmax_obl);
+    t.Mmin = (en ? "Min. bending moment = " : "Min. moment zginający = ") + f(b.Mmin_obl, "## ##0.00") + " kNm" +
+             gdzie(w.x_Mmin_obl);
+    t.Ugiecie_max = (en ? "Greatest deflection = " : "Maksymalne ugięcie = ") + f(b.Ugiecie_max, "### ##0.00") + " mm" +
+                    gdzie(w.x_Ugiecie_max);
+    t.Ugiecie_min = (en ? "Least deflection = " : "Minimalne ugięcie = ") + f(b.Ugiecie_min, "### ##0.00") + " mm" +
+                    gdzie(w.x_Ugiecie_min);
+    // Of equal magnitudes but for round-off the negative one, as the sign
+    // of the larger would otherwise follow the last digits.
+    const bool ujemna = std::fabs(w.Vmin) >= std::fabs(w.Vmax) - std::max(1e-9, 1e-9 * std::fabs(w.Vmax));
+    const double v = ujemna ? std::fabs(w.Vmin) : std::fabs(w.Vmax);
+    t.Vext = (en ? "Extreme shear force = " : "Extremalna siła poprzeczna = ") + f(v, "## ##0.00") + " kN" +
+             gdzie(ujemna ? w.x_Vmin : w.x_Vmax);
     const int n = b.Liczba_przesel;
     int k = 0;
     for (int j = 1; j <= 6; ++j) {
@@ -180,9 +230,10 @@ Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
         if (kod <= 0) continue;
         ++k;
         std::string s = "R" + std::to_string(k) + " = " + f(b.Reakcje[j], "## ##0.0") + " kN";
-        if (j == 1 && kod == WEZEL_PELNY) s += "     M1 = " + f(b.Momenty_wezlowe[1], "## ##0.00") + " kNm";
-        if (j == n + 1 && kod == WEZEL_PELNY)
-            s += "     M" + std::to_string(k) + " = " + f(b.Momenty_wezlowe[n + 1], "## ##0.00") + " kNm";
+        // A clamped end's moment is the support's own, apart from its reaction.
+        if ((j == 1 || j == n + 1) && kod == WEZEL_PELNY)
+            s += (en ? ",   clamping moment M" : ",   moment utwierdzenia M") + std::to_string(k) + " = " +
+                 f(b.Momenty_wezlowe[j], "## ##0.00") + " kNm";
         t.Reakcje[static_cast<size_t>(j - 1)] = s;
         t.Widoczne[static_cast<size_t>(j - 1)] = true;
     }

@@ -18,11 +18,24 @@ inline constexpr const char* TYTUL_ANALIZY = "Quorzel ";
 inline constexpr int ODCINKI_PRZESLA = 200;
 inline constexpr double E_STALI = 21000;  // kN/cm2
 
-// What one run finds besides the model's stored extremes.
+// What one run finds besides the model's stored extremes: the extreme
+// design shear forces, and where along the beam [m from its left end]
+// each extreme lies (the leftmost where several are equal).
 struct Wynik_analizy {
     double Vmin = 0;  // least design shear force, at most 0 [kN]
     double Vmax = 0;  // greatest design shear force, at least 0 [kN]
+    double x_Vmin = 0, x_Vmax = 0;
+    double x_Mmax_obl = 0, x_Mmin_obl = 0;
+    double x_Mmax_char = 0, x_Mmin_char = 0;
+    double x_Ugiecie_max = 0, x_Ugiecie_min = 0;
 };
+
+// A result as it is to be rounded for print: the noise of the last
+// digits taken off (ten significant digits kept), so that the one
+// rounding to the printed places, halves away from zero, acts on the
+// value the statics give (60.75 prints 60.8 whichever way the last bit
+// of the computed value fell).
+double Do_druku(double v);
 
 // Turns the support slots into the solver's nodes: every slot that is not
 // an empty intermediate slot is a node, from the left; a pinned end or an
@@ -58,9 +71,10 @@ Skale_wykresow Skale(Belka& b, const Wynik_analizy& w, double H);
 // per metre]; 0 for a beam of no length.
 double Skala_x(double X1, double X2, double L);
 
-// The captions of the results window with the system's decimal separator
-// `sep`: the extreme moments, deflections and shear force, and for each
-// node slot 1..6 its reaction label, shown only for a supported node.
+// The captions of the results window, in the beam's language, with the
+// system's decimal separator `sep`: the extreme moments, deflections (mm)
+// and shear force, and for each node slot 1..6 its reaction label, shown
+// only for a supported node.
 struct Napisy_wynikow {
     std::string Mmax, Mmin, Ugiecie_max, Ugiecie_min, Vext;
     std::array<std::string, 6> Reakcje;

@@ -101,6 +101,8 @@ struct Belka {
     // [1 least, 2 greatest][span e]: of the whole span, between the
     // deflection points too
     std::array<std::array<double, MAX_PRZESEL + 1>, 3> Ugiecia_ekstr{};
+    // Where in span e [m from its left node] each of them lies.
+    std::array<std::array<double, MAX_PRZESEL + 1>, 3> Ugiecia_ekstr_x{};
     // Values of span e between its stations, so that the extremes do not
     // depend on where the stations fall: the moment and shear just left and
     // just right of every force and moment inside the span and of both ends
@@ -115,12 +117,20 @@ struct Belka {
     std::array<std::array<Punkt_obciazenia, MAX_PUNKTOW>, MAX_PRZESEL + 1> Punkty_obciazen{};
     std::array<int16, MAX_PRZESEL + 1> Liczba_punktow_obciazen{};
 
-    // Extremes of the last analysis.
-    float Mmax_char = 0, Mmin_char = 0;
-    float Mmax_obl = 0, Mmin_obl = 0;
-    float Ugiecie_max = 0;     // mm, downward positive
-    float Ugiecie_min = 0;     // mm
+    // Extremes of the last analysis, kept in double precision so that a
+    // value is rounded once, when it is printed.
+    double Mmax_char = 0, Mmin_char = 0;
+    double Mmax_obl = 0, Mmin_obl = 0;
+    double Ugiecie_max = 0;    // mm, downward positive
+    double Ugiecie_min = 0;    // mm
     int Przesuniecie_osi = 0;  // twips, downward positive
+
+    // The second moment the user typed in the data window [cm4] and the
+    // plane it was typed for, when it differs from the section's value
+    // of that plane; 0 when the section's value stands. Kept while the
+    // program runs, so that reopening the tool does not replace it.
+    float J_wpisany = 0;
+    int16 J_wpisany_plaszczyzna = 0;
 };
 
 }  // namespace beam

@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "core/port.h"
 #include "core/vq_bel1.h"
 
@@ -241,6 +242,29 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port) {
     return core::Na_liczbe(t, port);
 }
 
+std::optional<double> Liczba_pola(const std::string& tekst) { return core::Czytaj_pole(tekst); }
+
+std::string Odmowa_pola(const Belka& b, const std::string& nazwa, const std::string& tekst) {
+    const bool pusty = tekst.find_first_not_of(" \t") == std::string::npos;
+    if (b.jezyk == 1)
+        return nazwa + (pusty ? ": the field is empty - type a number." : ": the text typed is not a number.");
+    return nazwa + (pusty ? ": pole jest puste - wpisz liczbę." : ": wpisany tekst nie jest liczbą.");
+}
+
+std::string Odmowa_dlugosci(const Belka& b, const std::string& nazwa, double L_mm) {
+    if (L_mm >= DLUGOSC_MIN_MM && L_mm <= DLUGOSC_MAX_MM) return {};
+    const std::string v = core::liczba_krotka(L_mm);
+    if (b.jezyk == 1) return nazwa + ": " + v + " mm lies outside 1 mm to 1 000 000 mm (1 000 m).";
+    return nazwa + ": " + v + " mm leży poza zakresem od 1 mm do 1 000 000 mm (1 000 m).";
+}
+
+std::string Odmowa_J(const Belka& b, const std::string& nazwa, double J) {
+    if (J >= J_MIN && J <= 3.0e38) return {};
+    const std::string v = core::liczba_krotka(J);
+    if (b.jezyk == 1) return nazwa + ": " + v + " cm⁴ is refused: the least second moment of area taken is 0.01 cm⁴.";
+    return nazwa + ": " + v + " cm⁴ nie jest przyjmowane: najmniejszy moment bezwładności to 0,01 cm⁴.";
+}
+
 std::vector<std::string> Zmiany_dlugosci(const Belka& b, float L) {
     std::vector<std::string> z;
     if (!(L > 0) || !std::isfinite(L)) return z;
@@ -391,12 +415,21 @@ void Zmien_koniec(Belka& b, bool lewy) {
     Numeruj_podpory(b);
 }
 
-void Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port) {
-    b.Podpora_wpis = Na_liczbe_z_grupami(tekst, port);
+bool Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port) {
+    const auto v = Liczba_pola(tekst);
+    if (!v) {
+        const bool en = b.jezyk == 1;
+        const std::string nazwa = b.Tryb_podpory == 2 ? (en ? "The support's number" : "Numer podpory")
+                                                      : (en ? "The support's distance" : "Odległość podpory");
+        port.komunikat(Odmowa_pola(b, nazwa, tekst), TYTUL_UWAGA, core::Ikona::Krytyczna);
+        return false;
+    }
+    b.Podpora_wpis = static_cast<float>(*v);
     if (b.Tryb_podpory == 2) {
         const double c = std::floor(b.Podpora_wpis);
         b.Podpora_numer = static_cast<int16>(std::fabs(c) < 1000 ? c : 0);
     }
+    return true;
 }
 
 }  // namespace beam

@@ -3,6 +3,7 @@
 // Vq_bel1.cfg (the bending plane and the second moments of area).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,29 @@ void Czytaj_plaszczyzne(Belka& b, core::Port& port);
 // Anything else as core::Na_liczbe.
 float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port);
 
+// The number of a field of the beam tool, read without a word: blanks
+// (digit groups) dropped, a decimal comma or point. Empty when the text
+// is empty or no finite number.
+std::optional<double> Liczba_pola(const std::string& tekst);
+
+// The refusal of a field that holds no number, naming the field (`nazwa`,
+// as its label calls it) in the beam's language.
+std::string Odmowa_pola(const Belka& b, const std::string& nazwa, const std::string& tekst);
+
+// The lengths the beam tool takes [mm]: a beam, a support's or a load's
+// distance are typed between these (a position may also be 0).
+inline constexpr double DLUGOSC_MIN_MM = 1, DLUGOSC_MAX_MM = 1e6;
+// The least second moment of area the beam tool takes [cm4].
+inline constexpr double J_MIN = 0.01;
+
+// The refusal of a beam length L [mm] outside 1 mm to 1000 m, naming the
+// field; empty when it is inside.
+std::string Odmowa_dlugosci(const Belka& b, const std::string& nazwa, double L_mm);
+
+// The refusal of a second moment J [cm4] below 0.01 cm4 (or beyond what a
+// single-precision value holds), naming the field; empty when it is taken.
+std::string Odmowa_J(const Belka& b, const std::string& nazwa, double J);
+
 // The length box lost the focus: a length L [m] above zero replaces the
 // beam's length; intermediate supports at or beyond the new length are
 // removed, the supports renumbered, every load position beyond L set to L
@@ -91,8 +115,10 @@ bool Usun_podpore(Belka& b, int c, core::Port& port);
 // number becomes Podpora_wpis (the position in mm when a support is
 // added); when one is removed (Tryb_podpory 2) its whole part, rounded
 // down, is the support's number Podpora_numer (0, no support, outside
-// -999 .. 999). Nothing is refused here: the data window checks both.
-void Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port);
+// -999 .. 999). A text that is no number is refused with a message
+// naming the field (false, nothing changes); the data window checks the
+// number itself.
+bool Przyjmij_wpis_podpory(Belka& b, const std::string& tekst, core::Port& port);
 
 // Cycles an end's type pinned -> clamped -> free -> pinned and renumbers.
 void Zmien_koniec(Belka& b, bool lewy);

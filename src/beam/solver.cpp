@@ -1,11 +1,26 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace beam {
 
 namespace {
+
+// A stored single-precision input as the decimal number it was typed as
+// (1.35f is 1.35000002..., taken as 1.35): the loads, factors and second
+// moment enter the computation exactly, so that results which are equal
+// by the statics (the two end reactions of a symmetric beam) come out
+// equal to double precision and print alike.
+double dziesietnie(float v) {
+    if (!std::isfinite(v)) return v;
+    char t[32];
+    const auto k = std::to_chars(t, t + sizeof t, v);
+    double d = v;
+    std::from_chars(t, k.ptr, d);
+    return d;
+}
 
 constexpr int MAX_DOF = 2 * MAX_WEZLOW;
 
@@ -98,11 +113,18 @@ double calka_podwojna(const Czesc& k, double L, double x) {
 // times; the value found then differs from the least by f'' / 2 times
 // the square of what is left, far below the printed precision.
 template <class Funkcja>
-double najmniejsza(Funkcja f, double a, double b) {
+double najmniejsza(Funkcja f, double a, double b, double& x_min) {
     constexpr double z = 0.6180339887498949;
     double c = b - z * (b - a), d = a + z * (b - a);
     double fc = f(c), fd = f(d);
-    double m = std::fmin(std::fmin(f(a), f(b)), std::fmin(fc, fd));
+    double m = f(a);
+    x_min = a;
+    auto wez = [&](double x, double v) {
+        if (v < m) m = v, x_min = x;
+    };
+    wez(b, f(b));
+    wez(c, fc);
+    wez(d, fd);
     for (int i = 0; i < 24; ++i) {
         if (fc <= fd) {
             b = d;
@@ -110,14 +132,14 @@ double najmniejsza(Funkcja f, double a, double b) {
             fd = fc;
             c = b - z * (b - a);
             fc = f(c);
-            m = std::fmin(m, fc);
+            wez(c, fc);
         } else {
             a = c;
             c = d;
             fc = fd;
             d = a + z * (b - a);
             fd = f(d);
-            m = std::fmin(m, fd);
+            wez(d, fd);
         }
     }
     return m;
@@ -223,7 +245,7 @@ Stan_rozwiazania sprawdz_belke(const Belka& b, double& EI) {
         const double L = static_cast<double>(b.Polozenia_wezlow[e + 1]) - b.Polozenia_wezlow[e];
         if (!(L > 0) || !skonczona(L)) return Stan_rozwiazania::Zerowe_przeslo;
     }
-    EI = static_cast<double>(b.J_belki) * b.E_belki * 0.0001;  // kNm2
+    EI = dziesietnie(b.J_belki) * b.E_belki * 0.0001;  // kNm2
     if (!(EI > 0) || !skonczona(EI)) return Stan_rozwiazania::Zerowa_sztywnosc;
     if (!Belka_podparta(b)) return Stan_rozwiazania::Niepodparta;
     return Stan_rozwiazania::OK;
@@ -243,8 +265,9 @@ void obciazenia_ciagle(const Belka& b, bool charakterystyczne, Przeslo& p) {
     const double xL = p.xL, xR = p.xR, L = p.L;
     for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
         const double a = b.Obc_a[i], bk = b.Obc_b[i];
-        const double qa = charakterystyczne ? b.Obc_qa[i] : b.Obc_qa_obl[i];
-        const double qb = charakterystyczne ? b.Obc_qb[i] : b.Obc_qb_obl[i];
+        const double wsp = charakterystyczne ? 1 : dziesietnie(b.Obc_wsp[i]);
+        const double qa = wsp * dziesietnie(b.Obc_qa[i]);
+        const double qb = wsp * dziesietnie(b.Obc_qb[i]);
         if (!(bk > a)) continue;  // of no length (or reversed): carries nothing
         double xa, p1;
         if (a < xL) {
@@ -313,7 +336,7 @@ void obciazenia_skupione(const Belka& b, bool charakterystyczne, int e, Przeslo&
     for (int i = 1; i <= b.Liczba_sil; ++i) {
         const double pos = b.Sila_a[i];
         if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
-        const double P = charakterystyczne ? b.Sila_P[i] : b.Sila_P_obl[i];
+        const double P = (charakterystyczne ? 1 : dziesietnie(b.Sila_wsp[i])) * dziesietnie(b.Sila_P[i]);
         const double a = pos - xL, bl = L - a;
         if (pos == xL) p.S.P_lewy += P;
         if (pos == xR) p.S.P_prawy += P;
@@ -329,7 +352,7 @@ void obciazenia_skupione(const Belka& b, bool charakterystyczne, int e, Przeslo&
     for (int i = 1; i <= b.Liczba_momentow; ++i) {
         const double pos = b.Mom_a[i];
         if (!nalezy_do_przesla(pos, xL, xR, e)) continue;
-        const double Mk = charakterystyczne ? b.Mom_M[i] : b.Mom_M_obl[i];
+        const double Mk = (charakterystyczne ? 1 : dziesietnie(b.Mom_wsp[i])) * dziesietnie(b.Mom_M[i]);
         const double a = pos - xL;
         const double al = a / L, be = (L - a) / L;
         if (pos == xL) p.S.M_lewy += Mk;
@@ -504,13 +527,18 @@ bool ugiecia_przesla(Belka& b, int e, const Sily_przesla& s, double EI, double w
         xa = (2 * std::max(j - 1, 1) - 2) * dx;
         xb = j + 1 >= P ? L : (2 * (j + 1) - 2) * dx;
     };
-    double xa, xb;
+    double xa, xb, x_min, x_max;
+    auto x_punktu = [&](int j) { return j >= P ? L : (2 * j - 2) * dx; };
     przedzial(jmin, xa, xb);
-    const double wmin = std::fmin(wp[jmin][e], najmniejsza(ugiecie, xa, xb));
+    double wmin = najmniejsza(ugiecie, xa, xb, x_min);
+    if (!(wmin < wp[jmin][e])) wmin = wp[jmin][e], x_min = x_punktu(jmin);
     przedzial(jmax, xa, xb);
-    const double wmax = std::fmax(wp[jmax][e], -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb));
+    double wmax = -najmniejsza([&](double x) { return -ugiecie(x); }, xa, xb, x_max);
+    if (!(wmax > wp[jmax][e])) wmax = wp[jmax][e], x_max = x_punktu(jmax);
     b.Ugiecia_ekstr[1][e] = wmin;
     b.Ugiecia_ekstr[2][e] = wmax;
+    b.Ugiecia_ekstr_x[1][e] = x_min;
+    b.Ugiecia_ekstr_x[2][e] = x_max;
     return skonczona(wmin) && skonczona(wmax);
 }
 

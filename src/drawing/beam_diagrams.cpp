@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
+
+#include "core/numbers.h"
 
 namespace drawing {
 
@@ -65,6 +68,85 @@ void koniec(Powierzchnia& s, int typ, bool lewy) {
         else pelny_prostokat(s, {X, Y - 200}, {X + 100, Y + 200});
         s.ustaw_kolor(CZARNY);
     }
+}
+
+struct Prostokat {
+    double x1, y1, x2, y2;
+    bool zachodzi(const Prostokat& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// The extremes of the three diagrams: a small cross where each lies and
+// its value beside it, in the diagram's colour. A label that would cover
+// one already placed moves away from the axis, then towards it.
+void opisz_ekstrema(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk, const Os_wykresow& os,
+                    const beam::Wynik_analizy& w, char sep) {
+    const double L = b.Polozenia_podpor[6];
+    if (!(L > 0)) return;
+    const double kX = (os.X2 - os.X1) / L;
+    struct Znak {
+        double x, y;
+        std::string t;
+        int kolor;
+    };
+    // The diagram's symbol with the value: the lines are told apart in a
+    // print without colours too.
+    auto liczba = [sep](double v, const char* jedn) {
+        const char* symbol = jedn[1] == 'k' ? (jedn[3] == 'm' ? "M = " : "V = ") : "w = ";
+        return symbol + core::formatuj_maska(beam::Do_druku(v), "### ##0.00", sep) + jedn;
+    };
+    std::vector<Znak> znaki;
+    auto dodaj = [&](double x, double y, const std::string& t, int kolor) {
+        for (const Znak& z : znaki)
+            if (z.t == t && std::fabs(z.x - x) < 1 && std::fabs(z.y - y) < 1) return;
+        znaki.push_back({x, y, t, kolor});
+    };
+    if (sk.kM != 0) {
+        dodaj(w.x_Mmax_obl, sk.kM * b.Mmax_obl, liczba(b.Mmax_obl, " kNm"), MAGENTA);
+        dodaj(w.x_Mmin_obl, sk.kM * b.Mmin_obl, liczba(b.Mmin_obl, " kNm"), MAGENTA);
+    }
+    if (sk.kV != 0) {
+        if (w.Vmax != 0) dodaj(w.x_Vmax, sk.kV * w.Vmax, liczba(w.Vmax, " kN"), CZERWONY);
+        if (w.Vmin != 0) dodaj(w.x_Vmin, sk.kV * w.Vmin, liczba(w.Vmin, " kN"), CZERWONY);
+    }
+    if (sk.kW != 0) {
+        // The solver's deflections rise positive; the extremes are downward positive in mm.
+        if (b.Ugiecie_max != 0)
+            dodaj(w.x_Ugiecie_max, -sk.kW * b.Ugiecie_max / 1000, liczba(b.Ugiecie_max, " mm"), ZIELONY);
+        if (b.Ugiecie_min != 0)
+            dodaj(w.x_Ugiecie_min, -sk.kW * b.Ugiecie_min / 1000, liczba(b.Ugiecie_min, " mm"), ZIELONY);
+    }
+    QFont zwykla = s.czcionka();
+    s.ustaw_czcionke(czcionka_powierzchni(7.5, true));
+    const double h = s.wysokosc_tekstu();
+    std::vector<Prostokat> zajete;
+    s.ustaw_szerokosc_linii(2);
+    for (const Znak& z : znaki) {
+        const double X = os.X1 + kX * z.x, Y = os.Y + z.y;
+        s.ustaw_kolor(z.kolor);
+        s.odcinek({X - 45, Y - 45}, {X + 45, Y + 45});
+        s.odcinek({X - 45, Y + 45}, {X + 45, Y - 45});
+        const double sz = s.szerokosc_tekstu(z.t);
+        // Beside the mark, inside the picture, on the far side of the axis.
+        double x = std::clamp(X + 60, 0.0, s.szerokosc() - sz);
+        if (X + 60 + sz > s.szerokosc()) x = std::clamp(X - 60 - sz, 0.0, s.szerokosc() - sz);
+        const double od_osi = z.y < 0 ? -1 : 1;
+        double y0 = z.y < 0 ? Y - h : Y;
+        Prostokat r{x, y0, x + sz, y0 + h};
+        for (int k = 1; k < 12; ++k) {
+            bool wolne = r.y1 >= 0 && r.y2 <= s.wysokosc();
+            for (const Prostokat& o : zajete) wolne = wolne && !r.zachodzi(o);
+            if (wolne) break;
+            // Away from the axis first, then towards it.
+            const double dy = (k % 2 ? od_osi : -od_osi) * ((k + 1) / 2) * h;
+            r.y1 = y0 + dy;
+            r.y2 = r.y1 + h;
+        }
+        zajete.push_back(r);
+        s.ustaw_pozycje({r.x1, r.y1});
+        s.tekst(z.t);
+    }
+    s.ustaw_szerokosc_linii(1);
+    s.ustaw_czcionke(zwykla);
 }
 
 }  // namespace
@@ -150,7 +232,7 @@ void Rysuj_szkic_belki(Powierzchnia_obrazu& s, const beam::Belka& b, bool pogrub
 }
 
 void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk, const Os_wykresow& os,
-                   int szerokosc_osi, bool przerywana) {
+                   int szerokosc_osi, bool przerywana, const beam::Wynik_analizy* w, char sep) {
     s.uklad_wlasny();
     s.wyczysc();
     const int n = b.Liczba_przesel, N = b.Liczba_odcinkow;
@@ -204,6 +286,8 @@ void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Ska
         s.krok({0, -sk.kV * b.Tnace_w_punktach[N + 1][e]});
         Xs = najblizsza(X0 + kX * b.Polozenia_wezlow[e + 1]);
     }
+
+    if (w) opisz_ekstrema(s, b, sk, os, *w, sep);
 
     if (przerywana) {
         s.ustaw_kolor(OLIWKOWY);

@@ -29,8 +29,10 @@ struct Os_wykresow {
 // design bending moment (magenta), the characteristic deflection (green,
 // width 2) and the design shear force (red), each scaled by `sk` and
 // along the axis `os`. With `przerywana` the axis is also drawn dash-dot in
-// dark yellow, as on the report's picture.
+// dark yellow, as on the report's picture. With `w` each diagram's
+// extremes are marked where they lie, with their values in the diagram's
+// colour (decimal separator `sep`), kept clear of one another.
 void Rysuj_wykresy(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Skale_wykresow& sk, const Os_wykresow& os,
-                   int szerokosc_osi, bool przerywana);
+                   int szerokosc_osi, bool przerywana, const beam::Wynik_analizy* w = nullptr, char sep = '.');
 
 }  // namespace drawing

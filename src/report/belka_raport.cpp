@@ -4,6 +4,9 @@
 #include "core/port.h"
 #include "report_format/pisarz.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace report::Belka_mod {
 
 namespace {
@@ -25,6 +28,19 @@ bool zamknij(report_format::Pisarz& p, core::Port& port, int jezyk) {
 }
 
 std::string liczba(double v, const char* maska) { return liczba_w_tekscie(v, maska); }
+
+// A result: rounded once, from the value the statics give.
+std::string wynik(double v, const char* maska) { return liczba_w_tekscie(beam::Do_druku(v), maska); }
+
+// Three significant digits, for a scale.
+std::string trzy_cyfry(double v) {
+    if (!(v > 0) || !std::isfinite(v)) return "0";
+    const int rzad = static_cast<int>(std::floor(std::log10(v)));
+    const char* maski[] = {"### ##0.00##", "### ##0.00#", "### ##0.00", "### ##0.0", "### ##0"};
+    const int k = std::clamp(rzad + 2, 0, 4);
+    double z = std::pow(10.0, rzad - 2);
+    return liczba_w_tekscie(std::round(v / z) * z, maski[k]);
+}
 
 // The report's own wording in the language of the run.
 const char* po(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
@@ -54,8 +70,9 @@ void Pisz_wspolczynnik(report_format::Pisarz& p, double& y, float wsp, int nr, c
     y += 1;
 }
 
-bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& port,
-                       const std::filesystem::path& folder, const Chwila& chwila) {
+bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::Wynik_analizy& w,
+                       const beam::Skale_wykresow& sk, core::Port& port, const std::filesystem::path& folder,
+                       const Chwila& chwila) {
     report_format::Pisarz p(folder / PLIK_RAPORTU_BELKI);
     if (!Pisz_naglowek(m, port, folder, chwila, p)) return false;
 
@@ -63,10 +80,11 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     p.tekst({"3,40.0,39.0,1,,6.0,1.,0.,0,0,0,400,5"}, po(m, "S T A T Y K A    B E L K I", "B E A M    S T A T I C S"));
     p.tekst({"3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "DANE BELKI:", "BEAM DATA:"));
     p.tekst({"3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5"},
-            "L  = " + liczba(b.Polozenia_podpor[6] * 1000.0, "### ##0") + " mm");
-    p.tekst({"3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5"}, "J = " + liczba(b.J_belki, "### ### ##0.0") + " cm");
+            "L = " + liczba(static_cast<double>(b.Polozenia_podpor[6]), "### ##0.000") + " m");
+    p.tekst({"3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5"},
+            po(m, "J = ", "I = ") + liczba(b.J_belki, "### ### ##0.0") + " cm");
     p.tekst({"3,,@-1.,1,,2.5,1.,0.,0,0,0,400,5"}, "4");
-    p.tekst({"3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5"}, "E  = " + liczba(b.E_belki / 100, "####") + " GPa");
+    p.tekst({"3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5"}, "E = " + liczba(b.E_belki / 100, "####") + " GPa");
     p.tekst({"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "OBCIĄŻENIA:", "LOADS:"));
 
     double y = 58;
@@ -106,27 +124,115 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, core::Port& p
     }
 
     p.obraz({"5,3.0,45.0,104.0,70.0"}, folder / SZKIC_BELKI);
-    p.obraz({"5,3.0,130.0,104.0,50.0"}, folder / WYKRESY_BELKI);
+    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM, "##0.0"), ",",
+             Liczba(WYKRESY_SZER_MM, "##0.0"), ",", Liczba(WYKRESY_WYS_MM, "##0.0")},
+            folder / WYKRESY_BELKI);
     p.tekst({"3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"}, po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
                                                          "Diagrams of bending moments, shear forces and deflections:"));
-    auto ekstrema = [&](double mx, double mn, const char* maska, const char* jedn) {
-        return "max.: " + liczba(mx, maska) + jedn + "     min.: " + liczba(mn, maska) + jedn;
+
+    // What each line of the picture is, and its scale on the page: the
+    // picture's twips are put into its box, 10 mm of the page stand for
+    // so many units.
+    const double mm_na_twip_y = WYKRESY_WYS_MM / WYKRESY_WYSOKOSC;
+    const double mm_na_twip_x = WYKRESY_SZER_MM / WYKRESY_SZEROKOSC;
+    auto skala = [&](double k, double jednostek_na_jednostke, const char* jedn) {
+        // k: twips per unit of the value; 10 mm of the page hold 10 / (|k| mm/twip) units.
+        if (k == 0) return std::string(po(m, "wszystkie wartości 0", "all values 0"));
+        return po(m, "skala 10 mm = ", "scale 10 mm = ") +
+               trzy_cyfry(10 / (std::fabs(k) * mm_na_twip_y) * jednostek_na_jednostke) + jedn;
     };
-    p.tekst({"3,3.0,187.0", S35}, po(m, "Momenty zginające (obliczeniowe):", "Bending moments (design):"));
-    p.tekst({"3,7.,191.5", S35}, ekstrema(b.Mmax_obl, b.Mmin_obl, "### ##0.00", " kNm"));
-    p.tekst({"3,3.0,196.0", S35}, po(m, "Momenty zginające (charakterystyczne):", "Bending moments (characteristic):"));
-    p.tekst({"3,7.,200.5", S35}, ekstrema(b.Mmax_char, b.Mmin_char, "### ##0.00", " kNm"));
-    p.tekst({"3,3.0,205.0", S35}, po(m, "Ugięcia:", "Deflections:"));
-    p.tekst({"3,7.0,209.5", S35}, ekstrema(b.Ugiecie_max / 10.0, b.Ugiecie_min / 10.0, "### ##0.00", " cm"));
-    p.tekst({"3,3.,214.0", S35}, po(m, "Reakcje na podporach:", "Support reactions:"));
-    int k = 0;
-    for (int j = 1; j <= 6 && j <= b.Liczba_przesel + 1; ++j) {
+    const double L = b.Polozenia_podpor[6];
+    double yl = 183.5;
+    auto legenda = [&](const std::string& t) {
+        p.tekst({"3,3.0,", Liczba(yl, "####.0"), S30}, t);
+        yl += 3.8;
+    };
+    legenda(po(m, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), ",
+               "M: design bending moments [kNm] (magenta line), ") +
+            skala(sk.kM, 1, " kNm"));
+    legenda(
+        po(m, "V: obliczeniowe siły poprzeczne [kN] (linia czerwona), ", "V: design shear forces [kN] (red line), ") +
+        skala(sk.kV, 1, " kN"));
+    legenda(po(m, "w: charakterystyczne ugięcia [mm] (linia zielona, gruba), ",
+               "w: characteristic deflections [mm] (green line, thick), ") +
+            skala(sk.kW, 1000, " mm"));
+    legenda(po(m, "M > 0 (rozciągane spody) i w > 0 (w dół) pod osią, V > 0 nad osią; wzdłuż belki ",
+               "M > 0 (bottom in tension) and w > 0 (downward) below the axis, V > 0 above it; along the beam ") +
+            (L > 0 ? po(m, "10 mm = ", "10 mm = ") +
+                         trzy_cyfry(10 / ((WYKRESY_OS_X2 - WYKRESY_OS_X1) / L * mm_na_twip_x)) + " m"
+                   : std::string()));
+
+    // The extremes, each with where it lies.
+    auto x_m = [&](double x) { return " (x = " + wynik(x, "## ##0.000") + " m)"; };
+    auto ekstrema = [&](double mx, double xmx, double mn, double xmn, const char* maska, const char* jedn) {
+        return "max. " + wynik(mx, maska) + jedn + x_m(xmx) + ",   min. " + wynik(mn, maska) + jedn + x_m(xmn);
+    };
+    double yw = yl + 2.5;
+    auto wynik_wiersz = [&](const std::string& nazwa, const std::string& wartosci) {
+        p.tekst({"3,3.0,", Liczba(yw, "####.0"), S35}, nazwa);
+        p.tekst({"3,72.0,", Liczba(yw, "####.0"), S35}, wartosci);
+        yw += 4.5;
+    };
+    wynik_wiersz(po(m, "Momenty zginające (obliczeniowe):", "Bending moments (design):"),
+                 ekstrema(b.Mmax_obl, w.x_Mmax_obl, b.Mmin_obl, w.x_Mmin_obl, "### ##0.00", " kNm"));
+    wynik_wiersz(po(m, "Momenty zginające (charakterystyczne):", "Bending moments (characteristic):"),
+                 ekstrema(b.Mmax_char, w.x_Mmax_char, b.Mmin_char, w.x_Mmin_char, "### ##0.00", " kNm"));
+    wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
+                 ekstrema(w.Vmax, w.x_Vmax, w.Vmin, w.x_Vmin, "### ##0.00", " kN"));
+    wynik_wiersz(po(m, "Ugięcia (charakterystyczne, w dół):", "Deflections (characteristic, downward):"),
+                 ekstrema(b.Ugiecie_max, w.x_Ugiecie_max, b.Ugiecie_min, w.x_Ugiecie_min, "### ##0.00", " mm"));
+
+    // Reactions, then the bending moments over the intermediate supports
+    // (the beam's own moments, not reactions), then the moments the clamps
+    // take (support moments, apart from the reactions).
+    struct Podpora {
+        int nr, wezel;
+    };
+    std::vector<Podpora> podpory, posrednie, utwierdzenia;
+    const int n = b.Liczba_przesel;
+    for (int j = 1, k = 0; j <= 6 && j <= n + 1; ++j) {
         if (b.Kody_wezlow[j] <= 0) continue;
-        ++k;
-        const std::string nr = std::to_string(k);
-        p.tekst({"3,7.,", Liczba(214 + 4.5 * k, "####.0"), S35},
-                "R" + nr + " = " + liczba(b.Reakcje[j], "## ##0.0") + " kN" + "     M" + nr + " = " +
-                    liczba(b.Momenty_wezlowe[j], "### ##0.0") + " kNm");
+        podpory.push_back({++k, j});
+        const bool koniec = j == 1 || j == n + 1;
+        if (!koniec) posrednie.push_back({k, j});
+        else if (b.Kody_wezlow[j] == beam::WEZEL_PELNY) utwierdzenia.push_back({k, j});
+    }
+    auto w_kolumnach = [&](const std::vector<Podpora>& lista, int w_wierszu, auto tekst) {
+        for (size_t i = 0; i < lista.size(); ++i) {
+            if (i % static_cast<size_t>(w_wierszu) == 0 && i > 0) yw += 4.5;
+            const double x = 7 + 60.0 * static_cast<double>(i % static_cast<size_t>(w_wierszu));
+            p.tekst({"3,", Liczba(x, "##0.0"), ",", Liczba(yw, "####.0"), S35}, tekst(lista[i]));
+        }
+        yw += 4.5;
+    };
+    auto x_wezla = [&](int j) {
+        return " (x = " + liczba(static_cast<double>(b.Polozenia_wezlow[j]), "## ##0.000") + " m)";
+    };
+    yw += 1;
+    p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
+            po(m, "Reakcje podpór (obliczeniowe, dodatnie w górę):", "Support reactions (design, positive upward):"));
+    yw += 4.5;
+    w_kolumnach(podpory, 3, [&](const Podpora& q) {
+        return "R" + std::to_string(q.nr) + " = " + wynik(b.Reakcje[q.wezel], "## ##0.0") + " kN" + x_wezla(q.wezel);
+    });
+    if (!posrednie.empty()) {
+        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
+                po(m, "Momenty zginające nad podporami pośrednimi (obliczeniowe):",
+                   "Bending moments over the intermediate supports (design):"));
+        yw += 4.5;
+        w_kolumnach(posrednie, 3, [&](const Podpora& q) {
+            return "M" + std::to_string(q.nr) + " = " + wynik(b.Momenty_wezlowe[q.wezel], "### ##0.00") + " kNm" +
+                   x_wezla(q.wezel);
+        });
+    }
+    if (!utwierdzenia.empty()) {
+        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35}, po(m, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):",
+                                                         "Moments of the clamped ends (support moments, design):"));
+        yw += 4.5;
+        w_kolumnach(utwierdzenia, 3, [&](const Podpora& q) {
+            return "M" + std::to_string(q.nr) + " = " + wynik(b.Momenty_wezlowe[q.wezel], "### ##0.00") + " kNm" +
+                   x_wezla(q.wezel);
+        });
     }
     return zamknij(p, port, m.jezyk);
 }

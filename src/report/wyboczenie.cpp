@@ -11,8 +11,12 @@
 
 #include "core/files.h"
 #include "core/granice_wyboczenia.h"
+#include "core/sloty_wynikow.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
+#include "stability/element.h"
+#include "stability/rygle.h"
+#include "stability/slup_dwuodcinkowy.h"
 #include "statecznosc.h"
 
 namespace report::Vq_Wyniki {
@@ -45,6 +49,101 @@ void linia(Kontekst& k, std::string_view x, std::string_view tresc) { k.plik.lin
 void indeks_bloku(Kontekst& k, std::string_view idx, std::string_view dalej) {
     k.plik.indeks(idx, Indeks::Duzy, true);
     k.plik.powrot(dalej);
+}
+
+// eta in the Greek face.
+constexpr Grecka ETA = static_cast<Grecka>('h');
+
+// " cm" with the exponent e, then back to the line with `dalej`.
+void jednostka(Kontekst& k, std::string_view e, std::string_view dalej) {
+    k.plik.dalej(" cm");
+    k.plik.wykladnik(e);
+    k.plik.tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, dalej);
+}
+
+// How the frame column's factor came about: the stiffnesses, the
+// distribution factors and the formula that gave mu.
+void Linie_sztywnosci(Kontekst& k, int p) {
+    const core::Model& m = k.m;
+    float& y = k.Pozycja_y;
+    const bool en = m.jezyk == 1;
+    const stability::Sztywnosci_ramy s = stability::Sztywnosci(m, p);
+    if (!s.ok) return;
+    const auto& w = m.Wyboczenie;
+    const bool przechylowa = w.Rama[p] == 1;
+    auto tekst = [&](const std::string& t) { k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, t); };
+    // K_c = I_y / L = 25 166 / 400.0 = 62.91 cm3
+    linia(k, "29.", "K");
+    indeks_bloku(k, "c", " = I");
+    k.plik.indeks(indeks(p), Indeks::Duzy, true);
+    k.plik.powrot(" / L = " + F(p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz, "### ### ##0") + " / " +
+                      F(w.Dlugosc_wybocz[p] / 10, "## ##0.0") + " = " + F(s.Kc, "### ##0.00"),
+                  true);
+    jednostka(k, "3", en ? "   (I in cm4, L in cm)" : "   (I w cm4, L w cm)");
+    y += 4;
+    // girder 1 of end 1: K = 1.00 · 23 128 / 600.0 = 38.55 cm3 (far end fixed)
+    bool pol_przegubu = false;
+    for (const stability::Rygiel_ramy& r : s.rygle) {
+        const int koniec = r.slot < 2 ? 1 : 2;
+        const int nr = r.slot % 2 + 1;
+        linia(k, "29.",
+              (en ? "girder " : "rygiel ") + std::to_string(nr) + (en ? " of end " : " końca ") +
+                  std::to_string(koniec) + ": K = " + F(r.c, "0.00") + " · " + F(r.I, "### ### ##0") + " / " +
+                  F(r.L / 10, "## ##0.0") + " = " + F(r.K, "### ##0.00"));
+        jednostka(k, "3", "");
+        y += 4;
+        pol_przegubu = pol_przegubu || (przechylowa && r.koniec == 1);
+    }
+    if (pol_przegubu) {
+        linia(k, "29.",
+              en ? "0.5 I/L in place of the girder's own 0.75 I/L: a softer girder, a larger factor, safe side."
+                 : "0.5 I/L zamiast 0.75 I/L rygla: rygiel mniej sztywny, większy współczynnik, bezpiecznie.");
+        y += 4;
+    }
+    // eta1 = 62.91 / (62.91 + 38.55) = 0.620,   eta2 = ... (eta = K_c / (K_c + sum K), at least 0.3)
+    auto eta = [&](int nr, double suma, double wartosc) {
+        k.plik.grecka(ETA);
+        tekst(std::to_string(nr) + " = " + F(s.Kc, "### ##0.00") + " / (" + F(s.Kc, "### ##0.00") + " + " +
+              F(suma, "### ##0.00") + ") = " + F(wartosc, "0.000"));
+    };
+    linia(k, "29.", "");
+    eta(1, s.suma1, s.eta1);
+    tekst(",   ");
+    eta(2, s.suma2, s.eta2);
+    tekst(en ? "   (at least 0.3)" : "   (nie mniej niż 0.3)");
+    y += 4;
+    if (s.podparcie_konca2 != 0) {
+        linia(k, "29.",
+              s.podparcie_konca2 == 1
+                  ? (en ? "end 2: a pinned base, sum K = 0" : "koniec 2: podstawa przegubowa, suma K = 0")
+                  : (en ? "end 2: a clamped base taken as K = K_c, on the safe side of eta = 0"
+                        : "koniec 2: podstawa utwierdzona przyjęta jako K = K_c, bezpieczniej niż eta = 0"));
+        y += 4;
+    }
+    // mu from eta1 and eta2, with s = eta1 + eta2, q = eta1 eta2.
+    const double su = s.eta1 + s.eta2, il = s.eta1 * s.eta2;
+    linia(k, "29.", "");
+    k.plik.grecka(Grecka::mi, GRECKA_MU);
+    indeks_bloku(
+        k, indeks(p),
+        (przechylowa ? " = sqrt[(1 - 0.2 s - 0.12 q) / (1 - 0.8 s + 0.6 q)] = " : " = 0.5 + 0.14 s + 0.055 s² = ") +
+            F(w.Mi[p], "0.00") + ",   s = " + F(su, "0.000") + ", q = " + F(il, "0.000"));
+    y += 4;
+}
+
+// The stepped column's length ratio below the table's first column is
+// read at that column: the report says so.
+void Linia_stosunku_dlugosci(Kontekst& k, int p) {
+    const core::Model& m = k.m;
+    const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
+    const double wlasna = m.Wyboczenie.Dlugosc_wybocz[p], druga = m.Slup2_L[p];
+    const double L_u = gorny ? wlasna : druga, L_l = gorny ? druga : wlasna;
+    if (!(L_l > 0) || !(L_u / L_l < 0.1)) return;
+    const std::string g = F(L_u / L_l, "0.000");
+    linia(k, "29.",
+          m.jezyk == 1 ? "L_u / L_l = " + g + " < 0.1, the table's first column: the factors read at 0.1"
+                       : "L_u / L_l = " + g + " < 0.1, pierwsza kolumna tablicy: współczynniki odczytano dla 0.1");
+    k.Pozycja_y += 4;
 }
 
 // The girder lines of a frame member in plane p.
@@ -89,6 +188,7 @@ void Plaszczyzna(Kontekst& k, int p) {
         y += 4;
         // The upper segment's factor is held at 3: the line says what the
         // table gave and that the limit was applied.
+        Linia_stosunku_dlugosci(k, p);
         const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
         if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
             const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
@@ -107,6 +207,7 @@ void Plaszczyzna(Kontekst& k, int p) {
             linia(k, "29.", l);
             y += 4;
         }
+        Linie_sztywnosci(k, p);
         // The factor knows the girders only.
         static const char* const TYLKO_RYGLE[2][2] = {
             {"Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
@@ -133,6 +234,27 @@ void Plaszczyzna(Kontekst& k, int p) {
     k.plik.powrot(
         " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
         true);
+    // The resistance chi enters: N_b,Rd = chi A f_y / gamma_M1, with A f_y /
+    // gamma_M1 = N_c,Rd of the section check (gamma_M1 = gamma_M0).
+    const int schemat = m.Schemat_preta;
+    const float NcRd = m.Wyniki_0[core::sloty::element::schemat_1::N_Rd];
+    if ((schemat == 1 || schemat == 3 || schemat == 4) && NcRd > 0) {
+        const float chi = p == 0 ? m.Chi_y : m.Chi_z;
+        y += 4.5f;
+        k.plik.linia_tekstu("29.", y, "N");
+        k.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd", Indeks::Duzy, true);
+        k.plik.powrot(" = ", true);
+        k.plik.grecka(Grecka::chi, GRECKA_MU);
+        k.plik.indeks(indeks(p), Indeks::Duzy, true);
+        k.plik.powrot(" A f", true);
+        k.plik.indeks("y", Indeks::Duzy, true);
+        k.plik.powrot(" / ", true);
+        k.plik.grecka(Grecka::gamma, GRECKA_MU);
+        k.plik.indeks("M1", Indeks::Duzy, true);
+        k.plik.powrot(" = " + F(chi, "0.0000") + " · " + F(NcRd, "### ##0.00") + " = " +
+                          F(static_cast<double>(chi) * NcRd, "### ##0.00") + " kN",
+                      true);
+    }
     // The overbar of the slenderness below keeps clear of this line's index.
     y += 1.3f;
     Pisz_smuklosc(k, p);
@@ -184,6 +306,11 @@ void Zapisz_schematy(const core::Model& m, const std::filesystem::path& folder) 
 void Pisz_wyboczenie(Kontekst& k) {
     const core::Model& m = k.m;
     float& y = k.Pozycja_y;
+    // The scheme pictures stand beside the block's heading: where the data
+    // block left them, or lower when the block begins further down (on the
+    // next page, when it did not fit the rest of the one before: then clear
+    // of the page number above it).
+    const float ys = y > k.Pozycja_y_schematow + 5 ? y + 1.5f : k.Pozycja_y_schematow;
     y += 4;
     linia(k, "3.", m.Teksty[TEKST_WYBOCZENIE]);
     Zapisz_schematy(m, k.folder);
@@ -192,7 +319,6 @@ void Pisz_wyboczenie(Kontekst& k) {
     y += 4;
     Plaszczyzna(k, 1);
 
-    const float ys = k.Pozycja_y_schematow;
     k.plik.obraz({"5,131.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys3.bmp"));
     k.plik.obraz({"5,153.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys4.bmp"));
     k.plik.tekst({"3,132.,", Liczba(ys + 28, "###0.00"), ",1,1.45,3.1"}, m.Teksty[TEKST_PLASZCZYZNA] + "xz");
@@ -206,7 +332,8 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
     k.plik.powrot(" = " + F(fi, "0.00"));
     k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
     k.plik.tekst({"3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5"}, indeks(p));
-    k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.00"));
+    // Four decimals: chi enters the buckling resistance as printed.
+    k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.0000"));
 }
 
 void Pisz_smuklosc(Kontekst& k, int p) {

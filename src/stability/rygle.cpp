@@ -4,6 +4,7 @@
 
 #include "core/pole_liczby.h"
 #include "core/port.h"
+#include "stability/dlugosc_wyboczeniowa.h"
 
 namespace stability {
 
@@ -79,6 +80,60 @@ bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const
     w.Dlugosc_rygla[s][static_cast<std::size_t>(p)] = static_cast<float>(*L);
     w.J_rygla[s][static_cast<std::size_t>(p)] = static_cast<float>(*J);
     return true;
+}
+
+double Wspolczynnik_rygla(core::int16 rama, core::int16 koniec) {
+    if (koniec == 1) return rama == 1 ? 0.5 : 0.75;
+    if (koniec == 2) return 1.0;
+    return 0;
+}
+
+Sztywnosci_ramy Sztywnosci(const core::Model& m, int p) {
+    Sztywnosci_ramy s;
+    p = p == 1 ? 1 : 0;
+    const auto P = static_cast<std::size_t>(p);
+    const auto& w = m.Wyboczenie;
+    const double I = p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz;
+    const double L = w.Dlugosc_wybocz[P];
+    if (!(L > 0) || !(I > 0) || !std::isfinite(I) || !std::isfinite(L)) return s;
+    s.Kc = I / (L / 10);
+    s.podparcie_konca2 = w.Podparcie_konca2[P];
+    auto rygle = [&](int od, int ile, double& suma) {
+        for (int k = od; k < od + ile; ++k) {
+            const auto K = static_cast<std::size_t>(k);
+            Rygiel_ramy r;
+            r.slot = k;
+            r.koniec = w.Koniec_rygla[K][P];
+            r.I = std::fabs(static_cast<double>(w.J_rygla[K][P]));
+            r.L = w.Dlugosc_rygla[K][P];
+            r.c = Wspolczynnik_rygla(w.Rama[P], w.Koniec_rygla[K][P]);
+            if (!(r.c > 0) || !(r.L > 0) || !std::isfinite(r.I)) return false;
+            r.K = r.c * r.I / (r.L / 10);
+            suma += r.K;
+            s.rygle.push_back(r);
+        }
+        return true;
+    };
+    const int n1 = w.Rygle_konca1[P], n2 = w.Rygle_konca2[P];
+    if (n1 < 0 || n1 > 2 || !rygle(0, n1, s.suma1)) return s;
+    switch (s.podparcie_konca2) {
+        case 0:
+            if (n2 < 0 || n2 > 2 || !rygle(2, n2, s.suma2)) return s;
+            break;
+        case 1: s.suma2 = 0; break;
+        case 2: s.suma2 = s.Kc; break;
+        default: return s;
+    }
+    const auto e1 = Wspolczynnik_eta(static_cast<float>(s.Kc), static_cast<float>(s.suma1));
+    const auto e2 = Wspolczynnik_eta(static_cast<float>(s.Kc), static_cast<float>(s.suma2));
+    if (!e1 || !e2) return s;
+    s.eta1 = *e1;
+    s.eta2 = *e2;
+    const auto mi = Mi_z_eta(w.Rama[P], s.eta1, s.eta2);
+    if (!mi) return s;
+    s.mi = *mi;
+    s.ok = true;
+    return s;
 }
 
 }  // namespace stability

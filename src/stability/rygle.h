@@ -51,4 +51,30 @@ bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const
 // Titles and texts of the girder dialog's messages.
 std::string Tytul_rygli(int jezyk);
 
+// The factor a girder's I/L is taken with, by the frame kind (Rama: 1
+// sway, 2 non-sway) and its far end (1 pinned, 2 fixed): 1.0 for a fixed
+// far end, 0.75 for a pinned one in a non-sway frame and 0.5 for a
+// pinned one in a sway frame (below the girder's own 0.75, so on the
+// safe side); 0 for a far end of no known kind.
+double Wspolczynnik_rygla(core::int16 rama, core::int16 koniec);
+
+// How the buckling-length factor of a frame column in plane p came about,
+// for the report: the column's stiffness K_c = I/L, each girder's K =
+// c I/L, the distribution factors eta1 = K_c / (K_c + sum K of end 1)
+// and eta2 (of end 2: its girders, 1 for a pinned base, 0.5 for a
+// clamped one), each at least 0.3, and mu from them. Stiffnesses in cm3
+// (I in cm4 over L in cm). `ok` false when the data give no factor.
+struct Rygiel_ramy {
+    int slot = 0;                       // 0, 1 at end 1; 2, 3 at end 2
+    int koniec = 0;                     // far end: 1 pinned, 2 fixed
+    double I = 0, L = 0, c = 0, K = 0;  // cm4, mm, factor, cm3
+};
+struct Sztywnosci_ramy {
+    bool ok = false;
+    double Kc = 0, suma1 = 0, suma2 = 0, eta1 = 0, eta2 = 0, mi = 0;
+    int podparcie_konca2 = 0;  // 0 girders, 1 pinned base, 2 clamped base
+    std::vector<Rygiel_ramy> rygle;
+};
+Sztywnosci_ramy Sztywnosci(const core::Model& m, int p);
+
 }  // namespace stability

@@ -58,45 +58,85 @@ int main(int argc, char** argv) {
     beam::Zapisz_obciazenie_ciagle(b, 3, 9, 4, 1.5f, 11, 14);
     b.Liczba_obc_ciaglych = 3;
 
-    for (int jezyk = 0; jezyk < 2; ++jezyk) {
-        const QString j = jezyk ? "en" : "pl";
-        core::Model m;
-        m.jezyk = static_cast<core::int16>(jezyk);
-        m.Tytul_1 = jezyk ? "Continuous beam B-1" : "Belka ciągła B-1";
-        m.Tytul_2 = jezyk ? "Floor over the ground level" : "Strop nad parterem";
-        m.Numer_strony_do_druku = 3;
-        app::QtPort port;
-        Belkac_dane dane(m, port);
-        dane.show();
-        QApplication::processEvents();
-        dane.grab().save(cel + "/belkac_dane_" + j + ".png");
-        if (!core::Wczytaj_teksty(m, port)) return 1;
-
-        drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, 5);
-        drawing::Rysuj_szkic_belki(szkic, b, true);
-        drawing::zapisz_bmp(szkic.obraz(), folder / "belka1.bmp");
-        beam::Wynik_analizy w;
-        if (!beam::Analiza_belki(b, 14, 8356, port, w)) return 1;
-        {
-            Belka_wync wyn(m, port, b, w, &dane);
-            wyn.show();
-            QApplication::processEvents();
-            wyn.grab().save(cel + "/belka_wync_" + j + ".png");
+    // The report of the three-span beam, and of two spans of 6 m under
+    // 20 kN/m (factor 1.35) with I = 8356 cm4, in both languages.
+    beam::Belka dwa;
+    dwa.Typy_podpor = {0,
+                       beam::KONIEC_PRZEGUB,
+                       beam::PODPORA_JEST,
+                       beam::PODPORA_BRAK,
+                       beam::PODPORA_BRAK,
+                       beam::PODPORA_BRAK,
+                       beam::KONIEC_PRZEGUB};
+    dwa.Polozenia_podpor = {0, 0, 6, 0, 0, 0, 12};
+    dwa.Dlugosc_belki = 12;
+    beam::Numeruj_podpory(dwa);
+    beam::Zapisz_obciazenie_ciagle(dwa, 1, 20, 20, 1.35f, 0, 12);
+    dwa.Liczba_obc_ciaglych = 1;
+    struct Przypadek {
+        const char* nazwa;
+        beam::Belka* b;
+        float L, J;
+    } przypadki[] = {{"", &b, 14, 8356}, {"dwa_", &dwa, 12, 8356}};
+    for (const Przypadek& pr : przypadki)
+        for (int jezyk = 0; jezyk < 2; ++jezyk) {
+            const QString j = QString(pr.nazwa) + (jezyk ? "en" : "pl");
+            core::Model m;
+            m.jezyk = static_cast<core::int16>(jezyk);
+            m.Tytul_1 = jezyk ? "Continuous beam B-1" : "Belka ciągła B-1";
+            m.Tytul_2 = jezyk ? "Floor over the ground level" : "Strop nad parterem";
+            m.Numer_strony_do_druku = 3;
+            app::QtPort port;
+            if (!core::Wczytaj_teksty(m, port)) {
+                fprintf(stderr, "texts failed\n");
+                return 1;
+            }
+            if (pr.b == &b) {
+                Belkac_dane dane(m, port);
+                dane.show();
+                QApplication::processEvents();
+                dane.grab().save(cel + "/belkac_dane_" + j + ".png");
+            }
+            beam::Belka& x = *pr.b;
+            x.jezyk = m.jezyk;
+            drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, 5);
+            drawing::Rysuj_szkic_belki(szkic, x, true);
+            drawing::zapisz_bmp(szkic.obraz(), folder / "belka1.bmp");
+            beam::Wynik_analizy w;
+            if (!beam::Analiza_belki(x, pr.L, pr.J, port, w)) {
+                fprintf(stderr, "analysis failed\n");
+                return 1;
+            }
+            {
+                Belka_wync wyn(m, port, x, w);
+                wyn.show();
+                QApplication::processEvents();
+                wyn.grab().save(cel + "/belka_wync_" + j + ".png");
+            }
+            namespace bm = report::Belka_mod;
+            const auto sk = beam::Skale(x, w, bm::WYKRESY_WYSOKOSC);
+            drawing::Powierzchnia_obrazu ukr(bm::WYKRESY_SZEROKOSC, bm::WYKRESY_WYSOKOSC, 5);
+            drawing::Rysuj_wykresy(ukr, x, sk,
+                                   {bm::WYKRESY_OS_X1, bm::WYKRESY_OS_X2, bm::WYKRESY_OS_Y + sk.Przesuniecie_osi}, 4,
+                                   true, &w);
+            drawing::zapisz_bmp(ukr.obraz(), folder / "belka2.bmp");
+            QImage(QString::fromStdString((folder / "belka2.bmp").string())).save(cel + "/belka2_" + j + ".png");
+            if (!bm::Pisz_raport_belki(m, x, w, sk, port, folder, report::Chwila_teraz())) {
+                fprintf(stderr, "report failed\n");
+                return 1;
+            }
+            auto z = report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::BELKA_PODGLAD, folder / "SCRATCH.wyd",
+                                                   folder / "SCRATCH1.wyd", m.jezyk);
+            auto r = report::Uruchom_renderer({}, m.jezyk);
+            if (!z.ok || !r.ok) {
+                fprintf(stderr, "renderer: %s %s\n", z.powod.c_str(), r.powod.c_str());
+                return 1;
+            }
+            // The preview pages, as PNG files.
+            for (int k = 1; fs::exists(folder / report_format::Nazwa_podgladu(k)); ++k)
+                QImage(QString::fromStdString((folder / report_format::Nazwa_podgladu(k)).string()))
+                    .save(cel + QString("/raport_%1_%2.png").arg(j).arg(k));
         }
-        QImage(QString::fromStdString((folder / "belka2.bmp").string())).save(cel + "/belka2.png");
-        if (!report::Belka_mod::Pisz_raport_belki(m, b, port, folder, report::Chwila_teraz())) return 1;
-        auto z = report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::BELKA_PODGLAD, folder / "SCRATCH.wyd",
-                                               folder / "SCRATCH1.wyd");
-        auto r = report::Uruchom_renderer();
-        if (!z.ok || !r.ok) {
-            fprintf(stderr, "renderer: %s %s\n", z.powod.c_str(), r.powod.c_str());
-            return 1;
-        }
-        for (int k = 1; fs::exists(folder / report_format::Nazwa_podgladu(k)); ++k)
-            fs::copy_file(folder / report_format::Nazwa_podgladu(k),
-                          (cel + QString("/raport_%1_%2.png").arg(j).arg(k)).toStdString(),
-                          fs::copy_options::overwrite_existing);
-    }
     {
         // A simply supported span of 4 m under a moment at mid-span: the
         // deflection line antisymmetric, +/- 6.11 cm.

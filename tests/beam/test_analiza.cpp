@@ -182,14 +182,14 @@ TEST(Napisy, captions_and_reaction_labels) {
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, J_1000, port, w));
     auto t = beam::Napisy(*b, w, '.');
     EXPECT_EQ(t.Reakcje[0].rfind("R1 = ", 0), 0u);
-    EXPECT_NE(t.Reakcje[0].find(" kN     M1 = -"), std::string::npos) << t.Reakcje[0];
+    EXPECT_NE(t.Reakcje[0].find(" kN,   moment utwierdzenia M1 = -"), std::string::npos) << t.Reakcje[0];
     EXPECT_EQ(t.Reakcje[1].rfind("R2 = ", 0), 0u);
     EXPECT_EQ(t.Reakcje[2].rfind("R3 = ", 0), 0u);
     EXPECT_EQ(t.Reakcje[2].find("M3"), std::string::npos);  // a pinned end has no moment
     EXPECT_TRUE(t.Widoczne[0] && t.Widoczne[1] && t.Widoczne[2]);
     EXPECT_FALSE(t.Widoczne[3] || t.Widoczne[4] || t.Widoczne[5]);
     EXPECT_EQ(t.Mmax.rfind("Max. moment zginający = ", 0), 0u);
-    EXPECT_EQ(t.Vext.rfind("Extremalna siła poprzeczna =", 0), 0u);
+    EXPECT_EQ(t.Vext.rfind("Extremalna siła poprzeczna = ", 0), 0u);
 }
 
 TEST(Napisy, free_left_end_numbers_reactions_over_supported_nodes) {
@@ -206,7 +206,7 @@ TEST(Napisy, free_left_end_numbers_reactions_over_supported_nodes) {
     EXPECT_EQ(t.Reakcje[1].rfind("R1 = ", 0), 0u);
     EXPECT_EQ(t.Reakcje[2].rfind("R2 = ", 0), 0u);
     EXPECT_EQ(t.Reakcje[3].rfind("R3 = ", 0), 0u);
-    EXPECT_NE(t.Reakcje[3].find("     M3 = "), std::string::npos);
+    EXPECT_NE(t.Reakcje[3].find(",   moment utwierdzenia M3 = "), std::string::npos);
 }
 
 TEST(Napisy, minus_zero_is_written_as_zero) {
@@ -222,8 +222,8 @@ TEST(Napisy, minus_zero_is_written_as_zero) {
     b->Mmax_obl = -0.001f;
     b->Reakcje[1] = -1e-12;
     auto t = beam::Napisy(*b, w, ',');
-    EXPECT_EQ(t.Ugiecie_min, "Minimalne  ugięcie  =  0,00 cm");
-    EXPECT_EQ(t.Mmax, "Max. moment zginający = 0,00 kNm");
+    EXPECT_EQ(t.Ugiecie_min.rfind("Minimalne ugięcie = 0,00 mm (x = ", 0), 0u) << t.Ugiecie_min;
+    EXPECT_EQ(t.Mmax.rfind("Max. moment zginający = 0,00 kNm (x = ", 0), 0u) << t.Mmax;
     EXPECT_EQ(t.Reakcje[0], "R1 = 0,0 kN");
     EXPECT_EQ(core::formatuj_maska(-0.004, "## ##0.00", '.'), "0.00");
     EXPECT_EQ(core::formatuj_maska(-1234.5, "## ##0.0", '.'), "-1 234.5");

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "../report/folder_testowy.h"
 #include "app/beam/belka_dodaj.h"
@@ -13,6 +15,7 @@
 #include "app/beam/belka_okna.h"
 #include "app/beam/belka_wync.h"
 #include "app/beam/belkac_dane.h"
+#include "app/beam/belkappc.h"
 #include "app/report/vq_wyniki.h"
 #include "belka_testowa.h"
 #include "core/numbers.h"
@@ -43,14 +46,28 @@ core::Model model() {
 
 // Two spans of 4 under q = 10 with the factor 1.35 and a force of 20 at 2
 // (factor 1.5): solved as the analysis run solves it.
-std::unique_ptr<beam::Belka> policzona() {
+std::unique_ptr<beam::Belka> policzona(beam::Wynik_analizy* wynik = nullptr) {
     auto b = belka(8, beam::KONIEC_UTWIERDZ, beam::KONIEC_PRZEGUB, {4});
     ciagle(*b, 10, 10, 0, 8, 1.35f);
     sila(*b, 20, 2, 1.5f);
     ScriptedPort port;
     beam::Wynik_analizy w;
     EXPECT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
+    if (wynik) *wynik = w;
     return b;
+}
+
+// The report of a computed beam, with the scales of its picture.
+bool raport(const core::Model& m, beam::Belka& b, const beam::Wynik_analizy& w, core::Port& port,
+            const std::filesystem::path& d) {
+    const auto sk = beam::Skale(b, w, report::Belka_mod::WYKRESY_WYSOKOSC);
+    return report::Belka_mod::Pisz_raport_belki(m, b, w, sk, port, d, CHWILA);
+}
+
+// The text line after the command line that starts with `start` and holds
+// `x` (the text of a record found by its place).
+bool zaczyna(const std::vector<std::string>& w, const std::string& s) {
+    return std::any_of(w.begin(), w.end(), [&](const std::string& x) { return x.rfind(s, 0) == 0; });
 }
 
 std::vector<std::string> wiersze(const std::string& t) { return core::podziel_wiersze(t); }
@@ -67,9 +84,10 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / "Quorzel_logo.bmp",
                                f.d / "Quorzel_logo.bmp");
     core::Separator_zakresowy sep(',');
-    auto b = policzona();
+    beam::Wynik_analizy w;
+    auto b = policzona(&w);
     ScriptedPort port;
-    ASSERT_TRUE(report::Belka_mod::Pisz_raport_belki(model(), *b, port, f.d, CHWILA));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
     const auto naglowek = wiersze(f.czytaj("SCRATCH1.wyd"));
     const auto raport = wiersze(f.czytaj("SCRATCH.wyd"));
     ASSERT_GE(raport.size(), naglowek.size());
@@ -84,9 +102,9 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     EXPECT_EQ(naglowek[naglowek.size() - 3], "9,10");
 
     EXPECT_TRUE(zawiera(raport, "Strona 7"));
-    EXPECT_TRUE(zawiera(raport, "L  = 8 000 mm"));
+    EXPECT_TRUE(zawiera(raport, "L = 8,000 m"));
     EXPECT_TRUE(zawiera(raport, "J = 1 000,0 cm"));  // and the superscript 4
-    EXPECT_TRUE(zawiera(raport, "E  = 210 GPa"));
+    EXPECT_TRUE(zawiera(raport, "E = 210 GPa"));
     // Under a comma separator the command lines keep their points, the
     // text lines show commas. Distributed loads first: the header at y 61.3, the two lines of the
     // load at 64.4 and 67.4, its factor tail; then the forces at 68.4 + 3.3
@@ -106,22 +124,97 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     EXPECT_TRUE(zawiera(raport, "5,3.0,45.0,104.0,70.0"));
     EXPECT_TRUE(zawiera(raport, (f.d / "belka1.bmp").string()));
     EXPECT_TRUE(zawiera(raport, (f.d / "belka2.bmp").string()));
-    // Reactions of the design case at 214 + 4.5 k, numbered over the
-    // supported nodes: three here.
-    EXPECT_TRUE(zawiera(raport, "3,7.,218.5,1,,3.5,1.,0.,0,0,0,400,5"));
-    EXPECT_TRUE(zawiera(raport, "3,7.,227.5,1,,3.5,1.,0.,0,0,0,400,5"));
-    EXPECT_FALSE(zawiera(raport, "3,7.,232.0,1,,3.5,1.,0.,0,0,0,400,5"));
+    // Reactions of the design case numbered over the supported nodes,
+    // three in a line; the clamp's moment apart, as a support moment, and
+    // the moment over support 2 as the beam's bending moment there.
     size_t r1 = 0;
-    for (const auto& w : raport)
-        if (w.rfind("R1 = ", 0) == 0) r1++;
+    for (const auto& x : raport)
+        if (x.rfind("R1 = ", 0) == 0) r1++;
     EXPECT_EQ(r1, 1u);
+    EXPECT_TRUE(zaczyna(raport, "R3 = "));
+    EXPECT_FALSE(zaczyna(raport, "R4 = "));
+    EXPECT_TRUE(zawiera(raport, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):"));
+    EXPECT_TRUE(zawiera(raport, "Momenty zginające nad podporami pośrednimi (obliczeniowe):"));
+    EXPECT_TRUE(zaczyna(raport, "M1 = -"));
+    EXPECT_TRUE(zaczyna(raport, "M2 = -"));
+    EXPECT_FALSE(zaczyna(raport, "M3 = "));  // a pinned end carries no moment
+}
+
+TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
+    // Spans 6 + 6 m, q_k = 20 kN/m, factor 1.35 (q_d = 27 kN/m), I = 8356
+    // cm4, E = 21000 kN/cm2 (EI = 17 547.6 kNm2). By hand:
+    //   M_B = -q L^2 / 8 = -27 * 36 / 8 = -121.5 kNm (characteristic -90);
+    //   span moment 9 q L^2 / 128 at x = 3 L / 8 = 2.25 m: 68.34375 kNm
+    //   design, 50.625 characteristic (prints 50.63, the half away from 0);
+    //   R_A = R_C = 3 q L / 8 = 60.75 kN (both print 60.8), R_B = 10 q L / 8
+    //   = 202.5 kN; the shear beside B 5 q L / 8 = 101.25 kN either side;
+    //   the deflection of a propped span 0.0054161 q_k L^4 / EI = 0.0054161
+    //   * 20 * 1296 / 17 547.6 = 8.000 mm at x = 0.42154 L = 2.529 m.
+    Folder_testowy f("quorzel_belka_dwa_przesla");
+    core::Separator_zakresowy sep('.');
+    ScriptedPort port;
+    auto b = belka(12, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {6});
+    ciagle(*b, 20, 20, 0, 12, 1.35f);
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 12, 8356, port, w));
+    core::Model m = model();
+    ASSERT_TRUE(raport(m, *b, w, port, f.d));
+    auto r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "L = 12.000 m"));
+    EXPECT_TRUE(zawiera(r, "max. 68.34 kNm (x = 2.250 m),   min. -121.50 kNm (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "max. 50.63 kNm (x = 2.250 m),   min. -90.00 kNm (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "max. 101.25 kN (x = 6.000 m),   min. -101.25 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zaczyna(r, "max. 8.00 mm (x = 2.529 m),   min. 0.00 mm (x = "));
+    EXPECT_TRUE(zawiera(r, "R1 = 60.8 kN (x = 0.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R2 = 202.5 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R3 = 60.8 kN (x = 12.000 m)"));
+    EXPECT_TRUE(zawiera(r, "Momenty zginające nad podporami pośrednimi (obliczeniowe):"));
+    EXPECT_TRUE(zawiera(r, "M2 = -121.50 kNm (x = 6.000 m)"));
+    EXPECT_FALSE(zaczyna(r, "M1 = "));
+    EXPECT_FALSE(zawiera(r, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):"));
+    EXPECT_TRUE(zaczyna(r, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), skala 10 mm = "));
+    EXPECT_TRUE(zaczyna(r, "V: obliczeniowe siły poprzeczne [kN] (linia czerwona), skala 10 mm = "));
+    EXPECT_TRUE(zaczyna(r, "w: charakterystyczne ugięcia [mm] (linia zielona, gruba), skala 10 mm = "));
+
+    // The scales: h = 0.9 * 3015 = 2714 twips, the axis not moved (the
+    // moment's shift +380 and the deflection's -1357 have opposite signs),
+    // 1357 on each side; the picture's 3015 twips fill 50 mm. M: 1357 /
+    // 121.5 = 11.169 twips per kNm = 0.18522 mm, so 10 mm = 54.0 kNm. V:
+    // 0.65 * 1357 / 101.25 = 8.712 twips per kN, 10 mm = 69.2 kN. w: 1357 /
+    // 8.000 = 169.6 twips per mm, 10 mm = 3.56 mm.
+    EXPECT_TRUE(zawiera(r, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), skala 10 mm = 54.0 kNm"));
+    EXPECT_TRUE(zawiera(r, "V: obliczeniowe siły poprzeczne [kN] (linia czerwona), skala 10 mm = 69.2 kN"));
+    EXPECT_TRUE(zawiera(r, "w: charakterystyczne ugięcia [mm] (linia zielona, gruba), skala 10 mm = 3.56 mm"));
+    // The scale of the axis: 5760 twips of the 6495 in 104 mm hold 12 m,
+    // 92.23 mm, so 10 mm stand for 12 / 9.223 = 1.30 m.
+    EXPECT_TRUE(
+        zaczyna(r, "M > 0 (rozciągane spody) i w > 0 (w dół) pod osią, V > 0 nad osią; wzdłuż belki 10 mm = 1.30 m"));
+
+    m.jezyk = 1;
+    b->jezyk = 1;
+    ASSERT_TRUE(raport(m, *b, w, port, f.d));
+    r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "Support reactions (design, positive upward):"));
+    EXPECT_TRUE(zawiera(r, "Bending moments over the intermediate supports (design):"));
+    EXPECT_TRUE(zawiera(r, "Shear forces (design):"));
+    EXPECT_TRUE(zawiera(r, "I = 8 356.0 cm"));
+
+    // The window shows the same rounding, in mm where positions are typed.
+    aplikacja();
+    const auto t = beam::Napisy(*b, w, '.');
+    EXPECT_EQ(t.Reakcje[0], "R1 = 60.8 kN");
+    EXPECT_EQ(t.Reakcje[2], "R3 = 60.8 kN");
+    EXPECT_EQ(t.Vext, "Extreme shear force = 101.25 kN (x = 6 000 mm)");
+    EXPECT_EQ(t.Mmin, "Min. bending moment = -121.50 kNm (x = 6 000 mm)");
+    EXPECT_EQ(t.Ugiecie_max, "Greatest deflection = 8.00 mm (x = 2 529 mm)");
 }
 
 TEST(Pisz_raport_belki, without_tlogo_cfg_the_header_has_no_logo) {
     Folder_testowy f("quorzel_belka_raport_bez_logo");
-    auto b = policzona();
+    beam::Wynik_analizy w;
+    auto b = policzona(&w);
     ScriptedPort port;
-    ASSERT_TRUE(report::Belka_mod::Pisz_raport_belki(model(), *b, port, f.d, CHWILA));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
     for (const auto& w : wiersze(f.czytaj("SCRATCH1.wyd"))) EXPECT_NE(w.rfind("5,", 0), 0u) << w;
 }
 
@@ -189,13 +282,15 @@ TEST(Belka_dodaj, a_load_factor_out_of_the_edit_dialogs_range_is_refused) {
         const char* wsp;
         const char* komunikat;  // nullptr: taken
     } przypadki[] = {
-        {beam::Rodzaj_obciazenia::Sila, "-5", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
-        {beam::Rodzaj_obciazenia::Sila, "0", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
-        {beam::Rodzaj_obciazenia::Sila, "0.5", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
-        {beam::Rodzaj_obciazenia::Sila, "1e30", "Współczynnik obciążenia 1 poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "-5", "Siła 1: współczynnik obciążenia -5 leży poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "0", "Siła 1: współczynnik obciążenia 0 leży poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "0.5", "Siła 1: współczynnik obciążenia 0.5 leży poza zakresem <0.8 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Sila, "1e30",
+         "Siła 1: współczynnik obciążenia 1e+30 leży poza zakresem <0.8 .. 2.0>."},
         {beam::Rodzaj_obciazenia::Sila, "0.8", nullptr},
-        {beam::Rodzaj_obciazenia::Moment, "2.01", "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."},
-        {beam::Rodzaj_obciazenia::Moment, "0", "Współczynnik obciążenia 1 poza zakresem <0.1 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Moment, "2.01",
+         "Moment 1: współczynnik obciążenia 2.01 leży poza zakresem <0.1 .. 2.0>."},
+        {beam::Rodzaj_obciazenia::Moment, "0", "Moment 1: współczynnik obciążenia 0 leży poza zakresem <0.1 .. 2.0>."},
         {beam::Rodzaj_obciazenia::Moment, "0.1", nullptr},
     };
     for (const auto& p : przypadki) {
@@ -287,7 +382,8 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
     Belka_wync okno(m, port, *b, w);
     EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.0 kN");
-    EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm");
+    // The moment over B, -qL^2/8 = -20 kNm at x = 4 m.
+    EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm (x = 4 000 mm)");
     EXPECT_FALSE(okno.findChild<QLabel*>("pctWyniki")->pixmap().isNull());
     // The diagrams are drawn in memory; the report's pictures wait until a
     // report is asked for.
@@ -296,7 +392,7 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
 }
 
 TEST(Belka_wync, the_deflections_shown_and_reported_are_exact) {
-    // E = 21000 kN/cm2, deflections characteristic, shown in cm downward.
+    // E = 21000 kN/cm2, deflections characteristic, shown in mm downward.
     // 1. Simply supported, L = 4 m, J = 10 cm4 (EI = 21 kNm2), Mk = 10 kNm
     //    at mid-span: the line is antisymmetric, +/- Mk L^2 / (72 sqrt(3)
     //    EI) = 160 / (72 sqrt(3) 21) = 61.10 mm either way.
@@ -311,10 +407,10 @@ TEST(Belka_wync, the_deflections_shown_and_reported_are_exact) {
         beam::int16 konce;
         const char *max, *min, *raport;
     } przypadki[] = {
-        {"moment at mid-span", 4, 10, beam::KONIEC_PRZEGUB, "Maksymalne ugięcie = 6.11 cm",
-         "Minimalne  ugięcie  =  -6.11 cm", "max.: 6.11 cm     min.: -6.11 cm"},
-        {"clamped beam lifted", 6, 100, beam::KONIEC_UTWIERDZ, "Maksymalne ugięcie = 0.00 cm",
-         "Minimalne  ugięcie  =  -8.36 cm", "max.: 0.00 cm     min.: -8.36 cm"},
+        {"moment at mid-span", 4, 10, beam::KONIEC_PRZEGUB, "Maksymalne ugięcie = 61.10 mm (x = 2 845 mm)",
+         "Minimalne ugięcie = -61.10 mm (x = 1 155 mm)", "max. 61.10 mm (x = 2.845 m),   min. -61.10 mm (x = 1.155 m)"},
+        {"clamped beam lifted", 6, 100, beam::KONIEC_UTWIERDZ, "Maksymalne ugięcie = 0.00 mm (x = 0 mm)",
+         "Minimalne ugięcie = -83.62 mm (x = ", "max. 0.00 mm (x = 0.000 m),   min. -83.62 mm (x = "},
     };
     aplikacja();
     core::Separator_zakresowy sep('.');
@@ -333,10 +429,11 @@ TEST(Belka_wync, the_deflections_shown_and_reported_are_exact) {
         beam::Wynik_analizy w;
         ASSERT_TRUE(beam::Analiza_belki(*b, p.L, p.J, port, w));
         Belka_wync okno(m, port, *b, w);
-        EXPECT_EQ(okno.findChild<QLabel*>("Label3(0)")->text().toStdString(), p.max);
-        EXPECT_EQ(okno.findChild<QLabel*>("Label3(1)")->text().toStdString(), p.min);
-        ASSERT_TRUE(report::Belka_mod::Pisz_raport_belki(m, *b, port, f.d, CHWILA));
-        EXPECT_TRUE(zawiera(wiersze(f.czytaj("SCRATCH.wyd")), p.raport));
+        // Where the line is flat over a length the leftmost point counts.
+        EXPECT_EQ(okno.findChild<QLabel*>("Label3(0)")->text().toStdString().rfind(p.max, 0), 0u);
+        EXPECT_EQ(okno.findChild<QLabel*>("Label3(1)")->text().toStdString().rfind(p.min, 0), 0u);
+        ASSERT_TRUE(raport(m, *b, w, port, f.d));
+        EXPECT_TRUE(zaczyna(wiersze(f.czytaj("SCRATCH.wyd")), p.raport));
     }
 }
 
@@ -400,4 +497,242 @@ TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind)
     }
     EXPECT_EQ(wiersze(f.czytaj("W_Rb.txt"))[0], "3, 1.0, 0.5, 0.5");
     EXPECT_FALSE(std::filesystem::exists(f.d / "$a1.png"));
+}
+
+// A letter typed among the digits ("2o0") is never dropped: the field
+// keeps it, the design value shows "?" without a word while typing, and
+// OK refuses once, naming the field, storing nothing; a number is then
+// taken. Before, an empty moment warned at every key and again at OK.
+TEST(Belka_dodaj, a_field_holding_no_number_is_refused_once_by_name) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    struct {
+        beam::Rodzaj_obciazenia r;
+        const char* pole;
+        const char* tekst;
+        const char* nazwa;
+    } przypadki[] = {
+        {beam::Rodzaj_obciazenia::Sila, "Text1", "2o0", "Siła charakterystyczna P: wpisany tekst nie jest liczbą."},
+        {beam::Rodzaj_obciazenia::Sila, "Text2", "", "Położenie a: pole jest puste"},
+        {beam::Rodzaj_obciazenia::Moment, "Text1", "", "Char. moment M: pole jest puste"},
+        {beam::Rodzaj_obciazenia::Moment, "Text3", "1,3x", "Współczynnik obciążenia: wpisany tekst nie jest liczbą."},
+        {beam::Rodzaj_obciazenia::Ciagle, "Text2(1)", "4ooo", "Odległość b: wpisany tekst nie jest liczbą."},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+        ASSERT_TRUE(beam::Zrob_miejsce(*b, p.r, port));
+        Belka_dodaj d(p.r, *b, port);
+        d.show();
+        if (p.r == beam::Rodzaj_obciazenia::Ciagle) d.findChild<QLineEdit*>("Text2(1)")->setText("4000");
+        // Typing key by key warns of nothing.
+        auto* pole = d.findChild<QLineEdit*>(p.pole);
+        pole->clear();
+        for (QChar c : QString(p.tekst)) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pole, &k);
+        }
+        EXPECT_EQ(pole->text(), p.tekst);
+        port.oczekuj_komunikatu("UWAGA:", p.nazwa);
+        d.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_FALSE(d.zapisane());
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(pole->hasFocus() || !d.isActiveWindow());
+        pole->setText(QString(p.pole).startsWith("Text2") ? "2000" : "2");
+        d.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_TRUE(d.zapisane());
+    }
+}
+
+// Return confirms an add dialog and an edit dialog.
+TEST(Belka_dodaj, return_confirms) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    ScriptedPort port;
+    auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+    ASSERT_TRUE(beam::Zrob_miejsce(*b, beam::Rodzaj_obciazenia::Sila, port));
+    Belka_dodaj d(beam::Rodzaj_obciazenia::Sila, *b, port);
+    d.show();
+    d.findChild<QLineEdit*>("Text1")->setText("12");
+    d.findChild<QLineEdit*>("Text2")->setText("3000");
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&d, &ret);
+    EXPECT_TRUE(d.zapisane());
+    EXPECT_EQ(b->Sila_P[1], 12);
+    EXPECT_EQ(b->Sila_a[1], 3);
+
+    Belka_edytuj e(beam::Rodzaj_obciazenia::Sila, *b, port);
+    e.show();
+    e.findChild<QLineEdit*>("Text1(1)")->setText("15");
+    QApplication::sendEvent(&e, &ret);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(b->Sila_P[1], 15);
+}
+
+// An edit dialog holding a bad value is left by Back, Escape or the close
+// box after one question, the list as it was; "No" keeps it open at the
+// field. Before, each of them repeated the refusal and the dialog could
+// not be left without fixing the value.
+TEST(Belka_edytuj, back_escape_and_the_close_box_leave_a_bad_value_after_one_question) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    enum Sposob { Wroc, Escape, Zamkniecie };
+    for (Sposob s : {Wroc, Escape, Zamkniecie}) {
+        SCOPED_TRACE(s);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+        ciagle(*b, 5, 5, 1, 3);
+        Belka_edytuj d(beam::Rodzaj_obciazenia::Ciagle, *b, port);
+        d.show();
+        d.findChild<QLineEdit*>("Text1(1)")->setText("7");
+        d.findChild<QLineEdit*>("Text2(1)")->setText("9000");  // beyond the beam's 8 m
+        auto wyjdz = [&] {
+            if (s == Wroc) {
+                d.tlbToolbar1_ButtonClick("Wroc");
+            } else if (s == Escape) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&d, &esc);
+            } else {
+                d.close();
+            }
+        };
+        port.oczekuj_komunikatu("UWAGA:", "Początek obciążenienia 1 jest poza belką.", core::Odpowiedz::Nie);
+        wyjdz();
+        EXPECT_TRUE(d.isVisible());
+        port.oczekuj_komunikatu("UWAGA:", "Wyjść bez zachowania zmian", core::Odpowiedz::Tak);
+        wyjdz();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(b->Obc_qa[1], 5);  // nothing of the window kept
+        EXPECT_EQ(b->Obc_a[1], 1);
+    }
+}
+
+// The support prompt refuses a text that is no number, naming it, and
+// speaks English in English mode with its prompt whole.
+TEST(Belkappc, a_text_that_is_no_number_is_refused_and_the_prompt_is_whole) {
+    aplikacja();
+    ScriptedPort port;
+    beam::Belka b;
+    b.jezyk = 1;
+    b.Tryb_podpory = 1;
+    Belkappc p(b, port);
+    p.show();
+    auto* l = p.findChild<QLabel*>("Label1");
+    EXPECT_EQ(l->text(), "Give the support's distance from the beam's left end [mm]");
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+    p.findChild<QLineEdit*>("Text1")->setText("3o00");
+    port.oczekuj_komunikatu("UWAGA", "The support's distance: the text typed is not a number.");
+    p.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_TRUE(p.isVisible());
+    p.findChild<QLineEdit*>("Text1")->setText("3 000");
+    p.findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(b.Podpora_wpis, 3000);
+}
+
+// The results window in English: its captions, and the deflection in mm.
+TEST(Belka_wync, speaks_english_in_english_mode) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    core::Model m = model();
+    m.jezyk = 1;
+    ScriptedPort port;
+    auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {4});
+    ciagle(*b, 10, 10, 0, 8);
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
+    Belka_wync okno(m, port, *b, w);
+    // Two spans of 4 under 10 kN/m: the span moment 9/128 qL^2 = 11.25 at
+    // 3/8 L = 1.5 m, the moment over B -qL^2/8 = -20 at 4 m, the shear
+    // beside B 5/8 qL = 25 kN.
+    EXPECT_EQ(okno.findChild<QLabel*>("Label2(0)")->text(), "Max. bending moment = 11.25 kNm (x = 1 500 mm)");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. bending moment = -20.00 kNm (x = 4 000 mm)");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label6")->text(), "Extreme shear force = 25.00 kN (x = 4 000 mm)");
+    EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().startsWith("Greatest deflection = "));
+    EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().contains(" mm (x = "));
+    EXPECT_EQ(okno.findChild<QLabel*>("Label4")->text(), "Reactions (design):");
+}
+
+namespace {
+// The data window's beam in a folder of its own: two spans of 4 m, the
+// section's second moments 47 865 and 604 cm4 (plane xz), the texts.
+struct Okno_danych {
+    Folder_testowy f{"quorzel_belkac_dane"};
+    core::Model m = model();
+    Okno_danych() {
+        f.zapisz("Belkac.cfg",
+                 " 0            0.000\r\n 4            4.000\r\n-1            0.000\r\n-1            0.000\r\n"
+                 "-1            0.000\r\n 0            8.000\r\n");
+        f.zapisz("Vq_bel1.cfg", "0\r\n47865.      604.\r\n");
+        for (const char* plik : {"HmPL.txt", "HmGB.txt"})
+            std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / plik, f.d / plik);
+        auto& b = app::belka::Belka_programu();
+        b = beam::Belka{};
+    }
+    ~Okno_danych() { app::belka::Belka_programu() = beam::Belka{}; }
+};
+
+// Closes the results window that the compute opens, once it is up.
+void zamknij_wyniki() {
+    QTimer::singleShot(0, [] {
+        if (auto* w = QApplication::activeModalWidget(); w && w->objectName() == "Belka_wync")
+            w->findChild<QPushButton*>("cmdOK")->click();
+    });
+}
+}  // namespace
+
+// The second moment typed (8356 cm4, an IPE 300) is computed with and
+// comes back when the tool opens again, with the section's value named
+// beside it; choosing the plane takes the section's value again. Before,
+// the tool reopened with 47 865 and computed with it without a word.
+TEST(Belkac_dane, the_second_moment_typed_is_kept_across_reopening) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    Okno_danych o;
+    ScriptedPort port;
+    {
+        Belkac_dane okno(o.m, port);
+        EXPECT_EQ(okno.findChild<QLineEdit*>("Text2")->text(), "47 865");
+        okno.findChild<QLineEdit*>("Text2")->setText("8356");
+        zamknij_wyniki();
+        okno.cmdOblicz_Click();
+        EXPECT_EQ(app::belka::Belka_programu().J_belki, 8356);
+    }
+    {
+        Belkac_dane okno(o.m, port);
+        EXPECT_EQ(okno.findChild<QLineEdit*>("Text2")->text(), "8 356");
+        auto* uwaga = okno.findChild<QLabel*>("LabelJ");
+        EXPECT_FALSE(uwaga->isHidden());
+        EXPECT_EQ(uwaga->text(), "wpisany; przekroju: 47 865 cm⁴");
+        okno.findChild<QRadioButton*>("optPlaszcz(0)")->click();
+        EXPECT_EQ(okno.findChild<QLineEdit*>("Text2")->text(), "47 865");
+        EXPECT_TRUE(uwaga->isHidden());
+    }
+}
+
+// A beam length outside 1 mm .. 1000 m, or a text that is none, is refused
+// where it is typed, naming the field, and the beam keeps its length; a second moment below
+// 0.01 cm4 is refused at the compute, naming the field. Before, 999 999 999
+// mm was taken and a J of 1e-38 printed a deflection of 0.
+TEST(Belkac_dane, absurd_lengths_and_second_moments_are_refused_where_typed) {
+    aplikacja();
+    core::Separator_zakresowy sep('.');
+    Okno_danych o;
+    ScriptedPort port;
+    Belkac_dane okno(o.m, port);
+    auto* L = okno.findChild<QLineEdit*>("Text1");
+    for (const char* t : {"999999999", "0.5", "8o00"}) {
+        SCOPED_TRACE(t);
+        L->setText(t);
+        port.oczekuj_komunikatu("UWAGA", "Długość całkowita belki: ");
+        okno.Text1_LostFocus();
+        EXPECT_EQ(app::belka::Belka_programu().Polozenia_podpor[6], 8);
+        EXPECT_EQ(L->text(), "8 000");
+    }
+    L->setText("8 000");
+    okno.Text1_LostFocus();
+    okno.findChild<QLineEdit*>("Text2")->setText("0.001");
+    port.oczekuj_komunikatu("UWAGA", "Moment bezwładności: 0.001 cm⁴ nie jest przyjmowane");
+    okno.cmdOblicz_Click();
 }

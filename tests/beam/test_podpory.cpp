@@ -429,14 +429,15 @@ TEST(Odmowa_wspolczynnika, the_range_of_the_load_dialogs) {
     using R = beam::Rodzaj_obciazenia;
     beam::Belka b;
     EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Sila, 3, 0.5f, false),
-              "Współczynnik obciążenia 3 poza zakresem <0.8 .. 2.0>.");
+              "Siła 3: współczynnik obciążenia 0.5 leży poza zakresem <0.8 .. 2.0>.");
     EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Sila, 3, 0.5f, true), "");
     EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, 0.05f, false),
-              "Współczynnik obciążenia 2 poza zakresem <0.1 .. 2.0>.");
+              "Moment 2: współczynnik obciążenia 0.05 leży poza zakresem <0.1 .. 2.0>.");
     EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Ciagle, 1, 2.0f, false), "");
     EXPECT_FALSE(beam::Odmowa_wspolczynnika(b, R::Ciagle, 1, std::nanf(""), false).empty());
     b.jezyk = 1;
-    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, -5, false), "Load factor 2 out of the range <0.1 .. 2.0>.");
+    EXPECT_EQ(beam::Odmowa_wspolczynnika(b, R::Moment, 2, -5, false),
+              "Moment 2: the load factor -5 lies outside <0.1 .. 2.0>.");
 }
 
 TEST(Przyjmij_wpis_podpory, a_position_when_adding_a_whole_number_when_removing) {

@@ -362,7 +362,10 @@ TEST(Ugiecia, closed_form_cases_at_the_points_and_the_extremes) {
 TEST(Ugiecia, the_analysis_prints_the_exact_extremes_of_the_mid_span_moment) {
     // The first case with J = 10 cm4 and E = 21000 kN/cm2 (EI = 21 kNm2):
     // Mk L^2 / (72 sqrt(3) EI) = 160 / (72 sqrt(3) 21) = 61.0953 mm either
-    // way, down right of the moment, up left of it.
+    // way, down right of the moment, up left of it: the left half's line
+    // M x (L^2 - 4 x^2) / (24 EI L) is extreme where L^2 = 12 x^2, at x =
+    // L / (2 sqrt 3) = 1.1547 m, and the right half's at 4 - 1.1547 =
+    // 2.8453 m.
     testing_support::ScriptedPort port;
     auto b = belka(4, KONIEC_PRZEGUB, KONIEC_PRZEGUB);
     moment(*b, 10, 2);
@@ -372,8 +375,10 @@ TEST(Ugiecia, the_analysis_prints_the_exact_extremes_of_the_mid_span_moment) {
     EXPECT_NEAR(b->Ugiecie_max, e, 1e-4);
     EXPECT_NEAR(b->Ugiecie_min, -e, 1e-4);
     const auto t = beam::Napisy(*b, w, '.');
-    EXPECT_EQ(t.Ugiecie_max, "Maksymalne ugięcie = 6.11 cm");
-    EXPECT_EQ(t.Ugiecie_min, "Minimalne  ugięcie  =  -6.11 cm");
+    EXPECT_EQ(t.Ugiecie_max, "Maksymalne ugięcie = 61.10 mm (x = 2 845 mm)");
+    EXPECT_EQ(t.Ugiecie_min, "Minimalne ugięcie = -61.10 mm (x = 1 155 mm)");
+    EXPECT_NEAR(w.x_Ugiecie_max, 4 - 2 / std::sqrt(3.0), 1e-6);
+    EXPECT_NEAR(w.x_Ugiecie_min, 2 / std::sqrt(3.0), 1e-6);
 }
 
 TEST(Ugiecia, the_independent_solution_agrees_with_a_closed_form) {

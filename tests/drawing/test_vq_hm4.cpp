@@ -60,9 +60,9 @@ QString tekst(const Vq_Hm4& w, std::size_t i) { return w.wydruk().at(i).tekst; }
 TEST(Vq_Hm4, JestZarejestrowaneZNazwy) { EXPECT_NE(app::znajdz_okno("Vq_Hm4"), nullptr); }
 
 TEST(Vq_Hm4, WierszeWlasciwosciPoAngielsku) {
-    // Masks by magnitude: 53.8 and 557.1 within 50..500 or above: "####.0"
-    // up to 500, "#### ##0" above, so 557.1 gives "557" and 8356 "8 356";
-    // 18.8 is below 50: "###.00". Weight 53.8 x 0.785 = 42.233 -> "42.2".
+    // Decimals by magnitude: one from 50 to 500, none above, so 557.1
+    // gives "557" and 8356 "8 356"; 18.8 is below 50: two decimals.
+    // Weight 53.8 x 0.785 = 42.233 -> "42.2".
     core::Separator_zakresowy kropka('.');
     core::Model m = ipe300();
     m.jezyk = 1;
@@ -72,20 +72,20 @@ TEST(Vq_Hm4, WierszeWlasciwosciPoAngielsku) {
     EXPECT_EQ(w.windowTitle(), "Quorzel  - Section properties");
     ASSERT_EQ(w.wydruk().size(), 13u);
     EXPECT_EQ(tekst(w, 0), "IPE 300");
-    EXPECT_EQ(tekst(w, 1), "Max. wall thickness tmax = 10.7 mm");
-    EXPECT_EQ(tekst(w, 2), "Cross section area A = 53.8 cm2");
-    EXPECT_EQ(tekst(w, 3), "Second moment of area Jy = 8 356 cm4");
-    EXPECT_EQ(tekst(w, 4), "Jz = 604 cm4");
-    EXPECT_EQ(tekst(w, 5), "Section modulus Wy = 557 cm3");
-    EXPECT_EQ(tekst(w, 6), "Wz = 80.5 cm3");
-    EXPECT_EQ(tekst(w, 7), "Plastic section modulus Wypl = 628 cm3");
-    EXPECT_EQ(tekst(w, 8), "Wzpl = 120.8 cm3");
+    EXPECT_EQ(tekst(w, 1), "Max. wall thickness t_{max} = 10.7 mm");
+    EXPECT_EQ(tekst(w, 2), "Cross section area A = 53.8 cm²");
+    EXPECT_EQ(tekst(w, 3), "Second moment of area I_{y} = 8 356 cm⁴");
+    EXPECT_EQ(tekst(w, 4), "I_{z} = 604 cm⁴");
+    EXPECT_EQ(tekst(w, 5), "Section modulus W_{y} = 557 cm³");
+    EXPECT_EQ(tekst(w, 6), "W_{z} = 80.5 cm³");
+    EXPECT_EQ(tekst(w, 7), "Plastic section modulus W_{pl,y} = 628 cm³");
+    EXPECT_EQ(tekst(w, 8), "W_{pl,z} = 120.8 cm³");
     // The shear areas the shear resistances are formed on (below 50:
     // "###.00").
-    EXPECT_EQ(tekst(w, 9), "Shear area Av,z = 25.68 cm2");
-    EXPECT_EQ(tekst(w, 10), "Av,y = 32.10 cm2");
+    EXPECT_EQ(tekst(w, 9), "Shear area A_{v,z} = 25.68 cm²");
+    EXPECT_EQ(tekst(w, 10), "A_{v,y} = 32.10 cm²");
     EXPECT_EQ(tekst(w, 11), "Section modulus for torsion:");
-    EXPECT_EQ(tekst(w, 12), "WT = 18.80 cm3");
+    EXPECT_EQ(tekst(w, 12), "W_{T} = 18.80 cm³");
     auto* ciezar = w.findChild<QLabel*>("lblCiezar");
     ASSERT_NE(ciezar, nullptr);
     EXPECT_EQ(ciezar->text(), "Weight 42.2 kg/m");
@@ -119,11 +119,11 @@ TEST(Vq_Hm4, SpawanyPokazujeUwageOSpoinachWJezykuIZSeparatorem) {
         const char* tmax;
         const char* tytul;
     } przypadki[] = {
-        {0, '.', "Ciężar 78.5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki tmax = 12.0 mm",
+        {0, '.', "Ciężar 78.5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki t_{max} = 12.0 mm",
          "Quorzel  - Właściwości przekroju"},
-        {0, ',', "Ciężar 78,5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki tmax = 12,0 mm",
+        {0, ',', "Ciężar 78,5 kg/m (bez uwzgl. ciężaru spoin)", "Max. grubość ścianki t_{max} = 12,0 mm",
          "Quorzel  - Właściwości przekroju"},
-        {1, ',', "Weight 78,5 kg/m (weight of welds not included)", "Max. wall thickness tmax = 12,0 mm",
+        {1, ',', "Weight 78,5 kg/m (weight of welds not included)", "Max. wall thickness t_{max} = 12,0 mm",
          "Quorzel  - Section properties"},
     };
     for (const Przypadek& c : przypadki) {
@@ -137,6 +137,22 @@ TEST(Vq_Hm4, SpawanyPokazujeUwageOSpoinachWJezykuIZSeparatorem) {
         EXPECT_EQ(tekst(w, 0), "");
         EXPECT_EQ(tekst(w, 1), QString::fromUtf8(c.tmax));
     }
+}
+
+TEST(Vq_Hm4, TysiaceRozdzielonePoPolsku) {
+    // Thousands grouped in every line, no decimal point standing alone:
+    // HEB 500 has I_y = 107 176, I_z = 12 624 cm4, W_pl,y = 4 815 cm3.
+    core::Separator_zakresowy przecinek(',');
+    core::Model m = ipe300();
+    m.Wlasciwosci.Jy = 107176;
+    m.Wlasciwosci.Jz = 12624;
+    m.Wlasciwosci.Wypl = 4815;
+    testing_support::ScriptedPort port;
+    Vq_Hm4 w(m, port);
+    EXPECT_EQ(tekst(w, 3), "Moment bezwładności J_{y} = 107 176 cm⁴");
+    EXPECT_EQ(tekst(w, 4), "J_{z} = 12 624 cm⁴");
+    EXPECT_EQ(tekst(w, 7), "Wskaźnik wytrzym. plast. W_{pl,y} = 4 815 cm³");
+    EXPECT_EQ(tekst(w, 8), "W_{pl,z} = 120,8 cm³");
 }
 
 TEST(Vq_Hm4, RysunekPrzekrojuNaPicture3) {

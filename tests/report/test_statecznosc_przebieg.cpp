@@ -304,7 +304,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     SCOPED_TRACE(p);
                     EXPECT_TRUE(ma(t, " = " + F(Wb.Mi[p], "0.00")));
                     EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Fi_y : m.Fi_z, "0.00")));
-                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Chi_y : m.Chi_z, "0.00")));
+                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Chi_y : m.Chi_z, "0.0000")));
                     EXPECT_TRUE(ma(t, ": L= " + F(Wb.Dlugosc_wybocz[p], "## ##0") + " mm"));
                 }
                 EXPECT_TRUE(ma(t, "xz"));
@@ -382,7 +382,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 }
             }
             if (e.schemat == 1) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Chi_y, "0.00"))) << F(m.Chi_y, "0.00");
+                EXPECT_TRUE(ma(t, " = " + F(m.Chi_y, "0.0000"))) << F(m.Chi_y, "0.0000");
                 EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_z, "###0.00")));
                 EXPECT_TRUE(ma(t, F(m.Chi_z * W[S1::N_Rd], "####0.00")));
             }

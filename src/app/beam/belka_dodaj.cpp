@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
+#include "app/core/controls.h"
 #include "belka_okna.h"
 #include "core/port.h"
 
@@ -134,6 +135,7 @@ Belka_dodaj::Belka_dodaj(R r, beam::Belka& b, core::Port& port, QWidget* parent)
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setMinimumWidth(90);
     cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(true);  // Return confirms
     auto* dol = new QHBoxLayout;
     dol->setContentsMargins(16, 4, 16, 0);
     dol->addStretch(1);
@@ -160,17 +162,19 @@ beam::Pola_dodania Belka_dodaj::pola() const {
 }
 
 void Belka_dodaj::Odswiez(bool zapisz, int koniec) {
+    // A field that holds no number yet leaves no design value ("?"); OK
+    // names the field.
     const auto obl = beam::Odswiez_dodanie(b_, r_, n_, pola(), zapisz, koniec, port_);
+    auto v = [&](size_t i, const char* maska) { return obl[i] ? Maska(*obl[i], maska) : QString("?"); };
     if (r_ == R::Sila) {
-        Label1_[1]->setText("Siła obliczeniowa P " + Maska(*obl[0], "####0.0") + " kN");
+        Label1_[1]->setText("Siła obliczeniowa P " + v(0, "####0.0#") + " kN");
     } else if (r_ == R::Moment) {
-        Label5_[0]->setText(zapisz ? "Moment obliczeniowy M " + Maska(*obl[0], "####0.0") + " kNm"
-                                   : "Moment obliczeniowy M " + Maska(*obl[0], "####0.0#"));
+        Label5_[0]->setText("Moment obliczeniowy M " + v(0, "####0.0#") + " kNm");
     } else {
         for (int i = 0; i < 2; ++i)
-            if (obl[static_cast<size_t>(i)])
+            if (koniec < 0 || koniec == i)
                 Label5_[i]->setText((i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
-                                    Maska(*obl[static_cast<size_t>(i)], "###0.00") + " kN/m");
+                                    v(static_cast<size_t>(i), "###0.00") + " kN/m");
     }
 }
 
@@ -190,7 +194,11 @@ void Belka_dodaj::Anuluj() {
 void Belka_dodaj::reject() { Anuluj(); }
 
 void Belka_dodaj::cmdOK_Click() {
-    if (beam::Przyjmij_dodanie(b_, r_, n_, pola(), port_)) return;
+    if (zamkniete_) return;
+    if (auto o = beam::Przyjmij_dodanie(b_, r_, n_, pola(), port_)) {
+        app::Przejdz_do_pola(*this, *o);
+        return;
+    }
     // The design values shown are those stored.
     if (r_ == R::Ciagle) Odswiez(false);
     zamkniete_ = true;

@@ -11,10 +11,11 @@
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
+#include "app/core/controls.h"
+#include "beam/podpory.h"
 #include "belka_okna.h"
 #include "core/port.h"
 
-using app::belka::Liczba;
 using app::belka::Maska;
 using R = beam::Rodzaj_obciazenia;
 
@@ -144,6 +145,7 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setMinimumWidth(90);
     cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(true);  // Return confirms
     dol->addWidget(cmdOK_, 0, Qt::AlignBottom);
     uklad->addLayout(dol);
     connect(cmdOK_, &QPushButton::clicked, this, &Belka_edytuj::cmdOK_Click);
@@ -151,52 +153,91 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     Belka_mod::Centruj_forme(*this);
 }
 
-void Belka_edytuj::reject() {
-    if (!zamkniete_) tlbToolbar1_ButtonClick("Wroc");
-}
+void Belka_edytuj::reject() { Wroc(); }
 
 void Belka_edytuj::closeEvent(QCloseEvent* e) {
-    if (!zamkniete_) tlbToolbar1_ButtonClick("Wroc");
+    Wroc();
     if (!zamkniete_) e->ignore();
     else QDialog::closeEvent(e);
 }
 
 void Belka_edytuj::Odswiez() {
+    // The design values of the rows whose cells hold numbers; a cell that
+    // holds none shows no design value (OK names it).
+    auto liczba = [](const QLineEdit* e) { return beam::Liczba_pola(e->text().toStdString()); };
+    auto pokaz = [](QLabel* l, std::optional<double> v, std::optional<double> wsp) {
+        l->setText(v && wsp ? Maska(static_cast<float>(*v) * static_cast<float>(*wsp), "#####0.0#") : "?");
+    };
     for (int i = 1; i <= n_; ++i) {
         Wiersz& w = wiersze_[static_cast<size_t>(i)];
         if (r_ == R::Ciagle) {
-            const float wsp = Liczba(w.Text[5], port_);
-            w.Label6->setText(Maska(Liczba(w.Text[1], port_) * wsp, "#####0.0#"));
-            w.Label7->setText(Maska(Liczba(w.Text[3], port_) * wsp, "#####0.0#"));
+            const auto wsp = liczba(w.Text[5]);
+            pokaz(w.Label6, liczba(w.Text[1]), wsp);
+            pokaz(w.Label7, liczba(w.Text[3]), wsp);
         } else {
-            w.Label6->setText(Maska(Liczba(w.Text[1], port_) * Liczba(w.Text[3], port_), "#####0.0#"));
+            pokaz(w.Label6, liczba(w.Text[1]), liczba(w.Text[3]));
         }
     }
 }
 
-bool Belka_edytuj::Przyjmij(bool wroc) {
+std::optional<core::Odmowa> Belka_edytuj::Przyjmij(bool wroc, core::Port& port) {
     std::vector<beam::Wiersz_edycji> pola(static_cast<size_t>(n_));
     for (int i = 1; i <= n_; ++i)
         for (int t = 1; t <= 5; ++t)
             if (const QLineEdit* e = wiersze_[static_cast<size_t>(i)].Text[t])
                 pola[static_cast<size_t>(i - 1)].Text[t] = e->text().toStdString();
-    return !beam::Przyjmij_edycje(b_, r_, pola, wroc, port_);
+    return beam::Przyjmij_edycje(b_, r_, pola, wroc, port);
 }
 
 void Belka_edytuj::cmdOK_Click() {
-    if (!Przyjmij(false)) return;
+    if (zamkniete_) return;
+    if (auto o = Przyjmij(false, port_)) {
+        app::Przejdz_do_pola(*this, *o);
+        return;
+    }
+    zamkniete_ = true;
+    hide();
+    accept();
+}
+
+namespace {
+// Takes the refusal's text without showing it.
+class Cichy_port : public core::Port {
+public:
+    core::Odpowiedz komunikat(const std::string&, const std::string&, core::Ikona, core::Przyciski) override {
+        return core::Odpowiedz::OK;
+    }
+    void ostrzezenie_liczby(const std::string&, const std::string&) override {}
+    void sygnal() override {}
+    void okno_modalne(const std::string&, core::Model&) override {}
+};
+}  // namespace
+
+void Belka_edytuj::Wroc() {
+    if (zamkniete_) return;
+    Cichy_port cichy;
+    if (auto o = Przyjmij(true, cichy)) {
+        // One question, not the refusal again at every try: the user may
+        // leave with the list as it was.
+        const bool en = b_.jezyk == 1;
+        const std::string t = o->tekst + (en ? "\n\nLeave without keeping the changes made in this window?"
+                                             : "\n\nWyjść bez zachowania zmian wprowadzonych w tym oknie?");
+        if (port_.komunikat(t, beam::TYTUL_ODMOWY_OBCIAZENIA, core::Ikona::Pytanie, core::Przyciski::TakNie) !=
+            core::Odpowiedz::Tak) {
+            app::Przejdz_do_pola(*this, *o);
+            return;
+        }
+        zamkniete_ = true;
+        hide();
+        QDialog::reject();
+        return;
+    }
     zamkniete_ = true;
     hide();
     accept();
 }
 
 void Belka_edytuj::tlbToolbar1_ButtonClick(const QString& klucz) {
-    if (klucz == "Odswiez") {
-        Odswiez();
-    } else if (klucz == "Wroc") {
-        if (!Przyjmij(true)) return;
-        zamkniete_ = true;
-        hide();
-        accept();
-    }
+    if (klucz == "Odswiez") Odswiez();
+    else if (klucz == "Wroc") Wroc();
 }

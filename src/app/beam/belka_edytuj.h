@@ -1,10 +1,13 @@
 // The edit dialogs of the three load kinds: Belka_edytPc (point forces),
 // Belka_edytMc (point moments) and Belka_edytqc (distributed loads). They
 // show the list, check every row, and write back the rows whose value is
-// not zero; they are left only through "OK" or the toolbar's "Wroc".
+// not zero. "OK" (and Return) takes the rows or names the field that
+// stops it; "Wroc", Escape and the close box take them as well when they
+// pass, and otherwise ask once whether to leave without keeping them.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "beam/belka.h"
@@ -40,7 +43,8 @@ private:
         QLabel* Label7 = nullptr;
     };
     void Odswiez();
-    bool Przyjmij(bool wroc);
+    std::optional<core::Odmowa> Przyjmij(bool wroc, core::Port& port);
+    void Wroc();
 
     beam::Rodzaj_obciazenia r_;
     beam::Belka& b_;

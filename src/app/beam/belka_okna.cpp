@@ -21,4 +21,10 @@ QString Maska(double v, const char* maska) {
     return QString::fromStdString(core::formatuj_maska(v, maska, core::separator_dziesietny()));
 }
 
+QString Liczba_w_polu(double v) {
+    QString t = Maska(v, "### ### ##0.##");
+    if (t.endsWith(QChar(core::separator_dziesietny()))) t.chop(1);
+    return t;
+}
+
 }  // namespace app::belka

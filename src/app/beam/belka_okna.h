@@ -27,4 +27,8 @@ float Liczba(const QLineEdit* pole, core::Port& port);
 // The mask formatter with the system's decimal separator.
 QString Maska(double v, const char* maska);
 
+// A number for a field: thousands grouped by blanks, at most two
+// decimals and no separator left standing alone ("8 356", "1 234.5").
+QString Liczba_w_polu(double v);
+
 }  // namespace app::belka

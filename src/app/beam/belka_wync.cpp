@@ -50,14 +50,21 @@ const Przycisk PRZYCISKI[] = {
     {"Podglad", "Koment2", "Podgląd", "Podgląd szczegółów"},
 };
 
+using namespace report::Belka_mod;
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
 Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, const beam::Wynik_analizy& w,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(model), port_(port), b_(b) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_(model),
+      port_(port),
+      b_(b),
+      w_(w) {
     setObjectName("Belka_wync");
+    b_.jezyk = m_.jezyk;
     setWindowTitle("W Y N I K I");
     setModal(true);
     auto* uklad = new QVBoxLayout(this);
@@ -86,12 +93,30 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     srodek->setHorizontalSpacing(24);
     srodek->setVerticalSpacing(4);
     uklad->addLayout(srodek);
-    auto* Label1 = new QLabel("Wykresy momentów zginających, sił poprzecznych  i ugięć:", this);
+    const bool en = m_.jezyk == 1;
+    auto* Label1 = new QLabel(en ? "Diagrams of bending moments, shear forces and deflections:"
+                                 : "Wykresy momentów zginających, sił poprzecznych i ugięć:",
+                              this);
     Label1->setObjectName("Label1");
     srodek->addWidget(Label1, 0, 0, 1, 2);
+    // What each line is; the values at the extremes stand beside their marks.
+    auto* legenda = new QLabel(
+        en ? "<span style='color:#c000c0'>&#9632;</span> design bending moments M [kNm], sagging below the axis"
+             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> design shear forces V [kN], positive "
+             "above&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> characteristic deflections w [mm], "
+             "downward below"
+           : "<span style='color:#c000c0'>&#9632;</span> obliczeniowe momenty zginające M [kNm], dodatnie pod osią"
+             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> obliczeniowe siły poprzeczne V [kN], "
+             "dodatnie nad osią&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> charakterystyczne "
+             "ugięcia w [mm], w dół pod osią",
+        this);
+    legenda->setObjectName("Legenda");
+    legenda->setWordWrap(true);
+    legenda->setTextFormat(Qt::RichText);
     pctWyniki_ = new QLabel(this);
     pctWyniki_->setObjectName("pctWyniki");
     srodek->addWidget(pctWyniki_, 1, 0, 1, 2);
+    srodek->addWidget(legenda, 2, 0, 1, 2);
 
     // The analysis run's scales, axis shift and captions.
     const beam::Skale_wykresow sk = beam::Skale(b_, w, WYSOKOSC_WYKRESU);
@@ -101,7 +126,8 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     // so the pixmap keeps the drawn image instead of a copy of it.
     QPixmap px = [&] {
         drawing::Powierzchnia_obrazu okno(8895, WYSOKOSC_WYKRESU, TWIPY_EKRANU, {255, 255, 192});
-        drawing::Rysuj_wykresy(okno, b_, sk, {120, 8760, WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4, false);
+        drawing::Rysuj_wykresy(okno, b_, sk, {120, 8760, WYSOKOSC_WYKRESU / 2 + sk.Przesuniecie_osi}, 4, false, &w_,
+                               core::separator_dziesietny());
         return QPixmap::fromImage(okno.obraz());
     }();
     px.setDevicePixelRatio(drawing::TWIPY_PIKSELA_EKRANU / TWIPY_EKRANU);
@@ -121,20 +147,20 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     Label3_[0] = etykieta(t.Ugiecie_max, "Label3(0)");
     Label3_[1] = etykieta(t.Ugiecie_min, "Label3(1)");
     Label6_ = etykieta(t.Vext, "Label6");
-    srodek->addWidget(Label2_[0], 2, 0);
-    srodek->addWidget(Label2_[1], 3, 0);
-    srodek->addWidget(Label3_[0], 2, 1);
-    srodek->addWidget(Label3_[1], 3, 1);
-    srodek->addWidget(Label6_, 4, 0);
-    auto* Label4 = etykieta("Reakcje:", "Label4");
+    srodek->addWidget(Label2_[0], 3, 0);
+    srodek->addWidget(Label2_[1], 4, 0);
+    srodek->addWidget(Label3_[0], 3, 1);
+    srodek->addWidget(Label3_[1], 4, 1);
+    srodek->addWidget(Label6_, 5, 0);
+    auto* Label4 = etykieta(en ? "Reactions (design):" : "Reakcje (obliczeniowe):", "Label4");
     QFont f = Label4->font();
     f.setBold(true);
     Label4->setFont(f);
-    srodek->addWidget(Label4, 5, 0);
+    srodek->addWidget(Label4, 6, 0);
     for (int j = 0; j < 6; ++j) {
         Label5_[j] = etykieta(t.Reakcje[static_cast<size_t>(j)], QString("Label5(%1)").arg(j));
         Label5_[j]->setVisible(t.Widoczne[static_cast<size_t>(j)]);
-        srodek->addWidget(Label5_[j], 6 + j / 2, j % 2);
+        srodek->addWidget(Label5_[j], 7 + j / 2, j % 2);
     }
     cmdOK_ = new QPushButton("O&K", this);
     cmdOK_->setObjectName("cmdOK");
@@ -163,8 +189,7 @@ void Belka_wync::closeEvent(QCloseEvent* e) {
 
 void Belka_wync::Blad(const std::string& tekst) {
     port_.komunikat(
-        (m_.jezyk == 1 ? "The renderer Ostrik did not complete the job.\n" : "Program Ostrik nie wykonał zadania.\n") +
-            tekst,
+        (m_.jezyk == 1 ? "The report could not be made.\n" : "Nie udało się przygotować raportu.\n") + tekst,
         "Quorzel ", core::Ikona::Krytyczna);
 }
 
@@ -175,15 +200,17 @@ bool Belka_wync::Zapisz_obrazy() {
     // not waited for on the disk.
     drawing::Powierzchnia_obrazu szkic(drawing::SZKIC_SZEROKOSC, drawing::SZKIC_WYSOKOSC, TWIPY_RAPORTU);
     drawing::Rysuj_szkic_belki(szkic, b_, true);
-    drawing::Powierzchnia_obrazu ukr(6495, WYSOKOSC_WYKRESU, TWIPY_RAPORTU);
-    drawing::Rysuj_wykresy(ukr, b_, sk_, {360, 6120, 1440.0 + sk_.Przesuniecie_osi}, 4, true);
+    drawing::Powierzchnia_obrazu ukr(WYKRESY_SZEROKOSC, WYKRESY_WYSOKOSC, TWIPY_RAPORTU);
+    drawing::Rysuj_wykresy(ukr, b_, sk_, {WYKRESY_OS_X1, WYKRESY_OS_X2, WYKRESY_OS_Y + sk_.Przesuniecie_osi}, 4, true,
+                           &w_, core::separator_dziesietny());
     for (const auto& [obraz, nazwa] :
          {std::pair{&szkic, report::Belka_mod::SZKIC_BELKI}, std::pair{&ukr, report::Belka_mod::WYKRESY_BELKI}}) {
         const fs::path plik = core::folder_programu() / nazwa;
         std::string powod;
         if (!drawing::zapisz_bmp(obraz->obraz(), plik, &powod, 0, false)) {
-            port_.komunikat("Nie można zapisać pliku " + plik.string() + ": " + powod, "Quorzel ",
-                            core::Ikona::Krytyczna);
+            port_.komunikat(
+                (m_.jezyk == 1 ? "Cannot write the file " : "Nie można zapisać pliku ") + plik.string() + ": " + powod,
+                "Quorzel ", core::Ikona::Krytyczna);
             return false;
         }
     }
@@ -192,20 +219,20 @@ bool Belka_wync::Zapisz_obrazy() {
 }
 
 bool Belka_wync::Pisz_raport() {
-    return Zapisz_obrazy() &&
-           report::Belka_mod::Pisz_raport_belki(m_, b_, port_, core::folder_programu(), report::Chwila_teraz());
+    return Zapisz_obrazy() && report::Belka_mod::Pisz_raport_belki(m_, b_, w_, sk_, port_, core::folder_programu(),
+                                                                   report::Chwila_teraz());
 }
 
 bool Belka_wync::Zlecenie(std::string_view tryb) {
     const fs::path folder = core::folder_programu();
     auto w = report::Zapisz_zlecenie_druku(tryb, folder / report::Belka_mod::PLIK_RAPORTU_BELKI,
-                                           folder / report::Belka_mod::PLIK_NAGLOWKA_BELKI);
+                                           folder / report::Belka_mod::PLIK_NAGLOWKA_BELKI, m_.jezyk);
     if (!w.ok) Blad(w.powod);
     return w.ok;
 }
 
 bool Belka_wync::Renderuj() {
-    auto w = report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty);
+    auto w = report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m_.jezyk);
     if (!w.ok) Blad(w.powod);
     return w.ok;
 }
@@ -237,6 +264,7 @@ void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
 }
 
 void Belka_wync::Zapisz_jako() {
-    Vq_Wyniki::Zapisz_strony_jako(this, m_, port_, report::Belka_mod::PLIK_RAPORTU_BELKI, "belka.pdf",
-                                  "Raport zapisano w pliku", "The report was saved in");
+    Vq_Wyniki::Zapisz_strony_jako(this, m_, port_, report::Belka_mod::PLIK_RAPORTU_BELKI,
+                                  m_.jezyk == 1 ? "beam.pdf" : "belka.pdf", "Raport zapisano w pliku",
+                                  "The report was saved in");
 }

@@ -57,6 +57,7 @@ private:
     QLabel* Label5_[6];
     QPushButton* cmdOK_;
     beam::Skale_wykresow sk_{};
+    beam::Wynik_analizy w_{};
     bool obrazy_zapisane_ = false;
     bool zamkniete_ = false;
 };

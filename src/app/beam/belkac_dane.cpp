@@ -26,6 +26,7 @@
 #include "drawing/beam_diagrams.h"
 #include "report/belka_raport.h"
 
+using app::belka::Liczba_w_polu;
 using app::belka::Maska;
 using R = beam::Rodzaj_obciazenia;
 
@@ -84,8 +85,12 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
     Text2_->setObjectName("Text2");
     Text2_->setMaximumWidth(110);
     Text2_->setAlignment(Qt::AlignRight);
-    auto* Label4 = new QLabel("cm4", this);
+    auto* Label4 = new QLabel("cm⁴", this);
     Label4->setObjectName("Label4");
+    LabelJ_ = new QLabel(this);
+    LabelJ_->setObjectName("LabelJ");
+    LabelJ_->setStyleSheet("QLabel#LabelJ { color: #7a4a00; }");
+    LabelJ_->setVisible(false);
     frmosbe_ = new QGroupBox("Płaszczyzna", this);
     frmosbe_->setObjectName("frmosbe");
     auto* plaszcz = new QHBoxLayout(frmosbe_);
@@ -98,7 +103,7 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1_, Label2}) gora->addWidget(w);
     gora->addSpacing(24);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2_, Label4}) gora->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Text2_, Label4, LabelJ_}) gora->addWidget(w);
     gora->addSpacing(24);
     gora->addWidget(frmosbe_);
     gora->addStretch(1);
@@ -143,8 +148,12 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
     cmdExit_->setObjectName("cmdExit");
     cmdOblicz_->setIcon(app::obrazy::Ikona_przycisku(app::obrazy::Ikona::Oblicz, 40));
     cmdExit_->setIcon(app::obrazy::Ikona_przycisku(app::obrazy::Ikona::Koniec, 40));
-    cmdOblicz_->setToolTip("Oblicz");
-    cmdExit_->setToolTip("Koniec");
+    const bool en = b_.jezyk == 1;
+    cmdOblicz_->setToolTip(en ? "Compute the beam and show the results" : "Oblicz belkę i pokaż wyniki");
+    cmdExit_->setToolTip(en ? "Close the beam tool (the supports are kept for the next time)"
+                            : "Zamknij belkę (podpory zostaną zapamiętane na następny raz)");
+    cmdOblicz_->setAccessibleName(en ? "Compute" : "Oblicz");
+    cmdExit_->setAccessibleName(en ? "Close" : "Koniec");
     for (QToolButton* b : {cmdOblicz_, cmdExit_}) {
         b->setIconSize(QSize(40, 40));
         b->setMinimumSize(56, 52);
@@ -172,24 +181,64 @@ Belkac_dane::Belkac_dane(core::Model& model, core::Port& port, QWidget* parent)
     Pokaz_dlugosc();
     beam::Czytaj_plaszczyzne(b_, port_);
     optPlaszcz_[b_.Plaszczyzna == 1 ? 1 : 0]->setChecked(true);
-    Text2_->setText(Maska(b_.J_belki, "### ###.##"));
+    Pokaz_J();
     cmdEdytP_->setEnabled(b_.Liczba_sil > 0);
     cmdEdytM_->setEnabled(b_.Liczba_momentow > 0);
     cmdEdytq_->setEnabled(b_.Liczba_obc_ciaglych > 0);
-    cmdDodajpp_->setEnabled(b_.Liczba_podpor < 6);
+    Ustaw_przyciski();
     Narysuj_szkic();  // at once: the window's size follows the sketch
     adjustSize();
 }
 
 void Belkac_dane::Pokaz_dlugosc() {
-    Text1_->setText(Maska(b_.Polozenia_podpor[6] * 1000.0, "### ###"));
+    Text1_->setText(Liczba_w_polu(static_cast<double>(b_.Polozenia_podpor[6]) * 1000.0));
     dlugosc_przyjeta_ = Text1_->text();
 }
 
-Belkac_dane::~Belkac_dane() = default;
+void Belkac_dane::Pokaz_J() {
+    const bool en = b_.jezyk == 1;
+    const float przekroj = b_.J_plaszczyzn[b_.Plaszczyzna == 1 ? 1 : 0];
+    QString uwaga;
+    if (b_.J_wpisany > 0 && b_.J_wpisany != przekroj) {
+        if (b_.J_wpisany_plaszczyzna == b_.Plaszczyzna) {
+            // What the user typed stands; the section's value is named beside it.
+            b_.J_belki = b_.J_wpisany;
+            uwaga = (en ? "typed; the section's: " : "wpisany; przekroju: ") + Liczba_w_polu(przekroj) + " cm⁴";
+        } else {
+            uwaga = (en ? "the section's value; typed earlier for the other plane: "
+                        : "wartość przekroju; wcześniej wpisano dla drugiej płaszczyzny: ") +
+                    Liczba_w_polu(b_.J_wpisany) + " cm⁴";
+        }
+    }
+    Text2_->setText(Liczba_w_polu(b_.J_belki));
+    LabelJ_->setText(uwaga);
+    LabelJ_->setVisible(!uwaga.isEmpty());
+}
+
+void Belkac_dane::Ustaw_przyciski() {
+    // A greyed button says why.
+    const bool en = b_.jezyk == 1;
+    cmdDodajpp_->setEnabled(b_.Liczba_podpor < 6);
+    cmdDodajpp_->setToolTip(b_.Liczba_podpor < 6 ? QString()
+                            : en                 ? "The beam has 6 supports already, the most it can have"
+                                                 : "Belka ma już 6 podpór, najwięcej ile może mieć");
+    const struct {
+        QPushButton* p;
+        const char *pl, *en;
+    } edycje[] = {{cmdEdytP_, "Nie ma sił do edycji", "There is no force to edit"},
+                  {cmdEdytq_, "Nie ma obciążeń ciągłych do edycji", "There is no distributed load to edit"},
+                  {cmdEdytM_, "Nie ma momentów do edycji", "There is no moment to edit"}};
+    for (const auto& e : edycje) e.p->setToolTip(e.p->isEnabled() ? QString() : en ? e.en : e.pl);
+}
+
+Belkac_dane::~Belkac_dane() {
+    // The length box loses the focus as the window's children go, after
+    // this window is no longer whole: it must not reach its handler then.
+    Text1_->disconnect(this);
+}
 
 void Belkac_dane::Rysuj() {
-    cmdDodajpp_->setEnabled(b_.Liczba_podpor < 6);
+    Ustaw_przyciski();
     // Drawn once the handler that changed the beam returns (or shows a
     // message), so that a handler changing it several times draws it once.
     if (szkic_w_kolejce_) return;
@@ -214,7 +263,23 @@ void Belkac_dane::Text1_LostFocus() {
     // A message shown meanwhile takes the focus from the box once more.
     if (Text1_->text() == dlugosc_przyjeta_ || dlugosc_w_toku_) return;
     dlugosc_w_toku_ = true;
-    const float mm = app::belka::Liczba(Text1_, port_);
+    // A text that is no length in the tool's range is refused where it is
+    // typed, naming the field: the beam keeps its length and the box shows
+    // it again, so that nothing is computed with the refused text.
+    const bool en = b_.jezyk == 1;
+    const std::string nazwa = en ? "Total length of the beam" : "Długość całkowita belki";
+    const std::string tekst = Text1_->text().toStdString();
+    const auto v = beam::Liczba_pola(tekst);
+    const std::string odmowa = v ? beam::Odmowa_dlugosci(b_, nazwa, *v) : beam::Odmowa_pola(b_, nazwa, tekst);
+    if (!odmowa.empty()) {
+        port_.komunikat(
+            odmowa + (en ? "\nThe length stays " : "\nDługość pozostaje ") + dlugosc_przyjeta_.toStdString() + " mm.",
+            beam::TYTUL_UWAGA, core::Ikona::Krytyczna);
+        Text1_->setText(dlugosc_przyjeta_);
+        dlugosc_w_toku_ = false;
+        return;
+    }
+    const float mm = static_cast<float>(*v);
     // A length that removes a support or moves or clips a load is asked
     // first, with what it changes.
     const auto zmiany = beam::Zmiany_dlugosci(b_, mm / 1000);
@@ -238,30 +303,35 @@ void Belkac_dane::Text1_LostFocus() {
     Rysuj();
 }
 
-void Belkac_dane::Przyjmij_dlugosc() { Text1_LostFocus(); }
+bool Belkac_dane::Przyjmij_dlugosc() {
+    Text1_LostFocus();
+    return Text1_->text() == dlugosc_przyjeta_;  // false only when a change was declined
+}
 
 void Belkac_dane::optPlaszcz_Click(int i) {
+    // Choosing a plane takes the section's value of that plane.
     b_.Plaszczyzna = static_cast<beam::int16>(i);
     b_.J_belki = b_.J_plaszczyzn[i];
-    Text2_->setText(Maska(b_.J_belki, "####0"));
+    b_.J_wpisany = 0;
+    Pokaz_J();
 }
 
 void Belkac_dane::cmdLewaP_Click() {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     beam::Zmien_koniec(b_, true);
     pogrubiona_os_ = false;
     Rysuj();
 }
 
 void Belkac_dane::cmdPrawaP_Click() {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     beam::Zmien_koniec(b_, false);
     pogrubiona_os_ = false;
     Rysuj();
 }
 
 void Belkac_dane::cmdDodajpp_Click() {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     b_.Tryb_podpory = 1;
     Belkappc p(b_, port_, this);
     p.exec();
@@ -272,7 +342,7 @@ void Belkac_dane::cmdDodajpp_Click() {
 }
 
 void Belkac_dane::cmdUsun_pp_Click() {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     b_.Tryb_podpory = 2;
     Belkappc p(b_, port_, this);
     p.exec();
@@ -283,7 +353,7 @@ void Belkac_dane::cmdUsun_pp_Click() {
 }
 
 void Belkac_dane::Dodaj(R r) {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     if (!beam::Zrob_miejsce(b_, r, port_)) return;
     Belka_dodaj d(r, b_, port_, this);
     d.exec();
@@ -300,9 +370,8 @@ void Belkac_dane::cmdDodajP_Click() { Dodaj(R::Sila); }
 void Belkac_dane::cmdDodajM_Click() { Dodaj(R::Moment); }
 
 void Belkac_dane::cmdDodajq_Click() {
-    Przyjmij_dlugosc();
-    const float mm = app::belka::Liczba(Text1_, port_);
-    if (!(mm > 1)) {
+    if (!Przyjmij_dlugosc()) return;
+    if (!(b_.Polozenia_podpor[6] * 1000 > 1)) {
         port_.komunikat("Podaj długość belki!", "Belka", core::Ikona::Krytyczna);
         return;
     }
@@ -310,7 +379,7 @@ void Belkac_dane::cmdDodajq_Click() {
 }
 
 void Belkac_dane::Edytuj(R r) {
-    Przyjmij_dlugosc();
+    if (!Przyjmij_dlugosc()) return;
     Belka_edytuj d(r, b_, port_, this);
     d.exec();
     if (r == R::Sila) cmdEdytP_->setEnabled(b_.Liczba_sil > 0);
@@ -324,9 +393,25 @@ void Belkac_dane::cmdEdytM_Click() { Edytuj(R::Moment); }
 void Belkac_dane::cmdEdytq_Click() { Edytuj(R::Ciagle); }
 
 void Belkac_dane::cmdOblicz_Click() {
-    Przyjmij_dlugosc();
-    const float L = app::belka::Liczba(Text1_, port_) / 1000;
-    const float J = app::belka::Liczba(Text2_, port_);
+    if (!Przyjmij_dlugosc()) return;
+    const float L = b_.Polozenia_podpor[6];
+    // The second moment as typed, refused where it is typed when it is no
+    // number or below 0.01 cm4.
+    const bool en = b_.jezyk == 1;
+    const std::string nazwa = en ? "Second moment of area" : "Moment bezwładności";
+    const std::string tekst_J = Text2_->text().toStdString();
+    const auto vJ = beam::Liczba_pola(tekst_J);
+    if (const std::string o = vJ ? beam::Odmowa_J(b_, nazwa, *vJ) : beam::Odmowa_pola(b_, nazwa, tekst_J); !o.empty()) {
+        port_.komunikat(o, beam::TYTUL_UWAGA, core::Ikona::Krytyczna);
+        Text2_->setFocus();
+        Text2_->selectAll();
+        return;
+    }
+    const float J = static_cast<float>(*vJ);
+    // What the user typed is kept for the next opening of the tool.
+    const float przekroj = b_.J_plaszczyzn[b_.Plaszczyzna == 1 ? 1 : 0];
+    b_.J_wpisany = J != przekroj ? J : 0;
+    b_.J_wpisany_plaszczyzna = b_.Plaszczyzna;
     if (!core::Wczytaj_teksty(m_, port_)) return;
 
     // The sketch with the beam line marked; the report's picture of it
@@ -345,6 +430,7 @@ void Belkac_dane::cmdOblicz_Click() {
 }
 
 void Belkac_dane::cmdExit_Click() {
+    // A length refused stays unapplied; the supports are written as they are.
     Przyjmij_dlugosc();
     beam::Zapisz_podpory(b_, port_);
     hide();

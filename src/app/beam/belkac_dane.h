@@ -50,9 +50,15 @@ public slots:
     void cmdExit_Click();
 
 private:
-    void Rysuj();             // the sketch, drawn anew when the events are next processed
-    void Narysuj_szkic();     // the sketch drawn now
-    void Przyjmij_dlugosc();  // the length box, when it changed since it was last applied
+    void Rysuj();          // the sketch, drawn anew when the events are next processed
+    void Narysuj_szkic();  // the sketch drawn now
+    // The length box, when it changed since it was last applied (a text
+    // that is no length is refused and the length in force shown again).
+    bool Przyjmij_dlugosc();
+    // The second moment shown: the one typed earlier when it stands for
+    // the plane, else the section's, with a note saying which.
+    void Pokaz_J();
+    void Ustaw_przyciski();
     void Pokaz_dlugosc();
     void Dodaj(beam::Rodzaj_obciazenia r);
     void Edytuj(beam::Rodzaj_obciazenia r);
@@ -65,6 +71,7 @@ private:
     QGroupBox* frmosbe_;
     QRadioButton* optPlaszcz_[2];
     QLabel* Picture1_;
+    QLabel* LabelJ_ = nullptr;
     std::unique_ptr<drawing::Powierzchnia_obrazu> szkic_;  // the sketch's image, drawn over at each change
     QPushButton *cmdLewaP_, *cmdPrawaP_, *cmdDodajpp_, *cmdUsun_pp_;
     QPushButton *cmdDodajP_, *cmdDodajq_, *cmdDodajM_, *cmdEdytP_, *cmdEdytq_, *cmdEdytM_;

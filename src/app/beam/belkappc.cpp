@@ -35,20 +35,32 @@ Belkappc::Belkappc(beam::Belka& b, core::Port& port, QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &Belkappc::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &Belkappc::cmdCancel_Click);
 
-    // Loading.
+    // Loading, in the tool's language, so that the window is sized for the
+    // words it shows; a long prompt wraps rather than being cut.
+    const bool en = b_.jezyk == 1;
     if (b_.Tryb_podpory == 2) {
-        setWindowTitle("Usuwanie podpory pośredniej");
-        Label1_->setText("Podaj numer usuwanej podpory pośredniej");
+        setWindowTitle(en ? "Remove an intermediate support" : "Usuwanie podpory pośredniej");
+        Label1_->setText(en ? "Give the number of the intermediate support to remove"
+                            : "Podaj numer usuwanej podpory pośredniej");
     } else {
-        setWindowTitle("Dodawanie podpory pośredniej");
-        Label1_->setText("Podaj odległośc podpory od lewego końca belki [mm]");
+        setWindowTitle(en ? "Add an intermediate support" : "Dodawanie podpory pośredniej");
+        Label1_->setText(en ? "Give the support's distance from the beam's left end [mm]"
+                            : "Podaj odległość podpory od lewego końca belki [mm]");
     }
-    adjustSize();
+    if (en) cmdCancel_->setText("Cancel");
+    Label1_->setWordWrap(true);
+    Label1_->setMinimumWidth(Label1_->fontMetrics().horizontalAdvance(Label1_->text()) + 8);
     setMinimumWidth(360);
+    adjustSize();
 }
 
 void Belkappc::cmdOK_Click() {
-    beam::Przyjmij_wpis_podpory(b_, Text1_->text().toStdString(), port_);
+    if (zamkniete_) return;
+    if (!beam::Przyjmij_wpis_podpory(b_, Text1_->text().toStdString(), port_)) {
+        Text1_->setFocus();
+        Text1_->selectAll();
+        return;
+    }
     zamkniete_ = true;
     accept();
 }

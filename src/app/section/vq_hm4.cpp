@@ -50,18 +50,25 @@ struct Napisy {
     const char* spoiny;
 };
 
+// A text "_{...}" is drawn as a subscript (see Vq_Hm4::paintEvent).
 constexpr Napisy POLSKIE{
-    "Quorzel  - Właściwości przekroju", "Max. grubość ścianki tmax = ", "Pole przekroju A = ",
-    "Moment bezwładności Jy = ",        "Wskaźnik wytrzymałości Wy = ", "Wskaźnik wytrzym. plast. Wypl = ",
-    "Wskaźnik wytrzym. na skręcanie:",  "Pole przy ścinaniu Av,z = ",   "Ciężar ",
+    "Quorzel  - Właściwości przekroju", "Max. grubość ścianki t_{max} = ", "Pole przekroju A = ",
+    "Moment bezwładności J_{y} = ",     "Wskaźnik wytrzymałości W_{y} = ", "Wskaźnik wytrzym. plast. W_{pl,y} = ",
+    "Wskaźnik wytrzym. na skręcanie:",  "Pole przy ścinaniu A_{v,z} = ",   "Ciężar ",
     " (bez uwzgl. ciężaru spoin)"};
 constexpr Napisy ANGIELSKIE{
-    "Quorzel  - Section properties",  "Max. wall thickness tmax = ", "Cross section area A = ",
-    "Second moment of area Jy = ",    "Section modulus Wy = ",       "Plastic section modulus Wypl = ",
-    "Section modulus for torsion:",   "Shear area Av,z = ",          "Weight ",
+    "Quorzel  - Section properties",  "Max. wall thickness t_{max} = ", "Cross section area A = ",
+    "Second moment of area I_{y} = ", "Section modulus W_{y} = ",       "Plastic section modulus W_{pl,y} = ",
+    "Section modulus for torsion:",   "Shear area A_{v,z} = ",          "Weight ",
     " (weight of welds not included)"};
 
-std::string F(float v) { return core::Formatuj_wg_wielkosci(v); }
+// A property with as many decimals as its size needs, thousands grouped
+// as everywhere else ("16 266", "47 865", "80.5", "18.80").
+std::string F(float v) {
+    const float a = std::fabs(v);
+    const char* maska = a < 50 ? "### ### ##0.00" : a <= 500 ? "### ### ##0.0" : "### ### ##0";
+    return core::formatuj_maska(v, maska, core::separator_dziesietny());
+}
 
 }  // namespace
 
@@ -104,18 +111,18 @@ void Vq_Hm4::Form_Load() {
     const std::pair<int, std::string> wiersze[] = {
         {2700, model_.Nazwa_profilu},
         {2700, n.tmax + core::formatuj_maska(w.Tmax, "###.0", sep) + " mm"},
-        {2700, n.pole + F(w.A) + " cm2"},
-        {2700, n.Jy + F(w.Jy) + " cm4"},
-        {4600, "Jz = " + F(w.Jz) + " cm4"},
-        {2700, n.Wy + F(w.Wy) + " cm3"},
-        {4850, "Wz = " + F(w.Wz) + " cm3"},
-        {2700, n.Wypl + F(w.Wypl) + " cm3"},
-        {4850, "Wzpl = " + F(w.Wzpl) + " cm3"},
+        {2700, n.pole + F(w.A) + " cm²"},
+        {2700, n.Jy + F(w.Jy) + " cm⁴"},
+        {4600, std::string(model_.jezyk == 1 ? "I_{z} = " : "J_{z} = ") + F(w.Jz) + " cm⁴"},
+        {2700, n.Wy + F(w.Wy) + " cm³"},
+        {4850, "W_{z} = " + F(w.Wz) + " cm³"},
+        {2700, n.Wypl + F(w.Wypl) + " cm³"},
+        {4850, "W_{pl,z} = " + F(w.Wzpl) + " cm³"},
         // the shear areas of the shear resistances (Vz, Vy)
-        {2700, n.scinanie + F(w.Pole_scinania_z) + " cm2"},
-        {4850, "Av,y = " + F(w.Pole_scinania_y) + " cm2"},
+        {2700, n.scinanie + F(w.Pole_scinania_z) + " cm²"},
+        {4850, "A_{v,y} = " + F(w.Pole_scinania_y) + " cm²"},
         {2700, n.skret},
-        {4850, "WT = " + F(w.WT) + " cm3"},
+        {4850, "W_{T} = " + F(w.WT) + " cm³"},
     };
     int wiersz = static_cast<int>(std::lround(QFontMetrics(font()).height() * 1440.0 / logicalDpiY()));
     int y = 100;
@@ -125,7 +132,7 @@ void Vq_Hm4::Form_Load() {
     }
 
     // Labels of the multi-branch torsion sum, not used by a single section.
-    auto* wt0 = new QLabel("cm3", this);
+    auto* wt0 = new QLabel("cm³", this);
     wt0->setObjectName("WTcm3(0)");
     wt0->hide();
     auto* wt1 = new QLabel(QString::fromUtf8("(suma wskaźników gałęzi)   WT ="), this);
@@ -162,7 +169,29 @@ void Vq_Hm4::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     p.setPen(Qt::black);
     QFontMetrics fm(font());
-    for (const Wiersz& w : wydruk_) p.drawText(piksele(w.x), piksele(w.y) + fm.ascent(), w.tekst);
+    // "_{...}" is a subscript: smaller and lowered, as the report sets it.
+    QFont maly = font();
+    maly.setPointSizeF(font().pointSizeF() * 0.72);
+    const QFontMetrics fmm(maly);
+    for (const Wiersz& w : wydruk_) {
+        int x = piksele(w.x);
+        const int y = piksele(w.y) + fm.ascent();
+        const QString& t = w.tekst;
+        for (int i = 0; i < t.size();) {
+            const int a = t.indexOf("_{", i);
+            const int b = a < 0 ? -1 : t.indexOf('}', a);
+            const QString zwykly = t.mid(i, (a < 0 || b < 0 ? t.size() : a) - i);
+            p.setFont(font());
+            p.drawText(x, y, zwykly);
+            x += fm.horizontalAdvance(zwykly);
+            if (a < 0 || b < 0) break;
+            const QString indeks = t.mid(a + 2, b - a - 2);
+            p.setFont(maly);
+            p.drawText(x, y + fm.descent(), indeks);
+            x += fmm.horizontalAdvance(indeks);
+            i = b + 1;
+        }
+    }
 }
 
 void Vq_Hm4::cmdOK_Click() {
