@@ -638,6 +638,7 @@ TEST(Vq_Wyniki, PrzerwanyZapisZostawiaFolderJakByl) {
         while (w.zadanie_w_toku() && !postep->text().startsWith("Zapisywanie: strona"))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_TRUE(postep->text().endsWith(QString(" z %1").arg(stron))) << postep->text().toStdString();
+        w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_zapis.png").string()));
         przerwij->click();
         w.czekaj_na_zadanie();
         EXPECT_FALSE(przerwij->isVisible());

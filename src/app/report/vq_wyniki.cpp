@@ -495,6 +495,7 @@ bool Vq_Wyniki::Dokoncz_sklad(bool z_komunikatami) {
             Uloz();
         }
     }
+    raport_na_dysku_ = s->ok;
     if (z_komunikatami) s->port.pokaz(port_);
     return s->ok;
 }
@@ -514,7 +515,16 @@ void Vq_Wyniki::Blad(const std::string& tekst, Czynnosc c) {
     port_.komunikat(co + tekst, "Quorzel ", core::Ikona::Krytyczna);
 }
 
-bool Vq_Wyniki::Pisz_raport() { return report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki); }
+bool Vq_Wyniki::Pisz_raport() {
+    // The report pair on disk is the window's last composition, of the
+    // model as it stands (every edit composes anew): a print or a save
+    // takes it as it is, the very pages the user sees, and the window does
+    // not stop for a long report's composition. One that failed is
+    // composed again, and says why.
+    if (raport_na_dysku_) return true;
+    raport_na_dysku_ = report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki);
+    return raport_na_dysku_;
+}
 
 bool Vq_Wyniki::Pisz_zlecenie(std::string_view tryb) {
     const fs::path folder = core::folder_programu();
@@ -622,8 +632,11 @@ void Vq_Wyniki::Pokaz_strone() {
 }
 
 void Vq_Wyniki::Ustaw_tytul() {
-    // The report's name: its titles.
+    // The report's name: its titles; the placeholder title in the
+    // program's language.
     std::string t = m_.Tytul_1;
+    if (t == "Obliczenia testowe" || t == "Test calculations")
+        t = m_.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
     if (!m_.Tytul_2.empty()) t += (t.empty() ? "" : " – ") + m_.Tytul_2;
     if (t.empty()) t = m_.jezyk == 1 ? "Results" : "Wyniki";
     setWindowTitle(q(t));
@@ -751,6 +764,7 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     };
     auto edycja = [&](const char* okno) {
         port_.okno_modalne(okno, m_);
+        raport_na_dysku_ = false;
         Ustaw_tytul();
         // The old pages no longer show the report: they go before the render.
         Przerwij_podglad();

@@ -176,8 +176,9 @@ private:
     QProgressBar* prgPostep_ = nullptr;
     QPushButton* cmdPrzerwij_ = nullptr;
     QLabel* lblStrona_ = nullptr;
-    bool rosnie_ = false;      // the renderer follows a report still being written
-    bool z_gotowego_ = false;  // the preview took the renderer the program keeps ready
+    bool rosnie_ = false;           // the renderer follows a report still being written
+    bool raport_na_dysku_ = false;  // the report pair holds the last composition, whole
+    bool z_gotowego_ = false;       // the preview took the renderer the program keeps ready
     int strony_ = 0;
     bool zamkniete_ = false;
     // The first results window of the program puts memory in place for
