@@ -11,13 +11,26 @@
 //                         waiting (goal: at most 1.2)
 //   BM_Dlugi_raport       page 1 of a 300-page report shown against a
 //                         1-page report (goal: at most 1.5), each further
-//                         page (goal: at most 3 ms), and the memory of a
-//                         1000-page preview (goal: at most 200 MB)
+//                         page (goal: at most 3 ms), and the private
+//                         memory (USS) of the program and its renderer
+//                         together at their height during a 1000-page
+//                         preview (goal: at most 200 MB)
 //   BM_Sklad_300_stron    the composition alone of the 300-page report
 //                         (no goal: part of page 1's wait before the
 //                         report is sent out as it grows)
 //   BM_Zapis_300_stron    saving 300 pages as PDF and SVG (goal: at most
 //                         2 s), and the bytes written
+//   BM_Zapis_z_okna       the whole wait of a save through the results
+//                         window, from the click to the message that the
+//                         files are in place in the folder chosen, for 300
+//                         pages (goal: at most 2 s on 2 cores) and 1000
+//                         (goal: at most 5 s), against a bare process
+//                         started and ended; and the longest the window
+//                         went without answering meanwhile (goal: at most
+//                         100 ms)
+//   BM_Oblicz_po_zamknieciu  a compute at once after the results window is
+//                         closed, to page 1 painted, against one a while
+//                         later, a renderer long ready (goal: at most 1.2)
 //   BM_Wykresy_belki      the beam tool's compute to its diagrams painted,
 //                         against the same window shown with the diagrams
 //                         drawn in memory (goal: at most 1.2), and, for
@@ -26,6 +39,7 @@
 //                         files rewritten (goal: none)
 //   BM_Start_programu     start-up to the idle main window, against a bare
 //                         main window with one tab control (goal: at most 1.3)
+// Run it on all cores and pinned to two (taskset -c 0,1 quorzel_bench).
 // Each iteration runs the reference and the subject one after the other,
 // so the noise of a shared machine falls on both alike. Every file goes
 // into a temporary folder, removed at the end (Usun_foldery_tymczasowe).
@@ -203,6 +217,39 @@ void Czekaj_az(Warunek w, int limit_ms = 60000) {
     }
 }
 
+// The private memory of a process (its unique set: pages no other
+// process shares), in kB; 0 once it is gone.
+long Uss_kB(long pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string w;
+    long kB = 0;
+    while (std::getline(f, w))
+        if (w.rfind("Private_Clean:", 0) == 0 || w.rfind("Private_Dirty:", 0) == 0)
+            kB += std::stol(w.substr(w.find(':') + 1));
+    return kB;
+}
+
+// This process and its children (the renderers it started), together.
+long Uss_z_dziecmi_kB() {
+    long kB = Uss_kB(::getpid());
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream st(e.path() / "stat");
+        std::string linia;
+        std::getline(st, linia);
+        const std::size_t k = linia.rfind(')');
+        if (k == std::string::npos) continue;
+        std::istringstream r(linia.substr(k + 2));
+        char stan;
+        long ppid = 0;
+        r >> stan >> ppid;
+        if (ppid == ::getpid()) kB += Uss_kB(std::stol(n));
+    }
+    return kB;
+}
+
 long Rss_kB() {
     std::ifstream f("/proc/self/status");
     std::string w;
@@ -218,6 +265,7 @@ struct Otwarcie {
     double strona_1_ms = 0, wszystkie_ms = 0;
     int strony = 0;
     double pamiec_MB = 0;  // the process's memory, before and after
+    double uss_MB = 0;     // the program's and its renderers' private memory at its height
 };
 Otwarcie Otworz(const core::Model& wzor, int razy) {
     core::Model m = wzor;
@@ -253,10 +301,19 @@ Otwarcie Otworz(const core::Model& wzor, int razy) {
         Czekaj_az([&] { return s.bylo; });
         o.strona_1_ms = std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
         auto* p = w.findChild<Strony_podgladu*>("Picture2");
-        Czekaj_az([&] { return p->liczba() >= strony; });
+        long uss = 0;
+        auto probka = Zegar::now();
+        Czekaj_az([&] {
+            if (ms_od(probka) >= 20) {
+                uss = std::max(uss, Uss_z_dziecmi_kB());
+                probka = Zegar::now();
+            }
+            return p->liczba() >= strony;
+        });
         o.wszystkie_ms = ms_od(t0);
         o.strony = p->liczba();
         o.pamiec_MB = static_cast<double>(Rss_kB() - rss0) / 1024;
+        o.uss_MB = static_cast<double>(std::max(uss, Uss_z_dziecmi_kB())) / 1024;
         w.tlbWyniki_ButtonClick("Powrot");
     }
     qApp->removeEventFilter(&s);
@@ -320,7 +377,8 @@ void BM_Dlugi_raport(benchmark::State& st) {
     st.counters["further_goal_ms"] = 3;
     st.counters["pages_1000"] = o1000.strony;
     st.counters["memory_1000_MB"] = o1000.pamiec_MB;
-    st.counters["memory_goal_MB"] = 200;
+    st.counters["uss_1000_MB"] = o1000.uss_MB;
+    st.counters["uss_goal_MB"] = 200;
 }
 BENCHMARK(BM_Dlugi_raport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -393,6 +451,125 @@ void BM_Zapis_300_stron(benchmark::State& st) {
     st.counters["pictures_MB"] = static_cast<double>(Bajty_plikow(f, ".png")) / (1 << 20);
 }
 BENCHMARK(BM_Zapis_300_stron)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The results window's save as the user sees it: the folder chosen at
+// once, the earlier report of the name replaced; the time from the click
+// to the message that the files are in place.
+class Port_zapisu : public Port_wynikow {
+public:
+    Zegar::time_point zapisano{};
+    core::Odpowiedz komunikat(const std::string& tekst, const std::string& tytul, core::Ikona i,
+                              core::Przyciski p) override {
+        if (tekst.find("Zastąpić je?") != std::string::npos) return core::Odpowiedz::Tak;
+        if (tekst.rfind("Wyniki zapisano w pliku", 0) == 0) {
+            zapisano = Zegar::now();
+            return core::Odpowiedz::OK;
+        }
+        return Port_wynikow::komunikat(tekst, tytul, i, p);
+    }
+};
+
+struct Zapis_z_okna {
+    double s = 0;             // click to message
+    double najdluzej_ms = 0;  // the longest the window went unanswering
+    int strony = 0;
+};
+
+Zapis_z_okna Zapisz_z_okna(const core::Model& wzor, int razy) {
+    core::Model m = wzor;
+    Port_zapisu port;
+    const report::Bloki_raportu wlasciwe = report::Bloki_raportu::wlasciwe();
+    Vq_Wyniki::bloki = wlasciwe;
+    Vq_Wyniki::bloki.nosnosc_przekroju = [wlasciwe, razy](report::Kontekst& k, core::int16 kod, core::int16 lok) {
+        for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(k, kod, lok);
+    };
+    const fs::path moje = Folder() / "moje";
+    fs::create_directories(moje);
+    auto poprzedni = Vq_Wyniki::pytaj_o_plik;
+    Vq_Wyniki::pytaj_o_plik = [&](QWidget*, const QString&) {
+        return QString::fromStdString((moje / "raport").string());
+    };
+    Zapis_z_okna z;
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        z.strony = w.liczba_stron();
+        Czekaj_az([&] { return !w.podglad_w_toku(); });
+        // Every turn of the event loop noted: the longest gap between two
+        // is the longest a click would have waited.
+        QTimer t;
+        auto ostatni = Zegar::now();
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            z.najdluzej_ms = std::max(z.najdluzej_ms, ms_od(ostatni));
+            ostatni = Zegar::now();
+        });
+        port.zapisano = {};
+        const auto t0 = Zegar::now();
+        w.tlbWyniki_ButtonClick("ZapiszEMF");
+        ostatni = Zegar::now();
+        t.start(5);
+        w.czekaj_na_zadanie();
+        t.stop();
+        if (port.zapisano == Zegar::time_point{}) throw std::runtime_error("the save said nothing");
+        z.s = std::chrono::duration<double>(port.zapisano - t0).count();
+        w.tlbWyniki_ButtonClick("Powrot");
+    }
+    Vq_Wyniki::pytaj_o_plik = poprzedni;
+    Vq_Wyniki::bloki = wlasciwe;
+    return z;
+}
+
+void BM_Zapis_z_okna(benchmark::State& st) {
+    const core::Model m = Oblicz_ipe300();
+    const int razy_300 = Kopie_na_strony(m, 300), razy_1000 = Kopie_na_strony(m, 1000);
+    double wzor = 0, s300 = 0, s1000 = 0, najdluzej = 0;
+    int strony_300 = 0, strony_1000 = 0;
+    for (auto _ : st) {
+        auto t0 = Zegar::now();
+        Uruchom(QUORZEL_BENCH_DIR "/goly_qt", {});
+        wzor += ms_od(t0);
+        const Zapis_z_okna a = Zapisz_z_okna(m, razy_300);
+        const Zapis_z_okna b = Zapisz_z_okna(m, razy_1000);
+        s300 += a.s, s1000 += b.s;
+        najdluzej = std::max({najdluzej, a.najdluzej_ms, b.najdluzej_ms});
+        strony_300 = a.strony, strony_1000 = b.strony;
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
+    st.counters["pages_300"] = strony_300;
+    st.counters["save_300_s"] = s300 / n;
+    st.counters["save_300_goal_s"] = 2;
+    st.counters["pages_1000"] = strony_1000;
+    st.counters["save_1000_s"] = s1000 / n;
+    st.counters["save_1000_goal_s"] = 5;
+    st.counters["process_start_ms"] = wzor / n;
+    st.counters["save_1000_ratio_to_start"] = s1000 / n * 1000 / (wzor / n);
+    st.counters["unanswered_max_ms"] = najdluzej;
+    st.counters["unanswered_goal_ms"] = 100;
+}
+BENCHMARK(BM_Zapis_z_okna)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A compute at once after the results window closed, against one a while
+// later: the first finds the renderer the window started ahead.
+void BM_Oblicz_po_zamknieciu(benchmark::State& st) {
+    Oblicz_ipe300();
+    double od_razu = 0, pozniej = 0;
+    for (auto _ : st) {
+        std::istringstream a(
+            Uruchom(QUORZEL_BENCH_DIR "/podglad_w_oknie", {QString::fromStdString(Folder().string()), "--od-razu", "3"})
+                .toStdString());
+        double pierwszy = 0, kolejne = 0;
+        if (!(a >> pierwszy >> kolejne)) throw std::runtime_error("podglad_w_oknie printed no times");
+        od_razu += kolejne;
+        pozniej += Pierwszy_i_kolejne("--program").second;
+    }
+    const double n = static_cast<double>(st.iterations());
+    st.counters["later_ms"] = pozniej / n;
+    st.counters["at_once_ms"] = od_razu / n;
+    st.counters["ratio"] = od_razu / pozniej;
+    st.counters["goal"] = 1.2;
+}
+BENCHMARK(BM_Oblicz_po_zamknieciu)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A two-span beam with a uniform load and a point force.
 void Ustaw_belke(beam::Belka& b) {

@@ -6,6 +6,9 @@
 //         button clicked as soon as the window is painted and idle (the first compute
 //         after start-up: no renderer waits yet), then N more times, each
 //         a while after the last (a renderer waits);
+//     podglad_w_oknie <folder> --od-razu [N]
+//         the same, each later compute clicked as soon as the results
+//         window of the last is closed, half a second after its page 1;
 //     podglad_w_oknie <folder> --goly [N]
 //         the floor: a bare program that, with the report's faces set up,
 //         reads the report pair of <folder>, lays it out, rasters page 1
@@ -100,7 +103,7 @@ struct Pomiar {
     }
 };
 
-int program(const fs::path& folder, int kolejne) {
+int program(const fs::path& folder, int kolejne, int przerwa_ms = PRZERWA_MS) {
     int argc = 1;
     char nazwa[] = "podglad_w_oknie";
     char* argv[] = {nazwa, nullptr};
@@ -134,8 +137,9 @@ int program(const fs::path& folder, int kolejne) {
             if (zostalo == kolejne) p.pierwszy = ms;
             else p.dodaj(ms);
             pokazana = true;
-            // Back to the main window, as the user would go.
-            QTimer::singleShot(0, [] {
+            // Back to the main window, as the user would go: at once, or
+            // (computing again at once) after a look at the page.
+            QTimer::singleShot(przerwa_ms == 0 ? 500 : 0, [] {
                 if (auto* w = qobject_cast<Vq_Wyniki*>(QApplication::activeModalWidget()))
                     w->tlbWyniki_ButtonClick("Powrot");
                 else nie_udalo_sie("no results window");
@@ -150,7 +154,7 @@ int program(const fs::path& folder, int kolejne) {
             QCoreApplication::quit();
             return;
         }
-        QTimer::singleShot(PRZERWA_MS, oblicz);
+        QTimer::singleShot(przerwa_ms, oblicz);
     };
     // The first click comes once the main window is on the screen: painted
     // and idle, as a user first sees it.
@@ -212,11 +216,12 @@ int goly(const fs::path& folder, int kolejne) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: podglad_w_oknie <folder> --program|--goly [N]\n", stderr);
+        std::fputs("usage: podglad_w_oknie <folder> --program|--od-razu|--goly [N]\n", stderr);
         return 2;
     }
     const int kolejne = argc > 3 ? std::max(0, std::atoi(argv[3])) : 3;
     if (std::strcmp(argv[2], "--program") == 0) return program(argv[1], kolejne);
+    if (std::strcmp(argv[2], "--od-razu") == 0) return program(argv[1], kolejne, 0);
     if (std::strcmp(argv[2], "--goly") == 0) return goly(argv[1], kolejne);
     return 2;
 }

@@ -40,14 +40,21 @@ std::unique_ptr<QPaintDevice> strona_svg(QIODevice* cel, const QSize& rozmiar, c
 
 }  // namespace
 
-Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku) {
+Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku,
+                   const Postep_zadania* postep) {
     using report_format::slowo;
     QPrinter printer(QPrinter::HighResolution);
     std::optional<Zapis_przez_tymczasowy> zapis;
     if (!do_pliku.isEmpty()) {
-        zapis.emplace(fs::path(do_pliku.toStdString()));
+        zapis.emplace(fs::path(do_pliku.toStdString()), par.jezyk);
+        // QPrinter opens its file by name: in a folder of the renderer's
+        // own, where nothing can be planted under it.
+        const fs::path sciezka = zapis->sciezka_dla_pisarza();
+        if (sciezka.empty())
+            return {false,
+                    slowo(par.jezyk, "nie można zapisać pliku ", "cannot write the file ") + do_pliku.toStdString()};
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(zapis->sciezka_tymczasowa().string()));
+        printer.setOutputFileName(QString::fromStdString(sciezka.string()));
     } else if (!z_wyborem && QPrinterInfo::defaultPrinter().isNull()) {
         // The print dialog can still print into a file; the default printer cannot.
         return {false, slowo(par.jezyk, "w systemie nie ustawiono drukarki domyślnej",
@@ -73,8 +80,15 @@ Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const Q
     }
     const double px_na_mm = printer.resolution() / 25.4;
     for (int k = od; k <= do_; ++k) {
+        if (postep && postep->przerwany && postep->przerwany()) {
+            printer.abort();
+            p.end();
+            return {false, slowo(par.jezyk, "drukowanie przerwano", "the print was cancelled"),
+                    core::Stan_zestawu::Stary, true};
+        }
         if (k > od) printer.newPage();
         Rysuj_strone(p, u.strony[k - 1], par, px_na_mm);
+        if (postep && postep->postep) postep->postep(k - od + 1, do_ - od + 1);
     }
     if (!p.end()) return {false, slowo(par.jezyk, "drukowanie nie powiodło się", "printing failed")};
     if (zapis && !zapis->zatwierdz_zapisany())

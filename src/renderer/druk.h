@@ -23,7 +23,8 @@ struct Tryby_druku {
     // The application of a job that shows the print dialog (QApplication).
     std::unique_ptr<QGuiApplication> (*aplikacja_z_oknami)(int& argc, char** argv);
     // Drukuj, below.
-    Wynik_trybu (*drukuj)(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku);
+    Wynik_trybu (*drukuj)(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku,
+                          const Postep_zadania* postep);
     // An SVG page `rozmiar` pixels at 96 dpi showing `widok` of the
     // painter's coordinates, titled `tytul`; written to `cel` as its
     // painting ends.
@@ -39,7 +40,10 @@ const Tryby_druku* Tryby_druku_programu(int jezyk, std::string& blad);
 // Prints through QPrinter: the default printer, or after the print dialog.
 // With a file name, prints into that PDF file without asking (tests and
 // printing to a file).
-Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku);
+// `postep` is told each page sent to the printer; a print given up
+// between pages is cancelled (nothing printed).
+Wynik_trybu Drukuj(const Uklad& u, const Parametry& par, bool z_wyborem, const QString& do_pliku,
+                   const Postep_zadania* postep = nullptr);
 
 }  // namespace ostrik
 

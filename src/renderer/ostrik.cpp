@@ -2,7 +2,16 @@
 // argument and previews, prints or saves the report pages. A failed job
 // ends with exit code 1 and its reason on standard error.
 //
-//     Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj] [--rosnie <pid>]
+//     Ostrik <job file> [--plik-druku <file.pdf>] [--zapisz-jako <file.pdf>] [--jezyk 0|1] [--czekaj]
+//            [--rosnie <pid>]
+//
+// "--zapisz-jako FILE": a save writes the PDF as FILE, its SVG pages and
+// pictures beside it, in place of beside the report. A print or a save
+// tells its progress on standard output ("zrobione K N": K pages of N
+// done) and gives up, having printed or put in place nothing, at the
+// line "przerwij" on standard input (exit code 3). A save that fails says
+// first which files its folder holds ("zestaw stary": those that were
+// there, whole; "zestaw mieszany": some of each).
 //
 // "--jezyk 1" words the reasons in English (the program's `jezyk`).
 // "--rosnie PID": the report is still being written by the program PID,
@@ -19,12 +28,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files.h"
@@ -36,6 +47,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     QString do_pliku;
+    std::filesystem::path zapisz_jako;
     int jezyk = 0;
     bool czekaj = false;
     long rosnie = 0;  // the pid of the program writing a growing report
@@ -53,6 +65,8 @@ int main(int argc, char** argv) {
     for (std::size_t k = 0; k + 1 < args.size();) {
         if (args[k] == "--plik-druku") {
             do_pliku = QString::fromLocal8Bit(args[k + 1].c_str());
+        } else if (args[k] == "--zapisz-jako") {
+            zapisz_jako = args[k + 1];
         } else if (args[k] == "--jezyk") {
             jezyk = args[k + 1] == "1" ? 1 : 0;
         } else if (args[k] == "--rosnie") {
@@ -64,10 +78,10 @@ int main(int argc, char** argv) {
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(k), args.begin() + static_cast<std::ptrdiff_t>(k) + 2);
     }
     if (args.size() != 1) {
-        std::fputs(jezyk == 1 ? "Ostrik: usage: Ostrik <job file> [--plik-druku <file.pdf>] [--jezyk 0|1] [--czekaj] "
-                                "[--rosnie <pid>]\n"
-                              : "Ostrik: użycie: Ostrik <plik zlecenia> [--plik-druku <plik.pdf>] [--jezyk 0|1] "
-                                "[--czekaj] [--rosnie <pid>]\n",
+        std::fputs(jezyk == 1 ? "Ostrik: usage: Ostrik <job file> [--plik-druku <file.pdf>] [--zapisz-jako <file.pdf>] "
+                                "[--jezyk 0|1] [--czekaj] [--rosnie <pid>]\n"
+                              : "Ostrik: użycie: Ostrik <plik zlecenia> [--plik-druku <plik.pdf>] [--zapisz-jako "
+                                "<plik.pdf>] [--jezyk 0|1] [--czekaj] [--rosnie <pid>]\n",
                    stderr);
         return 2;
     }
@@ -137,13 +151,36 @@ int main(int argc, char** argv) {
     // A growing report is whole once standard input ends.
     std::optional<ostrik::Rosnacy_raport> rosnacy;
     if (rosnie > 0)
-        rosnacy = ostrik::Rosnacy_raport{core::plik_tymczasowy(zlecenie->raport, rosnie), [](int us) {
+        rosnacy = ostrik::Rosnacy_raport{core::plik_rosnacy(zlecenie->raport, rosnie), [](int us) {
                                              pollfd p{STDIN_FILENO, POLLIN, 0};
                                              const timespec t{us / 1000000, (us % 1000000) * 1000L};
                                              if (::ppoll(&p, 1, &t, nullptr) <= 0) return false;
                                              char c[64];
                                              return ::read(STDIN_FILENO, c, sizeof c) <= 0;
                                          }};
+    // Progress, at most one line in 20 ms and the last one always; the
+    // caller's word to give up is a line on standard input.
+    using Zegar = std::chrono::steady_clock;
+    Zegar::time_point ostatni{};
+    bool przerwij = false;
+    ostrik::Postep_zadania postep{
+        [&](int k, int n) {
+            const auto teraz = Zegar::now();
+            if (k < n && teraz - ostatni < std::chrono::milliseconds(20)) return;
+            ostatni = teraz;
+            std::printf("zrobione %d %d\n", k, n);
+            std::fflush(stdout);
+        },
+        [&] {
+            pollfd p{STDIN_FILENO, POLLIN, 0};
+            while (!przerwij && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                char c[64];
+                const ssize_t r = ::read(STDIN_FILENO, c, sizeof c);
+                if (r <= 0) break;
+                przerwij = std::string_view(c, static_cast<std::size_t>(r)).find("przerwij") != std::string_view::npos;
+            }
+            return przerwij;
+        }};
     ostrik::Wynik_trybu w = ostrik::Wykonaj_zlecenie(
         *zlecenie, plik_zlecenia, do_pliku, jezyk,
         [](int strona) {
@@ -154,8 +191,13 @@ int main(int argc, char** argv) {
             std::printf("stron %d\n", stron);
             std::fflush(stdout);
         },
-        rosnacy ? &*rosnacy : nullptr);
+        rosnacy ? &*rosnacy : nullptr, &postep, zapisz_jako);
     if (!w.ok) {
+        if (w.przerwany) return 3;
+        if (zlecenie->tryb == report_format::ZAPISZ) {
+            std::printf("zestaw %s\n", w.zestaw == core::Stan_zestawu::Mieszany ? "mieszany" : "stary");
+            std::fflush(stdout);
+        }
         std::fprintf(stderr, "Ostrik: %s\n", w.blad.c_str());
         return 1;
     }

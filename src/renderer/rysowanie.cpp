@@ -398,15 +398,37 @@ void usun_dalsze(const fs::path& folder, int od, const std::function<std::string
 }  // namespace
 
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::path& raport) {
+    return Zapisz_pdf_i_svg(u, par, raport.parent_path() / (raport.stem().string() + ".pdf"), nullptr);
+}
+
+Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::path& pdf, const Postep_zadania* postep) {
     using report_format::slowo;
     std::string bez_modulu;
     const Tryby_druku* tryby = Tryby_druku_programu(par.jezyk, bez_modulu);
     if (!tryby) return {false, bez_modulu};
-    const fs::path folder = raport.parent_path();
-    const std::string baza = raport.stem().string();
-    const fs::path pdf = folder / (baza + ".pdf");
-    auto nie_zapisano = [&](const fs::path& plik) -> Wynik_trybu {
-        return {false, slowo(par.jezyk, "nie można zapisać pliku ", "cannot write the file ") + plik.string()};
+    const fs::path folder = pdf.parent_path();
+    const std::string baza = pdf.stem().string();
+    auto nie_zapisano = [&](const fs::path& plik, const std::string& powod = {}) -> Wynik_trybu {
+        return {false,
+                powod.empty() ? slowo(par.jezyk, "nie można zapisać pliku ", "cannot write the file ") + plik.string()
+                              : powod,
+                core::Stan_zestawu::Stary};
+    };
+    const std::size_t n = u.strony.size();
+    // Pages done, the PDF's and the SVG's each counting half, told to the
+    // caller as whole pages.
+    std::atomic<std::size_t> polowki{0};
+    std::atomic<bool> przerwany{false};
+    std::mutex m_postepu;
+    auto dalej = [&] {
+        if (!postep) return;
+        const std::size_t k = ++polowki;
+        std::lock_guard<std::mutex> b(m_postepu);
+        if (!przerwany && postep->przerwany && postep->przerwany()) przerwany = true;
+        if (postep->postep) postep->postep(static_cast<int>(k / 2), static_cast<int>(n));
+    };
+    auto przerwano = [&]() -> Wynik_trybu {
+        return {false, slowo(par.jezyk, "zapis przerwano", "the save was cancelled"), core::Stan_zestawu::Stary, true};
     };
     // Every file is committed with the others at the end.
     std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> zapisy;
@@ -434,9 +456,10 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             if (std::any_of(pliki_obrazow.begin(), pliki_obrazow.end(),
                             [&](const auto& p) { return p.first != e.tresc && p.second == nazwa; }))
                 continue;  // the same picture under another path
-            zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa));
+            zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa, par.jezyk));
             Zapis_przez_tymczasowy& z = *zapisy.back();
-            if (!z.otworz() || z.plik().write(png) != png.size() || !z.odloz()) return nie_zapisano(folder / nazwa);
+            if (!z.otworz() || z.plik().write(png) != png.size() || !z.odloz())
+                return nie_zapisano(folder / nazwa, z.powod());
         }
     const double px_na_mm = 96 / 25.4;
     const QRectF arkusz(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm);
@@ -488,18 +511,20 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     // The SVG pages are drawn on the other cores while this one draws the
     // PDF, and then here too; the pictures they share are in memory
     // already, and stay as they are until every page is done.
-    const std::size_t n = u.strony.size();
     std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
     for (std::size_t i = 0; i < n; ++i)
-        strony_svg.push_back(std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1)));
+        strony_svg.push_back(
+            std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
     std::atomic<std::size_t> nastepna{0};
     std::atomic<std::size_t> nieudana{n};
     auto rysuj_svg = [&] {
-        for (std::size_t i; nieudana.load() == n && (i = nastepna++) < n;)
+        for (std::size_t i; nieudana.load() == n && !przerwany && (i = nastepna++) < n;) {
             if (!strona_svg(i, *strony_svg[i])) {
                 std::size_t brak = n;
                 nieudana.compare_exchange_strong(brak, i);
             }
+            dalej();
+        }
     };
     Obrazy_bez_zmian bez_zmian;
     std::vector<std::thread> watki;
@@ -507,7 +532,7 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 8) && w < n; ++w) watki.emplace_back(rysuj_svg);
     bool pdf_zapisany = false;
     {
-        zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(pdf));
+        zapisy.push_back(std::make_unique<Zapis_przez_tymczasowy>(pdf, par.jezyk));
         Zapis_przez_tymczasowy& z = *zapisy.back();
         if (z.otworz()) {
             QPdfWriter w(&z.plik());
@@ -517,11 +542,12 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
             w.setCreator("Quorzel");
             QPainter p;
             if (p.begin(&w)) {
-                for (std::size_t i = 0; i < n; ++i) {
+                for (std::size_t i = 0; i < n && !przerwany; ++i) {
                     if (i > 0) w.newPage();
                     Rysuj_strone(p, u.strony[i], par, 1200 / 25.4);
+                    dalej();
                 }
-                pdf_zapisany = p.end();
+                pdf_zapisany = p.end() && !przerwany;
             }
         }
         pdf_zapisany = pdf_zapisany && z.odloz();
@@ -529,23 +555,30 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     if (pdf_zapisany) rysuj_svg();
     else nieudana = 0;
     for (std::thread& t : watki) t.join();
-    if (!pdf_zapisany) return nie_zapisano(pdf);
-    if (nieudana.load() < n) return nie_zapisano(folder / nazwa_svg(static_cast<int>(nieudana.load()) + 1));
+    if (przerwany) return przerwano();
+    if (!pdf_zapisany) return nie_zapisano(pdf, zapisy.back()->powod());
+    if (nieudana.load() < n)
+        return nie_zapisano(folder / nazwa_svg(static_cast<int>(nieudana.load()) + 1),
+                            strony_svg[nieudana.load()]->powod());
     for (auto& z : strony_svg) zapisy.push_back(std::move(z));
-    if (!Zatwierdz_razem(zapisy)) return nie_zapisano(pdf);
+    // The last word: a cancel now still leaves the folder as it was.
+    if (postep && postep->przerwany && postep->przerwany()) return przerwano();
+    // What an earlier report of this name left that the new one does not
+    // have goes with the old set: its later pages and its other pictures.
+    std::vector<fs::path> usuwane;
     {
-        // The pictures of an earlier report of this name go.
         std::error_code ec;
-        std::vector<fs::path> stare;
+        for (int s = static_cast<int>(n) + 1; fs::exists(folder / nazwa_svg(s), ec); ++s)
+            usuwane.push_back(folder / nazwa_svg(s));
         for (const auto& w : fs::directory_iterator(folder, ec)) {
             const std::string nz = w.path().filename().string();
             if (nz.rfind(baza + PRZEDROSTEK_OBRAZU_SVG, 0) != 0 || w.path().extension() != ".png") continue;
             if (std::none_of(pliki_obrazow.begin(), pliki_obrazow.end(), [&](const auto& p) { return p.second == nz; }))
-                stare.push_back(w.path());
+                usuwane.push_back(w.path());
         }
-        for (const fs::path& p : stare) fs::remove(p, ec);
     }
-    usun_dalsze(folder, static_cast<int>(n) + 1, nazwa_svg);
+    const core::Wynik_zestawu z = Zatwierdz_razem(zapisy, usuwane, par.jezyk);
+    if (!z.ok) return {false, z.powod, z.stan};
     return {};
 }
 
@@ -626,7 +659,7 @@ public:
         using report_format::slowo;
         while (true) {
             if (fd_ < 0) {
-                fd_ = ::open(r_.plik.c_str(), O_RDONLY | O_CLOEXEC);
+                fd_ = r_.plik.empty() ? -1 : ::open(r_.plik.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
                 if (fd_ < 0) {
                     while (!skonczony_) skonczony_ = r_.skonczony(100000);
                     fd_ = ::open(raport_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -910,7 +943,8 @@ void Przecwicz_zlecenie(const fs::path& plik_zlecenia, const std::function<bool(
 
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& plik_zlecenia, const QString& do_pliku,
                              int jezyk, const std::function<void(int)>& strona_podgladu,
-                             const std::function<void(int)>& liczba_stron, const Rosnacy_raport* rosnacy) {
+                             const std::function<void(int)>& liczba_stron, const Rosnacy_raport* rosnacy,
+                             const Postep_zadania* postep, const fs::path& zapisz_jako) {
     using report_format::slowo;
     if (zl.tryb == report_format::PODGLAD || zl.tryb == report_format::PODGLAD_PLIK)
         return Podglad(zl, plik_zlecenia.parent_path(), jezyk, strona_podgladu, liczba_stron, rosnacy);
@@ -922,13 +956,17 @@ Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const fs::path& 
     switch (zl.tryb) {
         case report_format::PODGLAD:
         case report_format::PODGLAD_PLIK: break;
-        case report_format::ZAPISZ: return Zapisz_pdf_i_svg(u.uklad, par, zl.raport);
+        case report_format::ZAPISZ:
+            return Zapisz_pdf_i_svg(
+                u.uklad, par,
+                zapisz_jako.empty() ? zl.raport.parent_path() / (zl.raport.stem().string() + ".pdf") : zapisz_jako,
+                postep);
         case report_format::DRUKUJ:
         case report_format::DRUKUJ_Z_WYBOREM: {
             std::string bez_modulu;
             const Tryby_druku* tryby = Tryby_druku_programu(jezyk, bez_modulu);
             if (!tryby) return {false, bez_modulu};
-            return tryby->drukuj(u.uklad, par, zl.tryb == report_format::DRUKUJ_Z_WYBOREM, do_pliku);
+            return tryby->drukuj(u.uklad, par, zl.tryb == report_format::DRUKUJ_Z_WYBOREM, do_pliku, postep);
         }
     }
     return {false, slowo(jezyk, "nieznany tryb zlecenia", "unknown job mode")};

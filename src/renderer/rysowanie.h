@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/files.h"
 #include "report_format/zlecenie.h"
 #include "uklad.h"
 
@@ -53,6 +54,18 @@ QImage Obraz_strony(const Strona& s, const Parametry& par, double dpi);
 struct Wynik_trybu {
     bool ok = true;
     std::string blad;
+    // A save that failed leaves the files that were there as they were,
+    // or (when an old file could not be put back) some of each.
+    core::Stan_zestawu zestaw = core::Stan_zestawu::Nowy;
+    bool przerwany = false;  // given up at the caller's word; nothing written
+};
+
+// How far a print or a save has gone: `postep` is told the pages done of
+// all as they are done, and `przerwany` asked between pages whether the
+// caller gave up (then nothing is printed or put in place).
+struct Postep_zadania {
+    std::function<void(int zrobione, int wszystkie)> postep;
+    std::function<bool()> przerwany;
 };
 
 // PDF of all pages and an SVG per page beside the report file, named
@@ -63,6 +76,13 @@ struct Wynik_trybu {
 inline constexpr const char* PRZEDROSTEK_OBRAZU_SVG = "_rys_";
 std::string Nazwa_obrazu_svg(const std::string& baza, std::string_view bajty);
 Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const std::filesystem::path& raport);
+// The same saved as the PDF `pdf`, the SVG pages and pictures beside it
+// and named after it, as one set of files (core::zatwierdz_zestaw): the
+// folder then holds the earlier report of the name or the new one, whole,
+// and what the earlier one had beyond the new (later pages, other
+// pictures) goes with it. Its progress told to `postep`.
+Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const std::filesystem::path& pdf,
+                             const Postep_zadania* postep);
 
 // A renderer started ahead of its job goes through the last job of the
 // folder (if there is one) as far as page 1 drawn in memory, so that the
@@ -98,8 +118,8 @@ struct Rosnacy_raport {
 Wynik_trybu Wykonaj_zlecenie(const report_format::Zlecenie& zl, const std::filesystem::path& plik_zlecenia,
                              const QString& do_pliku, int jezyk = 0,
                              const std::function<void(int)>& strona_podgladu = {},
-                             const std::function<void(int)>& liczba_stron = {},
-                             const Rosnacy_raport* rosnacy = nullptr);
+                             const std::function<void(int)>& liczba_stron = {}, const Rosnacy_raport* rosnacy = nullptr,
+                             const Postep_zadania* postep = nullptr, const std::filesystem::path& zapisz_jako = {});
 Wynik_trybu Wykonaj_zlecenie(const std::filesystem::path& plik_zlecenia, const QString& do_pliku, int jezyk = 0);
 
 }  // namespace ostrik

@@ -1,9 +1,9 @@
 #include "zapis.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <set>
 #include <system_error>
 
 namespace ostrik {
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool na_dysk(const fs::path& p) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
@@ -37,26 +37,32 @@ bool przemianuj(const fs::path& z, const fs::path& na, bool na_dysk = true) {
 
 }  // namespace
 
-fs::path Nazwa_tymczasowa(const fs::path& cel) {
-    fs::path t = cel;
-    t += ".tmp" + std::to_string(::getpid());
-    return t;
-}
-
-Zapis_przez_tymczasowy::Zapis_przez_tymczasowy(fs::path cel)
-    : cel_(std::move(cel)), tymczasowa_(Nazwa_tymczasowa(cel_)) {}
+Zapis_przez_tymczasowy::Zapis_przez_tymczasowy(fs::path cel, int jezyk) : cel_(std::move(cel)), jezyk_(jezyk) {}
 
 Zapis_przez_tymczasowy::~Zapis_przez_tymczasowy() {
     if (plik_.isOpen()) plik_.close();
-    if (!zatwierdzony_) {
-        std::error_code ec;
-        fs::remove(tymczasowa_, ec);
-    }
+    std::error_code ec;
+    if (!zatwierdzony_ && !tymczasowa_.empty()) fs::remove(tymczasowa_, ec);
+    if (!folder_pisarza_.empty()) fs::remove_all(folder_pisarza_, ec);
 }
 
 bool Zapis_przez_tymczasowy::otworz() {
-    plik_.setFileName(QString::fromStdString(tymczasowa_.string()));
-    return plik_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const int fd = core::utworz_plik_tymczasowy(cel_, tymczasowa_, &powod_, jezyk_);
+    if (fd < 0) return false;
+    if (!plik_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+fs::path Zapis_przez_tymczasowy::sciezka_dla_pisarza() {
+    if (folder_pisarza_.empty() && !core::utworz_folder_tymczasowy(cel_, folder_pisarza_)) {
+        folder_pisarza_.clear();
+        return {};
+    }
+    tymczasowa_ = folder_pisarza_ / cel_.filename();
+    return tymczasowa_;
 }
 
 bool Zapis_przez_tymczasowy::zatwierdz(bool na_dysk) {
@@ -77,29 +83,29 @@ bool Zapis_przez_tymczasowy::odloz() {
     return ok;
 }
 
-bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy) {
-    for (auto& z : zapisy)
-        if (!z->odlozony_) return false;
-    std::set<fs::path> foldery;
+core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy,
+                                    const std::vector<fs::path>& usuwane, int jezyk) {
+    std::vector<std::pair<fs::path, fs::path>> pliki;
     for (auto& z : zapisy) {
-        z->zatwierdzony_ = przemianuj(z->tymczasowa_, z->cel_, false);
-        if (!z->zatwierdzony_) return false;
-        foldery.insert(z->cel_.parent_path());
+        if (!z->odlozony_) return {false, core::Stan_zestawu::Stary, {}};
+        pliki.emplace_back(z->tymczasowa_, z->cel_);
     }
-    for (const fs::path& folder : foldery) {
-        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-    return true;
+    core::Wynik_zestawu w = core::zatwierdz_zestaw(pliki, usuwane, jezyk);
+    // Put in place or removed, the temporaries are gone either way.
+    for (auto& z : zapisy) z->zatwierdzony_ = true;
+    return w;
 }
 
 bool Zapis_przez_tymczasowy::zatwierdz_zapisany() {
     std::error_code ec;
-    if (!fs::is_regular_file(tymczasowa_, ec) || !na_dysk(tymczasowa_)) return false;
+    if (folder_pisarza_.empty() || !fs::is_regular_file(fs::symlink_status(tymczasowa_, ec)) || !na_dysk(tymczasowa_))
+        return false;
+    // A replaced file keeps its mode; a new one has what the umask gave it.
+    struct stat st {};
+    if (::stat(cel_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(tymczasowa_.c_str(), st.st_mode & 07777);
     zatwierdzony_ = przemianuj(tymczasowa_, cel_);
+    fs::remove_all(folder_pisarza_, ec);
+    folder_pisarza_.clear();
     return zatwierdzony_;
 }
 

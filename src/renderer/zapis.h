@@ -1,8 +1,10 @@
 // Files the renderer leaves (preview pages, PDF, SVG, a print into a
 // file) are written to a temporary file in the same folder, flushed to
 // disk and renamed over the old file, so an interrupted job never leaves a
-// half page. The temporary name is the program's own pattern,
-// "<name>.tmp<pid>", which the program clears at start.
+// half page. The temporary file is the program's own
+// (core::utworz_plik_tymczasowy: made exclusively, under a name no one
+// can foresee, never through a link), which the program clears away once
+// its writer is gone.
 #pragma once
 
 #include <QFile>
@@ -12,19 +14,29 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+
 namespace ostrik {
 
 class Zapis_przez_tymczasowy {
 public:
-    explicit Zapis_przez_tymczasowy(std::filesystem::path cel);
+    explicit Zapis_przez_tymczasowy(std::filesystem::path cel, int jezyk = 0);
     ~Zapis_przez_tymczasowy();  // a write not committed leaves no temporary file
     Zapis_przez_tymczasowy(const Zapis_przez_tymczasowy&) = delete;
     Zapis_przez_tymczasowy& operator=(const Zapis_przez_tymczasowy&) = delete;
 
-    // Opens the temporary file for writing; false when it cannot be made.
+    // Opens the temporary file for writing; false when it cannot be made
+    // (powod() says why).
     bool otworz();
     QFile& plik() { return plik_; }
     const std::filesystem::path& sciezka_tymczasowa() const { return tymczasowa_; }
+    const std::filesystem::path& cel() const { return cel_; }
+    const std::string& powod() const { return powod_; }
+
+    // For a writer that opens its file by name (QPrinter): the path, in a
+    // private folder made beside the target, that it is to write; empty
+    // when the folder cannot be made. zatwierdz_zapisany() then commits it.
+    std::filesystem::path sciezka_dla_pisarza();
 
     // Flushes the temporary file to disk and renames it over the target.
     // False when any step fails; the old target then stays as it was.
@@ -36,26 +48,27 @@ public:
     // (Zatwierdz_razem): the file is flushed to disk and closed. Files put
     // aside by several threads at once wait for the disk together.
     bool odloz();
-    // Commits a temporary file that another writer filled by its name
-    // (QPrinter), without opening it here.
+    // Commits the file that another writer filled by its name
+    // (sciezka_dla_pisarza).
     bool zatwierdz_zapisany();
 
 private:
-    friend bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy);
-    std::filesystem::path cel_, tymczasowa_;
+    friend core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy,
+                                               const std::vector<std::filesystem::path>& usuwane, int jezyk);
+    std::filesystem::path cel_, tymczasowa_, folder_pisarza_;
+    int jezyk_;
+    std::string powod_;
     QFile plik_;
     bool zatwierdzony_ = false;
     bool odlozony_ = false;
 };
 
-// Commits many files each put aside (`odloz`), as the pages of a saved
-// report: every one is on the disk before any is renamed over its
-// target, and each folder is flushed once after the renames. False when
-// any step fails; the targets renamed before it are new, the rest are as
-// they were.
-bool Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy);
-
-// The temporary name beside `cel`.
-std::filesystem::path Nazwa_tymczasowa(const std::filesystem::path& cel);
+// Commits many files of one folder, each put aside (`odloz`), as the
+// pages of a saved report, together with the files `usuwane` that go
+// (core::zatwierdz_zestaw): every one is on the disk before any is put in
+// place, and the folder then holds the old set or the new one, whole,
+// which the result says.
+core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy,
+                                    const std::vector<std::filesystem::path>& usuwane = {}, int jezyk = 0);
 
 }  // namespace ostrik

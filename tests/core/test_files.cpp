@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,7 +137,7 @@ TEST(Files, ASetOfFilesIsReplacedWholeOrNotAtAll) {
     std::string powod;
     EXPECT_FALSE(core::zapisz_atomowo_razem(nowe, &powod, 1));
     core::ustaw_awarie_zapisu({});
-    EXPECT_NE(powod.find(std::strerror(ENOSPC)), std::string::npos) << powod;
+    EXPECT_EQ(powod, "error writing the file " + cele[2].string() + ": the disk is full");
     for (const auto& c : cele) EXPECT_EQ(tresc(c), "stary " + c.filename().string());
     EXPECT_EQ(plikow(d), 3);
     ASSERT_TRUE(core::zapisz_atomowo_razem(nowe, &powod));
@@ -234,7 +237,12 @@ TEST(Files, StaleTemporaryFilesOfEndedWritesAreRemovedAtStart) {
                                  std::string("a.tmpx12"), std::string("Vqsys.cfg")})
         std::ofstream(d / n) << "x";
     fs::create_directory(d / "folder.tmp999999997");
-    EXPECT_EQ(core::usun_stare_pliki_tymczasowe(d), 2);
+    // Today's names, with six characters of chance after the pid.
+    std::ofstream(d / "Vqsys.cfg.tmp999999996.aB3xYz") << "x";
+    std::ofstream(d / "Vqsys.cfg.tmp1.aB3xYz") << "x";
+    EXPECT_EQ(core::usun_stare_pliki_tymczasowe(d), 3);
+    EXPECT_FALSE(fs::exists(d / "Vqsys.cfg.tmp999999996.aB3xYz"));
+    EXPECT_TRUE(fs::exists(d / "Vqsys.cfg.tmp1.aB3xYz"));
     EXPECT_TRUE(fs::exists(d / zywy));
     EXPECT_FALSE(fs::exists(d / martwy));
     EXPECT_FALSE(fs::exists(d / "Quorzel.wyd.tmp999999998"));
@@ -269,8 +277,205 @@ TEST(Files, AtomicWriteWordsItsReasonsInTheLanguageAsked) {
     EXPECT_EQ(*core::czytaj_bajty(d / "Tlogo.cfg"), "old");
     // A folder that cannot take the temporary file.
     EXPECT_FALSE(core::zapisz_atomowo(d / "brak" / "W_Rb.txt", "x", &powod, 1));
-    EXPECT_EQ(powod.rfind("cannot create the file " + (d / "brak" / "W_Rb.txt").string() + ".tmp", 0), 0u) << powod;
+    EXPECT_EQ(powod, "cannot create the file " + (d / "brak" / "W_Rb.txt").string() + ": the folder does not exist");
     fs::permissions(d / "Tlogo.cfg", fs::perms::owner_all);
+    fs::remove_all(d);
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the temporary files the writes below go through.
+struct Zapisane_nazwy {
+    std::vector<fs::path> tymczasowe;
+    Zapisane_nazwy() {
+        core::ustaw_awarie_zapisu([this](const fs::path& tmp, std::size_t zapisane) {
+            if (zapisane == 0) tymczasowe.push_back(tmp);
+            return 0;
+        });
+    }
+    ~Zapisane_nazwy() { core::ustaw_awarie_zapisu({}); }
+};
+
+// A write never goes through a link planted where its temporary file
+// would be, nor through one at the name the program used to take
+// (<name>.tmp<pid>): each temporary is made anew, under six characters no
+// one can foresee, and two writes take two names.
+TEST(Files, TemporariesAreMadeAnewUnderNamesNoOneCanForesee) {
+    fs::path d = temp_dir("link");
+    fs::create_directories(d / "obcy");
+    const fs::path obcy = d / "obcy" / "cel.txt";
+    std::ofstream(obcy) << "nie ruszać";
+    const fs::path cel = d / "Vqsys.cfg";
+    fs::create_symlink(obcy, d / ("Vqsys.cfg.tmp" + std::to_string(::getpid())));
+    Zapisane_nazwy n;
+    ASSERT_TRUE(core::zapisz_atomowo(cel, "pierwszy"));
+    ASSERT_TRUE(core::zapisz_atomowo(cel, "drugi"));
+    EXPECT_EQ(tresc(obcy), "nie ruszać");
+    EXPECT_EQ(tresc(cel), "drugi");
+    ASSERT_EQ(n.tymczasowe.size(), 2u);
+    const std::string przedrostek = "Vqsys.cfg.tmp" + std::to_string(::getpid()) + ".";
+    for (const fs::path& t : n.tymczasowe) {
+        const std::string nazwa = t.filename().string();
+        ASSERT_EQ(nazwa.size(), przedrostek.size() + 6) << nazwa;
+        EXPECT_EQ(nazwa.rfind(przedrostek, 0), 0u) << nazwa;
+        for (char c : nazwa.substr(przedrostek.size()))
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << nazwa;
+        EXPECT_EQ(t.parent_path(), d);  // beside its target
+    }
+    EXPECT_NE(n.tymczasowe[0], n.tymczasowe[1]);
+    // The growing report's file too, and the renderer finds it by the pid.
+    core::Zapis_rosnacy r(d / "Quorzel.wyd");
+    ASSERT_TRUE(r.otworz());
+    const fs::path rosnacy = core::plik_rosnacy(d / "Quorzel.wyd", ::getpid());
+    EXPECT_EQ(rosnacy.filename().string().rfind("Quorzel.wyd.tmp" + std::to_string(::getpid()) + ".", 0), 0u);
+    EXPECT_TRUE(fs::is_regular_file(rosnacy));
+    ASSERT_TRUE(r.dopisz("x") && r.zatwierdz());
+    EXPECT_TRUE(core::plik_rosnacy(d / "Quorzel.wyd", ::getpid()).empty());
+    fs::remove_all(d);
+}
+
+// A new file takes the mode the umask gives (not a fixed 0644); a
+// replaced file keeps its own, whichever way it is written.
+TEST(Files, ANewFileTakesTheUmasksModeAReplacedOneKeepsItsOwn) {
+    fs::path d = temp_dir("mode");
+    const mode_t stara = ::umask(027);
+    auto tryb = [](const fs::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    ASSERT_TRUE(core::zapisz_atomowo(d / "nowy.cfg", "a"));
+    EXPECT_EQ(tryb(d / "nowy.cfg"), 0640u);
+    ASSERT_TRUE(core::zapisz_atomowo_razem({{d / "r.pdf", "p"}, {d / "r_1.svg", "s"}}));
+    EXPECT_EQ(tryb(d / "r.pdf"), 0640u);
+    {
+        core::Zapis_rosnacy r(d / "Quorzel.wyd");
+        ASSERT_TRUE(r.otworz() && r.dopisz("x") && r.zatwierdz());
+    }
+    EXPECT_EQ(tryb(d / "Quorzel.wyd"), 0640u);
+    for (const char* n : {"nowy.cfg", "r.pdf", "Quorzel.wyd"}) fs::permissions(d / n, fs::perms(0604));
+    ASSERT_TRUE(core::zapisz_atomowo(d / "nowy.cfg", "b"));
+    ASSERT_TRUE(core::zapisz_atomowo_razem({{d / "r.pdf", "q"}, {d / "r_1.svg", "t"}}));
+    {
+        core::Zapis_rosnacy r(d / "Quorzel.wyd");
+        ASSERT_TRUE(r.otworz() && r.dopisz("y") && r.zatwierdz());
+    }
+    for (const char* n : {"nowy.cfg", "r.pdf", "Quorzel.wyd"}) EXPECT_EQ(tryb(d / n), 0604u) << n;
+    EXPECT_EQ(tryb(d / "r_1.svg"), 0640u);
+    ::umask(stara);
+    fs::remove_all(d);
+}
+
+// An earlier report of four pages in the folder, to be replaced by one
+// of three: its fourth page goes with the old set.
+struct Stary_zestaw {
+    fs::path d;
+    explicit Stary_zestaw(const char* nazwa) : d(temp_dir(nazwa)) {
+        std::ofstream(d / "r.pdf") << "stary pdf";
+        for (int k = 1; k <= 4; ++k) std::ofstream(d / ("r_" + std::to_string(k) + ".svg")) << "stara " << k;
+    }
+    ~Stary_zestaw() { fs::remove_all(d); }
+    core::Wynik_zestawu zapisz(int jezyk = 0) const {
+        std::vector<std::pair<fs::path, std::string>> nowe{{d / "r.pdf", "nowy pdf"}};
+        for (int k = 1; k <= 3; ++k)
+            nowe.emplace_back(d / ("r_" + std::to_string(k) + ".svg"), "nowa " + std::to_string(k));
+        nowe.emplace_back(d / "r_rys_1.png", "obraz");  // a file of no old one
+        return core::zapisz_zestaw(nowe, {d / "r_4.svg", d / "r_9.svg"}, jezyk);
+    }
+    void stary_caly() const {
+        EXPECT_EQ(tresc(d / "r.pdf"), "stary pdf");
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(tresc(d / ("r_" + std::to_string(k) + ".svg")), "stara " + std::to_string(k));
+        EXPECT_EQ(plikow(d), 5);  // nothing else: no temporary, no record
+    }
+    void nowy_caly() const {
+        EXPECT_EQ(tresc(d / "r.pdf"), "nowy pdf");
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(tresc(d / ("r_" + std::to_string(k) + ".svg")), "nowa " + std::to_string(k));
+        EXPECT_EQ(tresc(d / "r_rys_1.png"), "obraz");
+        EXPECT_EQ(plikow(d), 5);
+    }
+};
+
+// The set is put in place by ten renames and links (five old files kept
+// aside, five new ones put in). Whichever of them fails, every old file
+// is put back and the result says so; none failing, the new set is whole
+// and the earlier report's fourth page gone.
+TEST(Files, ASetWhoseRenameFailsPutsTheOldSetBack) {
+    for (int zly = 1; zly <= 10; ++zly) {
+        Stary_zestaw z("przemianowanie");
+        int k = 0;
+        core::ustaw_awarie_przemianowania([&](const fs::path&, const fs::path&) { return ++k == zly ? ENOSPC : 0; });
+        const core::Wynik_zestawu w = z.zapisz(1);
+        core::ustaw_awarie_przemianowania({});
+        EXPECT_FALSE(w.ok) << zly;
+        EXPECT_EQ(w.stan, core::Stan_zestawu::Stary) << zly;
+        EXPECT_NE(w.powod.find(": the disk is full"), std::string::npos) << w.powod;
+        z.stary_caly();
+    }
+    Stary_zestaw z("przemianowanie");
+    const core::Wynik_zestawu w = z.zapisz();
+    EXPECT_TRUE(w.ok) << w.powod;
+    EXPECT_EQ(w.stan, core::Stan_zestawu::Nowy);
+    z.nowy_caly();
+}
+
+// Killed at any of those steps, the writer leaves what it did; the next
+// clean-up of the folder puts the old set back whole and leaves nothing
+// of the writer's behind.
+TEST(Files, ASetKilledBetweenItsRenamesIsPutBackByTheNextCleanUp) {
+    for (int zabity = 1; zabity <= 10; ++zabity) {
+        Stary_zestaw z("zabity_zestaw");
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            int k = 0;
+            core::ustaw_awarie_przemianowania([&](const fs::path&, const fs::path&) {
+                if (++k == zabity) ::raise(SIGKILL);
+                return 0;
+            });
+            z.zapisz();
+            ::_exit(3);
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL) << zabity;
+        EXPECT_GE(plikow(z.d), 5);
+        EXPECT_GE(core::usun_stare_pliki_tymczasowe(z.d), 1) << zabity;
+        z.stary_caly();
+    }
+}
+
+// A real disk that fills up: a small file system of its own (a tmpfs of
+// 64 kB, mounted in a mount namespace of a child process, where the
+// system allows one). The new set does not fit; the old one stays whole
+// and the reason says the disk is full.
+TEST(Files, ASetOnAFullDiskLeavesTheOldSet) {
+    fs::path d = temp_dir("pelny");
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(77);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+        if (::mount("tmpfs", d.c_str(), "tmpfs", 0, "size=64k") != 0) ::_exit(77);
+        for (const char* n : {"r.pdf", "r_1.svg"}) std::ofstream(d / n) << "stary";
+        std::string powod;
+        const bool ok = core::zapisz_atomowo_razem(
+            {{d / "r.pdf", std::string(40000, 'n')}, {d / "r_1.svg", std::string(40000, 'n')}}, &powod);
+        int zle = ok ? 1 : 0;
+        if (powod.find("dysk jest pełny") == std::string::npos) zle |= 2;
+        for (const char* n : {"r.pdf", "r_1.svg"})
+            if (tresc(d / n) != "stary") zle |= 4;
+        if (plikow(d) != 2) zle |= 8;
+        ::_exit(zle);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan));
+    if (WEXITSTATUS(stan) == 77) GTEST_SKIP() << "no small file system can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(stan), 0) << "1 written, 2 not said full, 4 old file changed, 8 files left";
     fs::remove_all(d);
 }
 

@@ -118,14 +118,20 @@ TEST(Zapis_przez_tymczasowy, StaryPlikZostajeDoZatwierdzenia) {
         std::ifstream in(cel);
         return std::string((std::istreambuf_iterator<char>(in)), {});
     };
+    fs::path tymczasowa;
     {
         ostrik::Zapis_przez_tymczasowy z(cel);
         ASSERT_TRUE(z.otworz());
         z.plik().write("pol");
-        EXPECT_EQ(z.sciezka_tymczasowa(), fs::path(cel.string() + ".tmp" + std::to_string(::getpid())));
+        // Beside the target, made anew under a name of its writer's pid and chance.
+        tymczasowa = z.sciezka_tymczasowa();
+        const std::string przedrostek = cel.string() + ".tmp" + std::to_string(::getpid()) + ".";
+        EXPECT_EQ(tymczasowa.string().rfind(przedrostek, 0), 0u) << tymczasowa;
+        EXPECT_EQ(tymczasowa.string().size(), przedrostek.size() + 6) << tymczasowa;
+        EXPECT_TRUE(fs::is_regular_file(tymczasowa));
     }  // interrupted: never committed
     EXPECT_EQ(tresc(), "stary");
-    EXPECT_FALSE(fs::exists(ostrik::Nazwa_tymczasowa(cel)));
+    EXPECT_FALSE(fs::exists(tymczasowa));
     {
         ostrik::Zapis_przez_tymczasowy z(cel);
         ASSERT_TRUE(z.otworz());

@@ -147,7 +147,8 @@ TEST(Ostrik, PodgladStronJakoObrazy) {
 
 // Each preview page is announced on standard output as soon as its file
 // is in place, page 1 first, so the caller can show it while the rest are
-// drawn; a save announces nothing.
+// drawn; a save announces no page, only how far it is, its last line
+// all the pages done.
 TEST(Ostrik, PodgladZapowiadaKazdaStrone) {
     Folder f;
     f.raport(130);  // three pages
@@ -166,7 +167,9 @@ TEST(Ostrik, PodgladZapowiadaKazdaStrone) {
     p.start();
     core::Czekaj_na_proces(p, -1);
     EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(p.readAllStandardOutput(), "");
+    const QByteArray postep = p.readAllStandardOutput();
+    EXPECT_FALSE(postep.contains("strona")) << postep.toStdString();
+    EXPECT_TRUE(postep.endsWith("zrobione 3 3\n")) << postep.toStdString();
 }
 
 // A record that goes back up onto a page already announced: at the end
@@ -242,7 +245,7 @@ TEST(Ostrik, PodgladRaportuPisanegoNaBiezaco) {
     p.closeWriteChannel();
     core::Czekaj_na_proces(p, -1);
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_FALSE(f.jest("Quorzel.wyd.tmp" + std::to_string(::getpid())));
+    EXPECT_TRUE(core::plik_rosnacy(f.d / "Quorzel.wyd", ::getpid()).empty());
     for (std::size_t k = 0; k < wzor.size(); ++k) {
         std::ifstream in(f.d / report_format::Nazwa_podgladu(static_cast<int>(k) + 1), std::ios::binary);
         const std::string strona((std::istreambuf_iterator<char>(in)), {});

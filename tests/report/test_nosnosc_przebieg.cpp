@@ -456,6 +456,7 @@ TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
             strony = wyniki.liczba_stron();
             Vq_Wyniki::dodatkowe_argumenty = {"--plik-druku", QString::fromStdString(pdf.string())};
             wyniki.tlbWyniki_ButtonClick("Drukuj");
+            wyniki.czekaj_na_zadanie();
             Vq_Wyniki::dodatkowe_argumenty.clear();
         });
         w.cmdOK_Click();

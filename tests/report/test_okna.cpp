@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <map>
 
 #include <QAction>
 #include <QApplication>
@@ -121,10 +122,13 @@ TEST(Vq_Wyniki, PodgladPrzezPrzygotowanyRenderer) {
     testing_support::ScriptedPort port;
     report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk);
     EXPECT_TRUE(report::Jest_przygotowany_renderer());
+    const std::int64_t pierwszy = report::Pid_przygotowanego_renderera();
     {
+        // Taken, and the next compute's started as soon as the preview is done.
         Vq_Wyniki w(m, port);
         EXPECT_EQ(w.liczba_stron(), 1);
-        EXPECT_FALSE(report::Jest_przygotowany_renderer());
+        EXPECT_TRUE(report::Jest_przygotowany_renderer());
+        EXPECT_NE(report::Pid_przygotowanego_renderera(), pierwszy);
     }
     report::Przygotuj_renderer(Vq_Wyniki::dodatkowe_argumenty, 1);
     {
@@ -172,7 +176,7 @@ TEST(Vq_Wyniki, DlugiRaportPokazanyPrzedKoncemSkladu) {
             const int stron = w.liczba_stron();
             EXPECT_TRUE(doczekal);
             EXPECT_NE(f.czytaj(report::PLIK_RAPORTU).find("Wiersz 1499"), std::string::npos);
-            EXPECT_FALSE(fs::exists(f.d / (std::string(report::PLIK_RAPORTU) + ".tmp" + std::to_string(::getpid()))));
+            EXPECT_TRUE(core::plik_rosnacy(f.d / report::PLIK_RAPORTU, ::getpid()).empty());
             // The whole file previewed again gives the same pages.
             ASSERT_TRUE(report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::PODGLAD, f.d / report::PLIK_RAPORTU,
                                                       f.d / report::PLIK_NAGLOWKA, m.jezyk)
@@ -183,7 +187,9 @@ TEST(Vq_Wyniki, DlugiRaportPokazanyPrzedKoncemSkladu) {
             EXPECT_EQ(stron, cale);
             EXPECT_GE(stron, 30);
         }
-        EXPECT_FALSE(report::Jest_przygotowany_renderer());
+        // A program that keeps one ready has the next one ready again.
+        EXPECT_EQ(report::Jest_przygotowany_renderer(), przygotowany);
+        report::Porzuc_przygotowany_renderer();
     }
     // A write that fails half-way, after the renderer has begun on it: the
     // message, no pages, and the report as it was before.
@@ -206,7 +212,7 @@ TEST(Vq_Wyniki, DlugiRaportPokazanyPrzedKoncemSkladu) {
     }
     core::ustaw_awarie_zapisu({});
     EXPECT_TRUE(f.czytaj(report::PLIK_RAPORTU) == przed);
-    EXPECT_FALSE(fs::exists(f.d / (std::string(report::PLIK_RAPORTU) + ".tmp" + std::to_string(::getpid()))));
+    EXPECT_TRUE(core::plik_rosnacy(f.d / report::PLIK_RAPORTU, ::getpid()).empty());
     Vq_Wyniki::bloki = poprzednie;
 }
 
@@ -348,10 +354,12 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
     const fs::path druk = f.d / "druk.pdf";
     Vq_Wyniki::dodatkowe_argumenty = {"--plik-druku", QString::fromStdString(druk.string())};
     w.tlbWyniki_ButtonClick("Drukuj");
+    w.czekaj_na_zadanie();
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "-1, 1.0, 0.5, 0.5");
     EXPECT_TRUE(fs::exists(druk));
     fs::remove(druk);
     w.tlbWyniki_ButtonClick("Drukujw");
+    w.czekaj_na_zadanie();
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "1, 1.0, 0.5, 0.5");
     EXPECT_TRUE(fs::exists(druk));
     Vq_Wyniki::dodatkowe_argumenty.clear();
@@ -366,17 +374,26 @@ TEST(Vq_Wyniki, DrukowanieIZapis) {
     };
     port.oczekuj_komunikatu("Quorzel ", "raport.pdf");
     w.tlbWyniki_ButtonClick("ZapiszEMF");
+    w.czekaj_na_zadanie();
     Vq_Wyniki::pytaj_o_plik = poprzedni;
     EXPECT_EQ(f.pierwszy_wiersz("W_Rb.txt"), "2, 1.0, 0.5, 0.5");
     EXPECT_TRUE(proponowany.endsWith("/Quorzel.pdf"));
     EXPECT_TRUE(fs::exists(f.d / "moje" / "raport.pdf"));
-    EXPECT_TRUE(fs::exists(f.d / "moje" / "raport_1.svg"));
     // The pictures the pages show lie beside them, under the names the pages give.
-    for (const auto& e : fs::directory_iterator(f.d)) {
-        if (e.path().filename().string().rfind("Quorzel_rys_", 0) == 0) {
-            EXPECT_TRUE(fs::exists(f.d / "moje" / e.path().filename())) << e.path();
-        }
+    const std::string svg = f.czytaj("moje/raport_1.svg");
+    int obrazow = 0;
+    for (std::size_t k = svg.find("xlink:href=\""); k != std::string::npos; k = svg.find("xlink:href=\"", k + 1)) {
+        const std::size_t od = k + 12, do_ = svg.find('"', od);
+        const std::string nazwa = svg.substr(od, do_ - od);
+        EXPECT_EQ(nazwa.rfind("raport_rys_", 0), 0u) << nazwa;
+        EXPECT_TRUE(fs::exists(f.d / "moje" / nazwa)) << nazwa;
+        ++obrazow;
     }
+    EXPECT_GE(obrazow, 1);
+    // Written straight there: nothing of the save in the program folder.
+    EXPECT_FALSE(fs::exists(f.d / "Quorzel.pdf"));
+    for (const auto& e : fs::directory_iterator(f.d / "moje"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 namespace {
@@ -436,7 +453,8 @@ TEST(Vq_Wyniki, ZapisNadWczesniejszymRaportem) {
                                 "te pliki już istnieją i zostaną zastąpione:\n   raport.pdf\n   raport_1.svg\n"
                                 "   raport_2.svg\nte strony wcześniejszego raportu zostaną usunięte:\n"
                                 "   raport_3.svg\n   raport_4.svg\n\nZastąpić je?",
-                                core::Odpowiedz::Nie);
+                                core::Odpowiedz::Nie)
+            .oczekuj_komunikatu("Quorzel ", "Nic nie zapisano: pliki w folderze pozostały bez zmian.");
         z.zapisz_jako(m, port);
         z.stary_caly(4);
         port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak)
@@ -481,7 +499,7 @@ TEST(Vq_Wyniki, PelnyDyskZostawiaStaryRaport) {
         .oczekuj_komunikatu("Quorzel ", "Pliki, które tam były, pozostały bez zmian.");
     z.zapisz_jako(m, port);
     ASSERT_FALSE(port.pokazane.empty());
-    EXPECT_NE(port.pokazane.back().find(std::strerror(ENOSPC)), std::string::npos) << port.pokazane.back();
+    EXPECT_NE(port.pokazane.back().find(": dysk jest pełny"), std::string::npos) << port.pokazane.back();
     EXPECT_NE(port.pokazane.back().find("raport_2.svg"), std::string::npos) << port.pokazane.back();
     z.stary_caly(3);
 }
@@ -519,6 +537,161 @@ TEST(Vq_Wyniki, ZabicieWTrakcieZapisuZostawiaStaryRaport) {
     }
 }
 
+namespace {
+// A report of about `linii` / 45 pages.
+report::Bloki_raportu dlugi_raport(int linii) {
+    report::Bloki_raportu b = report::Bloki_raportu::wlasciwe();
+    b.statecznosc = [linii](report::Kontekst& k) {
+        for (int i = 0; i < linii; ++i) {
+            k.Pozycja_y += 5;
+            k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")},
+                         "Wiersz " + std::to_string(i) + " – przekrój sprawdzony, wytężenie poniżej jedności");
+        }
+    };
+    return b;
+}
+
+// Each file of the folder with its content.
+std::map<std::string, std::string> zawartosc(const fs::path& d) {
+    std::map<std::string, std::string> z;
+    for (const auto& e : fs::directory_iterator(d)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        z[e.path().filename().string()] = std::string((std::istreambuf_iterator<char>(f)), {});
+    }
+    return z;
+}
+}  // namespace
+
+// The save asks about the files the user knows, the PDF and its pages,
+// never the pictures beside them; a second report under another name
+// goes beside the first without a question; "No" says nothing was saved
+// and leaves every file as it was.
+TEST(Vq_Wyniki, ZapisPytaTylkoOPlikiUzytkownika) {
+    Folder_programu f("wyniki_pytanie");
+    fs::create_directories(f.d / "moje");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    Vq_Wyniki w(m, port);
+    ASSERT_EQ(w.liczba_stron(), 1);
+    std::string nazwa = "raport";
+    auto poprzedni = Vq_Wyniki::pytaj_o_plik;
+    Vq_Wyniki::pytaj_o_plik = [&](QWidget*, const QString&) {
+        return QString::fromStdString((f.d / "moje" / nazwa).string());
+    };
+    auto zapisz = [&] {
+        w.tlbWyniki_ButtonClick("ZapiszEMF");
+        w.czekaj_na_zadanie();
+    };
+    port.oczekuj_komunikatu("Quorzel ", "Wyniki zapisano w pliku");
+    zapisz();
+    nazwa = "inny";
+    port.oczekuj_komunikatu("Quorzel ", "Wyniki zapisano w pliku");
+    zapisz();
+    EXPECT_EQ(port.pokazane.size(), 2u);
+    const auto przed = zawartosc(f.d / "moje");
+    nazwa = "raport";
+    port.oczekuj_komunikatu(
+            "Quorzel ", "te pliki już istnieją i zostaną zastąpione:\n   raport.pdf\n   raport_1.svg\n\nZastąpić je?",
+            core::Odpowiedz::Nie)
+        .oczekuj_komunikatu("Quorzel ", "Nic nie zapisano: pliki w folderze pozostały bez zmian.");
+    zapisz();
+    ASSERT_EQ(port.pokazane.size(), 4u);
+    EXPECT_EQ(port.pokazane[2].find("_rys_"), std::string::npos) << port.pokazane[2];
+    EXPECT_TRUE(zawartosc(f.d / "moje") == przed);
+    Vq_Wyniki::pytaj_o_plik = poprzedni;
+}
+
+// A save of many pages shows how far it is, the window answering all the
+// while (the page in view moves on a key); cancelled, it leaves the
+// folder with the earlier report exactly as it was.
+TEST(Vq_Wyniki, PrzerwanyZapisZostawiaFolderJakByl) {
+    Folder_programu f("wyniki_przerwany");
+    fs::create_directories(f.d / "moje");
+    std::ofstream(f.d / "moje" / "raport.pdf") << "stary raport";
+    for (int k = 1; k <= 3; ++k)
+        std::ofstream(f.d / "moje" / ("raport_" + std::to_string(k) + ".svg")) << "strona " << k;
+    const auto przed = zawartosc(f.d / "moje");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    const auto poprzednie = Vq_Wyniki::bloki;
+    Vq_Wyniki::bloki = dlugi_raport(1500);
+    auto poprzedni = Vq_Wyniki::pytaj_o_plik;
+    Vq_Wyniki::pytaj_o_plik = [&](QWidget*, const QString&) {
+        return QString::fromStdString((f.d / "moje" / "raport").string());
+    };
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        const int stron = w.liczba_stron();
+        ASSERT_GE(stron, 30);
+        port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak)
+            .oczekuj_komunikatu("Quorzel ", "Zapis przerwano: nic nie zapisano");
+        w.tlbWyniki_ButtonClick("ZapiszEMF");
+        ASSERT_TRUE(w.zadanie_w_toku());
+        auto* postep = dziecko<QLabel>(&w, "lblPostep");
+        auto* przerwij = dziecko<QPushButton>(&w, "cmdPrzerwij");
+        EXPECT_TRUE(przerwij->isVisible());
+        // The window goes on answering: a key moves the view meanwhile.
+        const int strona = w.strona_w_widoku();
+        klawisz(&w, Qt::Key_PageDown);
+        klawisz(&w, Qt::Key_PageDown);
+        EXPECT_GT(w.strona_w_widoku(), strona);
+        EXPECT_TRUE(w.zadanie_w_toku());
+        // Cancelled once the first pages are done.
+        while (w.zadanie_w_toku() && !postep->text().startsWith("Zapisywanie: strona"))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(postep->text().endsWith(QString(" z %1").arg(stron))) << postep->text().toStdString();
+        w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_zapis.png").string()));
+        przerwij->click();
+        w.czekaj_na_zadanie();
+        EXPECT_FALSE(przerwij->isVisible());
+        EXPECT_TRUE(zawartosc(f.d / "moje") == przed);
+        // Saved to the end, the new report replaces the old one whole.
+        port.oczekuj_komunikatu("Quorzel ", "Zastąpić je?", core::Odpowiedz::Tak)
+            .oczekuj_komunikatu("Quorzel ", "Wyniki zapisano w pliku");
+        w.tlbWyniki_ButtonClick("ZapiszEMF");
+        w.czekaj_na_zadanie();
+        EXPECT_EQ(f.czytaj("moje/raport.pdf").substr(0, 5), "%PDF-");
+        EXPECT_TRUE(fs::exists(f.d / "moje" / ("raport_" + std::to_string(stron) + ".svg")));
+    }
+    Vq_Wyniki::pytaj_o_plik = poprzedni;
+    Vq_Wyniki::bloki = poprzednie;
+}
+
+// The window is titled with the report's titles and says which page is
+// in view of how many, in the language of the program.
+TEST(Vq_Wyniki, TytulIStronaWWidoku) {
+    Folder_programu f("wyniki_tytul");
+    core::Model m = model_z_naglowkiem();
+    m.Tytul_1 = "Hala A";
+    m.Tytul_2 = "Słup S1";
+    testing_support::ScriptedPort port;
+    const auto poprzednie = Vq_Wyniki::bloki;
+    Vq_Wyniki::bloki = dlugi_raport(200);
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        const int stron = w.liczba_stron();
+        ASSERT_GE(stron, 3);
+        EXPECT_EQ(w.windowTitle(), "Hala A – Słup S1");
+        auto* strona = dziecko<QLabel>(&w, "lblStrona");
+        EXPECT_EQ(strona->text(), QString("Strona 1 z %1").arg(stron));
+        klawisz(&w, Qt::Key_End);
+        EXPECT_EQ(strona->text(), QString("Strona %1 z %1").arg(stron));
+        w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Wyniki_strony.png").string()));
+    }
+    m.jezyk = 1;
+    m.Tytul_2.clear();
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        const int stron = w.liczba_stron();
+        EXPECT_EQ(w.windowTitle(), "Hala A");
+        EXPECT_EQ(dziecko<QLabel>(&w, "lblStrona")->text(), QString("Page 1 of %1").arg(stron));
+    }
+    Vq_Wyniki::bloki = poprzednie;
+}
+
 // A renderer that cannot be started, or that fails, shows its reason and
 // the window stays usable.
 TEST(Vq_Wyniki, BladRendereraZglaszany) {
@@ -536,10 +709,11 @@ TEST(Vq_Wyniki, BladRendereraZglaszany) {
     fs::permissions(f.d / "Ostrik", fs::perms::owner_all);
     core::Model m = model_z_naglowkiem();
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
-    port.oczekuj_komunikatu("Quorzel ", "Program Ostrik nie wykonał zadania.\nbrak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Nie udało się pokazać wyników.\nbrak papieru");
+    port.oczekuj_komunikatu("Quorzel ", "Nie udało się wydrukować wyników.\nbrak papieru");
     Vq_Wyniki w(m, port);
     w.tlbWyniki_ButtonClick("Drukuj");
+    w.czekaj_na_zadanie();
     for (const std::string& s : port.pokazane) EXPECT_EQ(s.find("QStandardPaths"), std::string::npos) << s;
     EXPECT_TRUE(w.isEnabled());
 }
@@ -555,9 +729,10 @@ TEST(Vq_Wyniki, BladDrukuPoAngielsku) {
     Vq_Wyniki w(m, port);
     EXPECT_EQ(w.property("tytul_zapisu").toString(), "Save the results as");
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
-    port.oczekuj_komunikatu(
-        "Quorzel ", "The renderer Ostrik did not complete the job.\nno default printer is set up on this system");
+    port.oczekuj_komunikatu("Quorzel ",
+                            "The results could not be printed.\nno default printer is set up on this system");
     w.tlbWyniki_ButtonClick("Drukuj");
+    w.czekaj_na_zadanie();
     ASSERT_EQ(port.pokazane.size(), 1u);
     for (const char* polskie : {"ą", "ę", "ł", "ó", "ś", "ż", "drukark", "nie "})
         EXPECT_EQ(port.pokazane[0].find(polskie), std::string::npos) << port.pokazane[0];

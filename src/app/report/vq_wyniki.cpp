@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -106,6 +108,19 @@ protected:
     }
 };
 
+// The band under the pages, in the toolbar's colours, its rule above.
+class Pasek_dolny : public QWidget {
+public:
+    explicit Pasek_dolny(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xf3, 0xf5, 0xf8));
+        p.fillRect(QRect(0, 0, width(), 1), QColor(0xc9, 0xce, 0xd6));
+    }
+};
+
 }  // namespace
 
 Strony_podgladu::Strony_podgladu(QWidget* parent) : QLabel(parent) { resize(0, 0); }
@@ -167,6 +182,12 @@ void Strony_podgladu::uloz_od(std::size_t k) {
     update();
 }
 
+int Strony_podgladu::strona_na(int y) const {
+    if (strony_.empty()) return 0;
+    auto it = std::upper_bound(strony_.begin(), strony_.end(), y, [](int v, const Strona& s) { return v < s.gora; });
+    return std::max(1, static_cast<int>(it - strony_.begin()));
+}
+
 void Strony_podgladu::wyczysc() {
     strony_.clear();
     obrazy_.clear();
@@ -219,7 +240,7 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     static bool pierwsze = true;
     if (std::exchange(pierwsze, false)) zapas_.emplace(12 << 20);
     setObjectName("Vq_Wyniki");
-    setWindowTitle(" ");
+    Ustaw_tytul();
     setModal(true);
     const bool gb = m_.jezyk == 1;
     setProperty("tytul_zapisu", gb ? "Save the results as" : "Zapisz wyniki jako");
@@ -273,6 +294,34 @@ Vq_Wyniki::Vq_Wyniki(core::Model& model, core::Port& port, QWidget* parent)
     dol->addWidget(Picture1_, 1);
     dol->addWidget(VScroll1_);
     uklad->addLayout(dol, 1);
+
+    // Under the pages: the progress of a long print or save, with its
+    // cancel button, and the page in view.
+    pasek_ = new Pasek_dolny(this);
+    pasek_->setObjectName("pasek");
+    auto* pk = new QHBoxLayout(pasek_);
+    pk->setContentsMargins(8, 3, 8, 3);
+    lblPostep_ = new QLabel(pasek_);
+    lblPostep_->setObjectName("lblPostep");
+    prgPostep_ = new QProgressBar(pasek_);
+    prgPostep_->setObjectName("prgPostep");
+    prgPostep_->setTextVisible(false);
+    prgPostep_->setFixedWidth(220);
+    cmdPrzerwij_ = new QPushButton(gb ? "Cancel" : "Przerwij", pasek_);
+    cmdPrzerwij_->setObjectName("cmdPrzerwij");
+    cmdPrzerwij_->setAutoDefault(false);
+    connect(cmdPrzerwij_, &QPushButton::clicked, this, &Vq_Wyniki::Przerwij_zadanie);
+    lblStrona_ = new QLabel(pasek_);
+    lblStrona_->setObjectName("lblStrona");
+    pk->addWidget(lblPostep_);
+    pk->addWidget(prgPostep_);
+    pk->addWidget(cmdPrzerwij_);
+    pk->addStretch(1);
+    pk->addWidget(lblStrona_);
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblPostep_), static_cast<QWidget*>(prgPostep_), static_cast<QWidget*>(cmdPrzerwij_)})
+        w->hide();
+    uklad->addWidget(pasek_);
     Picture1_->installEventFilter(this);
     Picture2_->installEventFilter(this);
 
@@ -367,6 +416,15 @@ struct Vq_Wyniki::Sklad {
     }
 };
 
+struct Vq_Wyniki::Zadanie {
+    Czynnosc czynnosc = Czynnosc::Druk;
+    std::unique_ptr<QProcess> proces;
+    fs::path cel;            // the PDF of a save
+    std::string zestaw;      // what the folder of a failed save holds
+    bool przerwane = false;  // the user gave it up
+    bool koniec = false;
+};
+
 void Vq_Wyniki::Sklad_i_podglad() {
     Dokoncz_sklad();
     // The report is composed on a thread of its own. A short one is done
@@ -437,18 +495,36 @@ bool Vq_Wyniki::Dokoncz_sklad(bool z_komunikatami) {
             Uloz();
         }
     }
+    raport_na_dysku_ = s->ok;
     if (z_komunikatami) s->port.pokaz(port_);
     return s->ok;
 }
 
-void Vq_Wyniki::Blad(const std::string& tekst) {
+void Vq_Wyniki::Blad(const std::string& tekst, Czynnosc c) {
     const bool gb = m_.jezyk == 1;
-    port_.komunikat(
-        (gb ? "The renderer Ostrik did not complete the job.\n" : "Program Ostrik nie wykonał zadania.\n") + tekst,
-        "Quorzel ", core::Ikona::Krytyczna);
+    std::string co;
+    switch (c) {
+        case Czynnosc::Podglad:
+            co = gb ? "The results could not be shown.\n" : "Nie udało się pokazać wyników.\n";
+            break;
+        case Czynnosc::Druk:
+            co = gb ? "The results could not be printed.\n" : "Nie udało się wydrukować wyników.\n";
+            break;
+        case Czynnosc::Zapis: co = gb ? "The results could not be saved.\n" : "Nie udało się zapisać wyników.\n"; break;
+    }
+    port_.komunikat(co + tekst, "Quorzel ", core::Ikona::Krytyczna);
 }
 
-bool Vq_Wyniki::Pisz_raport() { return report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki); }
+bool Vq_Wyniki::Pisz_raport() {
+    // The report pair on disk is the window's last composition, of the
+    // model as it stands (every edit composes anew): a print or a save
+    // takes it as it is, the very pages the user sees, and the window does
+    // not stop for a long report's composition. One that failed is
+    // composed again, and says why.
+    if (raport_na_dysku_) return true;
+    raport_na_dysku_ = report::Vq_Wyniki::Pisz_raport(m_, port_, z_, report::Chwila_teraz(), bloki);
+    return raport_na_dysku_;
+}
 
 bool Vq_Wyniki::Pisz_zlecenie(std::string_view tryb) {
     const fs::path folder = core::folder_programu();
@@ -479,6 +555,8 @@ void Vq_Wyniki::Zacznij_podglad(bool z_wyprzedzeniem) {
     renderer_ = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty, m_.jezyk, z_wyprzedzeniem,
                                                       rosnie_ ? static_cast<long>(::getpid()) : 0);
     QProcess* p = renderer_.get();
+    // The program keeps a renderer ready for its next compute.
+    if (p->arguments().contains("--czekaj")) z_gotowego_ = true;
     connect(p, &QProcess::readyReadStandardOutput, this, &Vq_Wyniki::Czytaj_strony);
     connect(p, &QProcess::finished, this, &Vq_Wyniki::Koniec_podgladu, Qt::QueuedConnection);
     while (renderer_ && Picture2_->liczba() == 0) {
@@ -535,6 +613,35 @@ void Vq_Wyniki::Czytaj_strony() {
     Uloz();
 }
 
+int Vq_Wyniki::strona_w_widoku() const {
+    // The page that holds the upper third of the view.
+    return Picture2_->strona_na(VScroll1_->value() + Picture1_->height() / 3);
+}
+
+void Vq_Wyniki::Pokaz_strone() {
+    if (!lblStrona_) return;
+    const int n = Picture2_->liczba();
+    if (n == 0) {
+        lblStrona_->clear();
+        return;
+    }
+    const bool gb = m_.jezyk == 1;
+    // While the later pages still come, their count is not yet the last.
+    lblStrona_->setText((gb ? QString("Page %1 of %2") : QString("Strona %1 z %2")).arg(strona_w_widoku()).arg(n) +
+                        (renderer_ ? QString::fromUtf8("…") : QString()));
+}
+
+void Vq_Wyniki::Ustaw_tytul() {
+    // The report's name: its titles; the placeholder title in the
+    // program's language.
+    std::string t = m_.Tytul_1;
+    if (t == "Obliczenia testowe" || t == "Test calculations")
+        t = m_.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
+    if (!m_.Tytul_2.empty()) t += (t.empty() ? "" : " – ") + m_.Tytul_2;
+    if (t.empty()) t = m_.jezyk == 1 ? "Results" : "Wyniki";
+    setWindowTitle(q(t));
+}
+
 void Vq_Wyniki::Koniec_podgladu() {
     if (!renderer_ || renderer_->state() != QProcess::NotRunning) return;
     Czytaj_strony();
@@ -546,9 +653,13 @@ void Vq_Wyniki::Koniec_podgladu() {
     // The one made ready was ended from outside before it took the job: a
     // renderer of the window's own takes it.
     if (jeszcze_raz) return Zacznij_podglad(false);
+    // The renderer of the next compute starts now, while the pages are
+    // read: started only with the compute, its preview would wait for it.
+    if (w.ok && z_gotowego_) report::Przygotuj_renderer(dodatkowe_argumenty, m_.jezyk);
     if (!w.ok) Blad(w.powod);
     else if (Picture2_->liczba() == 0)
-        Blad(m_.jezyk == 1 ? "It left no preview pages." : "Nie zostawił stron podglądu.");
+        Blad(m_.jezyk == 1 ? "The renderer gave back no pages." : "Program rysujący strony nie oddał żadnej strony.");
+    Pokaz_strone();
 }
 
 void Vq_Wyniki::Dokoncz_podglad() {
@@ -580,6 +691,11 @@ int Vq_Wyniki::liczba_stron() {
 }
 
 Vq_Wyniki::~Vq_Wyniki() {
+    if (zadanie_) {
+        zadanie_->proces->disconnect(this);
+        zadanie_->proces->write("przerwij\n");
+        zadanie_->proces->waitForFinished(-1);
+    }
     Przerwij_podglad();
     Dokoncz_sklad(false);
 }
@@ -596,6 +712,7 @@ void Vq_Wyniki::Uloz() {
 void Vq_Wyniki::VScroll1_Change(int wartosc) {
     const int x = std::max(0, (Picture1_->width() - Picture2_->width()) / 2);
     Picture2_->move(x, -wartosc);
+    Pokaz_strone();
 }
 
 void Vq_Wyniki::showEvent(QShowEvent* e) {
@@ -632,6 +749,8 @@ void Vq_Wyniki::keyPressEvent(QKeyEvent* e) {
 
 void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     using namespace report_format::wiersz_trybu;
+    // One print or save at a time; the window answers meanwhile.
+    if (zadanie_ && klucz != "Powrot" && klucz != "Exit") return;
     // Every button works on the whole report, and on the model the
     // composition reads.
     Dokoncz_sklad();
@@ -639,12 +758,14 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
         // The preview's renderer has the job file: its pages come first.
         Dokoncz_podglad();
         // The job is written first, then the report composed again.
-        if (!Pisz_zlecenie(tryb)) return false;
-        if (!Pisz_raport()) return false;
-        return Uruchom_renderer();
+        if (!Pisz_zlecenie(tryb)) return;
+        if (!Pisz_raport()) return;
+        Zacznij_zadanie(Czynnosc::Druk, {}, {});
     };
     auto edycja = [&](const char* okno) {
         port_.okno_modalne(okno, m_);
+        raport_na_dysku_ = false;
+        Ustaw_tytul();
         // The old pages no longer show the report: they go before the render.
         Przerwij_podglad();
         Picture2_->wyczysc();
@@ -654,12 +775,122 @@ void Vq_Wyniki::tlbWyniki_ButtonClick(const QString& klucz) {
     };
     if (klucz == "Drukuj") wydruk(DRUKUJ);
     else if (klucz == "Drukujw") wydruk(DRUKUJ_Z_WYBOREM);
-    else if (klucz == "ZapiszEMF") {
-        if (wydruk(ZAPISZ)) Zapisz_jako();
-    } else if (klucz == "Komentarz") edycja("Vq_Tytul");
+    else if (klucz == "ZapiszEMF") Zapisz_jako();
+    else if (klucz == "Komentarz") edycja("Vq_Tytul");
     else if (klucz == "Koment2") edycja("Vq_Koment");
     else if (klucz == "Powrot") Opusc(false);
     else if (klucz == "Exit") Opusc(true);
+}
+
+void Vq_Wyniki::Zacznij_zadanie(Czynnosc c, const QStringList& argumenty, const fs::path& cel) {
+    auto z = std::make_unique<Zadanie>();
+    z->czynnosc = c;
+    z->cel = cel;
+    z->proces = report::Uruchom_renderer_bez_czekania(dodatkowe_argumenty + argumenty, m_.jezyk, false);
+    QProcess* p = z->proces.get();
+    zadanie_ = std::move(z);
+    connect(p, &QProcess::readyReadStandardOutput, this, &Vq_Wyniki::Czytaj_postep);
+    connect(p, &QProcess::finished, this, &Vq_Wyniki::Koniec_zadania, Qt::QueuedConnection);
+    if (p->state() == QProcess::NotRunning)
+        QMetaObject::invokeMethod(this, &Vq_Wyniki::Koniec_zadania, Qt::QueuedConnection);
+    for (const char* k : {"Drukuj", "Drukujw", "ZapiszEMF", "Komentarz", "Koment2"})
+        if (auto* a = tlbWyniki_->findChild<QAction*>(k)) a->setEnabled(false);
+    // A report of a few pages is done before a bar would be read.
+    const bool gb = m_.jezyk == 1;
+    if (strony_ > 3) {
+        lblPostep_->setText(c == Czynnosc::Zapis ? (gb ? "Saving…" : "Zapisywanie…")
+                                                 : (gb ? "Printing…" : "Drukowanie…"));
+        prgPostep_->setRange(0, strony_);
+        prgPostep_->setValue(0);
+        cmdPrzerwij_->setEnabled(true);
+        for (QWidget* w : {static_cast<QWidget*>(lblPostep_), static_cast<QWidget*>(prgPostep_),
+                           static_cast<QWidget*>(cmdPrzerwij_)})
+            w->show();
+    }
+}
+
+void Vq_Wyniki::Czytaj_postep() {
+    if (!zadanie_) return;
+    QProcess& p = *zadanie_->proces;
+    const bool gb = m_.jezyk == 1;
+    while (p.canReadLine()) {
+        const QByteArray w = p.readLine().trimmed();
+        if (w.startsWith("zestaw ")) {
+            zadanie_->zestaw = w.mid(7).toStdString();
+            continue;
+        }
+        if (!w.startsWith("zrobione ")) continue;
+        const QList<QByteArray> pola = w.split(' ');
+        if (pola.size() != 3) continue;
+        const int k = pola[1].toInt(), n = pola[2].toInt();
+        if (n <= 0 || zadanie_->przerwane) continue;
+        prgPostep_->setRange(0, n);
+        prgPostep_->setValue(k);
+        const bool zapis = zadanie_->czynnosc == Czynnosc::Zapis;
+        lblPostep_->setText((zapis ? (gb ? QString("Saving: page %1 of %2") : QString("Zapisywanie: strona %1 z %2"))
+                                   : (gb ? QString("Printing: page %1 of %2") : QString("Drukowanie: strona %1 z %2")))
+                                .arg(k)
+                                .arg(n));
+    }
+}
+
+void Vq_Wyniki::Przerwij_zadanie() {
+    if (!zadanie_ || zadanie_->przerwane) return;
+    zadanie_->przerwane = true;
+    // The renderer stops at its next page and leaves everything as it was.
+    zadanie_->proces->write("przerwij\n");
+    cmdPrzerwij_->setEnabled(false);
+    lblPostep_->setText(m_.jezyk == 1 ? "Cancelling…" : "Przerywanie…");
+}
+
+void Vq_Wyniki::czekaj_na_zadanie() {
+    while (zadanie_ && !zadanie_->koniec) {
+        zadanie_->proces->waitForReadyRead(20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (zadanie_ && zadanie_->proces->state() == QProcess::NotRunning) Koniec_zadania();
+    }
+}
+
+void Vq_Wyniki::Koniec_zadania() {
+    if (!zadanie_ || zadanie_->proces->state() != QProcess::NotRunning) return;
+    zadanie_->koniec = true;
+    Czytaj_postep();
+    std::unique_ptr<Zadanie> z = std::move(zadanie_);
+    z->proces->disconnect(this);
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblPostep_), static_cast<QWidget*>(prgPostep_), static_cast<QWidget*>(cmdPrzerwij_)})
+        w->hide();
+    for (const char* k : {"Drukuj", "Drukujw", "ZapiszEMF", "Komentarz", "Koment2"})
+        if (auto* a = tlbWyniki_->findChild<QAction*>(k)) a->setEnabled(true);
+    QProcess& p = *z->proces;
+    const bool gb = m_.jezyk == 1;
+    const bool zapis = z->czynnosc == Czynnosc::Zapis;
+    const std::string folder = z->cel.parent_path().string();
+    if (p.error() != QProcess::FailedToStart && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 3) {
+        port_.komunikat(zapis
+                            ? (gb ? "The save was cancelled: nothing was saved, the folder " + folder + " is as it was."
+                                  : "Zapis przerwano: nic nie zapisano, folder " + folder + " jest taki, jak był.")
+                            : (gb ? "The print was cancelled." : "Drukowanie przerwano."),
+                        "Quorzel ", core::Ikona::Informacja);
+    } else if (const report::Wynik_zlecenia w = report::Wynik_renderera(p, m_.jezyk); !w.ok) {
+        if (!zapis) {
+            Blad(w.powod, Czynnosc::Druk);
+        } else {
+            const std::string stan =
+                z->zestaw == "mieszany"
+                    ? (gb ? "\nThe folder now holds files of both the earlier report and the new one."
+                          : "\nW folderze są teraz pliki obu raportów, wcześniejszego i nowego.")
+                    : (gb ? "\nThe files that were there are left as they were."
+                          : "\nPliki, które tam były, pozostały bez zmian.");
+            Blad(w.powod + stan, Czynnosc::Zapis);
+        }
+    } else if (zapis) {
+        port_.komunikat(std::string(gb ? "The results were saved in" : "Wyniki zapisano w pliku") + "\n" +
+                            z->cel.string() +
+                            (gb ? "\nand the pages as SVG beside it." : "\na strony jako SVG obok niego."),
+                        "Quorzel ", core::Ikona::Informacja);
+    }
+    z->proces.release()->deleteLater();  // this may run in its own signal
 }
 
 namespace {
@@ -674,95 +905,143 @@ std::string lista_nazw(const std::vector<fs::path>& pliki, bool gb) {
     return "\n   " + pliki.front().filename().string() + " … " + pliki.back().filename().string() + " (" +
            std::to_string(pliki.size()) + (gb ? " files)" : " plików)");
 }
+
+fs::path strona_svg(const fs::path& pdf, int k) {
+    return pdf.parent_path() / (pdf.stem().string() + "_" + std::to_string(k) + ".svg");
+}
+
+QString& ostatni_folder() {
+    static QString f = QDir::homePath();
+    return f;
+}
 }  // namespace
+
+bool Vq_Wyniki::Potwierdz_zastapienie(core::Port& port, const core::Model& m, const fs::path& cel, int stron) {
+    const bool gb = m.jezyk == 1;
+    std::error_code ec;
+    // The files the user will know: the PDF and its pages. The pictures
+    // beside them are named after their content: one of the same name is
+    // the same picture.
+    std::vector<fs::path> zastepowane;
+    if (fs::exists(cel, ec)) zastepowane.push_back(cel);
+    for (int k = 1; k <= stron; ++k)
+        if (fs::exists(strona_svg(cel, k), ec)) zastepowane.push_back(strona_svg(cel, k));
+    std::vector<fs::path> nadmiarowe;
+    for (int k = std::max(1, stron + 1); fs::exists(strona_svg(cel, k), ec); ++k)
+        nadmiarowe.push_back(strona_svg(cel, k));
+    if (zastepowane.empty() && nadmiarowe.empty()) return true;
+    std::string t = (gb ? "In the folder " : "W folderze ") + cel.parent_path().string() + ":";
+    if (!zastepowane.empty())
+        t += std::string(gb ? "\nthese files already exist and will be replaced:"
+                            : "\nte pliki już istnieją i zostaną zastąpione:") +
+             lista_nazw(zastepowane, gb);
+    if (!nadmiarowe.empty())
+        t += std::string(gb ? "\nthese pages of the earlier report will be removed:"
+                            : "\nte strony wcześniejszego raportu zostaną usunięte:") +
+             lista_nazw(nadmiarowe, gb);
+    t += gb ? "\n\nReplace them?" : "\n\nZastąpić je?";
+    if (port.komunikat(t, "Quorzel ", core::Ikona::Pytanie, core::Przyciski::TakNie) == core::Odpowiedz::Tak)
+        return true;
+    port.komunikat(gb ? "Nothing was saved: the files in the folder are as they were."
+                      : "Nic nie zapisano: pliki w folderze pozostały bez zmian.",
+                   "Quorzel ", core::Ikona::Informacja);
+    return false;
+}
 
 void Vq_Wyniki::Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port, const std::string& plik,
                                    const QString& proponowana, const char* zapisano_pl, const char* zapisano_en) {
     const fs::path folder = core::folder_programu();
     const std::string stem = fs::path(plik).stem().string();
-    static QString ostatni_folder = QDir::homePath();
-    QString wybrany = pytaj_o_plik(okno, ostatni_folder + "/" + proponowana);
+    QString wybrany = pytaj_o_plik(okno, ostatni_folder() + "/" + proponowana);
     if (wybrany.isEmpty()) return;
     if (!wybrany.endsWith(".pdf", Qt::CaseInsensitive)) wybrany += ".pdf";
-    ostatni_folder = QFileInfo(wybrany).absolutePath();
+    ostatni_folder() = QFileInfo(wybrany).absolutePath();
     const bool gb = m.jezyk == 1;
     const fs::path cel_pdf = wybrany.toStdString();
-    const std::string baza = (cel_pdf.parent_path() / cel_pdf.stem()).string();
-    auto svg = [](const std::string& b, int k) { return fs::path(b + "_" + std::to_string(k) + ".svg"); };
+    // What an earlier save into the folder left half done is put right
+    // first: its set back as it was, its temporaries gone.
+    core::usun_stare_pliki_tymczasowe(cel_pdf.parent_path());
 
     // The renderer's PDF and its SVG pages, each with where it goes.
     std::vector<std::pair<fs::path, fs::path>> kopie{{folder / (stem + ".pdf"), cel_pdf}};
     std::error_code ec;
-    for (int k = 1; fs::exists(svg((folder / stem).string(), k), ec); ++k)
-        kopie.push_back({svg((folder / stem).string(), k), svg(baza, k)});
+    const fs::path zrodlo = folder / (stem + ".pdf");
+    for (int k = 1; fs::exists(strona_svg(zrodlo, k), ec); ++k)
+        kopie.push_back({strona_svg(zrodlo, k), strona_svg(cel_pdf, k)});
+    const int stron = static_cast<int>(kopie.size()) - 1;
     // The pictures the SVG pages show go beside them under their own names.
-    const std::size_t stron = kopie.size();
     for (const auto& w : fs::directory_iterator(folder, ec)) {
         const std::string n = w.path().filename().string();
         if (n.rfind(stem + "_rys_", 0) == 0 && w.path().extension() == ".png")
             kopie.push_back({w.path(), cel_pdf.parent_path() / n});
     }
-    // The pages of an earlier report of that name beyond the new count.
+    if (!Potwierdz_zastapienie(port, m, cel_pdf, stron)) return;
     std::vector<fs::path> nadmiarowe;
-    for (int k = static_cast<int>(stron); fs::exists(svg(baza, k), ec); ++k) nadmiarowe.push_back(svg(baza, k));
+    for (int k = stron + 1; fs::exists(strona_svg(cel_pdf, k), ec); ++k) nadmiarowe.push_back(strona_svg(cel_pdf, k));
 
-    std::vector<fs::path> zastepowane;
-    for (const auto& [z, do_] : kopie)
-        if (fs::exists(do_, ec) && !fs::equivalent(z, do_, ec)) zastepowane.push_back(do_);
-    if (!zastepowane.empty() || !nadmiarowe.empty()) {
-        std::string t = (gb ? "In the folder " : "W folderze ") + cel_pdf.parent_path().string() + ":";
-        if (!zastepowane.empty())
-            t += std::string(gb ? "\nthese files already exist and will be replaced:"
-                                : "\nte pliki już istnieją i zostaną zastąpione:") +
-                 lista_nazw(zastepowane, gb);
-        if (!nadmiarowe.empty())
-            t += std::string(gb ? "\nthese pages of the earlier report will be removed:"
-                                : "\nte strony wcześniejszego raportu zostaną usunięte:") +
-                 lista_nazw(nadmiarowe, gb);
-        t += gb ? "\n\nReplace them?" : "\n\nZastąpić je?";
-        if (port.komunikat(t, "Quorzel ", core::Ikona::Pytanie, core::Przyciski::TakNie) != core::Odpowiedz::Tak)
-            return;
-    }
-
-    // All new files are written beside the old ones and only then renamed
-    // over them: a full disk or a kill on the way leaves the old report whole.
+    // All new files are written beside the old ones and only then put in
+    // their places, the old set kept aside meanwhile: a full disk or a kill
+    // on the way leaves the old report whole.
     std::vector<std::pair<fs::path, std::string>> pliki;
     std::string powod;
     for (const auto& [z, do_] : kopie) {
         if (fs::equivalent(z, do_, ec)) continue;
         auto tresc = core::czytaj_bajty(z, &powod, m.jezyk);
         if (!tresc) {
-            port.komunikat(
-                (gb ? "Cannot read " : "Nie można odczytać pliku ") + z.string() + (powod.empty() ? "" : "\n" + powod),
-                "Quorzel ", core::Ikona::Krytyczna);
+            port.komunikat((gb ? "The results could not be saved.\nCannot read "
+                               : "Nie udało się zapisać wyników.\nNie można odczytać pliku ") +
+                               z.string() + (powod.empty() ? "" : "\n" + powod),
+                           "Quorzel ", core::Ikona::Krytyczna);
             return;
         }
         pliki.emplace_back(do_, std::move(*tresc));
     }
-    if (!core::zapisz_atomowo_razem(pliki, &powod, m.jezyk)) {
-        port.komunikat((gb ? "Cannot write " : "Nie można zapisać pliku ") + cel_pdf.string() + "\n" + powod +
-                           (gb ? "\nThe files that were there are left as they were."
-                               : "\nPliki, które tam były, pozostały bez zmian."),
+    const core::Wynik_zestawu w = core::zapisz_zestaw(pliki, nadmiarowe, m.jezyk);
+    if (!w.ok) {
+        port.komunikat((gb ? "The results could not be saved in " : "Nie udało się zapisać wyników w pliku ") +
+                           cel_pdf.string() + ":\n" + w.powod +
+                           (w.stan == core::Stan_zestawu::Mieszany
+                                ? (gb ? "\nThe folder now holds files of both the earlier report and the new one."
+                                      : "\nW folderze są teraz pliki obu raportów, wcześniejszego i nowego.")
+                                : (gb ? "\nThe files that were there are left as they were."
+                                      : "\nPliki, które tam były, pozostały bez zmian.")),
                        "Quorzel ", core::Ikona::Krytyczna);
         return;
     }
-    for (const auto& p : nadmiarowe) fs::remove(p, ec);
     port.komunikat(std::string(gb ? zapisano_en : zapisano_pl) + "\n" + wybrany.toStdString() +
                        (gb ? "\nand the pages as SVG beside it." : "\na strony jako SVG obok niego."),
                    "Quorzel ", core::Ikona::Informacja);
 }
 
 void Vq_Wyniki::Zapisz_jako() {
-    Zapisz_strony_jako(this, m_, port_, report::PLIK_RAPORTU,
-                       q(fs::path(report::PLIK_RAPORTU).stem().string() + ".pdf"), "Wyniki zapisano w pliku",
-                       "The results were saved in");
+    using namespace report_format::wiersz_trybu;
+    // Where first, then the work: the renderer writes the files straight
+    // into the folder chosen, while the window shows how far it is.
+    QString wybrany =
+        pytaj_o_plik(this, ostatni_folder() + "/" + q(fs::path(report::PLIK_RAPORTU).stem().string() + ".pdf"));
+    if (wybrany.isEmpty()) return;
+    if (!wybrany.endsWith(".pdf", Qt::CaseInsensitive)) wybrany += ".pdf";
+    ostatni_folder() = QFileInfo(wybrany).absolutePath();
+    const fs::path cel = wybrany.toStdString();
+    core::usun_stare_pliki_tymczasowe(cel.parent_path());
+    // The page count of the question is the preview's.
+    Dokoncz_podglad();
+    if (!Potwierdz_zastapienie(port_, m_, cel, strony_)) return;
+    if (!Pisz_zlecenie(ZAPISZ) || !Pisz_raport()) return;
+    Zacznij_zadanie(Czynnosc::Zapis, {"--zapisz-jako", wybrany}, cel);
 }
 
 void Vq_Wyniki::Opusc(bool koniec) {
     if (zamkniete_) return;
+    // A print or a save under way is given up first.
+    if (zadanie_) {
+        Przerwij_zadanie();
+        czekaj_na_zadanie();
+    }
     zamkniete_ = true;
     Przerwij_podglad();
     Dokoncz_sklad();
+    if (z_gotowego_) report::Przygotuj_renderer(dodatkowe_argumenty, m_.jezyk);
     core::Zapisz_ustawienia(m_, port_);
     hide();
     accept();

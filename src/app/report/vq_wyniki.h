@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "report/raport.h"
 
 class QProcess;
+class QProgressBar;
+class QPushButton;
 class QScrollBar;
 class QToolBar;
 class QWidget;
@@ -52,6 +55,8 @@ public:
     void przytnij(int n);
     void wyczysc();
     int liczba() const { return static_cast<int>(strony_.size()); }
+    // The page (from 1) that holds the height y of the view; 0 when none.
+    int strona_na(int y) const;
     // The bytes the pages hold, coded and drawn.
     std::size_t bajty() const;
 
@@ -86,8 +91,9 @@ public:
 
     // After a save job: asks where to keep the PDF of the report `plik`
     // (a report file of the program folder) and copies it there with the
-    // SVG of each page beside it (name_1.svg ...); tells the user what was
-    // written, as `zapisano_pl` / `zapisano_en` begin it.
+    // SVG of each page beside it (name_1.svg ...), as one set
+    // (core::zapisz_zestaw); tells the user what was written, as
+    // `zapisano_pl` / `zapisano_en` begin it.
     static void Zapisz_strony_jako(QWidget* okno, const core::Model& m, core::Port& port, const std::string& plik,
                                    const QString& proponowana, const char* zapisano_pl, const char* zapisano_en);
     // Arguments added after the job file when the renderer is started.
@@ -95,8 +101,26 @@ public:
     // The block writers of the compositions (tests put their own in).
     static report::Bloki_raportu bloki;
 
+    // Before a save into the PDF `cel` of `stron` pages: asks whether to
+    // replace the files of that name already there (the PDF and its SVG
+    // pages, never the pictures, which are named after their content) and
+    // to remove the earlier report's pages beyond the new count. False,
+    // after saying that nothing was saved, when the user answers No.
+    static bool Potwierdz_zastapienie(core::Port& port, const core::Model& m, const std::filesystem::path& cel,
+                                      int stron);
+
     // The pages of the preview, once all have come.
     int liczba_stron();
+    // A print or a save runs while the window goes on answering, its
+    // progress shown below the pages: whether one is under way, and a
+    // wait (events going on) until it has ended and said how it went.
+    bool zadanie_w_toku() const { return zadanie_ != nullptr; }
+    void czekaj_na_zadanie();
+    // Gives up the print or save under way: nothing is printed, and the
+    // folder of a save stays as it was.
+    void Przerwij_zadanie();
+    // The page at the top of the view (from 1), as the window shows it.
+    int strona_w_widoku() const;
     // Whether the renderer is still drawing the preview's later pages.
     bool podglad_w_toku() const { return renderer_ != nullptr; }
 
@@ -128,7 +152,14 @@ private:
     void Uloz();
     void Zapisz_jako();
     void Opusc(bool koniec);
-    void Blad(const std::string& tekst);
+    enum class Czynnosc { Podglad, Druk, Zapis };
+    void Blad(const std::string& tekst, Czynnosc c = Czynnosc::Podglad);
+    struct Zadanie;
+    void Zacznij_zadanie(Czynnosc c, const QStringList& argumenty, const std::filesystem::path& cel);
+    void Czytaj_postep();
+    void Koniec_zadania();
+    void Pokaz_strone();  // "page n of N" under the pages
+    void Ustaw_tytul();
 
     core::Model& m_;
     core::Port& port_;
@@ -139,7 +170,15 @@ private:
     QScrollBar* VScroll1_;
     std::unique_ptr<QProcess> renderer_;  // the preview's, while it draws
     std::unique_ptr<Sklad> sklad_;        // the composition of a long report, until it is waited for
-    bool rosnie_ = false;                 // the renderer follows a report still being written
+    std::unique_ptr<Zadanie> zadanie_;    // the print or save under way
+    QWidget* pasek_ = nullptr;            // under the pages: the progress of a job, the page in view
+    QLabel* lblPostep_ = nullptr;
+    QProgressBar* prgPostep_ = nullptr;
+    QPushButton* cmdPrzerwij_ = nullptr;
+    QLabel* lblStrona_ = nullptr;
+    bool rosnie_ = false;           // the renderer follows a report still being written
+    bool raport_na_dysku_ = false;  // the report pair holds the last composition, whole
+    bool z_gotowego_ = false;       // the preview took the renderer the program keeps ready
     int strony_ = 0;
     bool zamkniete_ = false;
     // The first results window of the program puts memory in place for
