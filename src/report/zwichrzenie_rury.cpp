@@ -50,15 +50,15 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
     // Buckling curve LT: d   lambda_LT = 0.35     chi_LT = 0.88   [p. 6.3.2.2]
     y += 4.5f;
     p.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: d   ");
-    p.grecka({"3,70.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
+    p.grecka({"3,72.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Smuklosc_LT_rury, "#0.00") + "     ", true);
     p.grecka(Grecka::chi, GRECKA_W_LINII);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Chi_LT, "#0.00") + "   " + PUNKT, true);
     // the bar of the relative slenderness over the lambda's ink
-    p.linia({"1, 70.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
-    p.linia({"1, 71.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
+    p.linia({"1, 72.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
+    p.linia({"1, 73.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
     return true;
 }
 
