@@ -220,6 +220,12 @@ struct Wyniki_elementu {
     // compression alone, whose effective area a class 4 keeps; 0 in the
     // other schemes.
     int16 Klasa_elementu = 0, Klasa_sciskania = 0;
+    // Lateral-torsional buckling of a rectangular tube bent about y: the
+    // elastic critical moment M_cr [kNm] of the closed section (0 where
+    // none was formed), its factor C1, the laterally unrestrained length
+    // [mm], the torsion constant I_t [cm4] and the relative slenderness
+    // lambda_LT (Smuklosc_LT stays that of the equivalent flange).
+    float M_cr = 0, Wsp_C1 = 0, Dlugosc_LT = 0, It_rury = 0, Smuklosc_LT_rury = 0;
 };
 
 // What the dialogs of the buckling lengths, the girders and the

@@ -14,7 +14,9 @@
 #include "core/sloty_wynikow.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
+#include "stability/zwichrzenie_rury.h"
 #include "statecznosc.h"
+#include "zwichrzenie_rury.h"
 
 namespace report::Vq_Wyniki {
 
@@ -73,7 +75,7 @@ namespace S34 = core::sloty::element::schemat_3_4;
 std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
     const auto& W = m.Wyniki_0;
     const bool rura = m.Kod_przekroju == "RURA" || m.Kod_przekroju == "RURP";
-    const float chiLT = rura ? 1.0f : m.Chi_LT;
+    const float chiLT = rura && !stability::Rura_zwichrzenie(m) ? 1.0f : m.Chi_LT;
     const float chi = p == 0 ? m.Chi_y : m.Chi_z;
     const float k1 = p == 0 ? m.Kyy : m.Kzy;
     const float k2 = p == 0 ? m.Kyz : m.Kzz;
@@ -126,8 +128,10 @@ public:
         if (m_.Zadanie != 1) return;
         const int s = m_.Schemat_preta;
         if (s == 1) Pisz_wyboczenie(k_);
-        else if (s == 2) Belka();
-        else if (s == 3 || s == 4) {
+        else if (s == 2) {
+            Belka();
+            Pisz_zwichrzenie_rury(k_);
+        } else if (s == 3 || s == 4) {
             Klasa_elementu();
             Dane_3_4();
         }
@@ -181,8 +185,8 @@ private:
 
     // Block A of scheme 2.
     void Belka() {
-        // A rectangular tube in bending is checked through its compression
-        // flange as an I-section is.
+        // A rectangular tube in bending is checked for lateral-torsional
+        // buckling as an I-section is, by its own lines after these.
         if (dwuteownik() || m_.Kod_przekroju == "RURP") {
             // Bent about z alone: the span moment about z, and no length of
             // the compression flange, as nothing buckles laterally.
@@ -289,7 +293,8 @@ private:
             y_ += 4;
             Obciazenie_rury(1);
             y_ += 5;
-            linia_tekstu("3.", y_, OGON_BEZ_SZEROKOSCI, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
+            if (!Pisz_zwichrzenie_rury(k_))
+                linia_tekstu("3.", y_, OGON_BEZ_SZEROKOSCI, T(TEKST_RURY_NIEWRAZLIWE) + PUNKT_RUR);
         }
     }
 
@@ -339,7 +344,8 @@ private:
     // 6.61 and 6.62 for every section kind; without compression they have
     // no axial term (a tension is left out, on the safe side).
     void Warunki_3_4() {
-        if (rura()) m_.Chi_LT = 1.0f;  // tubes are not susceptible to lateral-torsional buckling
+        // tubes do not buckle laterally, but for a rectangular one bent about y
+        if (rura() && !stability::Rura_zwichrzenie(m_)) m_.Chi_LT = 1.0f;
         y_ += 10;
         if (!(dwuteownik() || rura())) return;
         const bool zN = m_.Schemat_preta == 3;

@@ -348,19 +348,23 @@ private:
         const auto& w = m_.Wymiary;
         const double A = wl().A;
         Zredukowane_N z{My, Mz, 2, 2};
-        if (rodzaj("DTWA") || rodzaj("DTSS") || rodzaj("RURP")) {
+        if (rodzaj("RURP")) {
+            // (6.39), (6.40): the webs' share a_w = (A - 2 b t) / A and the
+            // flanges' a_f = (A - 2 h t) / A, each at most 0.5 (A in cm2,
+            // b, h and the wall t in mm); never above M_pl,Rd.
+            const double t = w.Wym_tf;
+            const double a_w = std::min((A - 0.02 * w.Wym_b * t) / A, 0.5);
+            const double a_f = std::min((A - 0.02 * w.Wym_h * t) / A, 0.5);
+            z.MNy = std::min(My * (1 - n) / (1 - 0.5 * a_w), My);
+            z.MNz = std::min(Mz * (1 - n) / (1 - 0.5 * a_f), Mz);
+            z.alfa = z.beta = Wykladnik_rury_prostokatnej(n);
+        } else if (rodzaj("DTWA") || rodzaj("DTSS")) {
             const double a_y = std::min(0.5 * wl().Avz / A, 0.25);
             if (n > a_y) z.MNy = My * (1 - n) / (1 - a_y);
-            if (rodzaj("RURP")) {
-                const double a_z = std::min(0.5 * wl().Avy / A, 0.25);
-                if (n > a_z) z.MNz = Mz * (1 - n) / (1 - a_z);
-                z.alfa = z.beta = Wykladnik_rury_prostokatnej(n);
-            } else {
-                const double a = std::min((A - 0.02 * w.Wym_b * w.Wym_tf) / A, 0.25);
-                if (n > a) z.MNz = Mz * (1 - std::pow((n - a) / (1 - a), 2));
-                z.alfa = 2;
-                z.beta = std::max(5 * n, 1.0);
-            }
+            const double a = std::min((A - 0.02 * w.Wym_b * w.Wym_tf) / A, 0.25);
+            if (n > a) z.MNz = Mz * (1 - std::pow((n - a) / (1 - a), 2));
+            z.alfa = 2;
+            z.beta = std::max(5 * n, 1.0);
         } else if (rodzaj("RURA")) {
             z.MNy = z.MNz = (1 - std::pow(n, 1.7)) * My;
         } else {

@@ -8,6 +8,7 @@
 #include "core/przeslo.h"
 #include "core/sloty_wynikow.h"
 #include "section/check.h"
+#include "stability/zwichrzenie_rury.h"
 
 namespace stability {
 
@@ -289,9 +290,14 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
         m.Smuklosc_LT = 0;
         Mmax = std::max({std::fabs(Mza(m)), std::fabs(Mzb(m)), std::fabs(m.M3z)});
     } else {
-        const float CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
-        const double kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
-        if (!Pas_zastepczy(m, port, m.Lycr, CmLT, kc, 2)) return;
+        if (kod == "RURP") {
+            // a closed section: its own elastic critical moment, no flange
+            if (!Zwichrzenie_rury(m, port, 2, MRd * m.gamaM)) return;
+        } else {
+            const float CmLT = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 0);
+            const double kc = Wspolczynnik_kc(m.Charobcy, Mya(m), Myb(m), m.M3y);
+            if (!Pas_zastepczy(m, port, m.Lycr, CmLT, kc, 2)) return;
+        }
         Mmax = std::max({std::fabs(Mya(m)), std::fabs(Myb(m)), std::fabs(m.M3y)});
     }
     m.Wyniki_0[S2::M_Rd] = static_cast<float>(MRd);
@@ -411,7 +417,7 @@ bool Smuklosci_3_4(Model& m, Port& port, int s, bool klasa4) {
 bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
     CmLT = m.Wsp_Cm[0];
     if (!dwuteownik(m)) {
-        m.Chi_LT = 1.0f;
+        Bez_zwichrzenia_rury(m);  // a rectangular tube's comes with its M_y,Rk
         return true;
     }
     CmLT = 1.0f;
@@ -447,10 +453,13 @@ float Najwiekszy_moment_3_4(int s, int16 rodzaj, float M1, float M2, float Ms) {
 
 // C_m = 0.9 in a plane whose buckling case is a sway mode: the cantilever
 // (2), the top free to sway without rotating (3) and the sway frame member
-// (5, a stepped column reached through it too).
+// (5) with its girders. A stepped column reached through the sway frame
+// button has its top held sideways (the two-segment dialog leaves no frame
+// kind): Table B.3 applies.
 bool Przechylowy(const Model& m, int s, int p) {
     const int przypadek = m.Wyboczenie.Przyp_mi[p];
-    return s == 3 && (przypadek == 2 || przypadek == 3 || przypadek == 5);
+    const bool rama_przechylowa = przypadek == 5 && m.Wyboczenie.Rama[p] != 0;
+    return s == 3 && (przypadek == 2 || przypadek == 3 || rama_przechylowa);
 }
 
 // The interaction factors of Annex B (method 2) are formed for I-sections
@@ -586,6 +595,7 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     bool zap = false;
     if (!Nosnosc_zginania(m, port, 0, kl.K, MyRd, zap)) return;
     if (zap) m.Wyniki_0[S34::M_y_Rd] = static_cast<float>(MyRd);
+    if (zap && rura(m) && !Zwichrzenie_rury(m, port, s, MyRd * m.gamaM)) return;
     if (!Nosnosc_zginania(m, port, 1, kl.K, MzRd, zap)) return;
     if (zap) m.Wyniki_0[S34::M_z_Rd] = static_cast<float>(MzRd);
 

@@ -468,6 +468,9 @@ TEST(Sprawdz_element, Schemat3CmPrzechylowyWedlugPrzypadku) {
         auto dlugosci = [&](core::Model& mm) {
             Dlugosci(3000, 2000, p.mi_y, p.mi_z)(mm);
             mm.Wyboczenie.Przyp_mi = {p.przyp_y, p.przyp_z};
+            // a frame member with its girders keeps its frame kind
+            auto rama = [](core::int16 przyp) -> core::int16 { return przyp == 5 ? 1 : przyp == 7 ? 2 : 0; };
+            mm.Wyboczenie.Rama = {rama(p.przyp_y), rama(p.przyp_z)};
         };
         port.oczekuj_okna("Vq_Hm8A", dlugosci).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
         stability::Sprawdz_element(m, port);

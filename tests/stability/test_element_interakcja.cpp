@@ -117,9 +117,15 @@ TEST(Interakcja_elementu, DlugoscWyboczeniowaZ) {
 //   k_yy = 1.0 min(1 + 0.34920 0.25989, 1 + 0.8 0.25989) = 1.09076
 //   k_zz = 0.95 min(1 + 0.74850 0.33659, 1 + 0.8 0.33659) = 1.18934, k_yz = 0.6 k_zz = 0.71360
 //   k_zy = 0.6 k_yy = 0.65445
-//   M_y,Rd = 228 0.355 = 80.94, M_z,Rd = 140 0.355 = 49.70 kNm; chi_LT = 1
-//   u_y = 0.25989 + 1.09076 30 / 80.94 + 0.71360 10 / 49.70 = 0.80776
-//   u_z = 0.33659 + 0.65445 30 / 80.94 + 1.18934 10 / 49.70 = 0.81846 (0.57589 with k_zy = 0)
+//   M_y,Rd = 228 0.355 = 80.94, M_z,Rd = 140 0.355 = 49.70 kNm
+//   chi_LT (curve d) of the closed section over L = 3000, C1 1.0 (psi 1), with
+//   I_z 603.8 cm4 and I_t = 4 A_m^2 t / p: a = 3.15 + 9.45 = 12.6, A_m =
+//   193.7 x 93.7 - (4 - pi) 12.6^2 = 18013.39 mm2, p = 2 (168.5 + 68.5) + 2 pi 12.6
+//   = 553.168 mm, I_t = 1478.2 cm4; M_cr = pi / 3000 sqrt(210000 603.8e4 81000
+//   1478.2e4) = 1290.3 kNm, lambda_LT = sqrt(80.94 / 1290.3) = 0.25046,
+//   Phi = 0.55054, chi_LT = 0.96079
+//   u_y = 0.25989 + 1.09076 30 / (0.96079 80.94) + 0.71360 10 / 49.70 = 0.82425
+//   u_z = 0.33659 + 0.65445 30 / (0.96079 80.94) + 1.18934 10 / 49.70 = 0.82836 (0.57589 with k_zy = 0)
 TEST(Interakcja_elementu, RuraProstokatnaKzyPrzyZginaniuZ) {
     auto rhs = [] {
         core::Model m = IPE300();
@@ -151,10 +157,10 @@ TEST(Interakcja_elementu, RuraProstokatnaKzyPrzyZginaniuZ) {
     EXPECT_NEAR(m.Kyy, 1.09076f, 5e-5f);
     EXPECT_NEAR(m.Kzz, 1.18934f, 5e-5f);
     EXPECT_NEAR(m.Kzy, 0.65445f, 5e-5f);
-    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_NEAR(m.Chi_LT, 0.96079f, 5e-5f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 300);
-    EXPECT_NEAR(uy, 0.80776, 2e-4);
-    EXPECT_NEAR(uz, 0.81846, 2e-4);
+    EXPECT_NEAR(uy, 0.82425, 2e-4);
+    EXPECT_NEAR(uz, 0.82836, 2e-4);
 
     // No bending about z at all: k_zy = 0 (Table B.1, note).
     core::Model b = rhs();

@@ -1,0 +1,65 @@
+#include "zwichrzenie_rury.h"
+
+#include <string>
+
+#include "nosnosc.h"
+#include "report_format/pisarz.h"
+#include "stability/zwichrzenie_rury.h"
+
+namespace report::Vq_Wyniki {
+
+using report_format::Grecka;
+using report_format::Indeks;
+using report_format::Liczba;
+
+namespace {
+
+constexpr int TEKST_KRZYWA = 16;
+constexpr int TEKST_RURY_NIEWRAZLIWE = 75;
+constexpr const char* PUNKT = "[p. 6.3.2.2]";
+// Back to the body line after an exponent.
+constexpr std::string_view PO_WYKLADNIKU = "3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
+// A Greek letter in the alignment of the text before.
+constexpr std::string_view GRECKA_W_LINII = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
+
+}  // namespace
+
+bool Pisz_zwichrzenie_rury(Kontekst& k) {
+    const core::Model& m = k.m;
+    const int s = m.Schemat_preta;
+    if (s < 2 || s > 4 || m.Kod_przekroju != "RURP" || !m.Zginanie_xz) return false;
+    float& y = k.Pozycja_y;
+    auto& p = k.plik;
+    if (!stability::Rura_zwichrzenie(m) || !(m.M_cr > 0)) {
+        // a square tube, or one bent about its weak axis
+        const auto& w = m.Wymiary;
+        if (!(w.Wym_h > 0 && w.Wym_h <= w.Wym_b)) return false;
+        p.linia_tekstu("3.", y, m.Teksty[TEKST_RURY_NIEWRAZLIWE] + "[p. 6.3.2.1(2)].");
+        return true;
+    }
+
+    // I_t = 400.7 cm4     C_1 = 1.13     L = 6 150 mm     M_cr = 206.2 kNm
+    p.linia_tekstu("29.", y, "I");
+    p.indeks_i_dalej("t", " = " + F(m.It_rury, "####0.0") + " cm", Indeks::Duzy);
+    p.wykladnik("4");
+    p.tekst({PO_WYKLADNIKU}, "     C");
+    p.indeks_i_dalej("1", " = " + F(m.Wsp_C1, "0.00") + "     L = " + F(m.Dlugosc_LT, "####0") + " mm     M",
+                     Indeks::Duzy);
+    p.indeks_i_dalej("cr", " = " + F(m.M_cr, "####0.0") + " kNm", Indeks::Duzy);
+
+    // Buckling curve LT: d   lambda_LT = 0.35     chi_LT = 0.88   [p. 6.3.2.2]
+    y += 4.5f;
+    p.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: d   ");
+    p.grecka({"3,72.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
+    p.indeks("LT", Indeks::Duzy, true);
+    p.powrot(" = " + F(m.Smuklosc_LT_rury, "#0.00") + "     ", true);
+    p.grecka(Grecka::chi, GRECKA_W_LINII);
+    p.indeks("LT", Indeks::Duzy, true);
+    p.powrot(" = " + F(m.Chi_LT, "#0.00") + "   " + PUNKT, true);
+    // the bar of the relative slenderness over the lambda's ink
+    p.linia({"1, 72.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
+    p.linia({"1, 73.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
+    return true;
+}
+
+}  // namespace report::Vq_Wyniki
