@@ -309,7 +309,11 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
                                          "Wynik sprawdzenia:",
                                          "Result:",
                                          "Klasa (x/y/z)",
-                                         "Class (x/y/z)"};
+                                         "Class (x/y/z)",
+                                         "Klasa przekroju elementu",
+                                         "Member section class",
+                                         "Przęsło:",
+                                         "Span:"};
     for (const std::string& k : m.Tekst_krzywej)
         if (!k.empty()) otwarcia.push_back(k);
     Sprawdz_raport(u, T[54], std::max<int>(1, m.Numer_strony_do_druku), {T[133], T[81]}, otwarcia);

@@ -318,6 +318,7 @@ TEST(Vq_Wyniki, ZakresPrzewijaniaPoEdycji) {
     Folder_programu f("wyniki_edycja");
     core::Model m = model_z_naglowkiem();
     m.jezyk = 1;
+    m.Sily[0] = -100;  // a force, so that the report ends with no more lines than its blocks
     testing_support::ScriptedPort port;
     port.oczekuj_okna("Vq_Koment", [](core::Model& m) { m.Tekst_komentarza = "Styk montażowy"; });
     port.oczekuj_okna("Vq_Tytul", [](core::Model& m) { m.Tytul_1 = "Nowy tytuł"; });
