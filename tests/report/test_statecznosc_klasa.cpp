@@ -169,6 +169,18 @@ std::pair<double, double> Interakcja(const core::Model& m) {
 przebieg::Wejscie IPE300() { return {"DTWA", 3, 11, {}, {}}; }
 przebieg::Wejscie HEM800() { return {"DTWA", 9, 22, {}, {}}; }
 
+// IPE 300, S235, 3 m, N = -10 kN, M_y 140 / 140 kNm, restraints at 1 m.
+Zadanie IPE300_stezony() {
+    return {IPE300(),
+            0,
+            {-10, 140, 0, 0, 0, 0, 140},
+            true,
+            3000,
+            {0, 0},
+            {0, 0},
+            {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(140, 140)}}};
+}
+
 }  // namespace
 
 // HEM 800 (h 814, b 303, tw 21, tf 40, r 30), S355 (tf 40 mm: fy 355),
@@ -236,14 +248,7 @@ TEST(Klasa_elementu, KlasaPrzyNiMDecydujeOWskaznikuICzynnikachK) {
 TEST(Klasa_elementu, PrzekrojKlasy1NieOdrzuconyPrzezSprezystySprawdzianWstepny) {
     Folder f;
     core::Model m;
-    const Zadanie z{IPE300(),
-                    0,
-                    {-10, 140, 0, 0, 0, 0, 140},
-                    true,
-                    3000,
-                    {0, 0},
-                    {0, 0},
-                    {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(140, 140)}}};
+    const Zadanie z = IPE300_stezony();
     const auto t = Oblicz(z, m);
     ASSERT_EQ(m.Schemat_preta, 3);
     EXPECT_EQ(m.Klasa_sciskania, 2);
@@ -317,14 +322,7 @@ TEST(Klasa_elementu, PrzekrojPrzeslaSprawdzany) {
 TEST(Klasa_elementu, BezMomentuPrzeslowegoBezPrzesla) {
     Folder f;
     core::Model m;
-    const Zadanie z{IPE300(),
-                    0,
-                    {-10, 140, 0, 0, 0, 0, 140},
-                    true,
-                    3000,
-                    {0, 0},
-                    {0, 0},
-                    {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(140, 140)}}};
+    const Zadanie z = IPE300_stezony();
     const auto t = Oblicz(z, m);
     EXPECT_EQ(m.Stan_sil_p, 0);
     EXPECT_FALSE(ma(t, "Przęsło"));
