@@ -44,9 +44,10 @@ case "${1:-}" in
     cmake --build build/test -j "$jobs"
     # Every tests/**/test_*.cpp is built into a test program.
     python3 tools/check/testy_w_programach.py build/test
-    # Each fuzz target runs 20 s, 10 s on a machine of two cores or fewer.
+    # Each fuzz target runs 20 s, 5 s on a machine of two cores or fewer
+    # (where the two builds take most of the time the tests may have).
     fuzz_seconds=20
-    if [ "$jobs" -le 2 ]; then fuzz_seconds=10; fi
+    if [ "$jobs" -le 2 ]; then fuzz_seconds=5; fi
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
           -DCMAKE_CXX_COMPILER=clang++ -DQUORZEL_FUZZ_SECONDS="$fuzz_seconds"
     cmake --build build/fuzz -j "$jobs"
