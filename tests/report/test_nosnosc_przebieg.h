@@ -26,6 +26,20 @@ namespace przebieg {
 void Przygotuj_folder(const std::filesystem::path& folder, const std::filesystem::path& zrodlo_danych,
                       const std::filesystem::path& folder_programu);
 
+// A program folder of the test's own (`nazwa` and the process id) made by
+// Przygotuj_folder with every picture the build draws as well (the scheme
+// pictures of the buckling block among them); at its end the folder before
+// it is the program folder again and this one is removed.
+struct Folder_z_obrazami {
+    Folder_z_obrazami(const std::string& nazwa, const std::filesystem::path& zrodlo_danych,
+                      const std::filesystem::path& folder_programu);
+    ~Folder_z_obrazami();
+    const std::filesystem::path d;
+
+private:
+    const std::filesystem::path poprzedni;
+};
+
 // The input of a cross-section check, as the main window collects it.
 struct Wejscie {
     std::string kod;                                   // DTWA, DTSS, RURP, RURA

@@ -1,5 +1,7 @@
 #include <system_error>
 
+#include <unistd.h>
+
 #include "compute/kroki.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -20,6 +22,21 @@ void Przygotuj_folder(const fs::path& folder, const fs::path& zrodlo_danych, con
         fs::copy_file(folder_programu / obraz, folder / obraz, fs::copy_options::overwrite_existing, ec);
     }
     core::ustaw_folder_programu(folder);
+}
+
+Folder_z_obrazami::Folder_z_obrazami(const std::string& nazwa, const fs::path& zrodlo_danych,
+                                     const fs::path& folder_programu)
+    : d(fs::temp_directory_path() / (nazwa + "_" + std::to_string(::getpid()))), poprzedni(core::folder_programu()) {
+    Przygotuj_folder(d, zrodlo_danych, folder_programu);
+    for (const auto& e : fs::directory_iterator(folder_programu))
+        if (e.is_regular_file() && e.path().extension() == ".bmp")
+            fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+Folder_z_obrazami::~Folder_z_obrazami() {
+    core::ustaw_folder_programu(poprzedni);
+    std::error_code ec;
+    fs::remove_all(d, ec);
 }
 
 void Ustaw_wejscie(core::Model& m, const Wejscie& w) {

@@ -37,19 +37,8 @@ namespace S34 = core::sloty::element::schemat_3_4;
 
 const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
 
-struct Folder {
-    fs::path d = fs::temp_directory_path() / ("klasa_elementu_" + std::to_string(::getpid()));
-    fs::path poprzedni = core::folder_programu();
-    Folder() {
-        przebieg::Przygotuj_folder(d, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR);
-        for (const auto& e : fs::directory_iterator(QUORZEL_PROGRAM_DIR))
-            if (e.is_regular_file() && e.path().extension() == ".bmp")
-                fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    ~Folder() {
-        core::ustaw_folder_programu(poprzedni);
-        fs::remove_all(d);
-    }
+struct Folder : przebieg::Folder_z_obrazami {
+    Folder() : Folder_z_obrazami("klasa_elementu", QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR) {}
 };
 
 using Okno = std::pair<std::string, std::function<void(core::Model&)>>;

@@ -43,21 +43,8 @@ namespace fs = std::filesystem;
 
 const report::Chwila CHWILA{15, 12, 2024, 18, 4, '/', ':'};
 
-struct Folder {
-    fs::path d = fs::temp_directory_path() / ("przebieg_elementu_" + std::to_string(::getpid()));
-    fs::path poprzedni = core::folder_programu();
-    Folder() {
-        przebieg::Przygotuj_folder(d, QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR);
-        // Every picture the build draws: the scheme pictures of the
-        // buckling block among them (GB2<case>, GL3..GL5, S2odc*).
-        for (const auto& e : fs::directory_iterator(QUORZEL_PROGRAM_DIR))
-            if (e.is_regular_file() && e.path().extension() == ".bmp")
-                fs::copy_file(e.path(), d / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    ~Folder() {
-        core::ustaw_folder_programu(poprzedni);
-        fs::remove_all(d);
-    }
+struct Folder : przebieg::Folder_z_obrazami {
+    Folder() : Folder_z_obrazami("przebieg_elementu", QUORZEL_SOURCE_DIR "/data", QUORZEL_PROGRAM_DIR) {}
 };
 
 // A member of the run: section, end forces (N, Mya, Mza, Vya, Vza, Ms, Myb,
