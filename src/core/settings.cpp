@@ -8,6 +8,7 @@
 #include "model.h"
 #include "numbers.h"
 #include "port.h"
+#include "stal_uzytkownika.h"
 
 namespace core {
 
@@ -68,9 +69,12 @@ public:
         if (item.empty()) return std::nullopt;
         return core::parsuj_liczbe(item);
     }
+    // The trailing text, its control characters already blanks (as the
+    // writer will put them), trimmed: what is kept is what is written back.
     std::string reszta() {
-        while (p_ < s_.size() && s_[p_] == ' ') ++p_;
-        std::string r = s_.substr(p_);
+        std::string r = Jeden_wiersz(std::string_view(s_).substr(p_));
+        const size_t first = r.find_first_not_of(' ');
+        r.erase(0, first == std::string::npos ? r.size() : first);
         while (!r.empty() && r.back() == ' ') r.pop_back();
         p_ = s_.size();
         return r;
@@ -305,6 +309,10 @@ std::vector<LineReader> czytniki() {
                 return false;
         }
         if (nr < 0 || nr > 6) return false;
+        // No steel is stronger than the user's grade may be; a larger value
+        // is a damaged line (it would not even fit its print zone).
+        const auto mozliwa = [](float f) { return f >= 0 && f <= FY_UZYTKOWNIKA_MAKS; };
+        if (!mozliwa(fy) || !mozliwa(fy40)) return false;
         m.Nr_stali = nr, m.Granica_plast = fy, m.Granica_plast_40 = fy40;
         return true;
     };

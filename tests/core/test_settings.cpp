@@ -159,6 +159,23 @@ TEST_P(SettingsTest, LineBreaksInTextsNeverMoveTheLaterLines) {
     EXPECT_EQ(r.Nr_stali, 6);
 }
 
+// The words after the numbers of a line are read as they will be written
+// back: control characters in front of them are blanks and trimmed, so a
+// second save writes the same line as the first.
+TEST_P(SettingsTest, ControlCharactersBeforeTheTrailingWordsReadAsTheyAreWritten) {
+    Model m;
+    core::Ustawienia_domyslne(m);
+    auto L = lines_of(m);
+    L[22] = " 3000 1 3000 1 3000 1000 " + std::string(3, '\0') + "Ly_py_L\t0 \x7f";
+    Model r;
+    core::Czytaj_ustawienia_z_wierszy(r, L);
+    EXPECT_EQ(r.Ustawienia.Teksty_przejsciowe[0], "Ly_py_L 0");
+    const auto once = lines_of(r);
+    Model r2;
+    core::Czytaj_ustawienia_z_wierszy(r2, once);
+    EXPECT_EQ(lines_of(r2), once);
+}
+
 TEST(Jeden_wiersz, LineBreaksAndControlCharactersBecomeBlanks) {
     EXPECT_EQ(core::Jeden_wiersz("a\r\nb"), "a b");
     EXPECT_EQ(core::Jeden_wiersz("a\nb\rc\td"), "a b c d");
@@ -249,6 +266,23 @@ TEST_P(SettingsTest, BadLinesTakeDefaultsAndTheRestIsKept) {
     EXPECT_EQ(r.Nazwa_stali, def.Nazwa_stali);
     EXPECT_EQ(r.Tytul_1, "Moja hala");
     EXPECT_FLOAT_EQ(r.Sily[0], -50);
+}
+
+// A strength no steel has (its print would not fit its zone, so the next
+// save would split it) marks the steel line damaged: the defaults are taken.
+TEST_P(SettingsTest, AStrengthBeyondAnySteelIsADamagedLine) {
+    Model def;
+    core::Ustawienia_domyslne(def);
+    for (const char* line : {" 6            77777778054237788307456", " 6            -235          215",
+                             " 6            355           1001"}) {
+        auto L = lines_of(def);
+        L[32] = line;
+        Model r;
+        const auto w = core::Czytaj_ustawienia_z_wierszy(r, L);
+        EXPECT_EQ(w.zle_wiersze, std::vector<int>{33}) << line;
+        EXPECT_EQ(r.Nr_stali, def.Nr_stali) << line;
+        EXPECT_FLOAT_EQ(r.Granica_plast, def.Granica_plast) << line;
+    }
 }
 
 TEST_P(SettingsTest, OnlyTheMainWindowKindsAreTakenAsTheSectionCode) {
