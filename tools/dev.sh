@@ -44,16 +44,20 @@ case "${1:-}" in
     cmake --build build/test -j "$jobs"
     # Every tests/**/test_*.cpp is built into a test program.
     python3 tools/check/testy_w_programach.py build/test
-    # Each fuzz target runs 20 s, 5 s on a machine of two cores or fewer
-    # (where the two builds take most of the time the tests may have).
-    fuzz_seconds=20
-    if [ "$jobs" -le 2 ]; then fuzz_seconds=5; fi
-    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
-          -DCMAKE_CXX_COMPILER=clang++ -DQUORZEL_FUZZ_SECONDS="$fuzz_seconds"
-    cmake --build build/fuzz -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
+    # The test build replays every fuzz target's seeds through the
+    # sanitized readers. Where there are more than two cores, the fuzz
+    # build (clang, libFuzzer) then runs each target 20 s; on two cores its
+    # second build of the libraries would take the time the tests may have.
     (cd build/test && ctest --output-on-failure -j "$jobs")
-    (cd build/fuzz && ctest --output-on-failure -j "$jobs")
+    if [ "$jobs" -gt 2 ]; then
+      cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_FUZZ=ON \
+            -DCMAKE_CXX_COMPILER=clang++ -DQUORZEL_FUZZ_SECONDS=20
+      cmake --build build/fuzz -j "$jobs"
+      (cd build/fuzz && ctest --output-on-failure -j "$jobs")
+    else
+      echo "Two cores or fewer: the fuzz targets were replayed over their seeds, not fuzzed."
+    fi
     ;;
   format-check)
     install_missing

@@ -14,10 +14,13 @@ long bledy_stron() {
     return r.ru_minflt;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Z_WLASNA_STERTA = false;  // the sanitizer's heap keeps freed blocks aside
-#elif defined(__GLIBC__)
-constexpr bool Z_WLASNA_STERTA = true;
+// The address sanitizer's heap keeps freed blocks aside. Its runtime is
+// asked for, not the compiler's macro: the tests' own code is built
+// without the instrumentation while the libraries they test have it.
+extern "C" void __asan_init() __attribute__((weak));
+
+#if defined(__GLIBC__)
+const bool Z_WLASNA_STERTA = &__asan_init == nullptr;
 #else
 constexpr bool Z_WLASNA_STERTA = false;
 #endif
