@@ -226,7 +226,9 @@ private:
         const char* x[] = {"52.", "93.", "134."};
         for (int i = 0; i < 3; ++i) {
             std::string g = wzory[static_cast<std::size_t>(i)] + " = ";
-            if (i == 2 && c.Bez_granicy_3) g = wzory[2] + ": −";
+            // A limit without an end (or none formed) is shown as a dash.
+            if ((i == 2 && c.Bez_granicy_3) || !std::isfinite(granice[i]))
+                g = wzory[static_cast<std::size_t>(i)] + ": −";
             else g += J(granice[i]);
             if (i < 2) g += ";";
             k_.plik.linia_tekstu(x[i], y_, g);
@@ -341,8 +343,22 @@ private:
         const float W = os == 0 ? u.Wy_eff : u.Wz_eff;
         const float e = os == 0 ? u.Przesun_eNy : u.Przesun_eNz;
         Linia(4.5f, "8.",
-              "W_{eff," + o + "} = " + F(W, "#####0.0") + " cm^{3},   e_{N," + o + "} = " + F(e, "##0.0") +
-                  " mm;   M_{c," + o + ",Rd} = W_{eff," + o + "} f_{y} / γ_{M0}");
+              "W_{eff," + o + "} = " + F(W, "#####0.0") + " cm^{3},   e_{N," + o + "} = " + F(e, "##0.0") + " mm");
+        // Where it enters: the bending resistance of a location bent about
+        // this axis alone.
+        for (int l : {core::LOK_0, core::LOK_A, core::LOK_B, core::LOK_P}) {
+            if (!Sprawdzone(l) || (element() && l == core::LOK_0)) continue;
+            const core::Wartosci_lokalizacji& ul = m_.Wartosci_lok[static_cast<std::size_t>(l)];
+            if (core::Stan_sil(m_, l) != 3 || (ul.Os_zginania != 0 ? 1 : 0) != os) continue;
+            const float Wl = os == 0 ? ul.Wy_eff : ul.Wz_eff;
+            if (Wl <= 0.001f) continue;
+            const float MRd = core::Wyniki(m_, l)[core::sloty::kod3::M_c_Rd];
+            Linia(4.5f, "13.",
+                  (l == core::LOK_0 ? std::string() : Nazwa_miejsca(l) + ":   ") + "M_{c," + o + ",Rd} = W_{eff," + o +
+                      "} f_{y} / γ_{M0} = " + F(Wl, "#####0.0") + " · " + F(m_.Granica_plast, "###0") + " / " +
+                      F(m_.gamaM, "0.00") + " / 1000 = " + F(MRd, "#####0.0") + " kNm");
+            break;
+        }
     }
 };
 

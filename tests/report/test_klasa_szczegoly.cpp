@@ -260,3 +260,40 @@ TEST(Klasa_szczegoly, WalcowanyPrzySciskaniu) {
         EXPECT_TRUE(ma(t, jezyk ? "→   class 2" : "→   klasa 2"));
     }
 }
+
+// Welded I 600 x 200 x 12 x 4, S235, M_y = 100 kNm alone: web c/t = 143.0
+// > 124 eps: class 4 in bending (flange 8.0 <= 9: class 1). EN 1993-1-5
+// 4.4, web in pure bending: psi = -1, k_sigma = 23.9, lambda_p = 143 /
+// (28.4 x sqrt(23.9)) = 1.0300 > 0.874, rho = (1.0300 - 0.11) / 1.0300^2
+// = 0.8672; of the compressed half b_c = 286 mm, b_eff = 0.8672 x 286 =
+// 248.0 mm, b_e1 = 0.4 b_eff = 99.2 mm, b_e2 = 0.6 b_eff = 148.8 mm. The
+// hole 286 - 248.0 = 38.0 mm wide, its centre d = 148.8 + 19.0 = 167.8 mm
+// above the centroid: dA = 1.519 cm2, its own I = 4 x 38.0^3 / 12 = 1.83
+// cm4; I_y = (200 x 600^3 - 196 x 576^3) / 12 = 47 865.1 cm4. The centroid
+// moves e = 1.519 x 167.8 / 69.52 = 3.67 mm down: I_eff = 47 865.1 - 1.83
+// - 1.519 x 16.78^2 - 69.52 x 0.367^2 = 47 426.3 cm4, W_eff,y = 47 426.3 /
+// 30.367 = 1 561.8 cm3, M_c,Rd = 1 561.8 x 235 / 1000 = 367.0 kNm.
+TEST(Klasa_szczegoly, SpawanyKlasy4PrzyZginaniu) {
+    Folder f;
+    const przebieg::Wejscie w{"DTSS", 0, 0, {600, 200, 12, 4, 0}, {0, 100}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        const std::string t = Raport(w, 0, m, jezyk);
+        Sprawdz_czesc(m, {core::CZESC_SRODNIK, 143.0, 72, 83, 124, 4});
+        EXPECT_EQ(m.Szczegoly_klas[core::LOK_0].Kod, 3);
+        EXPECT_TRUE(ma(t, jezyk ? "web, bending:   c/t = " : "środnik, zginanie:   c/t = "));
+        EXPECT_DOUBLE_EQ(Liczba_po(t, "124ε = "), 124.0);
+        EXPECT_DOUBLE_EQ(Liczba_po(t, "ψ = "), -1.0);
+        EXPECT_DOUBLE_EQ(Liczba_po(t, "kσ = "), 23.9);
+        EXPECT_NEAR(Liczba_po(t, "λ̄p,w,y = "), 1.030, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "ρw,y = (λ̄p − 0.11) / λ̄p² = "), 0.867, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "beff,w,y = ρ c / 2 = "), 248.0, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "be1 = 0.4 beff = "), 99.2, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "be2 = 0.6 beff = "), 148.8, 1e-9);
+        EXPECT_EQ(Liczby_po(t, "Weff,y = ", 1)[0], 1561.8);
+        EXPECT_NEAR(Liczba_po(t, "eN,y = "), 3.7, 1e-9);
+        EXPECT_EQ(Liczby_po(t, "Mc,y,Rd = Weff,y fy / γM0 = ", 5),
+                  (std::vector<double>{1561.8, 235, 1.00, 1000, 367.0}));
+    }
+}
