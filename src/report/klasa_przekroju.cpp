@@ -62,7 +62,18 @@ public:
         if (!miejsca.empty()) {
             const core::Szczegoly_klasy& pierwsze = m_.Szczegoly_klas[static_cast<std::size_t>(miejsca.front())];
             Linia(5, "3.", T(TEKST_TYTUL) + "   ε = √(235 / f_{y}) = " + T3(pierwsze.Eps));
-            for (int lok : miejsca) Miejsce(lok);
+            // Locations classified alike are listed together.
+            std::vector<bool> wypisane(miejsca.size(), false);
+            for (std::size_t i = 0; i < miejsca.size(); ++i) {
+                if (wypisane[i]) continue;
+                std::vector<int> razem{miejsca[i]};
+                for (std::size_t j = i + 1; j < miejsca.size(); ++j)
+                    if (!wypisane[j] && Jednakowe(Szczegoly(miejsca[i]), Szczegoly(miejsca[j]))) {
+                        razem.push_back(miejsca[j]);
+                        wypisane[j] = true;
+                    }
+                Miejsce(razem);
+            }
         }
         Klasa_4();
     }
@@ -198,11 +209,41 @@ private:
         return {g1, g2, g3};
     }
 
-    void Miejsce(int lok) {
-        const core::Szczegoly_klasy& s = m_.Szczegoly_klas[static_cast<std::size_t>(lok)];
+    const core::Szczegoly_klasy& Szczegoly(int lok) const { return m_.Szczegoly_klas[static_cast<std::size_t>(lok)]; }
+
+    static bool Jednakowe(const core::Czesc_klasy& a, const core::Czesc_klasy& b) {
+        return a.Czesc == b.Czesc && a.Granice == b.Granice && a.c == b.c && a.t == b.t && a.ct == b.ct &&
+               a.Granica_1 == b.Granica_1 && a.Granica_2 == b.Granica_2 && a.Granica_3 == b.Granica_3 &&
+               a.Alfa_1 == b.Alfa_1 && a.Alfa_2 == b.Alfa_2 && a.Psi == b.Psi && a.Podniesienie == b.Podniesienie &&
+               a.Bez_granicy_3 == b.Bez_granicy_3 && a.r == b.r && a.Eps_podniesione == b.Eps_podniesione &&
+               a.Klasa == b.Klasa;
+    }
+    static bool Jednakowe(const core::Szczegoly_klasy& a, const core::Szczegoly_klasy& b) {
+        if (Sily_stanu(a) != Sily_stanu(b) || a.Eps != b.Eps || a.Klasa != b.Klasa ||
+            a.Liczba_czesci != b.Liczba_czesci)
+            return false;
+        for (int i = 0; i < a.Liczba_czesci; ++i)
+            if (!Jednakowe(a.Czesci[static_cast<std::size_t>(i)], b.Czesci[static_cast<std::size_t>(i)])) return false;
+        return true;
+    }
+
+    // The locations classified alike: their names, the forces, the class,
+    // then each part.
+    void Miejsce(const std::vector<int>& razem) {
+        const core::Szczegoly_klasy& s = Szczegoly(razem.front());
         const std::string sily = Sily_stanu(s);
+        std::string nazwy;
+        for (int lok : razem) {
+            std::string n = Nazwa_miejsca(lok);
+            if (!nazwy.empty()) {
+                // after the first, the name in small letters, as in a list
+                if (!n.empty() && n[0] >= 'A' && n[0] <= 'Z') n[0] = static_cast<char>(n[0] - 'A' + 'a');
+                nazwy += ", ";
+            }
+            nazwy += n;
+        }
         Linia(4.5f, "3.",
-              Nazwa_miejsca(lok) + (sily.empty() ? "" : " (" + sily + ")") + ": " + T(TEKST_KLASA_PRZEKROJU) + " " +
+              nazwy + (sily.empty() ? "" : " (" + sily + ")") + ": " + T(TEKST_KLASA_PRZEKROJU) + " " +
                   std::to_string(s.Klasa));
         for (int i = 0; i < s.Liczba_czesci; ++i) Czesc(s.Czesci[static_cast<std::size_t>(i)]);
     }
@@ -212,13 +253,14 @@ private:
         std::string t = Nazwa_czesci(c) + (naprezenie.empty() ? "" : ", " + naprezenie) + ":   ";
         t += c.Czesc == core::CZESC_RURA ? "D/t = " : "c/t = ";
         t += J(c.c) + " / " + J(c.t) + " = " + J(c.ct);
-        if (c.Granice == core::GRANICE_NM_SCISK || c.Granice == core::GRANICE_NM_ROZC) {
-            if (c.Alfa_1 == c.Alfa_2) t += ";   α = " + T3(c.Alfa_1);
-            else t += ";   α₁ = " + T3(c.Alfa_1) + ",  α₂ = " + T3(c.Alfa_2);
-            t += ";   ψ = " + T3(c.Psi);
-        }
         t += "   →   " + T(TEKST_KLASA) + " " + std::to_string(c.Klasa);
         Linia(4.5f, "8.", t);
+        if (c.Granice == core::GRANICE_NM_SCISK || c.Granice == core::GRANICE_NM_ROZC) {
+            // alpha of the plastic limits, psi of the elastic one
+            std::string a =
+                c.Alfa_1 == c.Alfa_2 ? "α = " + T3(c.Alfa_1) : "α₁ = " + T3(c.Alfa_1) + ";   α₂ = " + T3(c.Alfa_2);
+            Linia(4, "13.", a + ";   ψ = " + T3(c.Psi));
+        }
         // The limits in three columns.
         const auto wzory = Wzory_granic(c);
         const float granice[] = {c.Granica_1, c.Granica_2, c.Granica_3};
@@ -253,11 +295,16 @@ private:
         const int lok_A = uzyta(&core::Wartosci_lokalizacji::A_eff);
         const int lok_Wy = uzyta(&core::Wartosci_lokalizacji::Wy_eff);
         const int lok_Wz = uzyta(&core::Wartosci_lokalizacji::Wz_eff);
-        if (lok_A < 0 && lok_Wy < 0 && lok_Wz < 0) return;
+        // Only what the section kind has plates for (no effective value is
+        // formed otherwise).
+        const bool A = lok_A >= 0 && !section::Plyty_pola_efektywnego(m_).empty();
+        const bool Wy = lok_Wy >= 0 && !section::Plyty_wskaznika_efektywnego(m_, 0).empty();
+        const bool Wz = lok_Wz >= 0 && !section::Plyty_wskaznika_efektywnego(m_, 1).empty();
+        if (!A && !Wy && !Wz) return;
         Linia(5, "3.", T(TEKST_TYTUL_KL4) + "   λ̄_{p} = (c/t) / (" + F(28.4, "#0.0") + " ε √k_{σ})");
-        if (lok_A >= 0) Pole(lok_A);
-        if (lok_Wy >= 0) Wskaznik(lok_Wy, 0);
-        if (lok_Wz >= 0) Wskaznik(lok_Wz, 1);
+        if (A) Pole(lok_A);
+        if (Wy) Wskaznik(lok_Wy, 0);
+        if (Wz) Wskaznik(lok_Wz, 1);
     }
 
     static std::string Indeks_czesci(const section::Plyta_efektywna& p) {
@@ -273,22 +320,24 @@ private:
         const std::string sep = ix.empty() ? "" : ",";
         std::string t = Nazwa_czesci(c) + ", " + T(zginana ? TEKST_ZGINANIE : TEKST_SCISKANIE) + ":   c/t = " + J(p.c) +
                         " / " + J(p.t) + " = " + J(p.c / p.t) + ";   ψ = " + T2(p.r.psi) +
-                        ";   k_{σ} = " + T2(p.r.k_sigma) + ";   λ̄_{p" + sep + ix + "} = " + T3(p.r.lambda_p);
+                        ";   k_{σ} = " + T2(p.r.k_sigma);
         Linia(4.5f, "8.", t);
-        std::string r;
+        std::string r = "λ̄_{p" + sep + ix + "} = " + T3(p.r.lambda_p) + ";   ";
         if (p.r.lambda_p > p.r.granica)
-            r = "ρ_{" + (ix.empty() ? std::string("p") : ix) + "} = (λ̄_{p} − " + F(p.r.k, "0.0##") +
-                ") / λ̄_{p}² = " + T3(p.r.rho);
+            r += "ρ_{" + (ix.empty() ? std::string("p") : ix) + "} = (λ̄_{p} − " + F(p.r.k, "0.0##") +
+                 ") / λ̄_{p}² = " + T3(p.r.rho);
         else
-            r = "λ̄_{p} ≤ " + F(p.r.granica, "0.000") + ":   ρ_{" + (ix.empty() ? std::string("p") : ix) +
-                "} = " + T3(p.r.rho);
+            r += "λ̄_{p} ≤ " + F(p.r.granica, "0.000") + ":   ρ_{" + (ix.empty() ? std::string("p") : ix) +
+                 "} = " + T3(p.r.rho);
+        Linia(4, "13.", r);
         const std::string b = "b_{eff" + sep + ix + "}";
+        r.clear();
         if (p.plyta == Plyta::Wewnetrzna_zginana)
-            r += ";   " + b + " = ρ c / 2 = " + J(p.b_eff) + " mm;   b_{e1} = " + F(0.4, "0.0") +
-                 " b_{eff} = " + J(p.b_e1) + " mm,   b_{e2} = " + F(0.6, "0.0") + " b_{eff} = " + J(p.b_e2) + " mm";
+            r += b + " = ρ c / 2 = " + J(p.b_eff) + " mm;   b_{e1} = " + F(0.4, "0.0") + " b_{eff} = " + J(p.b_e1) +
+                 " mm,   b_{e2} = " + F(0.6, "0.0") + " b_{eff} = " + J(p.b_e2) + " mm";
         else if (p.plyta == Plyta::Wspornik_sciskany || p.plyta == Plyta::Wspornik_zginany_z)
-            r += ";   " + b + " = ρ c = " + J(p.b_eff) + " mm";
-        else r += ";   " + b + " = ρ c = " + J(p.b_eff) + " mm;   b_{e1} = b_{e2} = " + J(p.b_e1) + " mm";
+            r += b + " = ρ c = " + J(p.b_eff) + " mm";
+        else r += b + " = ρ c = " + J(p.b_eff) + " mm;   b_{e1} = b_{e2} = " + J(p.b_e1) + " mm";
         Linia(4, "13.", r);
     }
 
@@ -356,7 +405,7 @@ private:
             Linia(4.5f, "13.",
                   (l == core::LOK_0 ? std::string() : Nazwa_miejsca(l) + ":   ") + "M_{c," + o + ",Rd} = W_{eff," + o +
                       "} f_{y} / γ_{M0} = " + F(Wl, "#####0.0") + " · " + F(m_.Granica_plast, "###0") + " / " +
-                      F(m_.gamaM, "0.00") + " / 1000 = " + F(MRd, "#####0.0") + " kNm");
+                      F(m_.gamaM, "0.00") + " / " + F(1000.0, "0") + " = " + F(MRd, "#####0.0") + " kNm");
             break;
         }
     }

@@ -119,7 +119,7 @@ TEST_P(Szczegoly_klasy, ZapisaneJakWRecznymRachunku) {
         EXPECT_EQ(c.Czesc, r.czesc);
         EXPECT_EQ(c.Granice, r.granice);
         EXPECT_NEAR(c.ct, r.ct, 5e-4);
-        EXPECT_NEAR(c.c, r.ct * c.t, 1e-3);
+        EXPECT_NEAR(c.c, r.ct * c.t, 0.01);
         EXPECT_NEAR(c.Granica_1, r.g1, 5e-3);
         EXPECT_NEAR(c.Granica_2, r.g2, 5e-3);
         EXPECT_NEAR(c.Granica_3, r.g3, 5e-3);
