@@ -168,6 +168,7 @@ void Zeruj_wyniki(Model& m) {
     m.N_V_Rd = {};
     m.M_V_Rd = {};
     m.Granica_plast_zred = 0;
+    m.Szczegoly_klas = {};
     // The comment typed in the results window stays for the next run.
 }
 

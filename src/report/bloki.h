@@ -23,4 +23,9 @@ void Pisz_statecznosc(Kontekst& k);
 // 1 end a, 2 end b) with that location's force-state code.
 void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok);
 
+// The section class after the checks: what decided the class of each
+// location reported, and for class 4 the plates reduced and the effective
+// values.
+void Pisz_klase_przekroju(Kontekst& k);
+
 }  // namespace report::Vq_Wyniki

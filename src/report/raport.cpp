@@ -428,6 +428,7 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
 
     // The notes after the checks, and the closing lines.
     sklad.blok([&](Kontekst& kk) { Pisz_uwagi_koncowe(kk); });
+    sklad.blok([&](Kontekst& kk) { Pisz_klase_przekroju(kk); });
     sklad.blok([&](Kontekst& kk) {
         kk.Oceny = k.Oceny;
         kk.Nieobliczone = k.Nieobliczone;

@@ -14,21 +14,87 @@
 
 namespace section {
 
+double Alfa_granicy(double alfa) { return alfa > 0.5 ? std::min(alfa, 1.0) : std::max(alfa, 0.001); }
+
+double Psi_granicy(double psi) { return std::min(psi, 1.0); }
+
 double Granica_NM_1(double e, double alfa) {
-    if (alfa > 0.5) return 396 * e / (13 * std::min(alfa, 1.0) - 1);
-    return 36 * e / std::max(alfa, 0.001);
+    alfa = Alfa_granicy(alfa);
+    if (alfa > 0.5) return 396 * e / (13 * alfa - 1);
+    return 36 * e / alfa;
 }
 
 double Granica_NM_2(double e, double alfa) {
-    if (alfa > 0.5) return 456 * e / (13 * std::min(alfa, 1.0) - 1);
-    return 41.5 * e / std::max(alfa, 0.001);
+    alfa = Alfa_granicy(alfa);
+    if (alfa > 0.5) return 456 * e / (13 * alfa - 1);
+    return 41.5 * e / alfa;
 }
 
 double Granica_NM_3(double e, double psi) {
-    psi = std::min(psi, 1.0);
+    psi = Psi_granicy(psi);
     if (psi > -1) return 42 * e / (0.67 + 0.33 * psi);
     return 62 * e * (1 - psi) * std::sqrt(-psi);
 }
+
+namespace {
+
+// The record the parts evaluated now are written into (none outside a
+// classification), kept per thread: a classification runs on one.
+struct Stan_zapisu {
+    core::Szczegoly_klasy* s = nullptr;
+    bool rura = false;
+    bool rozciaganie = false;
+};
+thread_local Stan_zapisu zapis;
+
+struct Czesc_oceniona {
+    double ct;
+    const Granice& g;
+    double k3;  // the class 3 limit as compared
+    int16 przyczyna, klasa;
+    int16 podniesienie = 0, bez_granicy_3 = 0;
+    double r = 0, eps_podniesione = 0;
+};
+
+void Zapisz_czesc(const Czesc_oceniona& o) {
+    core::Szczegoly_klasy* s = zapis.s;
+    if (!s) return;
+    const int16 czesc = zapis.rura ? core::CZESC_RURA : o.przyczyna == 41 ? core::CZESC_POLKA : core::CZESC_SRODNIK;
+    core::Czesc_klasy* c = nullptr;
+    for (int i = 0; i < s->Liczba_czesci; ++i)
+        if (s->Czesci[static_cast<std::size_t>(i)].Czesc == czesc) c = &s->Czesci[static_cast<std::size_t>(i)];
+    if (!c) {
+        if (s->Liczba_czesci >= static_cast<int16>(s->Czesci.size())) return;
+        c = &s->Czesci[static_cast<std::size_t>(s->Liczba_czesci++)];
+    }
+    *c = {};
+    c->Czesc = czesc;
+    c->Granice = o.g.rodzaj == core::GRANICE_NM_SCISK && zapis.rozciaganie ? int16(core::GRANICE_NM_ROZC) : o.g.rodzaj;
+    c->ct = static_cast<float>(o.ct);
+    c->Granica_1 = static_cast<float>(o.g.k1);
+    c->Granica_2 = static_cast<float>(o.g.k2);
+    c->Granica_3 = static_cast<float>(o.k3);
+    c->Alfa_1 = static_cast<float>(o.g.alfa1);
+    c->Alfa_2 = static_cast<float>(o.g.alfa2);
+    c->Psi = static_cast<float>(o.g.psi);
+    c->Podniesienie = o.podniesienie;
+    c->Bez_granicy_3 = o.bez_granicy_3;
+    c->r = static_cast<float>(o.r);
+    c->Eps_podniesione = static_cast<float>(o.eps_podniesione);
+    c->Klasa = o.klasa;
+}
+
+}  // namespace
+
+Zapis_klasyfikacji::Zapis_klasyfikacji(core::Szczegoly_klasy& s, bool rura_okragla)
+    : poprzedni_(zapis.s), poprzednia_rura_(zapis.rura), poprzednie_rozciaganie_(zapis.rozciaganie) {
+    s = {};
+    zapis = {&s, rura_okragla, false};
+}
+
+Zapis_klasyfikacji::~Zapis_klasyfikacji() { zapis = {poprzedni_, poprzednia_rura_, poprzednie_rozciaganie_}; }
+
+void Zapis_klasyfikacji::Rozciaganie(bool tak) { zapis.rozciaganie = tak; }
 
 int16 Ocena_standardowa(double ct, const Granice& g, int16 przyczyna, int16& suma_przyczyn) {
     int16 k = 0;
@@ -40,28 +106,38 @@ int16 Ocena_standardowa(double ct, const Granice& g, int16 przyczyna, int16& sum
     }
     if (g.k2 >= ct) k = 2;
     if (g.k1 >= ct) k = 1;
+    Zapisz_czesc({ct, g, g.k3, przyczyna, k});
     return k;
 }
 
-int16 Ocena_od_klasy_3(double ct, double k1, double k2, double eps, double r,
+int16 Ocena_od_klasy_3(double ct, const Granice& g, double eps, double r, Podniesienie co,
                        const std::function<double(double)>& granica_3, int16 przyczyna, int16& suma_przyczyn) {
     int16 k = 3;
-    if (k2 >= ct) k = 2;
-    if (k1 >= ct) k = 1;
-    if (k == 3 && r < 1) {
-        const double eps_podniesione = eps / std::sqrt(1 - r);
-        if (granica_3(eps_podniesione) < ct) {
-            k = 4;
-            suma_przyczyn = static_cast<int16>(suma_przyczyn + przyczyna);
-        }
+    if (g.k2 >= ct) k = 2;
+    if (g.k1 >= ct) k = 1;
+    // The raised class 3 limit, which decides only a part still class 3,
+    // and is shown beside the others.
+    const bool ograniczona = r < 1;
+    const double eps_podniesione = ograniczona ? eps / std::sqrt(1 - r) : 0;
+    const double k3 = ograniczona ? granica_3(eps_podniesione) : 0;
+    if (k == 3 && ograniczona && k3 < ct) {
+        k = 4;
+        suma_przyczyn = static_cast<int16>(suma_przyczyn + przyczyna);
     }
+    Zapisz_czesc({ct, g, k3, przyczyna, k, co, static_cast<int16>(ograniczona ? 0 : 1), r, eps_podniesione});
     return k;
 }
 
-int16 Ocena_od_klasy_3_bez_podniesienia(double ct, double k1, double k2, double k3, int16 przyczyna,
-                                        int16& suma_przyczyn) {
-    return Ocena_od_klasy_3(
-        ct, k1, k2, 1.0, 0.0, [k3](double) { return k3; }, przyczyna, suma_przyczyn);
+int16 Ocena_od_klasy_3_bez_podniesienia(double ct, const Granice& g, int16 przyczyna, int16& suma_przyczyn) {
+    int16 k = 3;
+    if (g.k2 >= ct) k = 2;
+    if (g.k1 >= ct) k = 1;
+    if (k == 3 && g.k3 < ct) {
+        k = 4;
+        suma_przyczyn = static_cast<int16>(suma_przyczyn + przyczyna);
+    }
+    Zapisz_czesc({ct, g, g.k3, przyczyna, k});
+    return k;
 }
 
 bool Dwuteownik(const core::Model& m) { return m.Kod_przekroju == "DTSS" || m.Kod_przekroju == "DTWA"; }
@@ -230,6 +306,27 @@ int16 Zloz_przyczyne(int16 p) {
     return p;
 }
 
+// The thickness and width of each part recorded, from the section's
+// dimensions: c = (c/t) t, as the ratios were formed.
+void Uzupelnij_szczegoly(const core::Model& m, core::Szczegoly_klasy& s, int16 klasa) {
+    const auto& w = m.Wymiary;
+    s.Eps = m.Eps;
+    s.Klasa = klasa;
+    // The web side first, whichever was evaluated first.
+    if (s.Liczba_czesci == 2 && s.Czesci[0].Czesc > s.Czesci[1].Czesc) std::swap(s.Czesci[0], s.Czesci[1]);
+    for (int i = 0; i < s.Liczba_czesci; ++i) {
+        core::Czesc_klasy& c = s.Czesci[static_cast<std::size_t>(i)];
+        if (c.Czesc == core::CZESC_RURA) {
+            c.t = w.Wym_tw;
+            c.c = w.Wym_h;
+        } else {
+            const bool rura = m.Kod_przekroju == "RURP";
+            c.t = rura || c.Czesc == core::CZESC_POLKA ? w.Wym_tf : w.Wym_tw;
+            c.c = c.ct * c.t;
+        }
+    }
+}
+
 std::string Z_ograniczeniem(int16 klasa_scin) { return (klasa_scin <= 3 ? "<=" : "") + std::to_string(klasa_scin); }
 
 }  // namespace
@@ -243,6 +340,9 @@ void Klasa_przekroju(core::Model& m, core::Port& port, int16 kod, int16 podkod, 
     m.Eps = static_cast<float>(std::sqrt(235.0 / m.Granica_plast));
     if (!Smuklosci_scianek(m, port)) return;
 
+    // What decides the class is kept aside and stored with the class.
+    core::Szczegoly_klasy szczegoly;
+    Zapis_klasyfikacji zapis(szczegoly, m.Kod_przekroju == "RURA");
     int16 klasa = 0, klasa_scin = 0, sVy = 0, sVz = 0;
     float Vpl_y = 0, Vpl_z = 0;
     if (kod == 7 || kod == 8) {
@@ -268,6 +368,11 @@ void Klasa_przekroju(core::Model& m, core::Port& port, int16 kod, int16 podkod, 
     core::Blok_wynikow& blok = core::Wyniki(m, lok);
     blok[core::sloty::V_pl_y_Rd] = kod == 8 ? Vpl_y : 0.0f;
     blok[core::sloty::V_pl_z_Rd] = kod == 8 ? Vpl_z : 0.0f;
+    szczegoly.Kod = kod;
+    szczegoly.Podkod = podkod;
+    szczegoly.Os = m.Os_zginania;
+    Uzupelnij_szczegoly(m, szczegoly, klasa);
+    m.Szczegoly_klas[static_cast<std::size_t>(lok)] = szczegoly;
 }
 
 void Klasa_przy_zginaniu(core::Model& m, float eps, int os) {
@@ -275,14 +380,20 @@ void Klasa_przy_zginaniu(core::Model& m, float eps, int os) {
     if (!Ma_reguly_klas(m)) return;
     const double e = eps;
     int16& przyczyna = m.Wlasciwosci.Przyczyna_kl4;
+    core::Szczegoly_klasy& szczegoly = m.Szczegoly_klas[core::LOK_0];
+    Zapis_klasyfikacji zapis(szczegoly, m.Kod_przekroju == "RURA");
+    szczegoly.Kod = 3;
+    szczegoly.Os = static_cast<int16>(os);
     if (m.Kod_przekroju == "RURA") {
         int16 bez = 0;
         const int16 k = Ocena_standardowa(m.Smukl_srodnika, TUBE(e), 0, bez);
         if (k == 4) przyczyna = 41;
         m.Klasa_0.Klasa = k;
-        return;
+    } else {
+        m.Klasa_0.Klasa = Klasa_zginania(m, e, os, przyczyna);
     }
-    m.Klasa_0.Klasa = Klasa_zginania(m, e, os, przyczyna);
+    Uzupelnij_szczegoly(m, szczegoly, m.Klasa_0.Klasa);
+    szczegoly.Eps = eps;
 }
 
 }  // namespace section

@@ -140,7 +140,7 @@ int16 Klasa_dwuteownika(core::Model& m, int16 podkod, bool sciskanie, const Wspo
                 const double a = (1 - ns) / 2;
                 kw = Ocena_standardowa(ctw, NM(e, a, a, -2 * n - 1), 42, pr);
                 kf = Ocena_od_klasy_3(
-                    ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
+                    ctf, OUT(e), e, n, PODNIESIENIE_N, [](double ep) { return 14 * ep; }, 41, pr);
             }
             return std::max(kw, kf);
         case 2:  // N with Mz, or N with no moment
@@ -148,32 +148,32 @@ int16 Klasa_dwuteownika(core::Model& m, int16 podkod, bool sciskanie, const Wspo
                 // Bending about z leaves the web at the neutral axis: it is
                 // compressed by the axial force alone.
                 kw = Ocena_od_klasy_3(
-                    ctw, 33 * e, 38 * e, e, mz, [](double ep) { return 42 * ep; }, 42, pr);
+                    ctw, INT_C(e), e, mz, PODNIESIENIE_MZ, [](double ep) { return 42 * ep; }, 42, pr);
                 kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
                 return std::max(kw, kf);
             }
             // In tension the web is not compressed: the flanges decide.
             return Ocena_od_klasy_3(
-                ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
+                ctf, OUT(e), e, n, PODNIESIENIE_N, [](double ep) { return 14 * ep; }, 41, pr);
         case 3:  // N with both moments
             if (sciskanie) {
                 const double a = (1 + ns) / 2;
                 kw = Ocena_od_klasy_3(
-                    ctw, Granica_NM_1(e, a), Granica_NM_2(e, a), e, mz,
+                    ctw, NM(e, a, a, 2 * n / (1 - mz) - 1), e, mz, PODNIESIENIE_MZ,
                     [n, mz](double ep) { return Granica_NM_3(ep, 2 * n / (1 - mz) - 1); }, 42, pr);
                 kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
             } else {
                 const double a = (1 - ns) / 2;
                 kw = Ocena_od_klasy_3(
-                    ctw, Granica_NM_1(e, a), Granica_NM_2(e, a), e, mz,
+                    ctw, NM(e, a, a, -2 * n / (1 - mz) - 1), e, mz, PODNIESIENIE_MZ,
                     [n, mz](double ep) { return Granica_NM_3(ep, -2 * n / (1 - mz) - 1); }, 42, pr);
                 kf = Ocena_od_klasy_3(
-                    ctf, OUT(e).k1, OUT(e).k2, e, n, [](double ep) { return 14 * ep; }, 41, pr);
+                    ctf, OUT(e), e, n, PODNIESIENIE_N, [](double ep) { return 14 * ep; }, 41, pr);
             }
             return std::max(kw, kf);
         case 4:  // no axial force
             kw = Ocena_od_klasy_3(
-                ctw, 72 * e, 83 * e, e, mz, [](double ep) { return 124 * ep; }, 42, pr);
+                ctw, INT_B(e), e, mz, PODNIESIENIE_MZ, [](double ep) { return 124 * ep; }, 42, pr);
             kf = Ocena_standardowa(ctf, OUT(e), 41, pr);
             return std::max(kw, kf);
         default: return 0;
@@ -187,7 +187,7 @@ int16 Klasa_rury_prostokatnej(core::Model& m, int16 podkod, bool sciskanie, cons
     const Granice ic = INT_C(e);
     auto ic_od_3 = [&](double ct, double r, int16 przyczyna) {
         return Ocena_od_klasy_3(
-            ct, ic.k1, ic.k2, e, r, [](double ep) { return 42 * ep; }, przyczyna, pr);
+            ct, ic, e, r, PODNIESIENIE_N, [](double ep) { return 42 * ep; }, przyczyna, pr);
     };
     int16 kw = 0, kf = 0;
     switch (podkod) {
@@ -223,8 +223,7 @@ int16 Klasa_rury_prostokatnej(core::Model& m, int16 podkod, bool sciskanie, cons
             }
             break;
         case 4:  // no axial force
-            kw = Ocena_od_klasy_3_bez_podniesienia(ctw, Granica_NM_1(e, (1 + mpl) / 2), Granica_NM_2(e, (1 + mz) / 2),
-                                                   Granica_NM_3(e, 2 * mz - 1), 42, pr);
+            kw = Ocena_od_klasy_3_bez_podniesienia(ctw, NM(e, (1 + mpl) / 2, (1 + mz) / 2, 2 * mz - 1), 42, pr);
             kf = Ocena_standardowa(ctf, ic, 41, pr);
             break;
         default: return 0;
@@ -238,7 +237,7 @@ int16 Klasa_rury_okraglej(core::Model& m, int16 kod, int16 podkod, bool sciskani
     int16 k = 0;
     if (podkod >= 1 && podkod <= 3 && !sciskanie) {
         k = Ocena_od_klasy_3(
-            ct, 50 * e * e, 70 * e * e, e, w.n, [](double ep) { return 90 * ep * ep; }, 0, bez_przyczyny);
+            ct, TUBE(e), e, w.n, PODNIESIENIE_N, [](double ep) { return 90 * ep * ep; }, 0, bez_przyczyny);
     } else if (podkod >= 1 && podkod <= 4) {
         k = Ocena_standardowa(ct, TUBE(e), 0, bez_przyczyny);
     } else {
@@ -272,6 +271,7 @@ bool Klasyfikuj_stan_zlozony(core::Model& m, core::Port& port, int16 kod, int16 
     }
 
     const bool sciskanie = s.N <= 0;
+    Zapis_klasyfikacji::Rozciaganie(!sciskanie);
     if (m.Kod_przekroju == "RURP" && (podkod == 3 || podkod == 4) && static_cast<float>(w.mpl) > 1.0f) {
         // Mz beyond the plastic resistance: nothing can be classified, and
         // a resistance check on the class of an earlier run would be wrong,

@@ -184,11 +184,94 @@ std::optional<Wskaznik_efektywny> Wskaznik_z(const core::Model& m) {
 
 }  // namespace
 
-double Wsp_redukcji(double ct, double eps, Plyta plyta) {
+Redukcja_plyty Redukcja(double ct, double eps, Plyta plyta) {
     const Parametry_plyty pp = Parametry(plyta);
-    const double lambda_p = ct / (28.4 * eps * std::sqrt(pp.k_sigma));
-    if (!(lambda_p > pp.granica)) return 1.0;
-    return std::min((lambda_p - pp.k) / (lambda_p * lambda_p), 1.0);
+    // psi of the plate kind: uniform compression 1, pure bending -1, an
+    // outstand bent about z with its tip compressed and 0 at the web.
+    const double psi = plyta == Plyta::Wewnetrzna_zginana ? -1.0 : plyta == Plyta::Wspornik_zginany_z ? 0.0 : 1.0;
+    Redukcja_plyty r{psi, pp.k_sigma, ct / (28.4 * eps * std::sqrt(pp.k_sigma)), pp.granica, pp.k, 1.0};
+    if (r.lambda_p > pp.granica) r.rho = std::min((r.lambda_p - pp.k) / (r.lambda_p * r.lambda_p), 1.0);
+    return r;
+}
+
+double Wsp_redukcji(double ct, double eps, Plyta plyta) { return Redukcja(ct, eps, plyta).rho; }
+
+namespace {
+
+Plyta_efektywna Plyta_z(core::int16 czesc, Plyta p, double c, double t, double eps) {
+    Plyta_efektywna w;
+    w.czesc = czesc;
+    w.plyta = p;
+    w.c = c;
+    w.t = t;
+    w.r = Redukcja(c / t, eps, p);
+    const double rho = w.r.rho;
+    switch (p) {
+        case Plyta::Wewnetrzna_zginana:  // psi = -1: of the compressed half, 0.4 and 0.6
+            w.b_eff = rho * c / 2;
+            w.b_e1 = 0.4 * w.b_eff;
+            w.b_e2 = 0.6 * w.b_eff;
+            break;
+        case Plyta::Wspornik_sciskany:
+        case Plyta::Wspornik_zginany_z: w.b_eff = w.b_e1 = rho * c; break;
+        default:  // uniform compression: half at each edge
+            w.b_eff = rho * c;
+            w.b_e1 = w.b_e2 = w.b_eff / 2;
+            break;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::vector<Plyta_efektywna> Plyty_pola_efektywnego(const core::Model& m) {
+    std::vector<Plyta_efektywna> p;
+    const auto& w = m.Wymiary;
+    const double e = m.Eps;
+    const core::int16 pr = m.Wlasciwosci.Przyczyna_kl4;
+    if (!(e > 0)) return p;
+    const std::string& rodzaj = m.Kod_przekroju;
+    if (rodzaj == "RURA") {
+        if (w.Wym_tw > 0)
+            p.push_back(
+                Plyta_z(core::CZESC_RURA, Plyta::Scianka_rury_okraglej, std::numbers::pi * w.Wym_h / 4, w.Wym_tw, e));
+        return p;
+    }
+    if (!(rodzaj == "DTWA" || rodzaj == "DTSS" || rodzaj == "RURP") || !Przyczyna_znana(pr)) return p;
+    const bool rura = rodzaj == "RURP";
+    const double tf = w.Wym_tf, tw = rura ? w.Wym_tf : w.Wym_tw;
+    if (!(tf > 0) || !(tw > 0)) return p;
+    if (pr == 42 || pr == 83)
+        p.push_back(Plyta_z(core::CZESC_SRODNIK, Plyta::Wewnetrzna_sciskana, m.Smukl_srodnika * tw, tw, e));
+    if (pr == 41 || pr == 83)
+        p.push_back(Plyta_z(core::CZESC_POLKA, rura ? Plyta::Wewnetrzna_sciskana : Plyta::Wspornik_sciskany,
+                            m.Smukl_polki * tf, tf, e));
+    return p;
+}
+
+std::vector<Plyta_efektywna> Plyty_wskaznika_efektywnego(const core::Model& m, int os) {
+    std::vector<Plyta_efektywna> p;
+    const auto& w = m.Wymiary;
+    const double e = m.Eps, h = w.Wym_h, b = w.Wym_b, tf = w.Wym_tf, tw = w.Wym_tw;
+    const core::int16 pr = m.Wlasciwosci.Przyczyna_kl4;
+    if (!(e > 0) || !Przyczyna_znana(pr) || !(tf > 0)) return p;
+    const bool pasy = pr == 41 || pr == 83, srodnik = pr == 42 || pr == 83;
+    const std::string& rodzaj = m.Kod_przekroju;
+    if (rodzaj == "DTWA" || rodzaj == "DTSS") {
+        if (os == 0) {
+            if (pasy) p.push_back(Plyta_z(core::CZESC_POLKA, Plyta::Wspornik_sciskany, m.Smukl_polki * tf, tf, e));
+            if (srodnik && tw > 0)
+                p.push_back(Plyta_z(core::CZESC_SRODNIK, Plyta::Wewnetrzna_zginana, m.Smukl_srodnika * tw, tw, e));
+        } else if (pasy) {
+            p.push_back(Plyta_z(core::CZESC_POLKA, Plyta::Wspornik_zginany_z, m.Smukl_polki * tf, tf, e));
+        }
+    } else if (rodzaj == "RURP") {
+        const Plyta b_plyta = os == 0 ? Plyta::Wewnetrzna_sciskana : Plyta::Wewnetrzna_zginana;
+        const Plyta h_plyta = os == 0 ? Plyta::Wewnetrzna_zginana : Plyta::Wewnetrzna_sciskana;
+        if (pasy) p.push_back(Plyta_z(core::CZESC_POLKA, b_plyta, b - 3 * tf, tf, e));
+        if (srodnik) p.push_back(Plyta_z(core::CZESC_SRODNIK, h_plyta, h - 3 * tf, tf, e));
+    }
+    return p;
 }
 
 std::optional<float> Oblicz_pole_efektywne(const core::Model& m) {

@@ -306,6 +306,8 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
                                          T[30],
                                          T[46],
                                          T[81],
+                                         T[119],
+                                         T[104],
                                          "Wynik sprawdzenia:",
                                          "Result:",
                                          "Klasa (x/y/z)",
