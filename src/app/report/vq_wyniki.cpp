@@ -142,9 +142,9 @@ void Strony_podgladu::dodaj(Strona s) {
 
 QByteArray Strony_podgladu::spakuj(const QByteArray& strona) {
     // Deflate finds the runs of the coded rows again and again (the same
-    // letters, the same rules): at its fourth level a page of text packs
-    // to a quarter in about a millisecond, and unpacks in a tenth of that.
-    constexpr int POZIOM = 4;
+    // letters, the same rules): at its fastest a page of text packs to a
+    // third or a quarter in a millisecond or so, and unpacks in less.
+    constexpr int POZIOM = 1;
     QByteArray kod = qCompress(strona, POZIOM);
     kod.squeeze();  // the packer's buffer is as large as the page
     return kod;

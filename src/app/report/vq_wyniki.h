@@ -36,10 +36,10 @@ class Port;
 #include "strona_podgladu.h"
 
 // The pages of the preview, one under another on a grey ground. Each is
-// kept as the renderer's coded page packed once more (deflate: about a
-// fortieth of its image, a quarter of the coded page) and drawn from its
-// image when it comes into view, so a report of a thousand pages needs no
-// picture of them all and holds some 20 MB.
+// kept as the renderer's coded page packed once more (deflate: some 25 kB,
+// a third or a quarter of the coded page, a fortieth of its image) and
+// drawn from its image when it comes into view, so a report of a thousand
+// pages needs no picture of them all and holds some 25 MB.
 class Strony_podgladu : public QLabel {
     Q_OBJECT
 public:
