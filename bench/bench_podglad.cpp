@@ -14,7 +14,10 @@
 //                         page (goal: at most 3 ms), and the private
 //                         memory (USS) of the program and its renderer
 //                         together at their height during a 1000-page
-//                         preview (goal: at most 200 MB)
+//                         preview (goal: at most 200 MB), the program in
+//                         a process of its own (podglad_w_oknie --pamiec),
+//                         with the two shares, and against a bare Qt
+//                         window's
 //   BM_Sklad_300_stron    the composition alone of the 300-page report
 //                         (no goal: part of page 1's wait before the
 //                         report is sent out as it grows)
