@@ -14,7 +14,10 @@
 //                         page (goal: at most 3 ms), and the private
 //                         memory (USS) of the program and its renderer
 //                         together at their height during a 1000-page
-//                         preview (goal: at most 200 MB)
+//                         preview (goal: at most 200 MB), the program in
+//                         a process of its own (podglad_w_oknie --pamiec),
+//                         with the two shares, and against a bare Qt
+//                         window's
 //   BM_Sklad_300_stron    the composition alone of the 300-page report
 //                         (no goal: part of page 1's wait before the
 //                         report is sent out as it grows)
@@ -44,6 +47,7 @@
 // so the noise of a shared machine falls on both alike. Every file goes
 // into a temporary folder, removed at the end (Usun_foldery_tymczasowe).
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,39 +221,6 @@ void Czekaj_az(Warunek w, int limit_ms = 60000) {
     }
 }
 
-// The private memory of a process (its unique set: pages no other
-// process shares), in kB; 0 once it is gone.
-long Uss_kB(long pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string w;
-    long kB = 0;
-    while (std::getline(f, w))
-        if (w.rfind("Private_Clean:", 0) == 0 || w.rfind("Private_Dirty:", 0) == 0)
-            kB += std::stol(w.substr(w.find(':') + 1));
-    return kB;
-}
-
-// This process and its children (the renderers it started), together.
-long Uss_z_dziecmi_kB() {
-    long kB = Uss_kB(::getpid());
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator("/proc", ec)) {
-        const std::string n = e.path().filename().string();
-        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream st(e.path() / "stat");
-        std::string linia;
-        std::getline(st, linia);
-        const std::size_t k = linia.rfind(')');
-        if (k == std::string::npos) continue;
-        std::istringstream r(linia.substr(k + 2));
-        char stan;
-        long ppid = 0;
-        r >> stan >> ppid;
-        if (ppid == ::getpid()) kB += Uss_kB(std::stol(n));
-    }
-    return kB;
-}
-
 long Rss_kB() {
     std::ifstream f("/proc/self/status");
     std::string w;
@@ -265,7 +236,6 @@ struct Otwarcie {
     double strona_1_ms = 0, wszystkie_ms = 0;
     int strony = 0;
     double pamiec_MB = 0;  // the process's memory, before and after
-    double uss_MB = 0;     // the program's and its renderers' private memory at its height
 };
 Otwarcie Otworz(const core::Model& wzor, int razy) {
     core::Model m = wzor;
@@ -301,19 +271,10 @@ Otwarcie Otworz(const core::Model& wzor, int razy) {
         Czekaj_az([&] { return s.bylo; });
         o.strona_1_ms = std::chrono::duration<double, std::milli>(s.kiedy - t0).count();
         auto* p = w.findChild<Strony_podgladu*>("Picture2");
-        long uss = 0;
-        auto probka = Zegar::now();
-        Czekaj_az([&] {
-            if (ms_od(probka) >= 20) {
-                uss = std::max(uss, Uss_z_dziecmi_kB());
-                probka = Zegar::now();
-            }
-            return p->liczba() >= strony;
-        });
+        Czekaj_az([&] { return p->liczba() >= strony; });
         o.wszystkie_ms = ms_od(t0);
         o.strony = p->liczba();
         o.pamiec_MB = static_cast<double>(Rss_kB() - rss0) / 1024;
-        o.uss_MB = static_cast<double>(std::max(uss, Uss_z_dziecmi_kB())) / 1024;
         w.tlbWyniki_ButtonClick("Powrot");
     }
     qApp->removeEventFilter(&s);
@@ -350,6 +311,40 @@ int Kopie_na_strony(const core::Model& m, int strony) {
     return do_;
 }
 
+// The private memory (USS) of the 1000-page preview, taken in a process of
+// its own as the program runs it (podglad_w_oknie --pamiec: the main
+// window's compute, the results window holding every page), so that
+// nothing of this process's heap is counted: the program, its renderers,
+// and the two at one moment at their height; and the same with the
+// preview done. Against it, a bare Qt window's.
+struct Pamiec_podgladu {
+    int strony = 0;
+    double program_MB = 0, renderery_MB = 0, razem_MB = 0, program_po_MB = 0, renderery_po_MB = 0;
+    double goly_MB = 0;
+};
+Pamiec_podgladu Zmierz_pamiec(int razy) {
+    Pamiec_podgladu p;
+    {
+        std::istringstream w(Uruchom(QUORZEL_BENCH_DIR "/goly_qt", {"--okno", "--pamiec"}).toStdString());
+        std::string gotowe;
+        long kB = 0;
+        if (!(w >> gotowe >> kB)) throw std::runtime_error("goly_qt printed no memory");
+        p.goly_MB = static_cast<double>(kB) / 1024;
+    }
+    std::istringstream w(Uruchom(QUORZEL_BENCH_DIR "/podglad_w_oknie",
+                                 {QString::fromStdString(Folder().string()), "--pamiec", QString::number(razy)})
+                             .toStdString());
+    long kB[5] = {};
+    if (!(w >> p.strony >> kB[0] >> kB[1] >> kB[2] >> kB[3] >> kB[4]))
+        throw std::runtime_error("podglad_w_oknie printed no memory");
+    p.program_MB = static_cast<double>(kB[0]) / 1024;
+    p.renderery_MB = static_cast<double>(kB[1]) / 1024;
+    p.razem_MB = static_cast<double>(kB[2]) / 1024;
+    p.program_po_MB = static_cast<double>(kB[3]) / 1024;
+    p.renderery_po_MB = static_cast<double>(kB[4]) / 1024;
+    return p;
+}
+
 void BM_Dlugi_raport(benchmark::State& st) {
     const core::Model m = Oblicz_ipe300();
     const int razy_300 = Kopie_na_strony(m, 300);
@@ -366,7 +361,9 @@ void BM_Dlugi_raport(benchmark::State& st) {
         dalsze += (o300.wszystkie_ms - o1.wszystkie_ms) / (o300.strony - o1.strony);
         strony = o300.strony;
     }
-    const Otwarcie o1000 = Otworz(m, Kopie_na_strony(m, 1000));
+    const int razy_1000 = Kopie_na_strony(m, 1000);
+    const Otwarcie o1000 = Otworz(m, razy_1000);
+    const Pamiec_podgladu pm = Zmierz_pamiec(razy_1000);
     const double n = static_cast<double>(st.iterations());
     st.counters["pages"] = strony;
     st.counters["page1_of_1_ms"] = jedna / n;
@@ -376,9 +373,17 @@ void BM_Dlugi_raport(benchmark::State& st) {
     st.counters["ms_per_further_page"] = dalsze / n;
     st.counters["further_goal_ms"] = 3;
     st.counters["pages_1000"] = o1000.strony;
-    st.counters["memory_1000_MB"] = o1000.pamiec_MB;
-    st.counters["uss_1000_MB"] = o1000.uss_MB;
+    st.counters["memory_1000_MB"] = o1000.pamiec_MB;  // this process's RSS growth, for the record
+    st.counters["uss_pages"] = pm.strony;
+    st.counters["uss_copies"] = razy_1000;  // podglad_w_oknie <folder> --pamiec <copies> runs it alone
+    st.counters["uss_1000_MB"] = pm.razem_MB;
     st.counters["uss_goal_MB"] = 200;
+    st.counters["uss_program_MB"] = pm.program_MB;
+    st.counters["uss_renderer_MB"] = pm.renderery_MB;
+    st.counters["uss_after_program_MB"] = pm.program_po_MB;
+    st.counters["uss_after_renderer_MB"] = pm.renderery_po_MB;
+    st.counters["uss_bare_qt_MB"] = pm.goly_MB;
+    st.counters["uss_ratio_to_bare_qt"] = pm.razem_MB / pm.goly_MB;
 }
 BENCHMARK(BM_Dlugi_raport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -519,6 +524,15 @@ Zapis_z_okna Zapisz_z_okna(const core::Model& wzor, int razy) {
     return z;
 }
 
+// The cores this process may run on (its affinity: two under taskset -c
+// 0,1 on a machine of eight).
+double Rdzenie() {
+    cpu_set_t c;
+    CPU_ZERO(&c);
+    if (::sched_getaffinity(0, sizeof c, &c) != 0) return static_cast<double>(std::thread::hardware_concurrency());
+    return static_cast<double>(CPU_COUNT(&c));
+}
+
 void BM_Zapis_z_okna(benchmark::State& st) {
     const core::Model m = Oblicz_ipe300();
     const int razy_300 = Kopie_na_strony(m, 300), razy_1000 = Kopie_na_strony(m, 1000);
@@ -535,7 +549,7 @@ void BM_Zapis_z_okna(benchmark::State& st) {
         strony_300 = a.strony, strony_1000 = b.strony;
     }
     const double n = static_cast<double>(st.iterations());
-    st.counters["cores"] = static_cast<double>(std::thread::hardware_concurrency());
+    st.counters["cores"] = Rdzenie();
     st.counters["pages_300"] = strony_300;
     st.counters["save_300_s"] = s300 / n;
     st.counters["save_300_goal_s"] = 2;

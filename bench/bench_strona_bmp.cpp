@@ -3,7 +3,9 @@
 // the plain coder that turns every pixel to grey and codes the row a byte
 // at a time and the plain reader that clears the picture and writes each
 // code as it comes, side by side on the pages of real reports (ratio and
-// read_ratio; lower is better).
+// read_ratio; lower is better); and the page as the results window keeps
+// it (packed once more) read against the coded page read (kept_read_ratio:
+// the wait of a page coming into view).
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "app/report/strona_podgladu.h"
+#include "app/report/vq_wyniki.h"
 #include "bmp8_wzorzec.h"
 #include "core/bmp8.h"
 #include "obrazy.h"
@@ -37,9 +40,9 @@ void BM_Strona_bmp(benchmark::State& st) {
     std::vector<QImage> strony;
     for (int i = 0; i < 3; ++i)
         for (QImage& s : Strony_raportu(i)) strony.push_back(std::move(s));
-    double zwykly = 0, nasz = 0, zwykly_odczyt = 0, odczyt = 0, okno = 0;
+    double zwykly = 0, nasz = 0, zwykly_odczyt = 0, odczyt = 0, okno = 0, pakowanie = 0, z_paczki = 0;
     std::vector<std::uint8_t> piksele;
-    std::size_t bajty = 0;
+    std::size_t bajty = 0, spakowane = 0;
     for (auto _ : st) {
         for (const QImage& s : strony) {
             auto t0 = Zegar::now();
@@ -74,6 +77,16 @@ void BM_Strona_bmp(benchmark::State& st) {
             okno += ms_od(t0);
             if (z.size() != s.size()) throw std::runtime_error("the page does not read back");
             bajty += b.size();
+            // As the window keeps it, and reads it when it comes into view.
+            t0 = Zegar::now();
+            const QByteArray kod =
+                Strony_podgladu::spakuj(QByteArray::fromRawData(b.data(), static_cast<qsizetype>(b.size())));
+            pakowanie += ms_od(t0);
+            t0 = Zegar::now();
+            const QImage zk = Strona_podgladu(Strony_podgladu::rozpakuj(kod));
+            z_paczki += ms_od(t0);
+            if (zk != z) throw std::runtime_error("the packed page reads back otherwise");
+            spakowane += static_cast<std::size_t>(kod.size());
         }
     }
     const double n = static_cast<double>(st.iterations() * strony.size());
@@ -86,6 +99,10 @@ void BM_Strona_bmp(benchmark::State& st) {
     st.counters["read_ratio"] = odczyt / zwykly_odczyt;
     st.counters["window_read_ms_per_page"] = okno / n;
     st.counters["kB_per_page"] = static_cast<double>(bajty) / n / 1024;
+    st.counters["pack_ms_per_page"] = pakowanie / n;
+    st.counters["kept_kB_per_page"] = static_cast<double>(spakowane) / n / 1024;
+    st.counters["kept_read_ms_per_page"] = z_paczki / n;
+    st.counters["kept_read_ratio"] = z_paczki / okno;
 }
 BENCHMARK(BM_Strona_bmp)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,9 @@
 //     goly_qt --okno    a bare main window with one tab control, shown;
 //                       says "gotowe" and ends as soon as its event loop
 //                       is idle
+//     goly_qt --okno --pamiec  the same, saying "gotowe <kB>": its private
+//                       memory (USS) then, the floor of a Qt program's
+//                       memory
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pamiec_procesu.h"
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--okno") == 0) {
         QApplication app(argc, argv);
@@ -26,8 +31,10 @@ int main(int argc, char** argv) {
         okno.setCentralWidget(zakladki);
         okno.show();
         // "gotowe" on standard output once the event loop is idle, then end.
-        QTimer::singleShot(0, &app, [] {
-            std::fputs("gotowe\n", stdout);
+        const bool pamiec = argc > 2 && std::strcmp(argv[2], "--pamiec") == 0;
+        QTimer::singleShot(0, &app, [pamiec] {
+            if (pamiec) std::printf("gotowe %ld\n", pamiec::Uss_kB(::getpid()));
+            else std::fputs("gotowe\n", stdout);
             std::fflush(stdout);
             QCoreApplication::quit();
         });

@@ -13,9 +13,21 @@
 //         the floor: a bare program that, with the report's faces set up,
 //         reads the report pair of <folder>, lays it out, rasters page 1
 //         and shows it in a dialog, at the same moments.
+//     podglad_w_oknie <folder> --pamiec K
+//         the program's main window as with --program, its compute making
+//         a report whose section-check block stands K times; the private
+//         memory (USS) of this process and of its children (the
+//         renderers) sampled every 20 ms from the click until the preview
+//         holds every page, and once more half a second later. Prints
+//         "<pages> <program kB> <renderers kB> <together kB> <program kB
+//         at rest> <renderers kB at rest> <pages kB>": the heights, the
+//         height of the sum at one moment, the memory with the preview
+//         done, and what the preview's pages hold of it.
 // Each time runs until page 1 is painted. Prints "<first ms> <mean of the
 // later ms>" on standard output and ends; exit code 1 on a failure (an
 // unexpected message box or window, or no page within 30 s).
+#include <malloc.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -25,19 +37,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/core/controls.h"
 #include "app/qt_port.h"
 #include "app/report/vq_wyniki.h"
 #include "app/vqconfig.h"
 #include "core/model.h"
+#include "pamiec_procesu.h"
 #include "report/raport.h"
 #include "report_format/czytnik.h"
 #include "rysowanie.h"
@@ -162,6 +181,118 @@ int program(const fs::path& folder, int kolejne, int przerwa_ms = PRZERWA_MS) {
     return app.exec();
 }
 
+// QUORZEL_SMAPS=<prefix> set: the maps of this process and of each child
+// into <prefix><pid>.<kiedy>.smaps.
+void Zrzuc_mapy(const char* kiedy) {
+    const char* z = std::getenv("QUORZEL_SMAPS");
+    if (!z) return;
+    if (std::FILE* f = std::fopen((z + std::to_string(::getpid()) + "." + kiedy + ".malloc").c_str(), "w")) {
+        ::malloc_info(0, f);
+        std::fclose(f);
+    }
+    std::vector<long> pidy = pamiec::Dzieci(::getpid());
+    pidy.push_back(::getpid());
+    for (long pid : pidy) {
+        std::ifstream a("/proc/" + std::to_string(pid) + "/smaps");
+        std::ofstream(z + std::to_string(pid) + "." + kiedy + ".smaps") << a.rdbuf();
+    }
+}
+
+// The heights of the private memory of this process and of its children,
+// sampled on a thread of its own (the window's thread may be waiting).
+class Probki_pamieci {
+public:
+    Probki_pamieci()
+        : watek_([this] {
+              while (!dosc_) {
+                  probka();
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~Probki_pamieci() { zatrzymaj(); }
+    void zatrzymaj() {
+        dosc_ = true;
+        if (watek_.joinable()) watek_.join();
+    }
+    // One sample now: this process, its children.
+    std::pair<long, long> probka() {
+        const long ja = pamiec::Uss_kB(::getpid()), dzieci = pamiec::Uss_dzieci_kB(::getpid());
+        std::lock_guard<std::mutex> b(m_);
+        program = std::max(program, ja);
+        renderery = std::max(renderery, dzieci);
+        if (ja + dzieci > razem) {
+            razem = ja + dzieci;
+            Zrzuc_mapy("szczyt");
+        }
+        return {ja, dzieci};
+    }
+    std::mutex m_;
+    long program = 0, renderery = 0, razem = 0;
+
+private:
+    std::atomic<bool> dosc_{false};
+    std::thread watek_;
+};
+
+int pamiec_podgladu(const fs::path& folder, int razy) {
+    int argc = 1;
+    char nazwa[] = "podglad_w_oknie";
+    char* argv[] = {nazwa, nullptr};
+    QApplication app(argc, argv);
+    app::Przygotuj_program(app, folder);
+    QTimer::singleShot(180000, [] { nie_udalo_sie("no whole preview within the time"); });
+    // The section-check block stands `razy` times.
+    const report::Bloki_raportu wlasciwe = report::Bloki_raportu::wlasciwe();
+    Vq_Wyniki::bloki.nosnosc_przekroju = [wlasciwe, razy](report::Kontekst& k, core::int16 kod, core::int16 lok) {
+        for (int i = 0; i < razy; ++i) wlasciwe.nosnosc_przekroju(k, kod, lok);
+    };
+    core::Model model;
+    app::QtPort port;
+    VqConfig okno(model, port);
+    port.ustaw_rodzica(&okno);
+    okno.Trzymaj_renderer_w_gotowosci(true);
+    okno.Form_Load();
+    okno.show();
+    std::optional<Probki_pamieci> probki;
+    int strony = 0;
+    std::size_t bajty_stron = 0;
+    std::pair<long, long> spoczynek;
+    // Once the preview holds every page: half a second more, a last
+    // sample, and back to the main window.
+    QTimer patrz;
+    QObject::connect(&patrz, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<Vq_Wyniki*>(QApplication::activeModalWidget());
+        if (!w || w->podglad_w_toku()) return;
+        auto* p = w->findChild<Strony_podgladu*>("Picture2");
+        if (!p || p->liczba() == 0) return;
+        patrz.stop();
+        strony = p->liczba();
+        bajty_stron = p->bajty();
+        QTimer::singleShot(500, w, [&, w] {
+            spoczynek = probki->probka();
+            probki->zatrzymaj();
+            Zrzuc_mapy("spoczynek");
+            w->tlbWyniki_ButtonClick("Powrot");
+        });
+    });
+    Pierwsze_malowanie pm(&okno, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* przycisk = okno.findChild<QAbstractButton*>(model.jezyk == 1 ? "cmdOK(1)" : "cmdOK(0)");
+            if (!przycisk) nie_udalo_sie("no compute button");
+            probki.emplace();
+            patrz.start(10);
+            przycisk->click();  // runs the compute and the results window to its end
+            if (strony == 0) nie_udalo_sie("the compute showed no whole preview");
+            std::printf("%d %ld %ld %ld %ld %ld %zu\n", strony, probki->program, probki->renderery, probki->razem,
+                        spoczynek.first, spoczynek.second, bajty_stron / 1024);
+            std::fflush(stdout);
+            okno.close();
+            QCoreApplication::quit();
+        });
+    });
+    return app.exec();
+}
+
 int goly(const fs::path& folder, int kolejne) {
     int argc = 1;
     char nazwa[] = "podglad_w_oknie";
@@ -216,12 +347,13 @@ int goly(const fs::path& folder, int kolejne) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: podglad_w_oknie <folder> --program|--od-razu|--goly [N]\n", stderr);
+        std::fputs("usage: podglad_w_oknie <folder> --program|--od-razu|--goly|--pamiec [N]\n", stderr);
         return 2;
     }
     const int kolejne = argc > 3 ? std::max(0, std::atoi(argv[3])) : 3;
     if (std::strcmp(argv[2], "--program") == 0) return program(argv[1], kolejne);
     if (std::strcmp(argv[2], "--od-razu") == 0) return program(argv[1], kolejne, 0);
     if (std::strcmp(argv[2], "--goly") == 0) return goly(argv[1], kolejne);
+    if (std::strcmp(argv[2], "--pamiec") == 0) return pamiec_podgladu(argv[1], std::max(1, kolejne));
     return 2;
 }

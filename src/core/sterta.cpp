@@ -36,16 +36,35 @@ void w_miejscu(void* blok, std::size_t bajty, const std::atomic<bool>& dosc) {
     }
 }
 
+constexpr int PROG_ZWROTU = 32 << 20;
+std::atomic<bool> zatrzymuje{false};
+
 }  // namespace
 
 void Zatrzymuj_duze_bloki() {
 #if defined(__GLIBC__)
     static const bool raz = [] {
         ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
-        ::mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        ::mallopt(M_TRIM_THRESHOLD, PROG_ZWROTU);
+        zatrzymuje = true;
         return true;
     }();
     (void)raz;
+#endif
+}
+
+void Oddaj_wolna_pamiec() {
+#if defined(__GLIBC__)
+    // The free blocks of every heap go back; the free top of the calling
+    // thread's heap, when it is a thread's own, goes back only at a free
+    // there past the threshold: one is made with the threshold low.
+    ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    if (void* p = std::malloc(256 << 10)) {
+        static_cast<volatile char*>(p)[0] = 0;
+        std::free(p);
+    }
+    ::malloc_trim(0);
+    if (zatrzymuje) ::mallopt(M_TRIM_THRESHOLD, PROG_ZWROTU);
 #endif
 }
 

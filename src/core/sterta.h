@@ -19,6 +19,12 @@ namespace core {
 // gives memory back to the system only past 32 MB free at its top.
 void Zatrzymuj_duze_bloki();
 
+// The free memory of every heap of the process, and the free top of the
+// calling thread's own, given back to the system: after a long job whose
+// amount of memory will not soon be wanted again (the large blocks kept
+// above would hold it for good).
+void Oddaj_wolna_pamiec();
+
 // `bajty` of the calling thread's heap put in place, on a thread of its
 // own meanwhile; once given back (`oddaj`, or at the end of the object),
 // the next large blocks this thread asks for are taken from it. Large

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "report_format/komunikaty.h"
 
@@ -201,13 +205,141 @@ constexpr double BRAK = -1e300;
 
 }  // namespace
 
+// The body's elements by their place in the file. Those of a page given
+// out are packed together (a quarter of their size or less: their style
+// one of the few the report uses, no room for what a text does not
+// have), since only the check at the end may want them again; the
+// others are kept as they are, in runs of a thousand that go once all of
+// theirs are packed. A report of a thousand pages so holds some 10 MB of
+// its elements in place of 35.
+class Elementy_tresci {
+public:
+    std::size_t size() const { return n_; }
+    void dodaj(std::vector<Element>&& nowe) {
+        for (Element& e : nowe) {
+            if (kawalki_.empty() || kawalki_.back().size() == KAWALEK) {
+                kawalki_.emplace_back();
+                kawalki_.back().reserve(KAWALEK);
+                zywe_.push_back(0);
+            }
+            kawalki_.back().push_back(std::move(e));
+            ++zywe_.back();
+            paczka_.push_back(BEZ_PACZKI);
+            ++n_;
+        }
+    }
+    // An element not packed, as read.
+    const Element& zywy(std::size_t i) const { return kawalki_[i / KAWALEK][i % KAWALEK]; }
+    // Any element, as read.
+    Element wez(std::size_t i) const {
+        if (paczka_[i] == BEZ_PACZKI) return zywy(i);
+        if (rozpakowana_nr_ != paczka_[i]) rozpakuj(paczka_[i]);
+        auto it = std::lower_bound(rozpakowana_.begin(), rozpakowana_.end(), i,
+                                   [](const std::pair<std::size_t, Element>& a, std::size_t j) { return a.first < j; });
+        return it->second;
+    }
+    // The elements `ktore` (in file order, none packed yet) packed together.
+    void spakuj(const std::vector<std::size_t>& ktore) {
+        const auto nr = static_cast<std::uint32_t>(paczki_.size());
+        std::string p;
+        p.reserve(ktore.size() * 48);
+        for (std::size_t i : ktore) {
+            Element& e = kawalki_[i / KAWALEK][i % KAWALEK];
+            dopisz(p, static_cast<std::uint64_t>(i));
+            dopisz(p, static_cast<std::uint8_t>(e.rodzaj));
+            dopisz(p, static_cast<std::uint8_t>(e.naglowek));
+            dopisz(p, e.x);
+            dopisz(p, e.y);
+            if (e.rodzaj != Element::Rodzaj::Tekst) {
+                dopisz(p, e.x2);
+                dopisz(p, e.y2);
+            }
+            dopisz(p, e.szerokosc);
+            dopisz(p, static_cast<std::int32_t>(e.wiersz));
+            dopisz(p, nr_stylu(e.styl));
+            dopisz(p, static_cast<std::uint32_t>(e.tresc.size()));
+            p += e.tresc;
+            std::string().swap(e.tresc);
+            paczka_[i] = nr;
+            const std::size_t k = i / KAWALEK;
+            if (--zywe_[k] == 0 && kawalki_[k].size() == KAWALEK) std::vector<Element>().swap(kawalki_[k]);
+        }
+        p.shrink_to_fit();
+        paczki_.push_back(std::move(p));
+    }
+
+private:
+    static constexpr std::size_t KAWALEK = 1024;
+    static constexpr std::uint32_t BEZ_PACZKI = 0xffffffffu;
+    template <class T>
+    static void dopisz(std::string& p, const T& v) {
+        p.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    template <class T>
+    static T wczytaj(const std::string& p, std::size_t& at) {
+        T v;
+        std::memcpy(&v, p.data() + at, sizeof v);
+        at += sizeof v;
+        return v;
+    }
+    static bool ten_sam(const Styl& a, const Styl& b) {
+        return a.a == b.a && a.cw == b.cw && a.ch == b.ch && a.sx == b.sx && a.kat == b.kat && a.kursywa == b.kursywa &&
+               a.podkreslenie == b.podkreslenie && a.przekreslenie == b.przekreslenie && a.waga == b.waga &&
+               a.kroj == b.kroj;
+    }
+    std::uint32_t nr_stylu(const Styl& s) {
+        if (ostatni_styl_ < style_.size() && ten_sam(style_[ostatni_styl_], s)) return ostatni_styl_;
+        for (std::uint32_t k = 0; k < style_.size(); ++k)
+            if (ten_sam(style_[k], s)) return ostatni_styl_ = k;
+        style_.push_back(s);
+        return ostatni_styl_ = static_cast<std::uint32_t>(style_.size() - 1);
+    }
+    void rozpakuj(std::uint32_t nr) const {
+        rozpakowana_.clear();
+        const std::string& p = paczki_[nr];
+        for (std::size_t at = 0; at < p.size();) {
+            const auto i = static_cast<std::size_t>(wczytaj<std::uint64_t>(p, at));
+            Element e;
+            e.rodzaj = static_cast<Element::Rodzaj>(wczytaj<std::uint8_t>(p, at));
+            e.naglowek = wczytaj<std::uint8_t>(p, at) != 0;
+            e.x = wczytaj<double>(p, at);
+            e.y = wczytaj<double>(p, at);
+            if (e.rodzaj != Element::Rodzaj::Tekst) {
+                e.x2 = wczytaj<double>(p, at);
+                e.y2 = wczytaj<double>(p, at);
+            }
+            e.szerokosc = wczytaj<double>(p, at);
+            e.wiersz = wczytaj<std::int32_t>(p, at);
+            e.styl = style_[wczytaj<std::uint32_t>(p, at)];
+            const auto n = wczytaj<std::uint32_t>(p, at);
+            e.tresc.assign(p, at, n);
+            at += n;
+            rozpakowana_.emplace_back(i, std::move(e));
+        }
+        rozpakowana_nr_ = nr;
+    }
+
+    std::vector<std::vector<Element>> kawalki_;  // elements [k * KAWALEK, (k + 1) * KAWALEK)
+    std::vector<std::uint32_t> zywe_;            // of each run, those not packed
+    std::vector<std::uint32_t> paczka_;          // of each element, the pack that holds it
+    std::vector<std::string> paczki_;
+    std::vector<Styl> style_;
+    std::uint32_t ostatni_styl_ = 0;
+    std::size_t n_ = 0;
+    // The pack last unpacked, its elements in file order.
+    mutable std::vector<std::pair<std::size_t, Element>> rozpakowana_;
+    mutable std::uint32_t rozpakowana_nr_ = BEZ_PACZKI;
+};
+
 // The body's elements as they are read, with what paging needs of each.
 struct Tresc_ukladu {
-    std::vector<Element> elementy;
+    Elementy_tresci elementy;
     std::vector<Zakres> zakresy;
     std::vector<double> trzymaj;  // the keep-together region a command 15 gave, BRAK none
-    std::vector<char> widoczny;   // a text of blanks takes no part in paging
-    double czeka = BRAK;          // mm a hint keeps together, waiting for the next visible element
+    // 0 a text of blanks, which takes no part in paging; 1 any other
+    // element; 2 a text.
+    std::vector<char> widoczny;
+    double czeka = BRAK;  // mm a hint keeps together, waiting for the next visible element
 
     // What paging needs of the elements from `od` on; `wskazowki` are the
     // hints among them (the index of the element after each, its mm). A
@@ -219,8 +351,9 @@ struct Tresc_ukladu {
         std::size_t h = 0;
         for (std::size_t i = od; i < elementy.size(); ++i) {
             for (; h < wskazowki.size() && wskazowki[h].first <= i; ++h) czeka = std::max(czeka, wskazowki[h].second);
-            zakresy[i] = zakres(elementy[i], m);
-            widoczny[i] = !(elementy[i].rodzaj == Element::Rodzaj::Tekst && pusty_tekst(elementy[i].tresc));
+            const Element& e = elementy.zywy(i);
+            zakresy[i] = zakres(e, m);
+            widoczny[i] = e.rodzaj != Element::Rodzaj::Tekst ? 1 : pusty_tekst(e.tresc) ? 0 : 2;
             if (widoczny[i] && czeka != BRAK) {
                 trzymaj[i] = zakresy[i].gora + czeka;
                 czeka = BRAK;
@@ -255,7 +388,7 @@ std::vector<Pas> pasy_z(const Tresc_ukladu& t, const std::vector<std::size_t>& k
         if (pasy.empty() || z.gora >= pasy.back().dol) pasy.push_back({z.gora, z.dol});
         Pas& b = pasy.back();
         b.dol = std::max(b.dol, z.dol);
-        (t.elementy[i].rodzaj == Element::Rodzaj::Tekst ? b.teksty : b.inne)++;
+        (t.widoczny[i] == 2 ? b.teksty : b.inne)++;
         b.trzymaj_do = std::max(b.trzymaj_do, t.trzymaj[i]);
     }
     return pasy;
@@ -327,7 +460,7 @@ Podzial podziel(const Tresc_ukladu& t, std::size_t w_naglowku, double H, int jez
             std::upper_bound(p.podzialy.begin(), p.podzialy.end(), t.zakresy[i].gora) - p.podzialy.begin();
         p.strona_elementu[i] = k;
         if (++na_stronie[k] > MAKS_ELEMENTOW_STRONY) {
-            p.blad = za_duzo_elementow(jezyk, k, t.elementy[i].wiersz);
+            p.blad = za_duzo_elementow(jezyk, k, t.elementy.wez(i).wiersz);
             return p;
         }
     }
@@ -343,7 +476,7 @@ Strona zloz_strone(const Tresc_ukladu& t, const std::vector<Element>& naglowek, 
     s.elementy = naglowek;
     const double przesun = k == 0 ? 0 : podzialy[k - 1] - GORA_TRESCI;
     for (std::size_t i : ktore) {
-        Element e = t.elementy[i];
+        Element e = t.elementy.wez(i);
         e.y -= przesun;
         if (e.rodzaj == Element::Rodzaj::Odcinek) e.y2 -= przesun;
         s.elementy.push_back(std::move(e));
@@ -389,10 +522,12 @@ Wynik_ukladu Rozloz(const std::vector<Polecenie>& naglowek, const std::vector<Po
     {
         std::vector<std::pair<std::size_t, double>> wskazowki;  // element index, mm to keep together
         Interpreter in(H, miernik);
+        std::vector<Element> elementy;
         std::size_t k = koniec_naglowka(raport);
         if (k == raport.size()) k = 0;  // no header: every record is body
-        else in.czytaj(raport, 0, k, false, false, t.elementy, nullptr);
-        in.czytaj(raport, k, raport.size(), false, true, t.elementy, &wskazowki);
+        else in.czytaj(raport, 0, k, false, false, elementy, nullptr);
+        in.czytaj(raport, k, raport.size(), false, true, elementy, &wskazowki);
+        t.elementy.dodaj(std::move(elementy));
         t.uzupelnij(0, wskazowki, miernik);
     }
 
@@ -450,7 +585,10 @@ bool Rozkladacz::dodaj(std::vector<Polecenie>& polecenia) {
 void Rozkladacz::czytaj_tresc(const std::vector<Polecenie>& polecenia) {
     std::vector<std::pair<std::size_t, double>> wskazowki;
     const std::size_t od = t_->elementy.size();
-    in_->czytaj(polecenia, 0, polecenia.size(), false, true, t_->elementy, &wskazowki);
+    std::vector<Element> nowe;
+    in_->czytaj(polecenia, 0, polecenia.size(), false, true, nowe, &wskazowki);
+    for (auto& w : wskazowki) w.first += od;
+    t_->elementy.dodaj(std::move(nowe));
     t_->uzupelnij(od, wskazowki, miernik_);
     for (std::size_t i = od; i < t_->elementy.size(); ++i) {
         czekajace_.push_back(i);
@@ -478,11 +616,13 @@ bool Rozkladacz::wydaj(bool koniec) {
         for (std::size_t i : czekajace_) (ostatnia || t_->zakresy[i].gora < nowe[j] ? na_stronie : dalej).push_back(i);
         if (naglowek_.size() + na_stronie.size() > MAKS_ELEMENTOW_STRONY) {
             blad_ = za_duzo_elementow(p_.jezyk, wydane_.size(),
-                                      t_->elementy[na_stronie[MAKS_ELEMENTOW_STRONY - naglowek_.size()]].wiersz);
+                                      t_->elementy.zywy(na_stronie[MAKS_ELEMENTOW_STRONY - naglowek_.size()]).wiersz);
             return false;
         }
         czekajace_ = std::move(dalej);
         if (!daj(wydane_.size(), na_stronie, podzialy_)) return false;
+        // Out: only the check at the end may want them again.
+        t_->elementy.spakuj(na_stronie);
         wydane_.push_back(std::move(na_stronie));
         if (!ostatnia) podzialy_.push_back(nowe[j]);
     }

@@ -42,6 +42,8 @@ public:
 // "c" chi, "F" Phi ...): the text with the real Greek letters.
 std::string Na_grecki(std::string_view klucze);
 
+// (A field added here is packed with the others too: Elementy_tresci in
+// uklad.cpp.)
 struct Element {
     enum class Rodzaj { Tekst, Odcinek, Obraz, Ramka };
     Rodzaj rodzaj = Rodzaj::Tekst;

@@ -343,11 +343,17 @@ void jak_calosc(const Strumien& s, const Uklad& u, const std::string& co) {
         const auto& a = s.strony[k].elementy;
         const auto& b = u.strony[k].elementy;
         ASSERT_EQ(a.size(), b.size()) << co << ", page " << k + 1;
+        // Every field alike (a page given out again is made of elements
+        // kept packed meanwhile).
         for (std::size_t i = 0; i < a.size(); ++i) {
-            EXPECT_EQ(a[i].wiersz, b[i].wiersz) << co << ", page " << k + 1;
-            EXPECT_EQ(a[i].y, b[i].y) << co << ", page " << k + 1;
-            EXPECT_EQ(a[i].x, b[i].x) << co << ", page " << k + 1;
-            EXPECT_EQ(a[i].tresc, b[i].tresc) << co << ", page " << k + 1;
+            const Element &e = a[i], &f = b[i];
+            const Styl &s1 = e.styl, &s2 = f.styl;
+            EXPECT_TRUE(e.rodzaj == f.rodzaj && e.x == f.x && e.y == f.y && e.x2 == f.x2 && e.y2 == f.y2 &&
+                        e.tresc == f.tresc && e.szerokosc == f.szerokosc && e.naglowek == f.naglowek &&
+                        e.wiersz == f.wiersz && s1.a == s2.a && s1.cw == s2.cw && s1.ch == s2.ch && s1.sx == s2.sx &&
+                        s1.kat == s2.kat && s1.kursywa == s2.kursywa && s1.podkreslenie == s2.podkreslenie &&
+                        s1.przekreslenie == s2.przekreslenie && s1.waga == s2.waga && s1.kroj == s2.kroj)
+                << co << ", page " << k + 1 << ", element " << i << " (line " << f.wiersz << ")";
         }
     }
 }
@@ -404,7 +410,8 @@ TEST(Rozkladacz, TeSameStronyCoCalosc) {
 // that page is given out again as the whole layout has it, with every page
 // after it.
 TEST(Rozkladacz, PowrotNaWydanaStrone) {
-    const std::string raport = NAGLOWEK + linie(300, 31, 4) + "3,100.,40.,1,1.5,3.2\r\nPozno\r\n";
+    const std::string raport = NAGLOWEK + linie(300, 31, 4) + "3,100.,40.,1,1.5,3.2,1.,0.,1,0,0,700,5\r\nPozno\r\n" +
+                               "1,20.,45.,0\r\n1,90.,47.,1\r\n";
     Miernik_staly m;
     const Wynik_ukladu u = Rozloz(czytaj(NAGLOWEK), czytaj(raport), Parametry{}, m);
     ASSERT_TRUE(u.ok());

@@ -264,6 +264,56 @@ TEST(Vq_Wyniki, StronaPodgladuZBitmapy) {
     EXPECT_TRUE(Strona_podgladu(QByteArray(b.data(), static_cast<qsizetype>(b.size()) - 6)).isNull());
 }
 
+// The pages of a long report are kept packed and drawn when they come into
+// view: page 1, a middle page and the last, the view scrolled to each,
+// show exactly as the renderer drew them from the whole file.
+TEST(Vq_Wyniki, DlugiRaportStronyJakOdRenderera) {
+    Folder_programu f("wyniki_dlugi_strony");
+    core::Model m = model_z_naglowkiem();
+    testing_support::ScriptedPort port;
+    const auto poprzednie = Vq_Wyniki::bloki;
+    // 1500 numbered lines 5 mm apart: about 33 pages, no two alike.
+    Vq_Wyniki::bloki.statecznosc = [](report::Kontekst& k) {
+        for (int i = 0; i < 1500; ++i) {
+            k.Pozycja_y += 5;
+            k.plik.tekst({"3,3.,", report_format::Liczba(k.Pozycja_y, "###0.0")},
+                         "Wiersz " + std::to_string(i) + " – przekrój sprawdzony, wytężenie poniżej jedności");
+        }
+    };
+    {
+        Vq_Wyniki w(m, port);
+        w.show();
+        const int stron = w.liczba_stron();
+        ASSERT_GE(stron, 30);
+        ASSERT_TRUE(report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::PODGLAD, f.d / report::PLIK_RAPORTU,
+                                                  f.d / report::PLIK_NAGLOWKA, m.jezyk)
+                        .ok);
+        ASSERT_TRUE(report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m.jezyk).ok);
+        auto* strony = dziecko<Strony_podgladu>(&w, "Picture2");
+        auto* suwak = dziecko<QScrollBar>(&w, "VScroll1");
+        const int mg = Strony_podgladu::MARGINES;
+        for (int k : {1, stron / 2, stron}) {
+            SCOPED_TRACE("page " + std::to_string(k));
+            const auto b = core::czytaj_bajty(f.d / report_format::Nazwa_podgladu(k));
+            ASSERT_TRUE(b);
+            const QImage wzor = Strona_podgladu(QByteArray(b->data(), static_cast<qsizetype>(b->size())));
+            ASSERT_EQ(wzor.size(), QSize(794, 1123));
+            const int gora = mg + (k - 1) * (wzor.height() + mg);
+            suwak->setValue(gora);
+            EXPECT_EQ(w.strona_w_widoku(), k);
+            const QImage widok =
+                strony->grab(QRect(QPoint(mg, gora), wzor.size())).toImage().convertToFormat(QImage::Format_Grayscale8);
+            EXPECT_TRUE(widok == wzor);
+        }
+        // Kept packed, under half the renderer's coded pages, beside the
+        // pictures of the three pages drawn.
+        std::size_t kodowane = 0;
+        for (int k = 1; k <= stron; ++k) kodowane += fs::file_size(f.d / report_format::Nazwa_podgladu(k));
+        EXPECT_LT(strony->bajty(), kodowane / 2 + 3u * 794u * 1123u);
+    }
+    Vq_Wyniki::bloki = poprzednie;
+}
+
 // Hundreds of pages are shown one under another, each drawn as it comes
 // into view: far more than one picture of them all could hold.
 TEST(Vq_Wyniki, SetkiStronPodgladu) {

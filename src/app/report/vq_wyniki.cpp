@@ -71,6 +71,11 @@ report::Bloki_raportu Vq_Wyniki::bloki = report::Bloki_raportu::wlasciwe();
 namespace {
 
 constexpr int MARGINES = Strony_podgladu::MARGINES;
+// Past this many pages the memory of a preview is given back to the system
+// once it is done with (core::Oddaj_wolna_pamiec): that of a short one
+// stays in the heap for the next.
+constexpr int DLUGI_PODGLAD = 100;
+constexpr std::size_t DLUGI_SKLAD = 512 << 10;  // bytes of report text: some 80 pages
 
 struct Przycisk {
     const char* klucz;
@@ -135,10 +140,22 @@ void Strony_podgladu::dodaj(Strona s) {
     update(nowa.adjusted(-1, -1, 4, 4));
 }
 
+QByteArray Strony_podgladu::spakuj(const QByteArray& strona) {
+    // Deflate finds the runs of the coded rows again and again (the same
+    // letters, the same rules): at its fastest a page of text packs to a
+    // third or a quarter in a millisecond or so, and unpacks in less.
+    constexpr int POZIOM = 1;
+    QByteArray kod = qCompress(strona, POZIOM);
+    kod.squeeze();  // the packer's buffer is as large as the page
+    return kod;
+}
+
+QByteArray Strony_podgladu::rozpakuj(const QByteArray& kod) { return kod.isEmpty() ? QByteArray() : qUncompress(kod); }
+
 bool Strony_podgladu::dodaj(QByteArray strona) {
     const auto h = core::Naglowek_bmp8_z(std::string_view(strona.constData(), static_cast<std::size_t>(strona.size())));
     if (!h) return false;
-    dodaj(Strona{std::move(strona), QSize(h->szer, h->wys)});
+    dodaj(Strona{spakuj(strona), QSize(h->szer, h->wys)});
     return true;
 }
 
@@ -149,14 +166,14 @@ void Strony_podgladu::dodaj(const QImage& strona) {
     h.wys = szara.height();
     h.paleta = core::Paleta_szarosci();
     const std::string b = core::Zapisz_bmp_rle8(h, [&](int y) { return szara.constScanLine(y); });
-    dodaj(Strona{QByteArray(b.data(), static_cast<qsizetype>(b.size())), szara.size()});
+    dodaj(Strona{spakuj(QByteArray::fromRawData(b.data(), static_cast<qsizetype>(b.size()))), szara.size()});
 }
 
 bool Strony_podgladu::zastap(int k, QByteArray strona) {
     const auto h = core::Naglowek_bmp8_z(std::string_view(strona.constData(), static_cast<std::size_t>(strona.size())));
     if (!h || k < 1 || k > liczba()) return false;
     const std::size_t i = static_cast<std::size_t>(k) - 1;
-    strony_[i].kod = std::move(strona);
+    strony_[i].kod = spakuj(strona);
     strony_[i].rozmiar = QSize(h->szer, h->wys);
     std::erase_if(obrazy_, [i](const auto& o) { return o.first == i; });
     uloz_od(i);
@@ -212,7 +229,7 @@ const QImage& Strony_podgladu::obraz(std::size_t k) {
     // A few pages fill the view: those drawn last are kept.
     constexpr std::size_t ZAPAS = 4;
     if (obrazy_.size() >= ZAPAS) obrazy_.erase(obrazy_.begin());
-    obrazy_.emplace_back(k, Strona_podgladu(strony_[k].kod));
+    obrazy_.emplace_back(k, Strona_podgladu(rozpakuj(strony_[k].kod)));
     return obrazy_.back().second;
 }
 
@@ -438,11 +455,16 @@ void Vq_Wyniki::Sklad_i_podglad() {
     Sklad* sp = s.get();
     const report::Chwila chwila = report::Chwila_teraz();
     Watek_skladu::ten().zlec([this, sp, chwila] {
-        const bool ok = report::Vq_Wyniki::Pisz_raport(m_, sp->port, z_, chwila, bloki, [sp](std::size_t n) {
+        std::size_t wyslane = 0;
+        const bool ok = report::Vq_Wyniki::Pisz_raport(m_, sp->port, z_, chwila, bloki, [sp, &wyslane](std::size_t n) {
+            wyslane = n;
             std::lock_guard<std::mutex> b(sp->m);
             sp->wyslane = n;
             sp->cv.notify_all();
         });
+        // The text of a long report, gone now, leaves this thread's heap to
+        // the system: the next composition is most often a short one.
+        if (wyslane >= DLUGI_SKLAD) core::Oddaj_wolna_pamiec();
         // The window is told first: once the end is marked it may go, and
         // this composition with it.
         const std::uint64_t numer = sp->numer;
@@ -656,6 +678,9 @@ void Vq_Wyniki::Koniec_podgladu() {
     // The renderer of the next compute starts now, while the pages are
     // read: started only with the compute, its preview would wait for it.
     if (w.ok && z_gotowego_) report::Przygotuj_renderer(dodatkowe_argumenty, m_.jezyk);
+    // What the composition and the reading of a long report took and gave
+    // back goes back to the system: the heap would keep it for good.
+    if (Picture2_->liczba() > DLUGI_PODGLAD) core::Oddaj_wolna_pamiec();
     if (!w.ok) Blad(w.powod);
     else if (Picture2_->liczba() == 0)
         Blad(m_.jezyk == 1 ? "The renderer gave back no pages." : "Program rysujący strony nie oddał żadnej strony.");
@@ -698,6 +723,10 @@ Vq_Wyniki::~Vq_Wyniki() {
     }
     Przerwij_podglad();
     Dokoncz_sklad(false);
+    // The pages of a long report go back to the system with the window.
+    const bool dlugi = Picture2_->liczba() > DLUGI_PODGLAD;
+    Picture2_->wyczysc();
+    if (dlugi) core::Oddaj_wolna_pamiec();
 }
 
 void Vq_Wyniki::Uloz() {

@@ -36,9 +36,10 @@ class Port;
 #include "strona_podgladu.h"
 
 // The pages of the preview, one under another on a grey ground. Each is
-// kept as the renderer's coded page (a tenth of its image) and drawn from
-// its image when it comes into view, so a report of a thousand pages
-// needs no picture of them all.
+// kept as the renderer's coded page packed once more (deflate: some 25 kB,
+// a third or a quarter of the coded page, a fortieth of its image) and
+// drawn from its image when it comes into view, so a report of a thousand
+// pages needs no picture of them all and holds some 25 MB.
 class Strony_podgladu : public QLabel {
     Q_OBJECT
 public:
@@ -57,15 +58,19 @@ public:
     int liczba() const { return static_cast<int>(strony_.size()); }
     // The page (from 1) that holds the height y of the view; 0 when none.
     int strona_na(int y) const;
-    // The bytes the pages hold, coded and drawn.
+    // The bytes the pages hold, packed and drawn.
     std::size_t bajty() const;
+    // The renderer's coded page as the pages keep it, and back (empty
+    // when the bytes are not so kept).
+    static QByteArray spakuj(const QByteArray& strona);
+    static QByteArray rozpakuj(const QByteArray& kod);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     struct Strona {
-        QByteArray kod;
+        QByteArray kod;  // packed (spakuj)
         QSize rozmiar;
         int gora = 0;
     };
