@@ -34,8 +34,8 @@ struct Wspolczynniki {
     // The moments referred to the plastic resistances: the pre-checks'
     // ratios, as the plastic resistance bounds that of every class.
     double my_pl = 0, mz_pl = 0;
-    double ns = 0;    // n referred to the web area Avz
-    double ns_b = 0;  // n referred to Avy (b-walls of a rectangular tube)
+    double ns = 0;    // n referred to the flat parts c t of the web (both h-walls of a tube)
+    double ns_b = 0;  // n referred to the flat parts c t of the b-walls of a rectangular tube
     double mpl = 0;   // plastic ratio of Mz, rectangular tube
 };
 
@@ -54,11 +54,24 @@ bool Policz_wspolczynniki(core::Model& m, core::Port& port, const Sily_lokalizac
         return Zatrzymaj_brak_danych(m, port, "wskaźnik plastyczny Wypl lub Wzpl");
     w.my_pl = std::fabs(s.My) / (p.Wypl * 0.001 * fy / g);
     w.mz_pl = std::fabs(s.Mz) / (p.Wzpl * 0.001 * fy / g);
-    if (!rura_okragla) w.ns = w.n * p.A / p.Avz;
+    // alpha of the plastic stress distribution: the axial force is taken by
+    // the compressed walls' flat parts c t alone (EN 1993-1-1 Table 5.2,
+    // alpha = (c/2 + N/(2 t f_y))/c), not by a shear area, which counts the
+    // root fillets and part of the flanges and so gives too small an alpha.
+    const auto& d = m.Wymiary;
+    double A_sr = 0, A_pol = 0;  // cm2
+    if (Dwuteownik(m)) {
+        A_sr = m.Smukl_srodnika * d.Wym_tw * d.Wym_tw / 100;
+    } else if (m.Kod_przekroju == "RURP") {
+        A_sr = 2 * m.Smukl_srodnika * d.Wym_tf * d.Wym_tf / 100;
+        A_pol = 2 * m.Smukl_polki * d.Wym_tf * d.Wym_tf / 100;
+    }
+    if (A_sr > 0) w.ns = w.n * p.A / A_sr;
+    else if (!rura_okragla) w.ns = w.n * p.A / p.Avz;
     if (m.Kod_przekroju == "RURP") {
         if (!dodatnia(p.Avy)) return Zatrzymaj_brak_danych(m, port, "pole ścinania Avy");
         if (!dodatnia(p.Wzpl)) return Zatrzymaj_brak_danych(m, port, "wskaźnik plastyczny Wzpl");
-        w.ns_b = w.n * p.A / p.Avy;
+        w.ns_b = w.n * p.A / (A_pol > 0 ? A_pol : p.Avy);
         w.mpl = g * std::fabs(s.Mz) / (p.Wzpl * 0.001 * fy);
     }
     return true;

@@ -47,6 +47,16 @@ przekroje::Dane Rura_60x300x2_5() {
     return d;
 }
 
+przekroje::Dane IPE300_S355() {
+    przekroje::Dane d;
+    d.kod = "DTWA";
+    d.h = 300, d.b = 150, d.tf = 10.7f, d.tw = 7.1f, d.r = 15;
+    d.A = 53.81f, d.Avy = 32.1f, d.Avz = 25.68f;
+    d.Wy = 557.1f, d.Wz = 80.5f, d.Wypl = 628.4f, d.Wzpl = 125.2f;
+    d.fy = 355;
+    return d;
+}
+
 przekroje::Dane I_smukly_srodnik() {  // welded I 806 x 150 x 10 x 6: web (806 - 26) / 6 = 130
     przekroje::Dane d = przekroje::I300();
     d.h = 806;
@@ -54,22 +64,23 @@ przekroje::Dane I_smukly_srodnik() {  // welded I 806 x 150 x 10 x 6: web (806 -
 }
 
 const Przypadek przypadki[] = {
-    // I300 (web c/t 45.667, flange 6.9), N = -235 (n = 2350 / 11750 = 0.2),
-    // My = 50: ns = n A / Avz = 0.2 x 50 / 20 = 0.5, alpha = 0.75, psi = -0.6;
-    // class 1 limit 396 / (13 x 0.75 - 1) = 45.257 < 45.667 <= class 2 limit
-    // 456 / 8.75 = 52.11: class 2.
+    // I300 (web c = 274, c/t 45.667, c t = 16.44 cm2; flange 6.9), N = -235
+    // (n = 2350 / 11750 = 0.2), My = 50: N over the web's c t, ns = 0.2 x 50
+    // / 16.44 = 0.6083, alpha = 0.8041, psi = -0.6; class 1 limit 396 / (13
+    // x 0.8041 - 1) = 41.89 < 45.667 <= class 2 limit 456 / 9.454 = 48.23:
+    // class 2.
     {"I, N with My, compression", przekroje::I300(), {-235, 50}, 7, 1, 2, 0},
-    // The same with Vz = 10 (code 8): the web's alpha takes the web area Avz
+    // The same with Vz = 10 (code 8): the web's alpha takes the web's c t
     // (with Avy, ns = 0.333 and alpha = 0.667 would give 51.65 and class 1).
     {"I, code 8 takes ns from the web area", przekroje::I300(), {-235, 50, 0, 0, 10}, 8, 1, 2, 0},
-    // Tension N = +235: alpha = (1 - 0.5) / 2 = 0.25: 36 / 0.25 = 144 >= 45.667.
+    // Tension N = +235: alpha = (1 - 0.6083) / 2 = 0.1959: 36 / 0.1959 = 183.8 >= 45.667.
     {"I, N with My, tension", przekroje::I300(), {235, 50}, 7, 1, 1, 0},
     // N = -235 with Mz = 5 (mz = 5 / 18.8 = 0.266): bending about z leaves
     // the web compressed by N alone: 38 < 45.667, class 3; the class 4 test
     // 42 / sqrt(1 - 0.266) = 49.02 >= 45.667: class 3. (Taking classes 1 and 2
-    // by NM-C with alpha = (1 - ns) / 2 = 0.25 would give 176: class 1.)
+    // by NM-C with alpha = (1 - ns) / 2 = 0.196 would give 184: class 1.)
     {"I, N with Mz, compression, code 7", przekroje::I300(), {-235, 0, 5}, 7, 2, 3, 0},
-    // The same in code 8 (alpha = (1 + ns) / 2 = 0.75 would give class 2).
+    // The same in code 8 (alpha = (1 + ns) / 2 = 0.804 would give class 2).
     {"I, N with Mz, compression, code 8", przekroje::I300(), {-235, 0, 5, 0, 10}, 8, 2, 3, 0},
     // Mz = 11.5 (mz = 0.6117): psi = -2 n / (1 - mz) - 1 = -2.03 puts the
     // denominator 0.67 + 0.33 psi at 5e-5; the web test 42 / sqrt(1 - 0.6117)
@@ -81,22 +92,32 @@ const Przypadek przypadki[] = {
     // 124 / sqrt(0.5) = 175.4: class 3, no cause.
     {"I, biaxial bending, web between 124 and 124/sqrt(1 - mz)", I_smukly_srodnik(), {0, 10, 9.4f}, 7, 4, 3, 0},
     // RHS 200 x 100 x 4 (h-walls 48, b-walls 23) in tension N = 56.4
-    // (n = 0.1, ns = 0.15), My = 5, Mz = 15.04 (mz = 0.8, mpl = 0.667):
-    // alpha2 = (1 - 0.15 + 0.8) / 2 = 0.825 and alpha1 = 0.758 are above 0.5,
-    // psi = -2 (0.1 - 0.8) - 1 = 0.4 above -1, so the limits are those of
-    // compressed bending: 396 / (13 x 0.758 - 1) = 44.70, 456 / (13 x 0.825
-    // - 1) = 46.89, 42 / (0.67 + 0.33 x 0.4) = 52.37 -> class 3. (The
+    // (n = 0.1; the two h-walls' c t = 2 x 192 x 4 = 15.36 cm2, ns = 0.1 x 24
+    // / 15.36 = 0.1563), My = 5, Mz = 15.04 (mz = 0.8, mpl = 0.667): alpha2 =
+    // (1 - 0.1563 + 0.8) / 2 = 0.822 and alpha1 = 0.755 are above 0.5, psi =
+    // -2 (0.1 - 0.8) - 1 = 0.4 above -1, so the limits are those of
+    // compressed bending: 396 / (13 x 0.755 - 1) = 44.91, 456 / (13 x 0.822
+    // - 1) = 47.08, 42 / (0.67 + 0.33 x 0.4) = 52.37 -> class 3. (The
     // tension formulas would give 72, 83 and the root of -0.4: class 1.)
     {"RHS, tension with a large Mz", przekroje::RURP200x100x4(), {56.4f, 5, 15.04f}, 7, 3, 3, 0},
     // RHS 60 x 300 x 2.5 (h-walls (60 - 5) / 2.5 = 22, b-walls 118), N = -94
-    // (n = 0.1), Mz = 20 (mz = 0.213): the b-walls bend, alpha = (1 + n A /
-    // Avy) / 2 = 0.567, psi = 2 n - 1 = -0.8: class 3 limit 42 / 0.406 =
-    // 103.45 < 118: class 4 by the b-walls, cause 41.
+    // (n = 0.1), Mz = 20 (mz = 0.213): the b-walls bend, their c t = 2 x
+    // 295 x 2.5 = 14.75 cm2, alpha = (1 + 0.1 x 40 / 14.75) / 2 = 0.636, psi
+    // = 2 n - 1 = -0.8: class 3 limit 42 / 0.406 = 103.45 < 118: class 4 by
+    // the b-walls, cause 41.
     {"RHS, N with Mz: the b-walls are classified", Rura_60x300x2_5(), {-94, 0, 20}, 7, 2, 4, 41},
-    // Tension N = +94: alpha = 0.433 (36 / 0.433 = 83.1, 41.5 / 0.433 =
-    // 95.8), psi = -1.2 (62 x 2.2 x sqrt(1.2) = 149.4): b-walls 118 class 3;
+    // Tension N = +94: alpha = 0.364 (36 / 0.364 = 98.8, 41.5 / 0.364 =
+    // 113.9), psi = -1.2 (62 x 2.2 x sqrt(1.2) = 149.4): b-walls 118 class 3;
     // h-walls class-3-first INT-C: 22 <= 33, class 1. Class 3.
     {"RHS, N with Mz in tension", Rura_60x300x2_5(), {94, 0, 20}, 7, 2, 3, 0},
+    // IPE 300 rolled (h 300, b 150, tw 7.1, tf 10.7, r 15, A 53.81 cm2), S355
+    // (eps = 0.81362), N = -524, My = 100: web c = 300 - 2 (15 + 10.7) =
+    // 248.6, c/t = 35.014; alpha = 0.5 + 524 000 / (2 x 248.6 x 7.1 x 355) =
+    // 0.91813; class 2 limit 456 eps / (13 alpha - 1) = 371.01 / 10.9357 =
+    // 33.93 < 35.014; n = 524 / (53.81 x 35.5) = 0.27431, psi = -0.45138,
+    // class 3 limit 42 eps / (0.67 + 0.33 psi) = 65.58: class 3. (N spread
+    // over A - 2 b tf = 21.71 cm2 gave alpha 0.840, limit 37.40: class 2.)
+    {"IPE 300 S355, N with My: alpha from the web's c t", IPE300_S355(), {-524, 100}, 7, 1, 3, 0},
     // Circular tube D/t = 40, tension with My: class-3-first, 40 <= 50.
     {"CHS, tension", przekroje::RURA200x5(), {100, 10}, 7, 1, 1, 0},
 };

@@ -43,25 +43,26 @@ przekroje::Dane Rura_200x5() {
     return d;
 }
 
-// I300 of the fixtures: welded 300 x 150 x 10 x 6, A = 50, Avz = 20 cm2,
-// W_z = 80 cm3. Web c/t = (300 - 2 (3 + 10)) / 6 = 45.667, flange c/t =
-// (150 - 12) / 20 = 6.9.
+// I300 of the fixtures: welded 300 x 150 x 10 x 6, A = 50 cm2, W_z = 80
+// cm3. Web c = 300 - 2 (3 + 10) = 274, c/t = 45.667 (c t = 16.44 cm2),
+// flange c/t = (150 - 12) / 20 = 6.9.
 const Przypadek przypadki[] = {
     // N = -235 kN, M_y = 50 kNm: n = 235 / (50 x 23.5) = 0.2, N over the
-    // web 235 / (20 x 23.5) = 0.5, alpha = (1 + 0.5) / 2 = 0.75, psi = 2 n -
-    // 1 = -0.6. Limits 396 / (13 x 0.75 - 1) = 45.257, 456 / 8.75 = 52.114,
-    // 42 / (0.67 - 0.33 x 0.6) = 88.983: the web is class 2; the flange
-    // against 9, 10, 14 is class 1.
+    // web's c t 235 / (16.44 x 23.5) = 0.608272, alpha = (1 + 0.608272) / 2
+    // = 0.804136, psi = 2 n - 1 = -0.6. Limits 396 / (13 x 0.804136 - 1) =
+    // 41.888, 456 / 9.453771 = 48.235, 42 / (0.67 - 0.33 x 0.6) = 88.983:
+    // the web is class 2; the flange against 9, 10, 14 is class 1.
     {"N z M_y, sciskanie",
      przekroje::I300(),
      {-235, 50, 0},
      7,
      1,
      2,
-     {{core::CZESC_SRODNIK, core::GRANICE_NM_SCISK, 45.667, 45.257, 52.114, 88.983, 0.75, -0.6, 0, 0, 0, 2},
+     {{core::CZESC_SRODNIK, core::GRANICE_NM_SCISK, 45.667, 41.888, 48.235, 88.983, 0.804136, -0.6, 0, 0, 0, 2},
       {core::CZESC_POLKA, core::GRANICE_WSPORNIK, 6.9, 9, 10, 14, -1, -1, 0, 0, 0, 1}}},
-    // N = +235 kN (tension), M_y = 50 kNm: alpha = (1 - 0.5) / 2 = 0.25,
-    // psi = -2 n - 1 = -1.4. Limits 36 / 0.25 = 144, 41.5 / 0.25 = 166,
+    // N = +235 kN (tension), M_y = 50 kNm: alpha = (1 - 0.608272) / 2 =
+    // 0.195864, psi = -2 n - 1 = -1.4. Limits 36 / 0.195864 = 183.80,
+    // 41.5 / 0.195864 = 211.88,
     // 62 (1 + 1.4) sqrt(1.4) = 176.06: web class 1. The flange class 3
     // first, its class 3 limit with eps' = 1 / sqrt(1 - n) = 1.1180: 14 x
     // 1.1180 = 15.652; 6.9 <= 9: class 1.
@@ -71,7 +72,7 @@ const Przypadek przypadki[] = {
      7,
      1,
      1,
-     {{core::CZESC_SRODNIK, core::GRANICE_NM_ROZC, 45.667, 144, 166, 176.06, 0.25, -1.4, 0, 0, 0, 1},
+     {{core::CZESC_SRODNIK, core::GRANICE_NM_ROZC, 45.667, 183.80, 211.88, 176.06, 0.195864, -1.4, 0, 0, 0, 1},
       {core::CZESC_POLKA, core::GRANICE_WSPORNIK, 6.9, 9, 10, 15.652, -1, -1, 1, 0.2, 1.1180, 1}}},
     // M_y = 50 and M_z = 5 kNm, no N: m_z = 5 / (80 x 0.235) = 0.26596.
     // The web against 72 and 83, its class 3 limit raised: eps' = 1 /
@@ -153,7 +154,7 @@ TEST(Szczegoly_klasy_zatrzymane, ZostajeZapisPoprzedni) {
     section::Klasa_przekroju(m, port, 7, 1, core::LOK_0);
     EXPECT_EQ(m.Kontynuacja, 0);
     EXPECT_EQ(m.Szczegoly_klas[core::LOK_0].Klasa, 2);
-    EXPECT_NEAR(m.Szczegoly_klas[core::LOK_0].Czesci[0].Alfa_1, 0.75, 1e-5);
+    EXPECT_NEAR(m.Szczegoly_klas[core::LOK_0].Czesci[0].Alfa_1, 0.804136, 1e-5);
 }
 
 }  // namespace
