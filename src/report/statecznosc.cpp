@@ -206,24 +206,23 @@ private:
                                 : (en ? ": elastic properties" : ": wskaźniki sprężyste")));
         if (zN) {
             y_ += 4.5f;
-            linia_tekstu("29.", y_, "");
             std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Stosunek_ny, "0.000") +
                             "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Stosunek_nz, "0.000");
-            Pisz_wzor(k_, w);
+            Pisz_wzor(k_, w, "29.");
         }
         if (tab[2] == 2 && zN) {
             y_ += 4.5f;
-            linia_tekstu("29.", y_, "");
-            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Stosunek_zy, "0.000"));
+            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Stosunek_zy, "0.000"), "29.");
         }
         static const char* const nazwy[4] = {"yy", "yz", "zy", "zz"};
         const float wartosci[4] = {m_.Kyy, m_.Kyz, m_.Kzy, m_.Kzz};
         for (int i = 0; i < 4; ++i) {
             if (!tab[static_cast<std::size_t>(i)]) continue;
             y_ += 4.5f;
-            linia_tekstu("29.", y_, "");
-            Pisz_wzor(k_, std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.00") + "   Tab. B." +
-                              std::to_string(tab[static_cast<std::size_t>(i)]) + ": " + Postac(i, plast));
+            Pisz_wzor(k_,
+                      std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.00") + "   Tab. B." +
+                          std::to_string(tab[static_cast<std::size_t>(i)]) + ": " + Postac(i, plast),
+                      "29.");
         }
     }
 

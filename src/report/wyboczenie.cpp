@@ -356,24 +356,27 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     k.plik.linia({"1, 3.,", Liczba(y + 7.3f, "###0.0"), ", 0,1"});
 }
 
-void Pisz_wzor(Kontekst& k, std::string_view w) {
+void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
     auto& p = k.plik;
     std::string tekst;
     bool po_indeksie = false;
+    // The first text begins the line at x (when given).
     auto wypisz = [&] {
-        if (po_indeksie) p.powrot(tekst, true);
+        if (!x.empty()) p.linia_tekstu(x, k.Pozycja_y, tekst);
+        else if (po_indeksie) p.powrot(tekst, true);
         else if (!tekst.empty()) p.tekst({CIAG_LINII}, tekst);
+        x = {};
         tekst.clear();
         po_indeksie = false;
     };
     for (std::size_t i = 0; i < w.size();) {
         if (w[i] == '~' && i + 1 < w.size()) {
-            wypisz();
+            if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
             p.grecka(static_cast<Grecka>(w[i + 1]), GRECKA_MU);
             i += 2;
         } else if (w.compare(i, 2, "_{") == 0 && w.find('}', i) != std::string_view::npos) {
             const std::size_t e = w.find('}', i);
-            if (!tekst.empty() || po_indeksie) wypisz();
+            if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
             p.indeks(w.substr(i + 2, e - i - 2), Indeks::Duzy, true);
             po_indeksie = true;
             i = e + 1;
@@ -381,7 +384,8 @@ void Pisz_wzor(Kontekst& k, std::string_view w) {
             tekst += w[i++];
         }
     }
-    if (!tekst.empty() || po_indeksie) wypisz();
+    // (no way back after a closing index: the next record begins a line)
+    if (!tekst.empty() || !x.empty()) wypisz();
 }
 
 void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
@@ -395,10 +399,11 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     // i_f,z = 3.97 cm     k_c = 0.94   max(sqrt C_m,LT; Tab. 6.6) = max(0.77; 0.94): Tab. 6.6
     const float kcCm = m.Wsp_kc_Cm, kcT = m.Wsp_kc_tablicy;
     const bool z_tablicy = kcT > kcCm;
-    k.plik.linia_tekstu("29.", y, "");
-    Pisz_wzor(k, "i_{f,z} = " + F(m.Promien_ifz, "#0.00") + " cm     k_{c} = " + F(m.Wsp_kc, "#0.00") +
-                     "   max(√C_{m,LT}; Tab. 6.6) = max(" + F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") +
-                     "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"));
+    Pisz_wzor(k,
+              "i_{f,z} = " + F(m.Promien_ifz, "#0.00") + " cm     k_{c} = " + F(m.Wsp_kc, "#0.00") +
+                  "   max(√C_{m,LT}; Tab. 6.6) = max(" + F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") +
+                  "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
+              "29.");
     // lambda_f = 0.35 <= lambda_c0 = 0.40: chi_LT = 1 (the plateau, where
     // no curve is entered), or lambda_f = 1.06 > lambda_c0 = 0.40 and the
     // curve with alpha_LT, Phi_LT and k_fl that give chi_LT.
@@ -406,12 +411,11 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     const float lf = m.Smuklosc_f_obliczona;
     const bool plateau = !(m.Fi_LT > 0);
     const std::string lc0 = "~l_{c0} = " + F(stability::LAMBDA_C0, "#0.00");
-    k.plik.linia_tekstu("29.", y, "");
     if (plateau) {
-        Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + " ≤ " + lc0 + ":  ~c_{LT} = 1");
+        Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + " ≤ " + lc0 + ":  ~c_{LT} = 1", "29.");
         return;
     }
-    Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0);
+    Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0, "29.");
     y += 4.5f;
     static const char* litery[] = {"ao", "a", "b", "c", "d"};
     const std::string krzywa = m.Krzywa_LT >= 0 && m.Krzywa_LT <= 4 ? litery[m.Krzywa_LT] : "";
