@@ -165,8 +165,9 @@ private:
             // the shear areas that the shear resistances are formed on
             {"A", "v,y", p.Pole_scinania_y, "2", OGON_SCINANIA},
             {"A", "v,z", p.Pole_scinania_z, "2", OGON_SCINANIA},
-            {"J", "y", p.Jy, "4", OGON_ROZMIARU},
-            {"J", "z", p.Jz, "4", OGON_ROZMIARU},
+            // the second moments of area: I in English, J in Polish use
+            {m_.jezyk == 1 ? "I" : "J", "y", p.Jy, "4", OGON_ROZMIARU},
+            {m_.jezyk == 1 ? "I" : "J", "z", p.Jz, "4", OGON_ROZMIARU},
             {"W", "y", p.Wy, "3", OGON_ROZMIARU},
             {"W", "z", p.Wz, "3", OGON_ROZMIARU},
             {"W", "pl,y", p.Wypl, "3", OGON_ROZMIARU},

@@ -289,13 +289,13 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
     if (A_eff > 0.001f) {
         k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
         k.plik.indeks("eff", Indeks::Maly);
-        k.plik.linia_tekstu("", y, "  = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
+        k.plik.linia_tekstu("", y, " = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
         k.plik.wykladnik("2");
     }
     if (Wy_eff > 0.001f) {
         k.plik.linia_tekstu("", y, "  W");
         k.plik.indeks("y,eff", Indeks::Maly);
-        k.plik.linia_tekstu("", y, "  = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
+        k.plik.linia_tekstu("", y, " = " + core::Formatuj_wg_wielkosci(Wy_eff) + " cm");
         k.plik.wykladnik("3");
     }
     // What the class line of the input data means.

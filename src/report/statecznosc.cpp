@@ -138,6 +138,7 @@ public:
         // Block B, every scheme.
         if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
+        if (s == 3 || s == 4 || (s == 2 && m_.Kod_przekroju == "RURA")) Czynniki_k();
         if (s == 1) Warunki_sciskania();
         else if (s == 2 && m_.Kod_przekroju == "RURA") Warunki_3_4();
         else if (s == 2) Warunek_zwichrzenia();
@@ -183,6 +184,84 @@ private:
     // A utilisation ratio, with the three decimals of every ratio of the report.
     std::string wartosc(std::optional<float> r) const { return r ? F(*r, "#0.000") : std::string(); }
 
+    // The number of the check's formula in EN 1993-1-1 after its verdict.
+    void Wzor_obok(const char* numer) { k_.plik.dalej(std::string("   ") + numer); }
+
+    // The interaction factors of Annex B (method 2) with the table and the
+    // expression or bound of it that gave each, after the ratios they rise
+    // with: k_yy, k_yz, k_zy, k_zz.
+    void Czynniki_k() {
+        const auto& tab = m_.Tablica_k;
+        if (!(tab[0] || tab[1] || tab[2] || tab[3])) return;
+        const bool en = m_.jezyk == 1;
+        const bool plast = m_.Klasa_elementu == 1 || m_.Klasa_elementu == 2;
+        const bool zN = m_.Schemat_preta == 3;
+        y_ += 4.5f;
+        linia_tekstu("3.", y_,
+                     std::string(en ? "Interaction factors, Annex B (method 2), class "
+                                    : "Współczynniki interakcji, "
+                                      "załącznik B (metoda 2), klasa ") +
+                         std::to_string(m_.Klasa_elementu) +
+                         (plast ? (en ? ": plastic properties" : ": wskaźniki plastyczne")
+                                : (en ? ": elastic properties" : ": wskaźniki sprężyste")));
+        if (zN) {
+            y_ += 4.5f;
+            std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Stosunek_ny, "0.000") +
+                            "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Stosunek_nz, "0.000");
+            Pisz_wzor(k_, w, "29.");
+        }
+        if (tab[2] == 2 && zN) {
+            y_ += 4.5f;
+            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Stosunek_zy, "0.000"), "29.");
+        }
+        static const char* const nazwy[4] = {"yy", "yz", "zy", "zz"};
+        const float wartosci[4] = {m_.Kyy, m_.Kyz, m_.Kzy, m_.Kzz};
+        for (int i = 0; i < 4; ++i) {
+            if (!tab[static_cast<std::size_t>(i)]) continue;
+            y_ += 4.5f;
+            Pisz_wzor(k_,
+                      std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.00") + "   Tab. B." +
+                          std::to_string(tab[static_cast<std::size_t>(i)]) + ": " + Postac(i, plast),
+                      "29.");
+        }
+    }
+
+    // The expression of factor i (0 k_yy, 1 k_yz, 2 k_zy, 3 k_zz) that gave
+    // it, with the bound named where a bound governs.
+    std::string Postac(int i, bool plast) const {
+        const bool en = m_.jezyk == 1;
+        const int16_t f = m_.Postac_k[static_cast<std::size_t>(i)];
+        const std::string gorna = en ? " (upper bound)" : " (ograniczenie górne)";
+        const std::string dolna = en ? " (lower bound)" : " (ograniczenie dolne)";
+        const bool I = dwuteownik();
+        switch (i) {
+            case 0:
+                if (f == core::K_CM) return "C_{m,y} (N_{Ed} = 0)";
+                if (f == core::K_GORNA)
+                    return std::string(plast ? "C_{m,y} (1 + 0.8 n_{y})" : "C_{m,y} (1 + 0.6 n_{y})") + gorna;
+                return plast ? "C_{m,y} (1 + (~l_{y} - 0.2) n_{y})" : "C_{m,y} (1 + 0.6 ~l_{y} n_{y})";
+            case 1: return plast ? "0.6 k_{zz}" : "k_{zz}";
+            case 2: {
+                if (f == core::K_ZERO) return en ? "0 (no bending about z)" : "0 (bez zginania względem z)";
+                if (f == core::K_KROTNOSC) return plast ? "0.6 k_{yy}" : "0.8 k_{yy}";
+                const std::string a = plast ? "0.1" : "0.05";
+                const std::string q = " |N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd})";
+                if (f == core::K_DOLNA) return "1 - " + a + q + dolna;
+                if (f == core::K_KREPY) return en ? "0.6 + ~l_{z} (~l_{z} < 0.4)" : "0.6 + ~l_{z} (~l_{z} < 0.4)";
+                if (f == core::K_GORNA) return "1 - " + a + " ~l_{z}" + q + gorna;
+                return "1 - " + a + " ~l_{z}" + q;
+            }
+            default:
+                if (f == core::K_CM) return "C_{m,z} (N_{Ed} = 0)";
+                if (f == core::K_GORNA)
+                    return std::string(plast ? (I ? "C_{m,z} (1 + 1.4 n_{z})" : "C_{m,z} (1 + 0.8 n_{z})")
+                                             : "C_{m,z} (1 + 0.6 n_{z})") +
+                           gorna;
+                return plast ? (I ? "C_{m,z} (1 + (2 ~l_{z} - 0.6) n_{z})" : "C_{m,z} (1 + (~l_{z} - 0.2) n_{z})")
+                             : "C_{m,z} (1 + 0.6 ~l_{z} n_{z})";
+        }
+    }
+
     // Block A of scheme 2.
     void Belka() {
         // A rectangular tube in bending is checked for lateral-torsional
@@ -208,7 +287,7 @@ private:
     // The load line of a plane of an I-section.
     void Obciazenie_dwuteownika(int p) {
         const core::int16 rodzaj = p == 0 ? m_.Charobcy : m_.Charobcz;
-        linia_tekstu("3.", y_, T(TEKST_OS) + (p == 0 ? " y: " : " z: "));
+        linia_tekstu("3.", y_, T(TEKST_OS) + (p == 0 ? "y: " : "z: "));
         tekst({"3,,,,1.5,3.2"}, T(TEKST_W_PRZESLE) + " " + obciazenie(rodzaj));
         if (rodzaj != 0) {
             tekst({"3,,,,1.5,3.2"}, ",  M");
@@ -257,7 +336,8 @@ private:
             linia_tekstu("3.", y_, T(TEKST_PAS) + "  ");
             k_.plik.grecka(Grecka::lambda, GRECKA);
             k_.plik.indeks("f", Indeks::Sredni, true);
-            k_.plik.powrot(" = " + F(m_.Smuklosc_f, "##0.00") + "   ", true);
+            // As computed: on the plateau Smuklosc_f holds lambda_c0.
+            k_.plik.powrot(" = " + F(m_.Smuklosc_f_obliczona, "##0.00") + "   ", true);
             k_.plik.grecka(Grecka::chi, GRECKA);
             k_.plik.indeks("LT", Indeks::Sredni, true);
             k_.plik.powrot(" = " + F(m_.Chi_LT, "##0.00"), true);
@@ -318,6 +398,7 @@ private:
             const auto r = sprawdzony(warunki[static_cast<std::size_t>(p)].wytezenie);
             k_.plik.powrot(" = " + F(aN, "###0.00") + " / " + F(chi * NRd, "####0.00") + " = " + wartosc(r));
             if (r) Jedynka(k_, std::fabs(*r), {{"N", "Ed"}, {" / N", p == 0 ? "b,y,Rd" : "b,z,Rd"}});
+            Wzor_obok("(6.46)");
         }
     }
 
@@ -338,6 +419,7 @@ private:
         const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
         k_.plik.dalej(" = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
+        Wzor_obok("(6.54)");
     }
 
     // Block C of schemes 3 and 4, and of a circular tube in bending alone:
@@ -350,10 +432,10 @@ private:
         if (!(dwuteownik() || rura())) return;
         const bool zN = m_.Schemat_preta == 3;
         linia_tekstu("3.", y_, T(TEKST_WARUNEK));
-        Warunek_liniowy(0, zN);
-        Warunek_liniowy(1, zN);
+        // Said under the heading, before the checks it is about: a lone
+        // line after them would go over to the next page with what follows.
         if (!zN) {
-            y_ += 5;
+            y_ += 4.5f;
             const bool rozciaganie = m_.Sily[core::sloty::sily::N] >= 0.01f;
             linia_tekstu("3.", y_,
                          m_.jezyk == 1
@@ -361,7 +443,10 @@ private:
                                    (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
                              : std::string("(6.61), (6.62) bez członu siły podłużnej") +
                                    (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
+            y_ += 2;
         }
+        Warunek_liniowy(0, zN);
+        Warunek_liniowy(1, zN);
     }
 
     // One linear interaction check (p 0 about y, 1 about z); without the
@@ -432,6 +517,7 @@ private:
         k_.plik.dalej(F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         k_.plik.dalej(" = " + wartosc(u));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
+        Wzor_obok(p == 0 ? "(6.61)" : "(6.62)");
     }
 };
 

@@ -34,6 +34,11 @@ constexpr int TEKST_PLASZCZYZNA = 11;
 constexpr int TEKST_MI_RECZNE = 78;
 constexpr int TEKST_LICZBA_RYGLI = 120;
 constexpr int TEKST_RYGIEL = 121;
+constexpr int TEKST_KRZYWA = 16;
+
+// Text continuing the line in the whole body style (also after a Greek
+// letter).
+constexpr std::string_view CIAG_LINII = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5";
 
 // mu in the Greek face at the size of the body text.
 constexpr std::string_view MU = ",1,1.5,3.2,1.,0.,0,0,0,400,2";
@@ -176,13 +181,13 @@ void Plaszczyzna(Kontekst& k, int p) {
     float& y = k.Pozycja_y;
     const Schemat_plaszczyzny s = Schemat_wyboczenia(m, p);
     linia(k, "3.",
-          m.Teksty[TEKST_OS] + indeks(p) + ": L= " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
+          m.Teksty[TEKST_OS] + indeks(p) + ": L = " + F(w.Dlugosc_wybocz[p], "## ##0") + " mm" +
               (s.podpis ? m.Teksty[s.podpis] : std::string()));
     y += 4;
     if (s.podpis) {
         linia(k, "29.",
               m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" +
-                  ",  J = " + F(m.Slup2_J[p], "### ##0") + " cm");
+                  (m.jezyk == 1 ? ",  I = " : ",  J = ") + F(m.Slup2_J[p], "### ##0") + " cm");
         k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
         k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
         y += 4;
@@ -342,12 +347,45 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     float& y = k.Pozycja_y;
     y += 4.2f;
     linia(k, "29.", m.Tekst_krzywej[p] + "   ");
-    k.plik.grecka({"3,70.,", MU}, Grecka::lambda);
+    // The lambda clear of the longer curve text ("Krzywa wyboczeniowa y: a").
+    k.plik.grecka({"3,78.,", MU}, Grecka::lambda);
     indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
     // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
-    k.plik.linia({"1, 70.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
-    k.plik.linia({"1, 71.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
+    k.plik.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
+    k.plik.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
     k.plik.linia({"1, 3.,", Liczba(y + 7.3f, "###0.0"), ", 0,1"});
+}
+
+void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
+    auto& p = k.plik;
+    std::string tekst;
+    bool po_indeksie = false;
+    // The first text begins the line at x (when given).
+    auto wypisz = [&] {
+        if (!x.empty()) p.linia_tekstu(x, k.Pozycja_y, tekst);
+        else if (po_indeksie) p.powrot(tekst, true);
+        else if (!tekst.empty()) p.tekst({CIAG_LINII}, tekst);
+        x = {};
+        tekst.clear();
+        po_indeksie = false;
+    };
+    for (std::size_t i = 0; i < w.size();) {
+        if (w[i] == '~' && i + 1 < w.size()) {
+            if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
+            p.grecka(static_cast<Grecka>(w[i + 1]), GRECKA_MU);
+            i += 2;
+        } else if (w.compare(i, 2, "_{") == 0 && w.find('}', i) != std::string_view::npos) {
+            const std::size_t e = w.find('}', i);
+            if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
+            p.indeks(w.substr(i + 2, e - i - 2), Indeks::Duzy, true);
+            po_indeksie = true;
+            i = e + 1;
+        } else {
+            tekst += w[i++];
+        }
+    }
+    // (no way back after a closing index: the next record begins a line)
+    if (!tekst.empty() || !x.empty()) wypisz();
 }
 
 void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
@@ -358,16 +396,32 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
         linia(k, "3.", m.Teksty[TEKST_PAS_ZASTEPCZY]);
     }
     y += 4.5f;
-    // i_f,z = 3.97 cm     k_c = 1.00     lambda_c0 = 0.40     lambda_f = 1.06
-    k.plik.linia_tekstu("29.", y, "i");
-    indeks_bloku(k, "f,z", " = " + F(m.Promien_ifz, "#0.00") + " cm     k");
-    indeks_bloku(k, "c", " = " + F(m.Wsp_kc, "#0.00") + "     ");
-    k.plik.grecka(Grecka::lambda);
-    k.plik.indeks("c0", Indeks::Duzy, true);
-    k.plik.powrot(" = " + F(stability::LAMBDA_C0, "#0.00") + "     ", true);
-    k.plik.grecka(Grecka::lambda);
-    k.plik.indeks("f", Indeks::Duzy, true);
-    k.plik.powrot(" = " + F(m.Smuklosc_LT, "#0.00"), true);
+    // i_f,z = 3.97 cm     k_c = 0.94   max(sqrt C_m,LT; Tab. 6.6) = max(0.77; 0.94): Tab. 6.6
+    const float kcCm = m.Wsp_kc_Cm, kcT = m.Wsp_kc_tablicy;
+    const bool z_tablicy = kcT > kcCm;
+    Pisz_wzor(k,
+              "i_{f,z} = " + F(m.Promien_ifz, "#0.00") + " cm     k_{c} = " + F(m.Wsp_kc, "#0.00") +
+                  "   max(√C_{m,LT}; Tab. 6.6) = max(" + F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") +
+                  "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
+              "29.");
+    // lambda_f = 0.35 <= lambda_c0 = 0.40: chi_LT = 1 (the plateau, where
+    // no curve is entered), or lambda_f = 1.06 > lambda_c0 = 0.40 and the
+    // curve with alpha_LT, Phi_LT and k_fl that give chi_LT.
+    y += 4.5f;
+    const float lf = m.Smuklosc_f_obliczona;
+    const bool plateau = !(m.Fi_LT > 0);
+    const std::string lc0 = "~l_{c0} = " + F(stability::LAMBDA_C0, "#0.00");
+    if (plateau) {
+        Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + " ≤ " + lc0 + ":  ~c_{LT} = 1", "29.");
+        return;
+    }
+    Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0, "29.");
+    y += 4.5f;
+    static const char* litery[] = {"ao", "a", "b", "c", "d"};
+    const std::string krzywa = m.Krzywa_LT >= 0 && m.Krzywa_LT <= 4 ? litery[m.Krzywa_LT] : "";
+    k.plik.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: " + krzywa + "   ");
+    Pisz_wzor(k, "~a_{LT} = " + F(m.Alfa_LT, "0.00") + "   ~F_{LT} = " + F(m.Fi_LT, "0.00") +
+                     "   k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = " + F(m.Chi_LT, "0.00"));
 }
 
 void Pisz_Cm(Kontekst& k) {

@@ -47,18 +47,25 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
                      Indeks::Duzy);
     p.indeks_i_dalej("cr", " = " + F(m.M_cr, "####0.0") + " kNm", Indeks::Duzy);
 
-    // Buckling curve LT: d   lambda_LT = 0.35     chi_LT = 0.88   [p. 6.3.2.2]
+    // Buckling curve LT: d   lambda_LT = 0.35   alpha_LT = 0.76   Phi_LT = 0.59   chi_LT = 0.88   [p. 6.3.2.2]
+    // (lambda clear of the longer Polish curve text)
     y += 4.5f;
     p.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: d   ");
-    p.grecka({"3,72.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
+    p.grecka({"3,78.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
     p.indeks("LT", Indeks::Duzy, true);
-    p.powrot(" = " + F(m.Smuklosc_LT_rury, "#0.00") + "     ", true);
+    p.powrot(" = " + F(m.Smuklosc_LT_rury, "#0.00") + "   ", true);
+    p.grecka(Grecka::alfa, GRECKA_W_LINII);
+    p.indeks("LT", Indeks::Duzy, true);
+    p.powrot(" = " + F(stability::ALFA_LT_RURY, "0.00") + "   ", true);
+    p.grecka(Grecka::Fi, GRECKA_W_LINII);
+    p.indeks("LT", Indeks::Duzy, true);
+    p.powrot(" = " + F(m.Fi_LT_rury, "0.00") + "   ", true);
     p.grecka(Grecka::chi, GRECKA_W_LINII);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Chi_LT, "#0.00") + "   " + PUNKT, true);
     // the bar of the relative slenderness over the lambda's ink
-    p.linia({"1, 72.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
-    p.linia({"1, 73.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
+    p.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
+    p.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
     return true;
 }
 

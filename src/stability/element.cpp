@@ -172,6 +172,17 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tabli
     m.Smuklosc_f = lf;
     m.Promien_ifz = static_cast<float>(ifz);
     m.Wsp_kc = static_cast<float>(kc);
+    // What the report shows of the way: the computed slenderness (the
+    // plateau below puts lambda_c0 in its place), the two values k_c is
+    // the larger of, and the curve.
+    m.Smuklosc_f_obliczona = lf;
+    m.Wsp_kc_Cm = static_cast<float>(std::sqrt(CmLT));
+    m.Wsp_kc_tablicy = static_cast<float>(kc_tablicy);
+    const bool spawany_krepy = m.Kod_przekroju == "DTSS" && d.Wym_h / d.Wym_tf <= 44.0 * eps;
+    m.Krzywa_LT = static_cast<int16>(spawany_krepy ? 4 : 3);
+    const double alfa = Alfa_krzywej(m.Krzywa_LT);
+    m.Alfa_LT = static_cast<float>(alfa);
+    m.Fi_LT = 0;
     const bool plateau = schemat == 2 ? lf < LAMBDA_C0 : lf <= LAMBDA_C0;
     if (plateau) {
         m.Smuklosc_f = LAMBDA_C0;
@@ -179,12 +190,11 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tabli
         m.Smuklosc_LT = LAMBDA_C0;
         return true;
     }
-    const bool spawany_krepy = m.Kod_przekroju == "DTSS" && d.Wym_h / d.Wym_tf <= 44.0 * eps;
-    const double alfa = Alfa_krzywej(spawany_krepy ? 4 : 3);
     const double l = lf;
     const double fi = 0.5 * (1 + alfa * (l - 0.2) + l * l);
+    m.Fi_LT = static_cast<float>(fi);
     m.Smuklosc_LT = lf;
-    float chi = static_cast<float>(1.1 / (fi + std::sqrt(fi * fi - l * l)));
+    float chi = static_cast<float>(K_FL / (fi + std::sqrt(fi * fi - l * l)));
     if (chi > 1.0f) chi = 1.0f;
     m.Chi_LT = chi;
     return true;
@@ -468,6 +478,13 @@ bool Z_czynnikami_k(const Model& m, const Klasy_3_4& kl) {
     return (dwuteownik(m) || rura(m)) && kl.K >= 1 && kl.K <= 4;
 }
 bool Plastyczny(int16 klasa) { return klasa == 1 || klasa == 2; }
+// The k factors in the order of Tablica_k and Postac_k.
+enum { K_YY, K_YZ, K_ZY, K_ZZ };
+// Table B.1 holds every factor of a member not susceptible to torsional
+// deformations, Table B.2 the k_zy of one that is (its other factors are
+// those of B.1); each has a column of elastic properties (classes 3, 4)
+// and one of plastic properties (classes 1, 2).
+constexpr int16 TABLICA_B1 = 1, TABLICA_B2 = 2;
 
 // The axial ratio n = |N_Ed| / (chi N_Rd) of a plane (0 y, 1 z) that k_yy
 // and k_zz rise with; false after the message when chi N_Rd is zero or
@@ -493,15 +510,20 @@ bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     if (Przechylowy(m, s, 0)) m.Wsp_Cm[1] = Cmy = 0.9f;
 
     if (!Z_czynnikami_k(m, kl)) return true;
+    m.Tablica_k[K_YY] = TABLICA_B1;
     if (s == 4) {
         m.Kyy = Cmy;
+        m.Postac_k[K_YY] = core::K_CM;
         return true;
     }
     double ny = 0;
     if (!Stosunek_osiowy(m, port, 0, NRd, ny)) return false;
+    m.Stosunek_ny = static_cast<float>(ny);
     const double ly = m.Smuklosc_y;
-    m.Kyy = static_cast<float>(Plastyczny(kl.K) ? Cmy * std::min(1 + (ly - 0.2) * ny, 1 + 0.8 * ny)
-                                                : Cmy * std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny));
+    const double wzor = Plastyczny(kl.K) ? 1 + (ly - 0.2) * ny : 1 + 0.6 * ly * ny;
+    const double gorna = Plastyczny(kl.K) ? 1 + 0.8 * ny : 1 + 0.6 * ny;
+    m.Kyy = static_cast<float>(Cmy * std::min(wzor, gorna));
+    m.Postac_k[K_YY] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
     return true;
 }
 
@@ -515,19 +537,30 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     if (Przechylowy(m, s, 1)) m.Wsp_Cm[2] = Cmz = 0.9f;
 
     if (!Z_czynnikami_k(m, kl)) return true;
+    m.Tablica_k[K_ZZ] = TABLICA_B1;
     if (s == 4) {
         m.Kzz = Cmz;
+        m.Postac_k[K_ZZ] = core::K_CM;
         return true;
     }
     double nz = 0;
     if (!Stosunek_osiowy(m, port, 1, NRd, nz)) return false;
+    m.Stosunek_nz = static_cast<float>(nz);
     const double lz = m.Smuklosc_z;
     const bool plast_N = Plastyczny(kl.K);
-    double kzz;
-    if (plast_N && dwuteownik(m)) kzz = Cmz * std::min(1 + (2 * lz - 0.6) * nz, 1 + 1.4 * nz);
-    else if (plast_N) kzz = Cmz * std::min(1 + (lz - 0.2) * nz, 1 + 0.8 * nz);
-    else kzz = Cmz * std::min(1 + 0.6 * lz * nz, 1 + 0.6 * nz);
-    m.Kzz = static_cast<float>(kzz);
+    double wzor, gorna;
+    if (plast_N && dwuteownik(m)) {
+        wzor = 1 + (2 * lz - 0.6) * nz;
+        gorna = 1 + 1.4 * nz;
+    } else if (plast_N) {
+        wzor = 1 + (lz - 0.2) * nz;
+        gorna = 1 + 0.8 * nz;
+    } else {
+        wzor = 1 + 0.6 * lz * nz;
+        gorna = 1 + 0.6 * nz;
+    }
+    m.Kzz = static_cast<float>(Cmz * std::min(wzor, gorna));
+    m.Postac_k[K_ZZ] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
     return true;
 }
 
@@ -542,10 +575,13 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     if (dwuteownik(m)) tablica = B2;
     else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
     else if (kod == "RURA") tablica = B1;
+    if (tablica != BRAK) m.Tablica_k[K_ZY] = tablica == B2 ? TABLICA_B2 : TABLICA_B1;
     if (tablica == ZERO) {
         m.Kzy = 0;
+        m.Postac_k[K_ZY] = core::K_ZERO;
     } else if (tablica == B1) {
         m.Kzy = (plast_z ? 0.6f : 0.8f) * m.Kyy;
+        m.Postac_k[K_ZY] = core::K_KROTNOSC;
     } else if (tablica == B2) {
         const double NEd = s == 3 ? std::fabs(N_(m)) : 0.0;
         double q = 0;  // N_Ed / D
@@ -554,11 +590,18 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
             if (!dodatnia(D)) return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
             q = NEd / D;
         }
+        m.Stosunek_zy = static_cast<float>(q);
         const double lz = m.Smuklosc_z;
+        const double a = plast_z ? 0.1 : 0.05;
+        const double wzor = 1 - a * lz * q, dolna = 1 - a * q;
         double kzy;
-        if (!plast_z) kzy = std::max(1 - 0.05 * lz * q, 1 - 0.05 * q);
-        else if (lz >= 0.4) kzy = std::max(1 - 0.1 * lz * q, 1 - 0.1 * q);
-        else kzy = std::min(0.6 + lz, 1 - 0.1 * lz * q);
+        if (!plast_z || lz >= 0.4) {
+            kzy = std::max(wzor, dolna);
+            m.Postac_k[K_ZY] = wzor >= dolna ? core::K_WZOR : core::K_DOLNA;
+        } else {
+            kzy = std::min(0.6 + lz, wzor);
+            m.Postac_k[K_ZY] = 0.6 + lz <= wzor ? core::K_KREPY : core::K_GORNA;
+        }
         m.Kzy = static_cast<float>(kzy);
     }
     return true;
@@ -590,6 +633,10 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
     if (kl.K == 1 || kl.K == 2) m.Kyz = 0.6f * m.Kzz;
     else if (kl.K == 3 || kl.K == 4) m.Kyz = m.Kzz;
+    if (kl.K >= 1 && kl.K <= 4) {
+        m.Tablica_k[K_YZ] = TABLICA_B1;
+        m.Postac_k[K_YZ] = core::K_KROTNOSC;
+    }
 
     double MyRd = 0, MzRd = 0;
     bool zap = false;
@@ -744,6 +791,11 @@ void Sprawdz_element(Model& m, Port& port) {
     m.Wsp_Cm = {-1.0f, -1.0f, -1.0f};
     m.Smuklosc_LT = 0;
     m.Klasa_elementu = m.Klasa_sciskania = 0;
+    m.Smuklosc_f_obliczona = m.Fi_LT = m.Alfa_LT = m.Wsp_kc_Cm = m.Wsp_kc_tablicy = 0;
+    m.Krzywa_LT = -1;
+    m.Tablica_k = {};
+    m.Postac_k = {};
+    m.Stosunek_ny = m.Stosunek_nz = m.Stosunek_zy = 0;
     // The effective values the member check itself uses (location 0 of a
     // member task is the member).
     m.Wartosci_lok[core::LOK_0] = {};

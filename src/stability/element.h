@@ -19,6 +19,10 @@ namespace stability {
 
 using core::int16;
 
+// The factor k_fl that raises chi_LT of the equivalent compression flange
+// (6.3.2.4(3)B).
+inline constexpr double K_FL = 1.1;
+
 // The member loading scheme Schemat_preta (0 none, 1 compression, 2 bending,
 // 3 compression with bending, 4 tension or no axial force with bending)
 // with the flags of bending in the planes xz and xy. Scheme 4 asks

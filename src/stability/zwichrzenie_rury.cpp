@@ -56,9 +56,11 @@ double Moment_krytyczny_rury(double C1, double L, double Jz, double It) {
     return C1 * std::numbers::pi / L * std::sqrt(EJz * GIt) * 1e-6;
 }
 
+double Fi_LT_rury(double l) { return 0.5 * (1 + ALFA_LT_RURY * (l - LAMBDA_LT_0) + l * l); }
+
 float Chi_LT_rury(double l) {
     if (l <= LAMBDA_LT_0) return 1.0f;
-    const double fi = 0.5 * (1 + ALFA_LT_RURY * (l - LAMBDA_LT_0) + l * l);
+    const double fi = Fi_LT_rury(l);
     const double chi = 1.0 / (fi + std::sqrt(fi * fi - l * l));
     return static_cast<float>(std::min(chi, 1.0));
 }
@@ -76,6 +78,7 @@ void Bez_zwichrzenia_rury(core::Model& m) {
     m.Dlugosc_LT = 0;
     m.It_rury = 0;
     m.Smuklosc_LT_rury = 0;
+    m.Fi_LT_rury = 0;
 }
 
 bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
@@ -99,6 +102,7 @@ bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
     m.It_rury = static_cast<float>(It);
     m.M_cr = static_cast<float>(Mcr);
     m.Smuklosc_LT_rury = static_cast<float>(l);
+    m.Fi_LT_rury = static_cast<float>(Fi_LT_rury(l));
     m.Chi_LT = Chi_LT_rury(l);
     return true;
 }

@@ -47,6 +47,9 @@ double Wspolczynnik_C1(int16_t rodzaj, float M1, float M2, float Ms);
 // M_cr [kNm] from C1, the length L [mm], I_z and I_t [cm4].
 double Moment_krytyczny_rury(double C1, double L, double Jz, double It);
 
+// Phi_LT = 0.5 (1 + alpha_LT (lambda_LT - 0.2) + lambda_LT^2) of curve d.
+double Fi_LT_rury(double lambda_LT);
+
 // chi_LT of curve d at the relative slenderness lambda_LT: 1 up to 0.2.
 float Chi_LT_rury(double lambda_LT);
 

@@ -63,7 +63,8 @@ struct Zadanie {
     bool uklad = true;
 };
 
-std::vector<std::string> Oblicz(const Zadanie& z, core::Model& m, core::int16 jezyk = 0) {
+std::vector<std::string> Oblicz(const Zadanie& z, core::Model& m, core::int16 jezyk = 0,
+                                std::vector<report_format::Polecenie>* polecenia = nullptr) {
     testing_support::ScriptedPort port;
     przebieg::Wejscie w = z.przekroj;
     w.jezyk = jezyk;
@@ -113,6 +114,7 @@ std::vector<std::string> Oblicz(const Zadanie& z, core::Model& m, core::int16 je
                 .save(QString::fromStdString(
                     (fs::path(cel) / (nazwa + (jezyk ? "_en_" : "_pl_") + std::to_string(i + 1) + ".png")).string()));
     }
+    if (polecenia) *polecenia = r.polecenia;
     return przebieg::Tresci_tresci(r.polecenia);
 }
 
@@ -157,6 +159,7 @@ std::pair<double, double> Interakcja(const core::Model& m) {
 
 przebieg::Wejscie IPE300() { return {"DTWA", 3, 11, {}, {}}; }
 przebieg::Wejscie HEM800() { return {"DTWA", 9, 22, {}, {}}; }
+przebieg::Wejscie HEB240() { return {"DTWA", 7, 8, {}, {}}; }
 
 // IPE 300, S235, 3 m, N = -10 kN, M_y 140 / 140 kNm, restraints at 1 m.
 Zadanie IPE300_stezony() {
@@ -354,4 +357,203 @@ TEST(Klasa_elementu, BezSilRaportMowiZeSprawdzenieNiePotrzebne) {
     const Zadanie z{IPE300(), 0, {}, false, 4000, {0, 0}, {0, 0}, {}};
     EXPECT_TRUE(ma(Oblicz(z, m), "wszystkie siły przekrojowe są zerowe – sprawdzenie nie jest potrzebne"));
     EXPECT_TRUE(ma(Oblicz(z, m, 1), "every internal force is zero – no check is needed"));
+}
+
+namespace {
+
+std::string F(double v, const char* maska) { return report_format::liczba_w_tekscie(v, maska); }
+
+// The texts of the report joined: a line with its symbols and indices
+// reads as one string ("lf = 0.35 ≤ lc0 = 0.40:  cLT = 1").
+std::string Razem(const std::vector<std::string>& t) {
+    std::string r;
+    for (const std::string& x : t) r += x;
+    return r;
+}
+
+// The value printed after a symbol with its index ("k" "zy" -> "0.86").
+std::string Wartosc(const std::vector<report_format::Polecenie>& p, std::string_view litera, std::string_view indeks) {
+    const auto w = report_format::Znajdz_symbol(p, litera, indeks);
+    return w ? w->tekst : "<none>";
+}
+
+}  // namespace
+
+// The equivalent compression flange on its plateau. IPE 300 (catalogue:
+// h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm, A 53.812 cm2, I_z 603.78 cm4;
+// the web with its root fillets (300 - 2 x 10.7) 7.1 + (4 - pi) 15^2 =
+// 2 171.2 mm2), S235, 4 m, N = -200 kN, M_y 40 / -20 kNm, restraints at
+// 2 m, the segment's moments 40 and -20 kNm (linear).
+//   psi = -20 / 40 = -0.5: C_mLT = 0.6 + 0.4 (-0.5) = 0.4 (Table B.3),
+//   sqrt(C_mLT) = 0.632; Table 6.6: k_c = 1 / (1.33 - 0.33 (-0.5)) = 0.669,
+//   so k_c = 0.669 comes from Table 6.6;
+//   i_f,z = sqrt(603.78 / (53.812 - 2 x 21.712 / 3)) = sqrt(15.349) = 3.9178 cm
+//   (b / t_f = 14.0 < 30: no reduction);
+//   lambda_f = 2 000 x 0.6689 / (939 x 3.9178) = 0.3637 <= lambda_c0 = 0.40:
+//   chi_LT = 1; printed as computed, 0.36, not as 0.40.
+TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
+    Folder f;
+    const Zadanie z{IPE300(),
+                    0,
+                    {-200, 40, 0, 0, 0, 0, -20},
+                    true,
+                    4000,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(40, -20)}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const auto t = Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Schemat_preta, 3);
+        EXPECT_NEAR(m.Wsp_kc_Cm, 0.6325, 1e-3);
+        EXPECT_NEAR(m.Wsp_kc_tablicy, 0.6689, 1e-3);
+        EXPECT_NEAR(m.Promien_ifz, 3.9178, 1e-3);
+        EXPECT_NEAR(m.Smuklosc_f_obliczona, 0.3637, 1e-3);
+        // the results stay as they were: lambda_c0 in Smuklosc_f, chi_LT 1
+        EXPECT_FLOAT_EQ(m.Smuklosc_f, 0.4f);
+        EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+        EXPECT_FLOAT_EQ(m.Fi_LT, 0.0f);
+        const std::string r = Razem(t);
+        EXPECT_NE(r.find("lf = " + F(0.36, "#0.00") + " ≤ lc0 = " + F(0.40, "#0.00") + ":  cLT = 1"),
+                  std::string::npos);
+        EXPECT_EQ(Wartosc(p, "k", "c"), F(0.67, "#0.00"));
+        EXPECT_NE(r.find("max(" + F(0.63, "#0.00") + "; " + F(0.67, "#0.00") + "): Tab. 6.6"), std::string::npos);
+        // the first lambda_f of the page, on the method's line, is the computed one too
+        EXPECT_EQ(Wartosc(p, "l", "f"), F(0.36, "##0.00"));
+        EXPECT_EQ(r.find("lf = " + F(0.40, "#0.00")), std::string::npos);
+    }
+}
+
+// The interaction factors named by their table and the bound that gave
+// them, and the formula number beside each check. HEB 240 (catalogue: h =
+// b = 240, t_w 10, t_f 17, r 21, A 105.99 cm2, I_y 11 259.3, I_z 3 922.7
+// cm4), S235, class 1, 6 m pinned in both planes, unrestrained, N = -270 kN,
+// M_y 50 / -50 kNm (no bending about z).
+//   i_y = sqrt(11 259.3 / 105.99) = 10.307 cm, i_z = sqrt(3 922.7 / 105.99)
+//   = 6.0836 cm; lambda_y = 6 000 / (103.07 x 93.9) = 0.6200 (curve b),
+//   lambda_z = 6 000 / (60.836 x 93.9) = 1.0503 (curve c):
+//   Phi_z = 0.5 (1 + 0.49 x 0.8503 + 1.1032) = 1.2599, chi_z = 1 / (1.2599 +
+//   sqrt(1.5874 - 1.1032)) = 0.5113; Phi_y = 0.7636, chi_y = 0.8269.
+//   N_Rd = 105.99 x 23.5 = 2 490.8 kN; n_y = 270 / (0.8269 x 2 490.8) =
+//   0.1311, n_z = 270 / (0.5113 x 2 490.8) = 0.2120.
+//   psi = -1: C_my = C_mLT = max(0.6 - 0.4, 0.4) = 0.4; C_mz = 1 (no M_z).
+//   Table B.1, plastic: k_yy = 0.4 (1 + 0.4200 x 0.1311) = 0.422 below its
+//   bound 0.4 (1 + 0.8 x 0.1311) = 0.442: the expression; k_zz = 1 + (2 x
+//   1.0503 - 0.6) 0.2120 = 1.318 above 1 + 1.4 x 0.2120 = 1.297: the upper
+//   bound, 1.30; k_yz = 0.6 k_zz = 0.78.
+//   Table B.2 (an I-section twists): N / ((0.4 - 0.25) chi_z N_Rd) = 270 /
+//   (0.15 x 0.5113 x 2 490.8) = 1.413; lambda_z >= 0.4: 1 - 0.1 x 1.0503 x
+//   1.413 = 0.852 below its lower bound 1 - 0.1 x 1.413 = 0.859: k_zy =
+//   0.86, the lower bound.
+//   Equivalent flange: k_c = max(sqrt 0.4 = 0.6325, 1 / (1.33 + 0.33) =
+//   0.6024) = 0.6325 from sqrt(C_mLT); the web with its fillets (240 - 2 x
+//   17) 10 + (4 - pi) 21^2 = 2 438.6 mm2, i_f,z = sqrt(3 922.7 / (105.99 -
+//   2 x 24.386 / 3)) = 6.6117 cm; lambda_f = 6 000 x 0.6325 / (939 x
+//   6.6117) = 0.6112 > 0.40; curve c (rolled): alpha_LT = 0.49, Phi_LT =
+//   0.5 (1 + 0.49 x 0.4112 + 0.3736) = 0.7875, chi = 1 / (0.7875 +
+//   sqrt(0.6202 - 0.3736)) = 0.7787, chi_LT = 1.1 x 0.7787 = 0.8566.
+//   M_y,Rd = 1 053.2 x 0.235 = 247.5 kNm (W_pl,y = 240 x 17 x 223 + 10 x
+//   206^2 / 4 + (4 - pi) 21^2 (103 - 0.2234 x 21) = 1 053.2 cm3): (6.61) =
+//   0.1311 + 0.422 x 50 / (0.8566 x 247.5) = 0.1311 + 0.0995 = 0.231.
+TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
+    Folder f;
+    const Zadanie z{HEB240(),
+                    0,
+                    {-270, 50, 0, 0, 0, 0, -50},
+                    true,
+                    6000,
+                    {0, 0},
+                    {0, 0},
+                    {{"Vq_Hm8A", Dlugosci(6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const auto t = Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Schemat_preta, 3);
+        EXPECT_EQ(m.Klasa_elementu, 1);
+        EXPECT_NEAR(m.Chi_z, 0.5113, 5e-4);
+        EXPECT_NEAR(m.Stosunek_ny, 0.1311, 5e-4);
+        EXPECT_NEAR(m.Stosunek_nz, 0.2120, 5e-4);
+        EXPECT_NEAR(m.Stosunek_zy, 1.413, 2e-3);
+        EXPECT_NEAR(m.Kyy, 0.422, 1e-3);
+        EXPECT_NEAR(m.Kzz, 1.297, 1e-3);
+        EXPECT_NEAR(m.Kzy, 0.859, 1e-3);
+        const std::array<core::int16, 4> tablice{1, 1, 2, 1};
+        const std::array<core::int16, 4> postaci{core::K_WZOR, core::K_KROTNOSC, core::K_DOLNA, core::K_GORNA};
+        EXPECT_EQ(m.Tablica_k, tablice);
+        EXPECT_EQ(m.Postac_k, postaci);
+        EXPECT_EQ(Wartosc(p, "k", "yy"), F(0.42, "0.00"));
+        EXPECT_EQ(Wartosc(p, "k", "yz"), F(0.78, "0.00"));
+        EXPECT_EQ(Wartosc(p, "k", "zy"), F(0.86, "0.00"));
+        EXPECT_EQ(Wartosc(p, "k", "zz"), F(1.30, "0.00"));
+        const std::string r = Razem(t);
+        const std::string dolna = jezyk == 1 ? " (lower bound)" : " (ograniczenie dolne)";
+        const std::string gorna = jezyk == 1 ? " (upper bound)" : " (ograniczenie górne)";
+        EXPECT_NE(r.find("kzy = " + F(0.86, "0.00") + "   Tab. B.2: 1 - 0.1 |NEd| / ((Cm,LT - 0.25) cz NRd)" + dolna),
+                  std::string::npos);
+        EXPECT_NE(r.find("kzz = " + F(1.30, "0.00") + "   Tab. B.1: Cm,z (1 + 1.4 nz)" + gorna), std::string::npos);
+        EXPECT_NE(r.find("kyy = " + F(0.42, "0.00") + "   Tab. B.1: Cm,y (1 + (ly - 0.2) ny)"), std::string::npos);
+        EXPECT_NE(r.find("kyz = " + F(0.78, "0.00") + "   Tab. B.1: 0.6 kzz"), std::string::npos);
+        EXPECT_NE(r.find("(Cm,LT - 0.25) cz NRd) = " + F(1.413, "0.000")), std::string::npos);
+        // the equivalent flange above its plateau, with its curve
+        EXPECT_NEAR(m.Smuklosc_f_obliczona, 0.6112, 5e-4);
+        EXPECT_NEAR(m.Fi_LT, 0.7875, 5e-4);
+        EXPECT_NEAR(m.Chi_LT, 0.8566, 5e-4);
+        EXPECT_NEAR(Interakcja(m).first, 0.231, 1e-3);
+        EXPECT_EQ(m.Krzywa_LT, 3);
+        EXPECT_EQ(Wartosc(p, "a", "LT"), F(0.49, "0.00"));
+        EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.79, "0.00"));
+        EXPECT_EQ(Wartosc(p, "k", "fl"), F(1.10, "0.00"));
+        EXPECT_NE(r.find("lf = " + F(0.61, "#0.00") + " > lc0"), std::string::npos);
+        EXPECT_NE(r.find("): √Cm,LT"), std::string::npos);
+        EXPECT_NE(r.find(" LT: c   "), std::string::npos);
+        // each check with the number of its formula
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.61)"; }));
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.62)"; }));
+    }
+}
+
+// A rectangular tube's lateral-torsional buckling (6.3.2.2) shows the
+// curve with alpha_LT and Phi_LT. RHS 300 x 100 x 8 (inner r 8), S235, in
+// bending alone, 6 000 mm, M_y 60 / 60 kNm (psi 1: C1 = 1.0). With the
+// centre-line corner radius a = 12 mm: I_z = 1 054.67 cm4, I_t = 4 A_m^2 t
+// / p = 3 061.49 cm4, W_pl,y = 531.58 cm3 (class 1), worked out in the tube
+// tests of the member check. M_cr = pi / 6 000 sqrt(210 000 x 1 054.67e4 x
+// 81 000 x 3 061.49e4) = 1 227.1 kNm; lambda_LT = sqrt(531.58 x 0.235 /
+// 1 227.1) = 0.3191; curve d, alpha_LT = 0.76: Phi_LT = 0.5 (1 + 0.76 x
+// 0.1191 + 0.1018) = 0.5961, chi_LT = 1 / (0.5961 + sqrt(0.3554 - 0.1018))
+// = 0.9093.
+TEST(Zwichrzenie_raport, RuraProstokatnaZKrzywaIFi) {
+    Folder f;
+    const Zadanie z{
+        {"RURP", 0, 0, {300, 100, 8, 8, 8}, {}}, 0, {0, 60, 0, 0, 0, 0, 60}, true, 6000, {0, 0}, {0, 0}, {}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Schemat_preta, 2);
+        ASSERT_NEAR(m.Smuklosc_LT_rury, 0.3191, 5e-4);
+        EXPECT_NEAR(m.Fi_LT_rury, 0.5961, 5e-4);
+        EXPECT_NEAR(m.Chi_LT, 0.9093, 5e-4);
+        EXPECT_EQ(Wartosc(p, "a", "LT"), F(0.76, "0.00"));
+        EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.60, "0.00"));
+    }
+}
+
+// The English input data name the second moments of area I_y, I_z; the
+// Polish keep J_y, J_z. IPE 300: I_y = 8 356.1 cm4 (catalogue).
+TEST(Zwichrzenie_raport, MomentBezwladnosciPoAngielskuI) {
+    Folder f;
+    Zadanie z{IPE300(), 0, {-100, 0}, false, 4000, {0, 0}, {0, 0}, {}};
+    core::Model m;
+    std::vector<report_format::Polecenie> p;
+    Oblicz(z, m, 1, &p);
+    EXPECT_EQ(Wartosc(p, "I", "y"), core::Formatuj_wg_wielkosci(8356.1f) + " cm");
+    EXPECT_EQ(Wartosc(p, "J", "y"), "<none>");
+    Oblicz(z, m, 0, &p);
+    EXPECT_EQ(Wartosc(p, "J", "y"), core::Formatuj_wg_wielkosci(8356.1f) + " cm");
 }

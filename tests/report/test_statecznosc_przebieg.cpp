@@ -292,7 +292,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     EXPECT_TRUE(ma(t, " = " + F(Wb.Mi[p], "0.00")));
                     EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Fi_y : m.Fi_z, "0.00")));
                     EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Chi_y : m.Chi_z, "0.0000")));
-                    EXPECT_TRUE(ma(t, ": L= " + F(Wb.Dlugosc_wybocz[p], "## ##0") + " mm"));
+                    EXPECT_TRUE(ma(t, ": L = " + F(Wb.Dlugosc_wybocz[p], "## ##0") + " mm"));
                 }
                 EXPECT_TRUE(ma(t, "xz"));
                 EXPECT_TRUE(ma(t, "xy"));
@@ -365,7 +365,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     }
                 }
                 if ((Wb.Przyp_mi[p] == 5 || Wb.Przyp_mi[p] == 7) && Wb.Rama[p] == 0) {
-                    EXPECT_TRUE(ma(t, F(float(m.Slup2_L[p]), "####0") + " mm,  J = " + F(m.Slup2_J[p], "### ##0")));
+                    EXPECT_TRUE(ma(t, F(float(m.Slup2_L[p]), "####0") + (jezyk == 1 ? " mm,  I = " : " mm,  J = ") + F(m.Slup2_J[p], "### ##0")));
                 }
             }
             if (e.schemat == 1) {

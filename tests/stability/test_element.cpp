@@ -527,6 +527,22 @@ TEST(Sprawdz_element, Schemat4RozciaganieZezginaniem) {
     EXPECT_FLOAT_EQ(m.Wyniki_0[S34::n], 777.0f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.674f, 1e-3f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_z_Rd], 29.422f, 1e-3f);
+    // What the report names: k_yy and k_zz are C_m alone (no compression),
+    // k_yz = 0.6 k_zz (Table B.1, class 1), k_zy the expression of Table
+    // B.2 (1 - 0.1 lambda_z 0 = 1, at its bound 1); the flange above
+    // lambda_c0 with Phi_LT = 0.5 (1 + 0.49 x 1.14885 + 1.34885^2) = 1.69117
+    // on curve c, k_c = sqrt(0.73333) = 0.85635 above Table 6.6's 1 / (1.33
+    // - 0.33 / 3) = 0.81967.
+    const std::array<core::int16, 4> tablice{1, 1, 2, 1};
+    const std::array<core::int16, 4> postaci{core::K_CM, core::K_KROTNOSC, core::K_WZOR, core::K_CM};
+    EXPECT_EQ(m.Tablica_k, tablice);
+    EXPECT_EQ(m.Postac_k, postaci);
+    EXPECT_NEAR(m.Smuklosc_f_obliczona, 1.34885f, TOL);
+    EXPECT_NEAR(m.Fi_LT, 1.69117f, TOL);
+    EXPECT_FLOAT_EQ(m.Alfa_LT, 0.49f);
+    EXPECT_EQ(m.Krzywa_LT, 3);
+    EXPECT_NEAR(m.Wsp_kc_Cm, 0.85635f, TOL);
+    EXPECT_NEAR(m.Wsp_kc_tablicy, 0.81967f, TOL);
 }
 
 // Scheme 0 (tension without bending): nothing but the entry step.
