@@ -192,13 +192,12 @@ TEST(Klasa_szczegoly, SpawanyKlasy4PrzySciskaniu) {
 // (tf 10.7 mm: fy 355, eps = sqrt(235 / 355) = 0.8136), N = -650 kN with
 // M_y = 100 kNm. Web c/t = (300 - 2 (15 + 10.7)) / 7.1 = 35.01: class 4
 // in compression alone (42 eps = 34.17), class 1 in bending alone
-// (72 eps = 58.6). Under N + M_y the axial force over the web part of the
-// area, A - 2 b tf = 53.812 - 32.1 = 21.712 cm2: 650 / (21.712 x 35.5) =
-// 0.8433, alpha = (1 + 0.8433) / 2 = 0.9217; class 1: 396 eps / (13 alpha
-// - 1) = 322.19 / 10.982 = 29.34, class 2: 456 eps / 10.982 = 33.78, both
-// below 35.01 (with the web's own area c t_w, alpha = (124.3 + 650 000 /
-// (2 x 7.1 x 355)) / 248.6 > 1 and the limits are lower still). Class 3
-// by psi: n = 650 / (53.812 x 35.5) = 0.3403, psi = 2 n - 1 = -0.3195,
+// (72 eps = 58.6). Under N + M_y the axial force is taken by the web's
+// flat part c t_w: alpha = (124.3 + 650 000 / (2 x 7.1 x 355)) / 248.6 =
+// 1.0187, above 1 (the whole web compressed): alpha = 1; class 1: 396 eps /
+// (13 - 1) = 322.19 / 12 = 26.85, class 2: 456 eps / 12 = 30.92, both
+// below 35.01. Class 3 by psi: n = 650 / (53.812 x 35.5) = 0.3403, psi =
+// 2 n - 1 = -0.3195,
 // 42 eps / (0.67 + 0.33 psi) = 34.17 / 0.5646 = 60.53 >= 35.01: the web
 // is class 3. Flange c/t = (150 - 7.1 - 30) / 21.4 = 5.276 <= 9 eps =
 // 7.32: class 1. The section is class 3.
@@ -215,12 +214,12 @@ TEST(Klasa_szczegoly, WalcowanyPrzyNiMKlasaZAlfaIPsi) {
         EXPECT_EQ(s.Klasa, 3);
         EXPECT_EQ(m.Klasa_0.Klasa, 3);
         EXPECT_NEAR(s.Eps, 0.8136, 5e-5);
-        Sprawdz_czesc(m, {core::CZESC_SRODNIK, 35.014, 29.340, 33.785, 60.527, 3});
+        Sprawdz_czesc(m, {core::CZESC_SRODNIK, 35.014, 26.849, 30.917, 60.527, 3});
         Sprawdz_czesc(m, {core::CZESC_POLKA, 5.276, 7.323, 8.136, 11.391, 1});
         const core::Czesc_klasy& c = Czesc(m, core::CZESC_SRODNIK);
         EXPECT_EQ(c.Granice, core::GRANICE_NM_SCISK);
-        EXPECT_NEAR(c.Alfa_1, 0.9217, 5e-5);
-        EXPECT_NEAR(c.Alfa_2, 0.9217, 5e-5);
+        EXPECT_NEAR(c.Alfa_1, 1.0, 5e-5);
+        EXPECT_NEAR(c.Alfa_2, 1.0, 5e-5);
         EXPECT_NEAR(c.Psi, -0.3195, 5e-5);
         EXPECT_NEAR(Liczba_po(t, "ε = √(235 / fy) = "), 0.814, 1e-9);
         EXPECT_TRUE(ma(t, jezyk ? "Cross-section (N + My): section class 3" : "Przekrój (N + My): klasa przekroju 3"));
@@ -228,10 +227,10 @@ TEST(Klasa_szczegoly, WalcowanyPrzyNiMKlasaZAlfaIPsi) {
             Liczby_po(
                 t, jezyk ? "web, bending with compression:   c/t = " : "środnik, zginanie ze ściskaniem:   c/t = ", 3),
             (std::vector<double>{248.6, 7.1, 35.0}));
-        EXPECT_NEAR(Liczba_po(t, "α = "), 0.922, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "α = "), 1.0, 1e-9);
         EXPECT_NEAR(Liczba_po(t, "ψ = "), -0.319, 1e-9);
-        EXPECT_NEAR(Liczba_po(t, "396ε/(13α − 1) = "), 29.3, 1e-9);
-        EXPECT_NEAR(Liczba_po(t, "456ε/(13α − 1) = "), 33.8, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "396ε/(13α − 1) = "), 26.8, 1e-9);
+        EXPECT_NEAR(Liczba_po(t, "456ε/(13α − 1) = "), 30.9, 1e-9);
         EXPECT_NEAR(Liczba_po(t, "ψ) = "), 60.5, 1e-9);
         EXPECT_TRUE(ma(t, jezyk ? "→   class 3" : "→   klasa 3"));
         EXPECT_NEAR(Liczba_po(t, "9ε = "), 7.3, 1e-9);
