@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/core/pictures.h"
@@ -17,6 +18,7 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "core/port.h"
 #include "ikony_raportu.h"
 #include "report_format/czytnik.h"
@@ -116,13 +118,27 @@ void Vqlogo::cmdOK_Click() {
         port_.komunikat("Plik " + sciezka.string() + " nie jest obrazem", "Logo", core::Ikona::Krytyczna);
         return;
     }
-    std::string t2 = Text2_->text().toStdString(), t3 = Text3_->text().toStdString();
-    float H = core::Na_liczbe(t2, port_);
+    // A size that is no number (or reads two ways, "1,000") is refused,
+    // naming the field, as every number field is.
+    auto wymiar = [&](QLineEdit* pole, const char* pl, const char* en) -> std::optional<float> {
+        const core::Pole_liczby v = core::Czytaj_pole(pole->text().toStdString());
+        if (v) return static_cast<float>(*v);
+        port_.komunikat(std::string(jezyk_ == 1 ? en : pl) + ": " + v.powod(jezyk_), jezyk_ == 1 ? "WARNING" : "UWAGA",
+                        core::Ikona::Wykrzyknik);
+        pole->setFocus();
+        pole->selectAll();
+        return std::nullopt;
+    };
+    const auto h = wymiar(Text2_, "Wymiar poziomy H", "Horizontal size H");
+    if (!h) return;
+    float H = *h;
     if (H < 0.2f) {
         port_.komunikat("Za mały wymiar poziomy", "Logo", core::Ikona::Krytyczna);
         return;
     }
-    float V = core::Na_liczbe(t3, port_);
+    const auto v = wymiar(Text3_, "Wymiar pionowy V", "Vertical size V");
+    if (!v) return;
+    float V = *v;
     if (V < 0.2f) {
         port_.komunikat("Za mały wymiar pionowy", "Logo", core::Ikona::Krytyczna);
         return;
