@@ -242,8 +242,8 @@ std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port,
         const std::string nazwa = gb ? pola_[i].en : pola_[i].pl;
         if (t.find_first_not_of(" \t") == std::string::npos) {
             // 0, after its warning, in the dialog's language.
-            port.ostrzezenie_liczby(nazwa + (gb ? ": Empty field - ZERO taken" : ": Puste pole - Przyjęto wartość ZERO"),
-                                    tytul);
+            port.ostrzezenie_liczby(
+                nazwa + (gb ? ": Empty field - ZERO taken" : ": Puste pole - Przyjęto wartość ZERO"), tytul);
             v[i] = 0;
             continue;
         }
