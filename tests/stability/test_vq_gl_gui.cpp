@@ -482,12 +482,13 @@ TEST_F(Okna_ramy, GreyedChooserItemsSayWhy) {
         m.jezyk = jezyk;
         ScriptedPort port;
         Vq_GL3 g(m, port);
-        const QString powod = jezyk == 1 ? QString(
-                                               "Not offered for a girder (no catalogue): choose a rolled "
-                                               "I-section, a tube, a welded or a multi-chord section")
-                                         : QString::fromUtf8(
-                                               "Niedostępne dla rygla (brak katalogu): wybierz "
-                                               "dwuteownik, rurę, przekrój spawany lub wielogałęziowy");
+        const QString powod =
+            jezyk == 1 ? QString(
+                             "Not offered for a girder (no catalogue).\nChoose a rolled I-section, a tube, a "
+                             "welded or a multi-chord section.")
+                       : QString::fromUtf8(
+                             "Niedostępne dla rygla (brak katalogu).\nWybierz dwuteownik, rurę, przekrój "
+                             "spawany lub wielogałęziowy.");
         EXPECT_EQ(Vq_GL3::Powod_szarej_pozycji(jezyk), powod);
         for (const char* n : {"mnuCeown", "mnuCeoNorm", "mnuCeoPoc", "mnuCeoEkon", "mnuCrow", "mnuTeoInor", "mnuTeoIP",
                               "mnuTeoIPE", "mnuTeoHEB", "mnuTeowys", "mnuKatrown", "mnuKatnierow"}) {

@@ -52,11 +52,11 @@ core::Tagged zero() { return core::int16{0}; }
 }  // namespace
 
 QString Vq_GL3::Powod_szarej_pozycji(int jezyk) {
-    return jezyk == 1 ? "Not offered for a girder (no catalogue): choose a rolled I-section, a tube, "
-                        "a welded or a multi-chord section"
+    return jezyk == 1 ? "Not offered for a girder (no catalogue).\nChoose a rolled I-section, a tube, a welded or a "
+                        "multi-chord section."
                       : QString::fromUtf8(
-                            "Niedostępne dla rygla (brak katalogu): wybierz dwuteownik, rurę, "
-                            "przekrój spawany lub wielogałęziowy");
+                            "Niedostępne dla rygla (brak katalogu).\nWybierz dwuteownik, rurę, przekrój "
+                            "spawany lub wielogałęziowy.");
 }
 
 Vq_GL3::Vq_GL3(core::Model& model, core::Port& port, QWidget* parent) : QDialog(parent), m_(model), port_(port) {
