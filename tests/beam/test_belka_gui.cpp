@@ -658,6 +658,10 @@ TEST(Belka_wync, speaks_english_in_english_mode) {
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().startsWith("Greatest deflection = "));
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().contains(" mm (x = "));
     EXPECT_EQ(okno.findChild<QLabel*>("Label4")->text(), "Reactions (design):");
+    // The detail view's notice, in English, titled as the other notices.
+    port.oczekuj_komunikatu("Quorzel ", "The detail view is not available yet");
+    okno.Toolbar1_ButtonClick("Podglad");
+    EXPECT_EQ(port.pokazane.size(), 1u);
 }
 
 namespace {
