@@ -906,7 +906,8 @@ TEST(Vqlogo, SkalowanieIOdmowy) {
         for (const auto& p : tabela) {
             f.zapisz("Tlogo.cfg", pierwotny);
             testing_support::ScriptedPort port;
-            port.oczekuj_komunikatu("Logo", p.komunikat ? p.komunikat : "Wybrane logo zostanie umieszczone");
+            port.oczekuj_komunikatu(p.komunikat ? "UWAGA" : "Quorzel ",
+                                    p.komunikat ? p.komunikat : "Wybrane logo zostanie umieszczone");
             Vqlogo w(port);
             w.show();
             dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
@@ -959,15 +960,34 @@ TEST(Vqlogo, RozmiarNieLiczbaOdrzuconyZNazwaPola) {
         EXPECT_EQ(port.pokazane.size(), 1u);
         EXPECT_EQ(w.focusWidget(), dziecko<QLineEdit>(&w, p.pole));
     }
+    // In English the dialog's other messages speak English too, a refusal
+    // titled WARNING, the notice as the program's other notices.
+    testing_support::ScriptedPort port;
+    port.oczekuj_komunikatu("WARNING", "The file " + (f.d / "Brak.bmp").string() + " is not a picture");
+    port.oczekuj_komunikatu("WARNING", "The horizontal size is too small (at least 0.2 cm)");
+    port.oczekuj_komunikatu("Quorzel ", "The logo chosen will be placed on the report");
+    Vqlogo w(port, nullptr, 1);
+    w.show();
+    f.zapisz("Brak.bmp", "no picture");
+    dziecko<QLineEdit>(&w, "Text1")->setText("Brak.bmp");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
+    dziecko<QLineEdit>(&w, "Text2")->setText("0.1");
+    dziecko<QLineEdit>(&w, "Text3")->setText("1");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+    dziecko<QLineEdit>(&w, "Text2")->setText("2.4");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(Vqlogo, BrakPlikuIAnuluj) {
     Folder_programu f("vqlogo_brak");
     const std::string pierwotny = f.czytaj("Tlogo.cfg");
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku " + (f.d / "Brak.bmp").string());
-    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku ");
-    port.oczekuj_komunikatu("Logo", "nie jest obrazem");
+    port.oczekuj_komunikatu("UWAGA", "Nie ma takiego pliku " + (f.d / "Brak.bmp").string());
+    port.oczekuj_komunikatu("UWAGA", "Nie ma takiego pliku ");
+    port.oczekuj_komunikatu("UWAGA", "nie jest obrazem");
     port.oczekuj_komunikatu("UWAGA", "Wymiar poziomy H: wpisany tekst nie jest liczbą");
     Vqlogo w(port);
     w.show();
