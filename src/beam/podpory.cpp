@@ -242,10 +242,15 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port) {
     return core::Na_liczbe(t, port);
 }
 
-std::optional<double> Liczba_pola(const std::string& tekst) { return core::Czytaj_pole(tekst); }
+std::optional<double> Liczba_pola(const std::string& tekst) {
+    const core::Pole_liczby v = core::Czytaj_pole(tekst);
+    return v ? std::optional<double>(*v) : std::nullopt;
+}
 
 std::string Odmowa_pola(const Belka& b, const std::string& nazwa, const std::string& tekst) {
     const bool pusty = tekst.find_first_not_of(" \t") == std::string::npos;
+    if (core::Czytaj_pole(tekst).stan() == core::Stan_pola::Dwuznaczny)
+        return nazwa + ": " + core::Tekst_przecinka(tekst, b.jezyk) + ".";
     if (b.jezyk == 1)
         return nazwa + (pusty ? ": the field is empty - type a number." : ": the text typed is not a number.");
     return nazwa + (pusty ? ": pole jest puste - wpisz liczbę." : ": wpisany tekst nie jest liczbą.");

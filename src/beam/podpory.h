@@ -63,11 +63,13 @@ float Na_liczbe_z_grupami(const std::string& tekst, core::Port& port);
 
 // The number of a field of the beam tool, read without a word: blanks
 // (digit groups) dropped, a decimal comma or point. Empty when the text
-// is empty or no finite number.
+// is empty, no finite number, or reads two ways ("4,000" where the decimal
+// separator is a point).
 std::optional<double> Liczba_pola(const std::string& tekst);
 
-// The refusal of a field that holds no number, naming the field (`nazwa`,
-// as its label calls it) in the beam's language.
+// The refusal of a field that holds no number (or one that reads two
+// ways), naming the field (`nazwa`, as its label calls it) in the beam's
+// language.
 std::string Odmowa_pola(const Belka& b, const std::string& nazwa, const std::string& tekst);
 
 // The lengths the beam tool takes [mm]: a beam, a support's or a load's

@@ -38,7 +38,7 @@ public:
         std::string t = tekst, ty = tytul;
         if (en) {
             t = pusty_ ? "Empty field - ZERO taken" : "The text typed is not a number\nZERO taken";
-            ty = pusty_ ? "WARNING" : "WARNING!";
+            ty = "WARNING";
         }
         port_.ostrzezenie_liczby(nazwa_ + ": " + t, ty);
     }
@@ -180,9 +180,16 @@ double Zaokraglij_do_parzystej(double v) {
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-int16 Numer_strony(Model& m, Port& port, std::string text) {
-    if (text.find_first_not_of(' ') == std::string::npos) return m.Numer_strony_do_druku;
-    double r = Zaokraglij_do_parzystej(core::Na_liczbe(text, port));
+std::optional<int16> Numer_strony(Model& m, Port& port, const std::string& text) {
+    const Pole_liczby v = Czytaj_pole(text);
+    if (v.stan() == Stan_pola::Pusty) return m.Numer_strony_do_druku;
+    if (!v) {
+        port.komunikat(tekst_odmowy(m, "Zacznij numerację drukowanych stron od", "Number the printed pages from",
+                                    v.powod(0), v.powod(1)),
+                       tytul_odmowy(m), Ikona::Wykrzyknik);
+        return std::nullopt;
+    }
+    const double r = Zaokraglij_do_parzystej(*v);
     if (r >= 999) return 1;
     if (r < std::numeric_limits<int16>::min()) return std::numeric_limits<int16>::min();
     return static_cast<int16>(r);
@@ -472,7 +479,10 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     // 2. Colour option of the printer.
     m.BW0_Color1 = k.Opcja_czarno_biala() ? 0 : -1;
     // 3. First printed page.
-    m.Numer_strony_do_druku = Numer_strony(m, port, k.Tekst_numeru_strony());
+    //    A text that is no number is refused, the stored number kept.
+    const std::optional<int16> strona = Numer_strony(m, port, k.Tekst_numeru_strony());
+    if (!strona) return {Koniec_obliczen::Dane_odrzucone, 3};
+    m.Numer_strony_do_druku = *strona;
     // 4. Every input into the model.
     const bool przyjete = k.Zbierz_dane(m, port);
     if (m.Tytul_1.empty()) m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";

@@ -70,7 +70,7 @@ struct Kroki_obliczen {
 // How a run ended.
 enum class Koniec_obliczen {
     Brak_kroku,      // a step of the table was empty: refused, nothing done
-    Dane_odrzucone,  // the input was refused; settings saved, nothing computed
+    Dane_odrzucone,  // the input was refused, nothing computed (settings saved once the fields are collected)
     Zatrzymane,      // a step cleared Kontynuacja (or could not run)
     Wyniki,          // the results window was opened
 };
@@ -95,7 +95,9 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& kroki);
 
 // The first printed page from the text of its (hidden) field: an empty
 // field keeps the stored number without a warning; 999 or more becomes 1.
-int16 Numer_strony(Model& m, Port& port, std::string text);
+// A text that is no number, or reads two ways, is refused like any field:
+// its message names the field and nothing is returned.
+std::optional<int16> Numer_strony(Model& m, Port& port, const std::string& text);
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 double Zaokraglij_do_parzystej(double v);

@@ -332,7 +332,8 @@ struct Przekazanie_okien {
     int16 Rygle_do_wpisania = 0;
     int16 Ostatni_obrazek_konca2 = 0;
     std::array<int16, 2> Ostatnie_rygle_konca{};
-    float Slup2_pamiec_L = 0, Slup2_pamiec_J = 0, Slup2_pamiec_N = 0;
+    // The stepped column's other segment as last typed, by plane of buckling (0 y, 1 z).
+    std::array<float, 2> Slup2_pamiec_L{}, Slup2_pamiec_J{}, Slup2_pamiec_N{};
     int16 Slup2_powrot = 0;
     int16 B3stez_wstecz = 0;  // -1 when the segment-moment dialog was left by Back
     // How the frame end-conditions dialog Vq_GL1A ended.

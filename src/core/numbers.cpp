@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "pole_liczby.h"
 #include "port.h"
 
 namespace core {
@@ -236,6 +237,12 @@ float Na_liczbe(std::string& text, core::Port& port, char sep) {
         port.ostrzezenie_liczby("Puste pole - Przyjęto wartość ZERO", "UWAGA");
         return 0;
     }
+    // "4,000" where the decimal separator is a point may be four thousand
+    // or four: it is no number to take.
+    if (Przecinek_dwuznaczny(text, sep)) {
+        port.ostrzezenie_liczby(Tekst_przecinka(text, 0) + "\nPrzyjęto wartość ZERO", "UWAGA");
+        return 0;
+    }
     for (char& c : text) {
         if (sep != '.' && c == '.') c = sep;
         else if (sep == '.' && c == ',') c = '.';
@@ -250,14 +257,14 @@ float Na_liczbe(std::string& text, core::Port& port, char sep) {
             if (c == sep) c = '.';
     auto v = core::parsuj_liczbe(t);
     if (!v) {
-        port.ostrzezenie_liczby(kNieLiczba, "UWAGA!");
+        port.ostrzezenie_liczby(kNieLiczba, "UWAGA");
         return 0;
     }
     if (!std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) {
         port.ostrzezenie_liczby(
             "Podana liczba jest poza zakresem liczb programu (od -3.4E+38 do 3.4E+38)\n"
             "Przyjęto wartość ZERO",
-            "UWAGA!");
+            "UWAGA");
         return 0;
     }
     return static_cast<float>(*v);

@@ -57,8 +57,11 @@ std::optional<double> parsuj_liczbe(std::string_view text);
 namespace core {
 
 // Reads a typed number; accepts a decimal comma or point. An empty or
-// unreadable text gives 0 after a warning through the port. The text is
-// rewritten in place with its separators exchanged for the system's.
+// unreadable text, and one that reads two ways ("4,000" where the decimal
+// separator is a point), gives 0 after a warning (titled "UWAGA") through
+// the port: a caller that must not compute with it refuses on the warning.
+// The text is rewritten in place with its separators exchanged for the
+// system's.
 float Na_liczbe(std::string& text, core::Port& port);
 float Na_liczbe(std::string& text, core::Port& port, char sep);
 

@@ -1,10 +1,10 @@
-// Numbers typed into the dialogs' fields that check them before storing:
-// read in either decimal form, with the digit groups the fields show
-// ("3 000"), the warning for a text that is none, and the one text that
-// reads two ways.
+// Numbers typed into the fields: the one reader every field's check uses
+// (either decimal form, the digit groups the fields show, "3 000"), the one
+// text that reads two ways, and the warnings for a text that is no number.
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,20 +13,6 @@
 #include "core/numbers.h"
 
 namespace core {
-
-// The number of a field: blanks dropped wherever they stand, a comma or a
-// point as the decimal separator. Empty when the text is not a finite
-// number that a single-precision value can hold.
-inline std::optional<double> Czytaj_pole(const std::string& tekst) {
-    std::string t;
-    for (char c : tekst) {
-        if (c == ' ' || c == '\t') continue;
-        t += c == ',' ? '.' : c;
-    }
-    auto v = parsuj_liczbe(t);
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > 3.0e38) return std::nullopt;
-    return v;
-}
 
 // A comma followed by exactly three digits, where the system writes its
 // decimals with a point: "4,000" may be four thousand with a digit group
@@ -61,6 +47,70 @@ inline std::string Tekst_przecinka(std::string_view tekst, int jezyk) {
     return "\"" + t + "\" można odczytać dwojako: wpisz " + tysiace + " albo " + ulamek +
            " (separatorem dziesiętnym jest kropka)";
 }
+
+// What the text of a number field holds.
+enum class Stan_pola {
+    Liczba,         // a number
+    Pusty,          // nothing but blanks
+    Nie_liczba,     // a text that is no number
+    Dwuznaczny,     // "4,000" where the decimal separator is a point
+    Poza_zakresem,  // a number no single-precision value holds
+};
+
+// A field read: its state, and its number when it holds one. Used as an
+// optional: `if (v) use(*v);`.
+class Pole_liczby {
+public:
+    Pole_liczby(Stan_pola stan, double wartosc, std::string tekst)
+        : stan_(stan), wartosc_(wartosc), tekst_(std::move(tekst)) {}
+    Stan_pola stan() const { return stan_; }
+    explicit operator bool() const { return stan_ == Stan_pola::Liczba; }
+    bool has_value() const { return stan_ == Stan_pola::Liczba; }
+    double operator*() const { return wartosc_; }
+    double value_or(double inna) const { return has_value() ? wartosc_ : inna; }
+    // Why the field is refused, in the language `jezyk` (0 Polish, 1
+    // English), to follow the field's name and a colon; empty for a number.
+    std::string powod(int jezyk) const {
+        const bool en = jezyk == 1;
+        switch (stan_) {
+            case Stan_pola::Liczba: return {};
+            case Stan_pola::Pusty: return en ? "the field is empty" : "pole jest puste";
+            case Stan_pola::Nie_liczba: return en ? "the text typed is not a number" : "wpisany tekst nie jest liczbą";
+            case Stan_pola::Dwuznaczny: return Tekst_przecinka(tekst_, jezyk);
+            case Stan_pola::Poza_zakresem:
+                return en ? "the number is beyond the program's range (from -3.4E+38 to 3.4E+38)"
+                          : "liczba jest poza zakresem programu (od -3.4E+38 do 3.4E+38)";
+        }
+        return {};
+    }
+
+private:
+    Stan_pola stan_;
+    double wartosc_;
+    std::string tekst_;
+};
+
+// The one reader of a number field: blanks (the digit groups the masks
+// write, "3 000") dropped wherever they stand, a comma or a point as the
+// decimal separator. A comma followed by exactly three digits where the
+// decimal separator `separator` is a point reads two ways and is refused,
+// as is a number beyond the single-precision range.
+inline Pole_liczby Czytaj_pole(const std::string& tekst, char separator) {
+    std::string t;
+    for (char c : tekst) {
+        if (c == ' ' || c == '\t') continue;
+        t += c == ',' ? '.' : c;
+    }
+    if (t.empty()) return {Stan_pola::Pusty, 0, tekst};
+    if (Przecinek_dwuznaczny(tekst, separator)) return {Stan_pola::Dwuznaczny, 0, tekst};
+    const auto v = parsuj_liczbe(t);
+    if (!v) return {Stan_pola::Nie_liczba, 0, tekst};
+    if (!std::isfinite(*v) || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return {Stan_pola::Poza_zakresem, 0, tekst};
+    return {Stan_pola::Liczba, *v, tekst};
+}
+// The same with the system's decimal separator.
+inline Pole_liczby Czytaj_pole(const std::string& tekst) { return Czytaj_pole(tekst, separator_dziesietny()); }
 
 // The warning for a field that does not read as a number: the model's
 // Komunikat_bledu, or its English wording.

@@ -250,7 +250,7 @@ void Rysuj_koniec_rygla(Powierzchnia& o, int utwierdzony, int jezyk) {
     linia(o, 20, 4, 20, 76, 1, SZARY);
     o.ustaw_styl_linii(LINIA_CIAGLA);
     linia(o, 20, 44, 160, 44, 3, NIEBIESKI);
-    napis(o, 62, 66, jezyk == 1 ? "girder" : "stężenie", NIEBIESKI);
+    napis(o, 62, 66, jezyk == 1 ? "girder" : "rygiel", NIEBIESKI);
     if (utwierdzony) {
         podloze_pionowe(o, 162, 28, 60, 1);
         linia(o, 160, 44, 162, 44, 3, NIEBIESKI);

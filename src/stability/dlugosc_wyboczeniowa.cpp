@@ -143,17 +143,6 @@ std::string Komunikat_mechanizmu(int p, int jezyk) {
            "jeśli rama jest stężona.";
 }
 
-std::optional<float> Czytaj_pole(const std::string& tekst) {
-    std::string t;
-    for (char c : tekst) {
-        if (c == ' ' || c == '\t') continue;
-        t += c == ',' ? '.' : c;
-    }
-    const auto v = core::parsuj_liczbe(t);
-    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*v);
-}
-
 std::optional<std::string> Odmowa_dlugosci(float L, int p, int jezyk) {
     if (L >= DLUGOSC_PRETA_MIN && L <= DLUGOSC_PRETA_MAKS) return std::nullopt;
     // The rows are named by their axes, as the dialog captions them.

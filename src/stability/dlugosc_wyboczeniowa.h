@@ -81,11 +81,6 @@ bool Mi_slupa_ramy(core::Model& m, Blad_ramy* blad = nullptr);
 // The message for a sway column that is a mechanism in plane p.
 std::string Komunikat_mechanizmu(int p, int jezyk);
 
-// Reads a typed field as a number: a decimal point or comma, blanks (the
-// group separators of the masks) ignored. Empty for an empty or unreadable
-// text or one beyond the single-precision range.
-std::optional<float> Czytaj_pole(const std::string& tekst);
-
 // The least and the greatest length a member, a restraint spacing or a
 // buckling length may have (mm): anything outside is a typing slip.
 inline constexpr float DLUGOSC_PRETA_MIN = 1.0f;

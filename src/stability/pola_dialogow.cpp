@@ -114,7 +114,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     // 1. The member lengths: a number above zero in each plane.
     for (int p = 0; p < 2; ++p) {
         if (dwuznaczny(m, port, pola.Text1[p], tytul_uwagi(m))) return do_pola(pole("Text1", p), true);
-        const auto L = Czytaj_pole(pola.Text1[p]);
+        const auto L = core::Czytaj_pole(pola.Text1[p]);
         if (!L) {
             blad(m, port, core::Tekst_bledu_liczby(m));
             return do_pola(pole("Text1", p), false);
@@ -132,7 +132,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     for (int p = 0; p < 2; ++p) {
         if (pola.Mi_przycisku[p] == MI_RAMY) continue;
         if (dwuznaczny(m, port, pola.Text2[p], tytul_uwagi(m))) return do_pola(pole("Text2", p), true);
-        const auto v = Czytaj_pole(pola.Text2[p]);
+        const auto v = core::Czytaj_pole(pola.Text2[p]);
         if (!v) {
             blad(m, port, core::Tekst_bledu_liczby(m));
             return do_pola(pole("Text2", p), false);
@@ -160,9 +160,10 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
     // 4. The torsional defaults.
     if (pola.skret) {
-        if (auto v = Czytaj_pole(pola.Text1[2])) m.Domysl_LT = *v;
-        if (auto v = Czytaj_pole(pola.Text2[2]))
-            m.Domysl_miT_1000 = static_cast<core::int16>(std::lround(std::clamp(*v * 1000.0f, -32768.0f, 32767.0f)));
+        if (auto v = core::Czytaj_pole(pola.Text1[2])) m.Domysl_LT = *v;
+        if (auto v = core::Czytaj_pole(pola.Text2[2]))
+            m.Domysl_miT_1000 = static_cast<core::int16>(
+                std::lround(std::clamp(static_cast<float>(*v) * 1000.0f, -32768.0f, 32767.0f)));
     }
 
     // 5. The two planes.
@@ -186,8 +187,8 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
     // 6. The torsional row, for the dump only.
     if (pola.skret) {
-        if (auto v = Czytaj_pole(pola.Text1[2])) w.Dlugosc_skretna = *v;
-        if (auto v = Czytaj_pole(pola.Text2[2])) w.Mi_skretne = *v;
+        if (auto v = core::Czytaj_pole(pola.Text1[2])) w.Dlugosc_skretna = *v;
+        if (auto v = core::Czytaj_pole(pola.Text2[2])) w.Mi_skretne = *v;
     }
     // The dump is only a record for the user: a file that cannot be
     // written stops nothing.
@@ -200,7 +201,7 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, co
     const bool gb = m.jezyk == 1;
     const std::string tytul = tytul_uwagi(m);
     if (dwuznaczny(m, port, pola.Text1, tytul)) return do_pola("Text1(1)", true);
-    const auto L = Czytaj_pole(pola.Text1);
+    const auto L = core::Czytaj_pole(pola.Text1);
     if (!L) {
         port.komunikat(core::Tekst_bledu_liczby(m), tytul, core::Ikona::Wykrzyknik);
         m.Kontynuacja = 0;
@@ -238,17 +239,19 @@ std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port,
     for (int i = 0; i < 3; ++i) {
         if (i == 2 && obciazenie == 0) break;
         const std::string& t = *pola_[i].tekst;
+        const std::string nazwa = gb ? pola_[i].en : pola_[i].pl;
         if (t.find_first_not_of(" \t") == std::string::npos) {
-            std::string pusty = t;
-            v[i] = core::Na_liczbe(pusty, port);  // 0, after its warning
+            // 0, after its warning, in the dialog's language.
+            port.ostrzezenie_liczby(
+                nazwa + (gb ? ": Empty field - ZERO taken" : ": Puste pole - Przyjęto wartość ZERO"), tytul);
+            v[i] = 0;
             continue;
         }
-        const std::string nazwa = gb ? pola_[i].en : pola_[i].pl;
         if (core::Przecinek_dwuznaczny(t, core::separator_dziesietny())) {
             port.komunikat(nazwa + ": " + core::Tekst_przecinka(t, m.jezyk), tytul, core::Ikona::Wykrzyknik);
             return do_pola(pola_[i].kontrolka, true);
         }
-        const auto x = Czytaj_pole(t);
+        const auto x = core::Czytaj_pole(t);
         if (!x) {
             port.komunikat(nazwa + ": " + (gb ? "the text typed is not a number" : "wpisany tekst nie jest liczbą"),
                            tytul, core::Ikona::Wykrzyknik);

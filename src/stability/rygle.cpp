@@ -40,17 +40,17 @@ std::vector<int> Kolejnosc_slotow(int uklad) {
 Podpisy_rygla Podpisy(int slot, int jezyk) {
     switch (slot) {
         case 0:
-            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"} : Podpisy_rygla{"Koniec 1", "Pierwsze stężenie"};
-        case 1:
-            return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugie stężenie"};
+            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"} : Podpisy_rygla{"Koniec 1", "Pierwszy rygiel"};
+        case 1: return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugi rygiel"};
         case 2:
-            return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwsze stężenie"};
+            return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwszy rygiel"};
         default:
-            return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugie stężenie"};
+            return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugi rygiel"};
     }
 }
 
-std::string Tytul_rygli(int jezyk) { return jezyk == 1 ? "Frame member" : "Elementy ramy"; }
+// A refused girder is a refused input: the program's warning title.
+std::string Tytul_rygli(int jezyk) { return jezyk == 1 ? "WARNING" : "UWAGA"; }
 
 bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const std::string& dlugosc,
                    const std::string& moment) {
@@ -59,19 +59,22 @@ bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const
         port.komunikat(tekst, Tytul_rygli(m.jezyk), core::Ikona::Wykrzyknik);
         return false;
     };
-    auto zla_liczba = [&] {
-        port.komunikat(core::Tekst_bledu_liczby(m), "Quorzel ", core::Ikona::Wykrzyknik);
-        return false;
+    // A field that holds no number, or a number that reads two ways, is
+    // refused with the field named.
+    auto liczba = [&](const std::string& tekst, const char* pl, const char* en) -> std::optional<double> {
+        const core::Pole_liczby v = core::Czytaj_pole(tekst);
+        if (!v) odmowa(std::string(gb ? en : pl) + ": " + v.powod(m.jezyk));
+        return v ? std::optional<double>(*v) : std::nullopt;
     };
     if (koniec != 1 && koniec != 2)
         return odmowa(gb ? "Choose the support of the girder's far end"
-                         : "Wskaż sposób podparcia drugiego końca stężenia");
-    auto L = core::Czytaj_pole(dlugosc);
-    if (!L) return zla_liczba();
-    if (*L < 100) return odmowa(gb ? "Wrong girder length" : "Zła długość stężenia");
-    auto J = core::Czytaj_pole(moment);
-    if (!J) return zla_liczba();
-    if (*J < 10) return odmowa(gb ? "Wrong second moment of area of the girder" : "Zły moment bezwładności stężenia");
+                         : "Wskaż sposób podparcia drugiego końca rygla");
+    auto L = liczba(dlugosc, "Długość rygla", "Girder length");
+    if (!L) return false;
+    if (*L < 100) return odmowa(gb ? "Wrong girder length" : "Zła długość rygla");
+    auto J = liczba(moment, "Moment bezwładności rygla", "Girder second moment of area");
+    if (!J) return false;
+    if (*J < 10) return odmowa(gb ? "Wrong second moment of area of the girder" : "Zły moment bezwładności rygla");
     if (slot < 0 || slot > 3) return false;
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
     auto& w = m.Wyboczenie;

@@ -30,10 +30,9 @@ void Ustaw_rygle(core::Model& m, int b, int rygle_konca1, int rygle_konca2);
 // first and 1 second girder at end 1, 2 first and 3 second at end 2.
 std::vector<int> Kolejnosc_slotow(int uklad_rygli);
 
-// The captions of the girder dialog for a slot: the end ("Koniec 1",
-// "Koniec 2") and the girder ("Pierwsze stężenie", "Drugie stężenie").
-// The first girder of end 1 is captioned in the language; the later ones
-// as the dialog has always captioned them, in Polish.
+// The captions of the girder dialog for a slot, in the language: the end
+// ("Koniec 1", "Koniec 2") and the girder ("Pierwszy rygiel", "Drugi
+// rygiel").
 struct Podpisy_rygla {
     std::string koniec, rygiel;
 };
@@ -42,13 +41,15 @@ Podpisy_rygla Podpisy(int slot, int jezyk);
 // One girder as typed: far end chosen (0 none, 1 pinned, 2 fixed), the
 // length and the second moment as their field texts. Checks in order
 // (far end, length at least 100 mm, second moment at least 10 cm4, each
-// a readable number), showing the refusal through the port; stores the
-// girder in `slot` of plane Plaszczyzna_wyboczenia only when all hold.
+// a readable number: a text that is none, or reads two ways, is refused
+// with the field named), showing the refusal ("UWAGA" / "WARNING") through
+// the port; stores the girder in `slot` of plane Plaszczyzna_wyboczenia
+// only when all hold.
 // Returns true when stored.
 bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const std::string& dlugosc,
                    const std::string& moment);
 
-// Titles and texts of the girder dialog's messages.
+// The title of the girder dialog's refusals: the program's warning title.
 std::string Tytul_rygli(int jezyk);
 
 // The factor a girder's I/L is taken with, by the frame kind (Rama: 1

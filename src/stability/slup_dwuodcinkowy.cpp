@@ -28,14 +28,9 @@ std::string tytul(const core::Model& m) { return m.jezyk == 1 ? "WARNING" : "UWA
 
 std::string tekst(const core::Model& m, const std::string& pl, const std::string& en) { return m.jezyk == 1 ? en : pl; }
 
-// A field as the dialog shows it may carry blanks between digit groups
-// ("2 000", the masks write them): the number is read without them.
-float liczba(std::string pole, core::Port& port) {
-    std::string bez;
-    for (char c : pole)
-        if (c != ' ') bez += c;
-    return core::Na_liczbe(bez, port);
-}
+// A field's number, checked beforehand to be one or empty: an empty field
+// is 0, which the checks below refuse by name.
+double liczba(const std::string& pole) { return core::Czytaj_pole(pole).value_or(0); }
 
 // "odcinka górnego" / "upper segment" (0), the lower one (1).
 std::string segment(const core::Model& m, int i) {
@@ -54,6 +49,7 @@ Przypadek_slupa2 Przypadek_z_obrazka(int obrazek) {
 
 Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
+    const auto P = static_cast<size_t>(p);  // the plane's memory of the other segment
     const Przypadek_slupa2 przypadek = Przypadek_z_obrazka(m.Warunki_koncow[1]);
     const float L_p = m.Wyboczenie.Dlugosc_wybocz[p];
     const float I_p = p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz;
@@ -77,28 +73,28 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
         w.tytul += gb ? " - Slenderness of an UPPER segment" : " - Smukłość odcinka GÓRNEGO";
         w.wlasny = 0;
         w.napis_wlasny = gb ? "UPPER SEGMENT" : "ODCINEK GÓRNY";
-        if (m.Slup2_pamiec_L < L_p) m.Slup2_pamiec_L = 1.5f * L_p;
-        if (m.Slup2_pamiec_J < I_p) m.Slup2_pamiec_J = 1.5f * I_p;
-        if (!(std::fabs(N) < std::fabs(m.Slup2_pamiec_N))) m.Slup2_pamiec_N *= 1.5f;
+        if (m.Slup2_pamiec_L[P] < L_p) m.Slup2_pamiec_L[P] = 1.5f * L_p;
+        if (m.Slup2_pamiec_J[P] < I_p) m.Slup2_pamiec_J[P] = 1.5f * I_p;
+        if (!(std::fabs(N) < std::fabs(m.Slup2_pamiec_N[P]))) m.Slup2_pamiec_N[P] *= 1.5f;
         w.pola.L[0] = maska(L_p, "### ##0");
         w.pola.J[0] = maska(I_p, "### ### ###");
         w.pola.N[0] = maska(N, "### ##0.0");
-        w.pola.L[1] = zwykla(m.Slup2_pamiec_L);
-        w.pola.J[1] = maska(m.Slup2_pamiec_J, "### ### ###");
-        w.pola.N[1] = maska(m.Slup2_pamiec_N, "### ##0.0");
+        w.pola.L[1] = zwykla(m.Slup2_pamiec_L[P]);
+        w.pola.J[1] = maska(m.Slup2_pamiec_J[P], "### ### ###");
+        w.pola.N[1] = maska(m.Slup2_pamiec_N[P], "### ##0.0");
     } else {
         w.tytul += gb ? " - Slenderness of a BOTTOM segment" : " - Smukłość odcinka DOLNEGO";
         w.wlasny = 1;
         w.napis_wlasny = gb ? "BOTTOM SEGMENT" : "ODCINEK DOLNY";
-        if (m.Slup2_pamiec_L > L_p) m.Slup2_pamiec_L = L_p / 1.5f;
-        if (m.Slup2_pamiec_J > I_p) m.Slup2_pamiec_J = I_p / 1.5f;
-        if (!(std::fabs(N) > std::fabs(m.Slup2_pamiec_N))) m.Slup2_pamiec_N /= 1.5f;
+        if (m.Slup2_pamiec_L[P] > L_p) m.Slup2_pamiec_L[P] = L_p / 1.5f;
+        if (m.Slup2_pamiec_J[P] > I_p) m.Slup2_pamiec_J[P] = I_p / 1.5f;
+        if (!(std::fabs(N) > std::fabs(m.Slup2_pamiec_N[P]))) m.Slup2_pamiec_N[P] /= 1.5f;
         w.pola.L[1] = zwykla(L_p);
         w.pola.J[1] = maska(I_p, "### ### ###");
         w.pola.N[1] = maska(N, "### ##0.0");
-        w.pola.L[0] = zwykla(m.Slup2_pamiec_L);
-        w.pola.J[0] = maska(m.Slup2_pamiec_J, "### ### ###");
-        w.pola.N[0] = maska(m.Slup2_pamiec_N, "### ##0.0");
+        w.pola.L[0] = zwykla(m.Slup2_pamiec_L[P]);
+        w.pola.J[0] = maska(m.Slup2_pamiec_J[P], "### ### ###");
+        w.pola.N[0] = maska(m.Slup2_pamiec_N[P], "### ##0.0");
     }
     return w;
 }
@@ -195,21 +191,23 @@ Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, dou
 }
 
 void Zapamietaj_slup2(core::Model& m, const Pola_slupa2& pola) {
+    const auto P = static_cast<size_t>(m.Plaszczyzna_wyboczenia == 1 ? 1 : 0);
     const size_t inny = Przypadek_z_obrazka(m.Warunki_koncow[1]).czlon_gorny ? 1 : 0;
-    if (auto v = core::Czytaj_pole(pola.L[inny])) m.Slup2_pamiec_L = static_cast<float>(*v);
-    if (auto v = core::Czytaj_pole(pola.J[inny])) m.Slup2_pamiec_J = static_cast<float>(*v);
-    if (auto v = core::Czytaj_pole(pola.N[inny])) m.Slup2_pamiec_N = static_cast<float>(*v);
+    if (auto v = core::Czytaj_pole(pola.L[inny])) m.Slup2_pamiec_L[P] = static_cast<float>(*v);
+    if (auto v = core::Czytaj_pole(pola.J[inny])) m.Slup2_pamiec_J[P] = static_cast<float>(*v);
+    if (auto v = core::Czytaj_pole(pola.N[inny])) m.Slup2_pamiec_N[P] = static_cast<float>(*v);
 }
 
 bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     const Przypadek_slupa2 przypadek = Przypadek_z_obrazka(m.Warunki_koncow[1]);
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;
+    const auto P = static_cast<size_t>(p);
     // A field that holds no number, or one that reads two ways, is refused,
     // naming it; an empty one is 0 after its warning (and refused below).
     {
         const std::array<std::string, 2>* grupy[3] = {&pola.L, &pola.J, &pola.N};
         const char* pl[3] = {"Długość ", "Moment bezwładności ", "Siła osiowa "};
-        const char* en[3] = {"The length of the ", "The moment of inertia of the ", "The axial force of the "};
+        const char* en[3] = {"The length of the ", "The second moment of area of the ", "The axial force of the "};
         for (int k = 0; k < 3; ++k)
             for (int i = 0; i < 2; ++i) {
                 const std::string& t = (*grupy[k])[static_cast<size_t>(i)];
@@ -226,12 +224,12 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                 }
             }
     }
-    const double L_u = std::round(liczba(pola.L[0], port));
-    const double L_l = std::round(liczba(pola.L[1], port));
-    const float I_u = liczba(pola.J[0], port);
-    const float I_l = liczba(pola.J[1], port);
-    const float N_u = liczba(pola.N[0], port);
-    const float N_l = liczba(pola.N[1], port);
+    const double L_u = std::round(liczba(pola.L[0]));
+    const double L_l = std::round(liczba(pola.L[1]));
+    const float I_u = static_cast<float>(liczba(pola.J[0]));
+    const float I_l = static_cast<float>(liczba(pola.J[1]));
+    const float N_u = static_cast<float>(liczba(pola.N[0]));
+    const float N_l = static_cast<float>(liczba(pola.N[1]));
     auto odmowa = [&](const std::string& t) {
         port.komunikat(t, tytul(m), core::Ikona::Wykrzyknik);
         return false;
@@ -246,7 +244,7 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
                                 "The length of the " + segment(m, i) + " must be greater than zero!"));
         if (!(I[i] > 0))
             return odmowa(tekst(m, "Moment bezwładności " + segment(m, i) + " musi być większy od zera!",
-                                "The moment of inertia of the " + segment(m, i) + " must be greater than zero!"));
+                                "The second moment of area of the " + segment(m, i) + " must be greater than zero!"));
     }
     const int inny = przypadek.czlon_gorny ? 1 : 0;
     if (L[inny] > DLUGOSC_MAKS)
@@ -259,13 +257,13 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
     if (I_u > I_l)
         return odmowa(
             tekst(m, "Moment bezwładności przekroju górnego\nodcinka musi być mniejszy niż dolnego!",
-                  "The moment of inertia of the upper segment\nmust be smaller than that of the bottom one!"));
+                  "The second moment of area I of the upper segment\nmust be smaller than that of the bottom one!"));
     // The table begins at I_u / I_l = 0.04.
     if (I_u / I_l < KLUCZE_J[0])
         return odmowa(tekst(m,
                             "Moment bezwładności przekroju górnego odcinka musi wynosić\n"
                             "co najmniej 0,04 momentu bezwładności dolnego!",
-                            "The moment of inertia of the upper segment must be\n"
+                            "The second moment of area I of the upper segment must be\n"
                             "at least 0.04 of that of the bottom segment!"));
     if (N_l >= 0 || N_u > 0)
         return odmowa(
@@ -319,16 +317,16 @@ bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola) {
         m.Slup2_L[p] = static_cast<core::int16>(L_l);
         m.Slup2_J[p] = I_l;
         m.Slup2_N[p] = N_l;
-        m.Slup2_pamiec_L = static_cast<float>(L_l);
-        m.Slup2_pamiec_N = N_l;
+        m.Slup2_pamiec_L[P] = static_cast<float>(L_l);
+        m.Slup2_pamiec_N[P] = N_l;
     } else {
         d.Mi[p] = static_cast<float>(w.mi_dolny);
         m.Slup2_przypadek[p] = static_cast<core::int16>(D + 1);
         m.Slup2_L[p] = static_cast<core::int16>(L_u);
         m.Slup2_J[p] = I_u;
         m.Slup2_N[p] = N_u;
-        m.Slup2_pamiec_L = static_cast<float>(L_u);
-        m.Slup2_pamiec_N = N_u;
+        m.Slup2_pamiec_L[P] = static_cast<float>(L_u);
+        m.Slup2_pamiec_N[P] = N_u;
     }
     // The dump is a record for the user only; a folder it cannot be written
     // to does not stop the check.

@@ -44,8 +44,8 @@ struct Wypelnienie_slupa2 {
 
 // Fills from the model for the plane Plaszczyzna_wyboczenia: the member's
 // length Dlugosc_wybocz(p), second moment Jy (p 0) or Jz (p 1) and axial
-// force N; the other segment from the remembered Slup2_pamiec_* values,
-// adjusted first (and kept adjusted). Sets Slup2_powrot to 0.
+// force N; the other segment from the plane's remembered Slup2_pamiec_*
+// values, adjusted first (and kept adjusted). Sets Slup2_powrot to 0.
 Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m);
 
 // The effective-length table: 4 blocks of 9 rows (I_u / I_l 0.04 .. 1.0)
@@ -86,16 +86,17 @@ struct Wynik_slupa2 {
 Wynik_slupa2 Licz_slup2(const Tablica_slupa2& t, bool glowica_B, double L_u, double L_l, double I_u, double I_l,
                         double N_u, double N_l);
 
-// The compute button: reads the six fields (through core::Na_liczbe),
+// The compute button: reads the six fields (through core::Czytaj_pole),
 // checks them, reads the table and stores the factor of the member's own
 // segment with the other segment's data for the plane
 // Plaszczyzna_wyboczenia (its Mi_reczne cleared: the factor is not typed),
 // then writes hmsys.slu. A refusal shows its
-// message ("UWAGA!") and stores nothing: false, the dialog stays open.
+// message ("UWAGA" / "WARNING") and stores nothing: false, the dialog stays open.
 bool Oblicz_mi_slupa2(core::Model& m, core::Port& port, Pola_slupa2 pola);
 
-// Back: what the user typed for the other segment is kept (each field that
-// reads as a number), so that the dialog offers it again when it reopens.
+// Back: what the user typed for the other segment is kept for the plane
+// (each field that reads as a number), so that the dialog offers it again
+// when it reopens for that plane.
 void Zapamietaj_slup2(core::Model& m, const Pola_slupa2& pola);
 
 }  // namespace stability

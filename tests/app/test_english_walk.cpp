@@ -1,8 +1,8 @@
 // In English every window speaks English: the main window on every tab and
 // for every section kind, then every window the program opens by name,
 // each message box they show, the pages and family lists of the choosers'
-// menus, the beam tool's dialogs, and the results
-// window a compute opens with its save dialog. Each window is
+// menus, the beam tool's dialogs (adding, editing, a support, its results),
+// and the results window a compute opens with its save dialog. Each window is
 // shown, drawn (as a person would see it), its texts read and then closed.
 // Names that are no words of either language (section designations,
 // "Quorzel") pass, as does the name of the other language on its own
@@ -27,14 +27,17 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "app/beam/belka_okna.h"
 #include "app/core/controls.h"
 #include "app/core/jezyk.h"
 #include "app/qt_port.h"
 #include "app/registry.h"
 #include "app/vqconfig.h"
+#include "beam/obciazenia.h"
 #include "core/model.h"
 #include "core/texts.h"
 #include "window_support.h"
@@ -177,7 +180,18 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     model.Wlasciwosci.Jy = 8356;
     model.Wlasciwosci.Jz = 604;
     model.Warunki_koncow[1] = 7;
-    Zamykacz z(s, {{"Belkac_dane", {"cmdDodajP", "cmdDodajM", "cmdDodajq", "cmdDodajpp", "cmdUsun_pp"}},
+    // The beam tool with a beam to compute: two spans of 4 m under 10 kN/m,
+    // so that its edit dialog and its results window open too.
+    std::ofstream(folder.sciezka() / "Belkac.cfg", std::ios::binary)
+        << " 0            0.000\r\n 4            4.000\r\n-1            0.000\r\n-1            0.000\r\n"
+           "-1            0.000\r\n 0            8.000\r\n";
+    std::ofstream(folder.sciezka() / "Vq_bel1.cfg", std::ios::binary) << "0\r\n47865.      604.\r\n";
+    beam::Belka& belka = app::belka::Belka_programu();
+    belka = beam::Belka{};
+    belka.Liczba_obc_ciaglych = 1;
+    beam::Zapisz_obciazenie_ciagle(belka, 1, 10, 10, 1, 0, 8);
+    Zamykacz z(s, {{"Belkac_dane",
+                    {"cmdDodajP", "cmdDodajM", "cmdDodajq", "cmdDodajpp", "cmdUsun_pp", "cmdEdytq", "cmdOblicz"}},
                    // every page of the girder chooser, its family lists
                    // and the message of an OK with nothing chosen
                    {"Vq_GL3", {"mnuSpawany", "mnuWielog", "mnuRura", "mnuDwutpoc", "mnuHEin", "mnuDwutipe", "cmdOK"}},
@@ -200,6 +214,10 @@ TEST(EnglishWalk, EveryWindowSpeaksEnglish) {
     glowne.cmdOK_Click();
     EXPECT_TRUE(s.obejrzane.count("Vq_Wyniki")) << "Vq_Wyniki was not seen";
     EXPECT_TRUE(s.obejrzane.count("QFileDialog")) << "the save dialog was not seen";
+
+    for (const char* n : {"Belka_Pc", "Belka_Mc", "Belka_qc", "Belka_edytqc", "Belkappc", "Belka_wync"})
+        EXPECT_TRUE(s.obejrzane.count(n)) << n << " was not seen";
+    belka = beam::Belka{};
 
     for (const auto& [okno, teksty] : s.polskie)
         ADD_FAILURE() << okno.toStdString() << " shows Polish in English: \"" << teksty.join("\", \"").toStdString()

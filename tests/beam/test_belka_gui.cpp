@@ -517,6 +517,12 @@ TEST(Belka_dodaj, a_field_holding_no_number_is_refused_once_by_name) {
         {beam::Rodzaj_obciazenia::Moment, "Text1", "", "Char. moment M: pole jest puste"},
         {beam::Rodzaj_obciazenia::Moment, "Text3", "1,3x", "Współczynnik obciążenia: wpisany tekst nie jest liczbą."},
         {beam::Rodzaj_obciazenia::Ciagle, "Text2(1)", "4ooo", "Odległość b: wpisany tekst nie jest liczbą."},
+        // A comma before exactly three digits, the decimal separator a
+        // point: once read as 4 mm and 1.5.
+        {beam::Rodzaj_obciazenia::Sila, "Text2", "4,000",
+         "Położenie a: \"4,000\" można odczytać dwojako: wpisz 4000 albo 4.000"},
+        {beam::Rodzaj_obciazenia::Moment, "Text3", "1,500",
+         "Współczynnik obciążenia: \"1,500\" można odczytać dwojako"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
@@ -652,6 +658,10 @@ TEST(Belka_wync, speaks_english_in_english_mode) {
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().startsWith("Greatest deflection = "));
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().contains(" mm (x = "));
     EXPECT_EQ(okno.findChild<QLabel*>("Label4")->text(), "Reactions (design):");
+    // The detail view's notice, in English, titled as the other notices.
+    port.oczekuj_komunikatu("Quorzel ", "The detail view is not available yet");
+    okno.Toolbar1_ButtonClick("Podglad");
+    EXPECT_EQ(port.pokazane.size(), 1u);
 }
 
 namespace {

@@ -369,7 +369,7 @@ TEST(Na_liczbe_z_grupami, blanks_between_digits_separate_thousands) {
     EXPECT_EQ(beam::Na_liczbe_z_grupami(" 1 234 567 ", port), 1234567);
     EXPECT_EQ(beam::Na_liczbe_z_grupami("1 234,5", port), 1234.5f);
     EXPECT_EQ(beam::Na_liczbe_z_grupami("8356.", port), 8356);
-    port.oczekuj_komunikatu("UWAGA!", "nie tworzy liczby");
+    port.oczekuj_komunikatu("UWAGA", "nie tworzy liczby");
     EXPECT_EQ(beam::Na_liczbe_z_grupami("12 - 3", port), 0);
     port.oczekuj_komunikatu("UWAGA", "Puste pole");
     EXPECT_EQ(beam::Na_liczbe_z_grupami("", port), 0);

@@ -110,6 +110,14 @@ TEST(Gz5_okno, KrzyzakZDwuteownikowIpe200) {
     EXPECT_FALSE(menu_czynne(w, "mnuCeow"));
     EXPECT_FALSE(akcja(w, "mnuHP")->isEnabled());
     EXPECT_FALSE(akcja(w, "mnuHD")->isEnabled());
+    // The greyed families say why, and their menu shows tool tips.
+    const QString powod = QString::fromUtf8("Niedostępne dla rygla wielogałęziowego: wybierz inną rodzinę.");
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnej(0), powod);
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnej(1), "Not offered for a built-up girder: choose another family.");
+    EXPECT_EQ(akcja(w, "mnuHP")->toolTip(), powod);
+    EXPECT_EQ(akcja(w, "mnuHD")->toolTip(), powod);
+    EXPECT_NE(akcja(w, "mnudipe")->toolTip(), powod);
+    EXPECT_TRUE(w.findChild<QMenu*>("mnuDwut")->toolTipsVisible());
     akcja(w, "mnudipe")->trigger();
     auto* lista = w.findChild<QComboBox*>("cmbProfil");
     lista->setCurrentIndex(6);

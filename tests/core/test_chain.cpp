@@ -330,10 +330,35 @@ TEST(Chain, FirstPageNumber) {
     }
 }
 
-TEST(Chain, UnreadablePageNumberWarnsAndGivesZero) {
-    Model m;
-    m.Numer_strony_do_druku = 4;
-    ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA!", "nie tworzy liczby");
-    EXPECT_EQ(core::Numer_strony(m, port, "x"), 0);
+TEST(Chain, APageNumberThatIsNoNumberIsRefusedNamedAndNothingIsComputed) {
+    struct Przypadek {
+        const char* tekst;
+        core::int16 jezyk;
+        const char* fragment;
+    };
+    const Przypadek przypadki[] = {
+        {"x", 0, "Zacznij numerację drukowanych stron od: wpisany tekst nie jest liczbą"},
+        {"1o", 1, "Number the printed pages from: the text typed is not a number"},
+        {"1,000", 1, "Number the printed pages from: \"1,000\" reads two ways: write 1000 or 1.000"},
+        {"1e40", 0, "Zacznij numerację drukowanych stron od: liczba jest poza zakresem programu"},
+    };
+    core::Separator_zakresowy kropka('.');
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        Folder_testowy folder;
+        Model m = model_startowy("DTWA", 0);
+        m.jezyk = p.jezyk;
+        m.Numer_strony_do_druku = 4;
+        Zapis_krokow z;
+        core::Kroki_obliczen k = z.kroki();
+        const std::string tekst = p.tekst;
+        k.Tekst_numeru_strony = [tekst] { return tekst; };
+        ScriptedPort port;
+        port.oczekuj_komunikatu(p.jezyk == 1 ? "WARNING" : "UWAGA", p.fragment);
+        const auto w = core::Oblicz(m, port, k);
+        EXPECT_EQ(w.koniec, Koniec_obliczen::Dane_odrzucone);
+        EXPECT_EQ(z.wywolania, V{});  // nothing collected, nothing computed
+        EXPECT_EQ(m.Numer_strony_do_druku, 4);
+        EXPECT_EQ(port.pokazane.size(), 1u);
+    }
 }

@@ -105,14 +105,14 @@ TEST_P(MaskTest, UnreadableTextsGiveZeroAfterAWarning) {
     const char* bad[] = {"abc", "12abc", "nan", "inf", "-inf",  "0x1A", "1.2.3", "1,2.3",
                          "   ", "1e",    "e5",  "--1", "1 000", ".",    "-"};
     for (const char* t : bad) {
-        port.oczekuj_komunikatu("UWAGA!", "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO");
+        port.oczekuj_komunikatu("UWAGA", "Podany ciąg znaków nie tworzy liczby\nPrzyjęto wartość ZERO");
         std::string s = t;
         EXPECT_EQ(core::Na_liczbe(s, port, sep), 0.0f) << t;
     }
     // A number beyond the range is said to be so; the message ends with its
     // last words, no error number after them.
     for (const char* t : {"1e39", "-1e39", "1e400"}) {
-        port.oczekuj_komunikatu("UWAGA!", "poza zakresem liczb programu");
+        port.oczekuj_komunikatu("UWAGA", "poza zakresem liczb programu");
         std::string huge = t;
         EXPECT_EQ(core::Na_liczbe(huge, port, sep), 0.0f) << t;
         const std::string& tekst = port.pokazane.back();

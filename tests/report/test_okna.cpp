@@ -874,24 +874,58 @@ TEST(Vq_Tytul, PolaPrzyciskiIJezyk) {
     }
 }
 
+// Continue and Return take the comment; Escape and the close box leave it
+// as it was, in either language.
 TEST(Vq_Koment, KomentarzZapisywany) {
     zapewnij_aplikacje();
-    core::Model m;
-    m.Teksty[46] = "Komentarz do obliczeń";
-    m.Tekst_komentarza = "stary";
-    Vq_Koment w(m);
-    w.show();
-    EXPECT_EQ(w.windowTitle(), "Komentarz do obliczeń");
-    EXPECT_TRUE(dziecko<QPushButton>(&w, "cmdOK(0)")->isVisible());
-    EXPECT_FALSE(dziecko<QPushButton>(&w, "cmdOK(1)")->isVisible());
-    auto* t = dziecko<QLineEdit>(&w, "Text1");
-    EXPECT_EQ(t->text(), "stary");
-    w.grab().save(QString::fromStdString((fs::temp_directory_path() / "Vq_Koment.png").string()));
-    klawisz(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
-    t->setText("Styk montażowy");
-    dziecko<QPushButton>(&w, "cmdOK(0)")->click();
-    EXPECT_EQ(m.Tekst_komentarza, "Styk montażowy");
+    for (int jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        m.jezyk = static_cast<core::int16>(jezyk);
+        m.Teksty[46] = jezyk ? "Comment on the calculation" : "Komentarz do obliczeń";
+        m.Tekst_komentarza = "stary";
+        const char* dalej = jezyk ? "cmdOK(1)" : "cmdOK(0)";
+        {
+            Vq_Koment w(m);
+            w.show();
+            EXPECT_EQ(w.windowTitle(), QString::fromStdString(m.Teksty[46]));
+            EXPECT_TRUE(dziecko<QPushButton>(&w, dalej)->isVisible());
+            EXPECT_FALSE(dziecko<QPushButton>(&w, jezyk ? "cmdOK(0)" : "cmdOK(1)")->isVisible());
+            auto* t = dziecko<QLineEdit>(&w, "Text1");
+            EXPECT_EQ(t->text(), "stary");
+            w.grab().save(QString::fromStdString(
+                (fs::temp_directory_path() / (jezyk ? "Vq_Koment_en.png" : "Vq_Koment.png")).string()));
+            t->setText("nie");
+            klawisz(&w, Qt::Key_Escape);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(m.Tekst_komentarza, "stary");
+        }
+        {
+            Vq_Koment w(m);
+            w.show();
+            dziecko<QLineEdit>(&w, "Text1")->setText("nie");
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(m.Tekst_komentarza, "stary");
+        }
+        {
+            Vq_Koment w(m);
+            w.show();
+            auto* t = dziecko<QLineEdit>(&w, "Text1");
+            t->setText("Styk montażowy");
+            klawisz(t, Qt::Key_Return);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(m.Tekst_komentarza, "Styk montażowy");
+        }
+        {
+            Vq_Koment w(m);
+            w.show();
+            dziecko<QLineEdit>(&w, "Text1")->setText("Styk 2");
+            dziecko<QPushButton>(&w, dalej)->click();
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(m.Tekst_komentarza, "Styk 2");
+        }
+    }
 }
 
 struct Logo_przypadek {
@@ -922,7 +956,8 @@ TEST(Vqlogo, SkalowanieIOdmowy) {
         for (const auto& p : tabela) {
             f.zapisz("Tlogo.cfg", pierwotny);
             testing_support::ScriptedPort port;
-            port.oczekuj_komunikatu("Logo", p.komunikat ? p.komunikat : "Wybrane logo zostanie umieszczone");
+            port.oczekuj_komunikatu(p.komunikat ? "UWAGA" : "Quorzel ",
+                                    p.komunikat ? p.komunikat : "Wybrane logo zostanie umieszczone");
             Vqlogo w(port);
             w.show();
             dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
@@ -940,15 +975,70 @@ TEST(Vqlogo, SkalowanieIOdmowy) {
     }
 }
 
+// A size that is no number, reads two ways or is empty is refused with the
+// field named, the file left as it was and the dialog open; it was once
+// read as 1 ("1,000") or 0 after a warning.
+TEST(Vqlogo, RozmiarNieLiczbaOdrzuconyZNazwaPola) {
+    Folder_programu f("vqlogo_nie_liczba");
+    f.zapisz("Superfirma.bmp", f.czytaj("Quorzel_logo.bmp"));
+    const std::string pierwotny = f.czytaj("Tlogo.cfg");
+    struct Przypadek {
+        const char *h, *v;
+        int jezyk;
+        const char *tytul, *komunikat, *pole;
+    };
+    const Przypadek tabela[] = {
+        {"1,000", "1", 0, "UWAGA", "Wymiar poziomy H: \"1,000\" można odczytać dwojako: wpisz 1000 albo 1.000",
+         "Text2"},
+        {"2", "1 o", 0, "UWAGA", "Wymiar pionowy V: wpisany tekst nie jest liczbą", "Text3"},
+        {"2", "", 1, "WARNING", "Vertical size V: the field is empty", "Text3"},
+        {"2,500", "1", 1, "WARNING", "Horizontal size H: \"2,500\" reads two ways", "Text2"},
+    };
+    core::Separator_zakresowy kropka('.');
+    for (const auto& p : tabela) {
+        SCOPED_TRACE(std::string(p.h) + " x " + p.v);
+        testing_support::ScriptedPort port;
+        port.oczekuj_komunikatu(p.tytul, p.komunikat);
+        Vqlogo w(port, nullptr, p.jezyk);
+        w.show();
+        dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
+        dziecko<QLineEdit>(&w, "Text2")->setText(p.h);
+        dziecko<QLineEdit>(&w, "Text3")->setText(p.v);
+        dziecko<QPushButton>(&w, "cmdOK")->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+        EXPECT_EQ(port.pokazane.size(), 1u);
+        EXPECT_EQ(w.focusWidget(), dziecko<QLineEdit>(&w, p.pole));
+    }
+    // In English the dialog's other messages speak English too, a refusal
+    // titled WARNING, the notice as the program's other notices.
+    testing_support::ScriptedPort port;
+    port.oczekuj_komunikatu("WARNING", "The file " + (f.d / "Brak.bmp").string() + " is not a picture");
+    port.oczekuj_komunikatu("WARNING", "The horizontal size is too small (at least 0.2 cm)");
+    port.oczekuj_komunikatu("Quorzel ", "The logo chosen will be placed on the report");
+    Vqlogo w(port, nullptr, 1);
+    w.show();
+    f.zapisz("Brak.bmp", "no picture");
+    dziecko<QLineEdit>(&w, "Text1")->setText("Brak.bmp");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    dziecko<QLineEdit>(&w, "Text1")->setText("Superfirma.bmp");
+    dziecko<QLineEdit>(&w, "Text2")->setText("0.1");
+    dziecko<QLineEdit>(&w, "Text3")->setText("1");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    EXPECT_EQ(f.czytaj("Tlogo.cfg"), pierwotny);
+    dziecko<QLineEdit>(&w, "Text2")->setText("2.4");
+    dziecko<QPushButton>(&w, "cmdOK")->click();
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(Vqlogo, BrakPlikuIAnuluj) {
     Folder_programu f("vqlogo_brak");
     const std::string pierwotny = f.czytaj("Tlogo.cfg");
     testing_support::ScriptedPort port;
-    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku " + (f.d / "Brak.bmp").string());
-    port.oczekuj_komunikatu("Logo", "Nie ma takiego pliku ");
-    port.oczekuj_komunikatu("Logo", "nie jest obrazem");
-    port.oczekuj_komunikatu("UWAGA!", "nie tworzy liczby");
-    port.oczekuj_komunikatu("Logo", "Za mały wymiar poziomy");
+    port.oczekuj_komunikatu("UWAGA", "Nie ma takiego pliku " + (f.d / "Brak.bmp").string());
+    port.oczekuj_komunikatu("UWAGA", "Nie ma takiego pliku ");
+    port.oczekuj_komunikatu("UWAGA", "nie jest obrazem");
+    port.oczekuj_komunikatu("UWAGA", "Wymiar poziomy H: wpisany tekst nie jest liczbą");
     Vqlogo w(port);
     w.show();
     EXPECT_EQ(dziecko<QLineEdit>(&w, "Text1")->text(), "");

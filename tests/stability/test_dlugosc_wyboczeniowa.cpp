@@ -215,14 +215,6 @@ TEST(Mi_slupa_ramy, SwayColumnFreeToTurnAtBothEndsIsAMechanism) {
     EXPECT_NE(en.find("Clamp the column base"), std::string::npos);
 }
 
-TEST(Czytaj_pole, PointCommaAndGroupBlanks) {
-    EXPECT_FLOAT_EQ(*stability::Czytaj_pole("1,5"), 1.5f);
-    EXPECT_FLOAT_EQ(*stability::Czytaj_pole("1.5"), 1.5f);
-    EXPECT_FLOAT_EQ(*stability::Czytaj_pole("4 000"), 4000.0f);
-    EXPECT_FLOAT_EQ(*stability::Czytaj_pole("-250"), -250.0f);
-    for (const char* zly : {"", "abc", "1.2.3", "1e40", "-"}) EXPECT_FALSE(stability::Czytaj_pole(zly)) << zly;
-}
-
 TEST(Odmowy, LengthsFrom1mmTo1000mAndFactorsGivingABucklingLength) {
     EXPECT_FALSE(stability::Odmowa_dlugosci(3000, 0, 0));
     EXPECT_FALSE(stability::Odmowa_dlugosci(1, 0, 0)) << "1 mm is the least length";

@@ -299,4 +299,21 @@ TEST(Przyjmij_Vq_B3stez, LoadKindAndMoments) {
     }
 }
 
+// An empty moment is 0 after a warning that names it, in the dialog's
+// language (it was once Polish in English mode and named no field).
+TEST(Przyjmij_Vq_B3stez, AnEmptyMomentIsZeroAfterAWarningInItsLanguage) {
+    for (core::int16 jezyk : {core::int16{0}, core::int16{1}}) {
+        core::Model m;
+        m.jezyk = jezyk;
+        m.Moment_A = 7;
+        ScriptedPort port;
+        if (jezyk == 1) port.oczekuj_komunikatu("WARNING", "Moment MA: Empty field - ZERO taken");
+        else port.oczekuj_komunikatu("UWAGA", "Moment MA: Puste pole - Przyjęto wartość ZERO");
+        EXPECT_FALSE(stability::Przyjmij_Vq_B3stez(m, port, {0, " ", "-8.0", ""}));
+        EXPECT_FLOAT_EQ(m.Moment_A, 0);
+        EXPECT_FLOAT_EQ(m.Moment_B, -8);
+        EXPECT_EQ(port.pokazane.size(), 1u);
+    }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "app/core/controls.h"
 #include "app/registry.h"
@@ -141,8 +143,8 @@ TEST_F(Slup2odc_okno, ObliczZapisujeMiIDaneOdcinkaGornego) {
     EXPECT_EQ(m.Slup2_L[1], 3000);
     EXPECT_EQ(m.Slup2_J[1], 5000.0f);
     EXPECT_EQ(m.Slup2_N[1], -200.0f);
-    EXPECT_EQ(m.Slup2_pamiec_L, 3000.0f);
-    EXPECT_EQ(m.Slup2_pamiec_N, -200.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[1], 3000.0f);
+    EXPECT_EQ(m.Slup2_pamiec_N[1], -200.0f);
     EXPECT_EQ(m.Slup2_powrot, 0);
     EXPECT_TRUE(std::filesystem::exists(folder_ / "hmsys.slu"));
 }
@@ -213,10 +215,49 @@ TEST_F(Slup2odc_okno, PowrotIEscape) {
         EXPECT_EQ(m.Slup2_przypadek[1], 18);
         EXPECT_EQ(m.Slup2_L[1], 0);
         // What was typed for the other segment is offered again.
-        EXPECT_EQ(m.Slup2_pamiec_L, 3000.0f);
-        EXPECT_EQ(m.Slup2_pamiec_J, 5000.0f);
-        EXPECT_EQ(m.Slup2_pamiec_N, -200.0f);
+        EXPECT_EQ(m.Slup2_pamiec_L[1], 3000.0f);
+        EXPECT_EQ(m.Slup2_pamiec_J[1], 5000.0f);
+        EXPECT_EQ(m.Slup2_pamiec_N[1], -200.0f);
     }
+}
+
+// Each plane offers the other segment as last typed in that plane, and
+// Back keeps it for that plane only: typed in plane xy (about z), the
+// values are not offered in plane xz (about y), which shows its own, and
+// come back when plane xy is opened again.
+TEST_F(Slup2odc_okno, KazdaPlaszczyznaPamietaSwojOdcinekInny) {
+    core::Model m = dolny();
+    // Plane xz's own memory: each below the member's own values (4000 mm,
+    // 90 000 cm4, |-500| kN above |-300|), so the filling keeps it as it is.
+    m.Slup2_pamiec_L[0] = 2000;
+    m.Slup2_pamiec_J[0] = 40000;
+    m.Slup2_pamiec_N[0] = -300;
+    ScriptedPort port;
+    auto otworz = [&](core::int16 plaszczyzna) {
+        m.Plaszczyzna_wyboczenia = plaszczyzna;
+        return std::make_unique<Slup2odc>(m, port);
+    };
+    auto pola = [](const Slup2odc& d) {
+        return std::vector<QString>{d.Text1[0]->text(), d.Text2[0]->text(), d.Text3[0]->text()};
+    };
+    {
+        auto d = otworz(1);
+        d->show();
+        wpisz_gorny(*d, "3000", "5000", "-200");
+        d->cmdWroc[0]->click();
+    }
+    {
+        auto d = otworz(0);
+        EXPECT_EQ(pola(*d), (std::vector<QString>{" 2000", "40 000", "-300.0"}));
+        d->show();
+        d->cmdWroc[0]->click();
+    }
+    {
+        auto d = otworz(1);
+        EXPECT_EQ(pola(*d), (std::vector<QString>{" 3000", "5 000", "-200.0"}));
+    }
+    EXPECT_EQ(m.Slup2_pamiec_L[0], 2000.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[1], 3000.0f);
 }
 
 // In English, for the upper segment with a clamped top (picture 7), and
@@ -254,7 +295,7 @@ TEST_F(Slup2odc_okno, PoAngielskuZRysunkiem) {
     m.Wyboczenie.Dlugosc_wybocz = {4000, 6000};
     m.Wlasciwosci.Jy = 8000;
     m.Sily[0] = -120;
-    m.Slup2_pamiec_N = -300;
+    m.Slup2_pamiec_N[0] = -300;
     ScriptedPort port;
     Slup2odc d(m, port);
     EXPECT_FALSE(d.findChild<QLabel*>("Picture1")->pixmap().isNull());

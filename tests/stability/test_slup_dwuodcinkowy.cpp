@@ -96,8 +96,9 @@ TEST_F(Slup2, OdcinekGornyGlowicaA_InterpolacjaWierszyIKolumn) {
     EXPECT_EQ(m.Slup2_L[1], 2000);
     EXPECT_EQ(m.Slup2_J[1], 1000.0f);
     EXPECT_EQ(m.Slup2_N[1], -300.0f);
-    EXPECT_EQ(m.Slup2_pamiec_L, 2000.0f);
-    EXPECT_EQ(m.Slup2_pamiec_N, -300.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[1], 2000.0f);
+    EXPECT_EQ(m.Slup2_pamiec_N[1], -300.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[0], 0.0f);  // the other plane's memory is its own
     // The frame fields of the plane are cleared; the other plane keeps its own.
     EXPECT_EQ(m.Wyboczenie.Rama[1], 0);
     EXPECT_EQ(m.Wyboczenie.Rygle_konca1[1], 0);
@@ -123,7 +124,7 @@ TEST_F(Slup2, OdcinekDolnyGlowicaB_KolumnaPierwszaBezInterpolacji) {
     EXPECT_EQ(m.Slup2_L[0], 160);
     EXPECT_EQ(m.Slup2_J[0], 90.0f);
     EXPECT_EQ(m.Slup2_N[0], -100.0f);
-    EXPECT_EQ(m.Slup2_pamiec_L, 160.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[0], 160.0f);
 }
 
 // The edges of the table: I_u = I_l (r 1.0, last bracket base 0.5 step
@@ -199,12 +200,12 @@ TEST_F(Slup2, OdmowyZostawiajaModelBezZmian) {
     for (const Przypadek& c : przypadki) {
         core::Model m = model(6);
         m.Wyboczenie.Mi[0] = 0.7f;
-        m.Slup2_pamiec_L = 11;
+        m.Slup2_pamiec_L[0] = 11;
         ScriptedPort port;
         port.oczekuj_komunikatu("UWAGA", c.fragment);
         EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, c.p)) << c.fragment;
         EXPECT_EQ(m.Wyboczenie.Mi[0], 0.7f);
-        EXPECT_EQ(m.Slup2_pamiec_L, 11.0f);
+        EXPECT_EQ(m.Slup2_pamiec_L[0], 11.0f);
         EXPECT_EQ(m.Slup2_przypadek[0], 0);
         EXPECT_FALSE(std::filesystem::exists(folder_ / "hmsys.slu"));
     }
@@ -222,12 +223,11 @@ TEST_F(Slup2, OdmowaPoAngielsku) {
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "300", "1000", "-100", "-99.9")));
 }
 
-// An empty field is warned about by the number reader and read as 0,
-// which the check then refuses.
+// An empty field is read as 0, which the check then refuses by name; no
+// warning that zero was taken comes before.
 TEST_F(Slup2, PustePoleOstrzezenieIOdmowa) {
     core::Model m = model(6);
     ScriptedPort port;
-    port.oczekuj_komunikatu("UWAGA", "Puste pole");
     port.oczekuj_komunikatu("UWAGA", "Moment bezwładności odcinka dolnego musi być");
     EXPECT_FALSE(stability::Oblicz_mi_slupa2(m, port, pola("2000", "2000", "500", "", "-100", "-100")));
 }
@@ -349,9 +349,9 @@ TEST_F(Slup2, Wypelnienie) {
     EXPECT_EQ(w.pola.L[0], "3 000");
     EXPECT_EQ(w.pola.J[0], "5 790");
     EXPECT_EQ(w.pola.N[0], "-250.0");
-    EXPECT_EQ(m.Slup2_pamiec_L, 4500.0f);
-    EXPECT_EQ(m.Slup2_pamiec_J, 8685.0f);
-    EXPECT_EQ(m.Slup2_pamiec_N, 0.0f);
+    EXPECT_EQ(m.Slup2_pamiec_L[0], 4500.0f);
+    EXPECT_EQ(m.Slup2_pamiec_J[0], 8685.0f);
+    EXPECT_EQ(m.Slup2_pamiec_N[0], 0.0f);
     EXPECT_EQ(w.pola.L[1], " 4500");
     EXPECT_EQ(w.pola.J[1], "8 685");
     EXPECT_EQ(w.pola.N[1], "0.0");
@@ -361,7 +361,10 @@ TEST_F(Slup2, Wypelnienie) {
     m.jezyk = 1;
     m.Wyboczenie.Dlugosc_wybocz[1] = 3600;
     m.Wlasciwosci.Jz = 6000;
-    m.Slup2_pamiec_N = -300;
+    // Plane 1 has its own memory of the other segment.
+    m.Slup2_pamiec_L[1] = 4500;
+    m.Slup2_pamiec_J[1] = 8685;
+    m.Slup2_pamiec_N[1] = -300;
     w = stability::Wypelnij_slup2(m);
     EXPECT_EQ(w.tytul, "Stepped column - Slenderness of a BOTTOM segment");
     EXPECT_EQ(w.wlasny, 1);
@@ -369,9 +372,11 @@ TEST_F(Slup2, Wypelnienie) {
     EXPECT_EQ(w.pola.L[1], " 3600");
     EXPECT_EQ(w.pola.J[1], "6 000");
     EXPECT_EQ(w.pola.N[1], "-250.0");
-    EXPECT_EQ(m.Slup2_pamiec_L, 2400.0f);  // 4500 above 3600: 3600 / 1.5
-    EXPECT_EQ(m.Slup2_pamiec_J, 4000.0f);  // 8685 above 6000: 6000 / 1.5
-    EXPECT_EQ(m.Slup2_pamiec_N, -200.0f);  // |-250| not above |-300|: -300 / 1.5
+    EXPECT_EQ(m.Slup2_pamiec_L[1], 2400.0f);  // 4500 above 3600: 3600 / 1.5
+    EXPECT_EQ(m.Slup2_pamiec_J[1], 4000.0f);  // 8685 above 6000: 6000 / 1.5
+    EXPECT_EQ(m.Slup2_pamiec_N[1], -200.0f);  // |-250| not above |-300|: -300 / 1.5
+    EXPECT_EQ(m.Slup2_pamiec_L[0], 4500.0f);  // plane 0's untouched
+    EXPECT_EQ(m.Slup2_pamiec_J[0], 8685.0f);
     EXPECT_EQ(w.pola.L[0], " 2400");
     EXPECT_EQ(w.pola.J[0], "4 000");
     EXPECT_EQ(w.pola.N[0], "-200.0");

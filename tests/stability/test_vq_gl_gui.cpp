@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -122,14 +123,14 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
         EXPECT_EQ(model.Uklad_rygli, 2);
         Vq_GL2A d(model, port);
         EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "Koniec 1");
-        EXPECT_EQ(znajdz<QLabel>(d, "Label2")->text(), QString::fromUtf8("Pierwsze stężenie"));
+        EXPECT_EQ(znajdz<QLabel>(d, "Label2")->text(), QString::fromUtf8("Pierwszy rygiel"));
         d.cmdObliczJ_Click();
         EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "5696");
         EXPECT_FALSE(znajdz<QCheckBox>(d, "chkObrot")->isHidden());
         wpisz(d, "Text1(0)", "6000");
         znajdz<QRadioButton>(d, "Option2")->setChecked(true);
         d.cmdOK_Click();
-        EXPECT_EQ(znajdz<QLabel>(d, "Label2")->text(), QString::fromUtf8("Drugie stężenie"));
+        EXPECT_EQ(znajdz<QLabel>(d, "Label2")->text(), QString::fromUtf8("Drugi rygiel"));
         d.cmdObliczJ_Click();
         auto* obrot = znajdz<QCheckBox>(d, "chkObrot");
         obrot->setChecked(true);
@@ -258,14 +259,20 @@ TEST_F(Okna_ramy, GirderChecksAndTheEnglishSecondGirderGoesToSlotTwo) {
     EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 1");
     wpisz(d, "Text1(0)", "99");
     wpisz(d, "Text1(1)", "10");
-    port.oczekuj_komunikatu("Frame member", "Wrong girder length");
+    port.oczekuj_komunikatu("WARNING", "Wrong girder length");
     d.cmdOK_Click();
     wpisz(d, "Text1(0)", "100");
     wpisz(d, "Text1(1)", "9,99");
-    port.oczekuj_komunikatu("Frame member", "Wrong second moment of area of the girder");
+    port.oczekuj_komunikatu("WARNING", "Wrong second moment of area of the girder");
     d.cmdOK_Click();
+    // A field that holds no number, or a number that reads two ways, is
+    // refused with the field named ("12,500" cm4 was once taken as 12.5).
     wpisz(d, "Text1(1)", "1o");
-    port.oczekuj_komunikatu("Quorzel ", "not a number");
+    port.oczekuj_komunikatu("WARNING", "Girder second moment of area: the text typed is not a number");
+    d.cmdOK_Click();
+    wpisz(d, "Text1(1)", "12,500");
+    port.oczekuj_komunikatu("WARNING",
+                            "Girder second moment of area: \"12,500\" reads two ways: write 12500 or 12.500");
     d.cmdOK_Click();
     EXPECT_FLOAT_EQ(m.Wyboczenie.Dlugosc_rygla[0][0], 0);
     wpisz(d, "Text1(1)", "10");
@@ -464,6 +471,40 @@ TEST_F(Okna_ramy, ChooserOkMessages) {
     g.mnuPrzekroj_Click();
     g.akcja("mnuHEin")->trigger();
     EXPECT_EQ(znajdz<QComboBox>(g, "cmbProfil")->count(), m.GdzieHEC);
+}
+
+// The greyed items (rolled channels, tees, angles: no girder catalogue)
+// say why when pointed at, in the window's language; their menus show tool
+// tips, which Qt menus do not by default.
+TEST_F(Okna_ramy, GreyedChooserItemsSayWhy) {
+    for (core::int16 jezyk : {core::int16{0}, core::int16{1}}) {
+        SCOPED_TRACE(jezyk);
+        m.jezyk = jezyk;
+        ScriptedPort port;
+        Vq_GL3 g(m, port);
+        const QString powod =
+            jezyk == 1 ? QString(
+                             "Not offered for a girder (no catalogue).\nChoose a rolled I-section, a tube, a "
+                             "welded or a multi-chord section.")
+                       : QString::fromUtf8(
+                             "Niedostępne dla rygla (brak katalogu).\nWybierz dwuteownik, rurę, przekrój "
+                             "spawany lub wielogałęziowy.");
+        EXPECT_EQ(Vq_GL3::Powod_szarej_pozycji(jezyk), powod);
+        for (const char* n : {"mnuCeown", "mnuCeoNorm", "mnuCeoPoc", "mnuCeoEkon", "mnuCrow", "mnuTeoInor", "mnuTeoIP",
+                              "mnuTeoIPE", "mnuTeoHEB", "mnuTeowys", "mnuKatrown", "mnuKatnierow"}) {
+            QAction* a = g.akcja(n);
+            ASSERT_NE(a, nullptr) << n;
+            EXPECT_FALSE(a->isEnabled()) << n;
+            EXPECT_EQ(a->toolTip(), powod) << n;
+        }
+        for (const char* n : {"mnuWalcowany", "mnuTeowy", "mnuKatown"}) {
+            auto* menu = g.findChild<QMenu*>(n);
+            ASSERT_NE(menu, nullptr) << n;
+            EXPECT_TRUE(menu->toolTipsVisible()) << n;
+        }
+        // An item that can be chosen carries no such text.
+        EXPECT_NE(g.akcja("mnuRura")->toolTip(), powod);
+    }
 }
 
 TEST_F(Okna_ramy, Grabs) {

@@ -13,10 +13,6 @@ beam::Belka& Belka_programu() {
     return b;
 }
 
-float Liczba(const QLineEdit* pole, core::Port& port) {
-    return beam::Na_liczbe_z_grupami(pole->text().toStdString(), port);
-}
-
 QString Maska(double v, const char* maska) {
     return QString::fromStdString(core::formatuj_maska(v, maska, core::separator_dziesietny()));
 }

@@ -19,11 +19,6 @@ namespace app::belka {
 // The beam tool's model: kept from one opening of the tool to the next.
 beam::Belka& Belka_programu();
 
-// The number typed in a field (a decimal comma or point; blanks between
-// thousands are group separators). An empty or unreadable text gives 0
-// after the warning.
-float Liczba(const QLineEdit* pole, core::Port& port);
-
 // The mask formatter with the system's decimal separator.
 QString Maska(double v, const char* maska);
 

@@ -258,8 +258,10 @@ void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
                 fs::remove(folder / report_format::Nazwa_podgladu(k), ec);
         }
     } else if (klucz == "Podglad") {
-        port_.komunikat("Funkcja podglądu szczegółów jeszcze nie jest czynna", "Przepraszamy!",
-                        core::Ikona::Informacja);
+        // A notice, titled as the program's other notices.
+        port_.komunikat(m_.jezyk == 1 ? "The detail view is not available yet"
+                                      : "Funkcja podglądu szczegółów jeszcze nie jest czynna",
+                        "Quorzel ", core::Ikona::Informacja);
     }
 }
 

@@ -52,6 +52,11 @@ QPixmap szkic_ksztaltu(choosers::Gz5 okno, const core::Model& m) {
 
 }  // namespace
 
+QString Okno_gz5::Powod_nieczynnej(int jezyk) {
+    return jezyk == 1 ? "Not offered for a built-up girder: choose another family."
+                      : QString::fromUtf8("Niedostępne dla rygla wielogałęziowego: wybierz inną rodzinę.");
+}
+
 Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWidget* parent)
     : QDialog(parent), m_(model), port_(port), okno_(okno) {
     setObjectName(choosers::Nazwa_okna(okno));
@@ -91,6 +96,12 @@ Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWi
         QAction* a = menu->addAction(QString::fromStdString(p.tekst));
         a->setObjectName(QString::fromStdString(p.pozycja));
         a->setEnabled(p.czynna);
+        // A greyed family says why when pointed at (a menu shows tool tips
+        // only when asked to).
+        if (!p.czynna) {
+            a->setToolTip(Powod_nieczynnej(m_.jezyk));
+            menu->setToolTipsVisible(true);
+        }
         connect(a, &QAction::triggered, this, [this, p] { polecenie(p); });
     }
 

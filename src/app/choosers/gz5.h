@@ -27,6 +27,9 @@ public:
     Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWidget* parent = nullptr);
 
     const choosers::Wybor_gz5& wybor() const { return wybor_; }
+    // The tool tip of a greyed family (HP and HD for a girder), in the
+    // language `jezyk`.
+    static QString Powod_nieczynnej(int jezyk);
 
 public slots:
     void cmdOK_Click();

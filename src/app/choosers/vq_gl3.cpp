@@ -51,6 +51,14 @@ core::Tagged zero() { return core::int16{0}; }
 
 }  // namespace
 
+QString Vq_GL3::Powod_szarej_pozycji(int jezyk) {
+    return jezyk == 1 ? "Not offered for a girder (no catalogue).\nChoose a rolled I-section, a tube, a welded or a "
+                        "multi-chord section."
+                      : QString::fromUtf8(
+                            "Niedostępne dla rygla (brak katalogu).\nWybierz dwuteownik, rurę, przekrój "
+                            "spawany lub wielogałęziowy.");
+}
+
 Vq_GL3::Vq_GL3(core::Model& model, core::Port& port, QWidget* parent) : QDialog(parent), m_(model), port_(port) {
     setObjectName("Vq_GL3");
     Form_Load();
@@ -81,21 +89,32 @@ void Vq_GL3::Form_Load() {
                              rodziny[static_cast<std::size_t>(i)].napis);
         connect(a, &QAction::triggered, this, [this, i] { Rodzina_Click(i); });
     }
+    // The rolled channels, tees and angles have no girder catalogue: their
+    // items stay greyed and say so when pointed at (a menu shows tool tips
+    // only when asked to).
+    const QString bez_katalogu = Powod_szarej_pozycji(m_.jezyk);
+    auto szara = [&](QMenu* menu, const char* nazwa, const char* napis) {
+        pozycja(menu, nazwa, napis, false)->setToolTip(bez_katalogu);
+    };
+    mnuWalcowany_->setToolTipsVisible(true);
     mnuCeown_ = podmenu(mnuWalcowany_, "mnuCeown", "&Ceownik", false);
-    pozycja(mnuCeown_, "mnuCeoNorm", "&Normalny", false);
-    pozycja(mnuCeown_, "mnuCeoPoc", "&Pocieniony", false);
-    pozycja(mnuCeown_, "mnuCeoEkon", "&Ekonomiczny", false);
-    pozycja(mnuCeown_, "mnuCrow", "&Równoległościenny", false);
+    mnuCeown_->menuAction()->setToolTip(bez_katalogu);
+    szara(mnuCeown_, "mnuCeoNorm", "&Normalny");
+    szara(mnuCeown_, "mnuCeoPoc", "&Pocieniony");
+    szara(mnuCeown_, "mnuCeoEkon", "&Ekonomiczny");
+    szara(mnuCeown_, "mnuCrow", "&Równoległościenny");
     // Every menu that leads somewhere is open from the start.
     mnuTeowy_ = podmenu(mnuWalcowany_, "mnuTeowy", "&Teowy", true);
-    pozycja(mnuTeowy_, "mnuTeoInor", "1/2 I", false);
-    pozycja(mnuTeowy_, "mnuTeoIP", "1/2 IP", false);
-    pozycja(mnuTeowy_, "mnuTeoIPE", "1/2 IPE", false);
-    pozycja(mnuTeowy_, "mnuTeoHEB", "1/2 HEB", false);
-    pozycja(mnuTeowy_, "mnuTeowys", "Wysoki", false);
+    mnuTeowy_->setToolTipsVisible(true);
+    szara(mnuTeowy_, "mnuTeoInor", "1/2 I");
+    szara(mnuTeowy_, "mnuTeoIP", "1/2 IP");
+    szara(mnuTeowy_, "mnuTeoIPE", "1/2 IPE");
+    szara(mnuTeowy_, "mnuTeoHEB", "1/2 HEB");
+    szara(mnuTeowy_, "mnuTeowys", "Wysoki");
     mnuKatown_ = podmenu(mnuWalcowany_, "mnuKatown", "&Kątownik", true);
-    pozycja(mnuKatown_, "mnuKatrown", "Równoram.", false);
-    pozycja(mnuKatown_, "mnuKatnierow", "Nierównoram.", false);
+    mnuKatown_->setToolTipsVisible(true);
+    szara(mnuKatown_, "mnuKatrown", "Równoram.");
+    szara(mnuKatown_, "mnuKatnierow", "Nierównoram.");
     mnuRura_ = pozycja(mnuPrzekroj_, "mnuRura", "&Rura", true);
     mnuSpawany_ = pozycja(mnuPrzekroj_, "mnuSpawany", "&Spawany", true);
     mnuWielog_ = pozycja(mnuPrzekroj_, "mnuWielog", "Wielogałęziowy", true);

@@ -33,6 +33,9 @@ public:
     Vq_GL3(core::Model& model, core::Port& port, QWidget* parent = nullptr);
 
     QAction* akcja(const QString& nazwa) const;
+    // Why the rolled channels, tees and angles are greyed: the tool tip of
+    // each of their items, in the language `jezyk`.
+    static QString Powod_szarej_pozycji(int jezyk);
 
 public slots:
     // Escape (and, where the window has one, the close box).

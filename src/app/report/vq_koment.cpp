@@ -1,5 +1,6 @@
 #include "vq_koment.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,14 @@ Vq_Koment::Vq_Koment(core::Model& model, QWidget* parent) : Okno_bez_anulowania(
 
 void Vq_Koment::cmdOK_Click() {
     m_.Tekst_komentarza = Text1_->text().toStdString();
+    zamknij();
+}
+
+// Escape and the close box: the comment stays as it was.
+void Vq_Koment::reject() { zamknij(); }
+
+void Vq_Koment::closeEvent(QCloseEvent* e) {
+    e->ignore();
     zamknij();
 }
 

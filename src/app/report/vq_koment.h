@@ -1,8 +1,11 @@
 // The comment dialog: the one-line comment printed at the end of the report.
+// Continue (or Return: the comment is one line) takes it; Escape and the
+// close box leave it as it was.
 #pragma once
 
 #include "ikony_raportu.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +20,10 @@ public:
 
 public slots:
     void cmdOK_Click();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     core::Model& m_;

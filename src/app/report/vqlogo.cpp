@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "app/core/pictures.h"
@@ -17,6 +18,7 @@
 #include "core/files.h"
 #include "core/model.h"
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "core/port.h"
 #include "ikony_raportu.h"
 #include "report_format/czytnik.h"
@@ -105,26 +107,50 @@ void Vqlogo::cmdOK_Click() {
     const fs::path folder = core::folder_programu();
     const fs::path sciezka = folder / nazwa;
     std::error_code ec;
+    // Refusals are titled as every refused input, the notice as the
+    // program's other notices.
+    const bool en = jezyk_ == 1;
+    const std::string uwaga = en ? "WARNING" : "UWAGA";
     // A name that names no file (also an empty name, which names the folder)
     // is refused with the same message.
     fs::path znaleziony = report_format::znajdz_zapisana_sciezke(sciezka.string());
     if (nazwa.empty() || !fs::is_regular_file(znaleziony, ec)) {
-        port_.komunikat("Nie ma takiego pliku " + sciezka.string(), "Logo", core::Ikona::Krytyczna);
+        port_.komunikat((en ? "There is no file " : "Nie ma takiego pliku ") + sciezka.string(), uwaga,
+                        core::Ikona::Wykrzyknik);
         return;
     }
     if (app::obrazy::Obraz_z_pliku(znaleziony).isNull()) {
-        port_.komunikat("Plik " + sciezka.string() + " nie jest obrazem", "Logo", core::Ikona::Krytyczna);
+        port_.komunikat(
+            (en ? "The file " : "Plik ") + sciezka.string() + (en ? " is not a picture" : " nie jest obrazem"), uwaga,
+            core::Ikona::Wykrzyknik);
         return;
     }
-    std::string t2 = Text2_->text().toStdString(), t3 = Text3_->text().toStdString();
-    float H = core::Na_liczbe(t2, port_);
+    // A size that is no number (or reads two ways, "1,000") is refused,
+    // naming the field, as every number field is.
+    auto wymiar = [&](QLineEdit* pole, const char* nazwa_pl, const char* nazwa_en) -> std::optional<float> {
+        const core::Pole_liczby v = core::Czytaj_pole(pole->text().toStdString());
+        if (v) return static_cast<float>(*v);
+        port_.komunikat(std::string(en ? nazwa_en : nazwa_pl) + ": " + v.powod(jezyk_), uwaga, core::Ikona::Wykrzyknik);
+        pole->setFocus();
+        pole->selectAll();
+        return std::nullopt;
+    };
+    const auto h = wymiar(Text2_, "Wymiar poziomy H", "Horizontal size H");
+    if (!h) return;
+    float H = *h;
     if (H < 0.2f) {
-        port_.komunikat("Za mały wymiar poziomy", "Logo", core::Ikona::Krytyczna);
+        port_.komunikat(
+            en ? "The horizontal size is too small (at least 0.2 cm)" : "Za mały wymiar poziomy (co najmniej 0,2 cm)",
+            uwaga, core::Ikona::Wykrzyknik);
         return;
     }
-    float V = core::Na_liczbe(t3, port_);
+    const auto v = wymiar(Text3_, "Wymiar pionowy V", "Vertical size V");
+    if (!v) return;
+    float V = *v;
     if (V < 0.2f) {
-        port_.komunikat("Za mały wymiar pionowy", "Logo", core::Ikona::Krytyczna);
+        port_.komunikat(
+            en ? "The vertical size is too small (at least 0.2 cm)" : "Za mały wymiar pionowy (co najmniej 0,2 cm)",
+            uwaga, core::Ikona::Wykrzyknik);
         return;
     }
     // The logo keeps its proportions and just fits a field of 2.4 by 1.9 cm.
@@ -135,11 +161,13 @@ void Vqlogo::cmdOK_Click() {
     if (!core::zapisz_atomowo(core::plik_programu(report_format::PLIK_LOGO),
                               report_format::Tekst_tlogo({nazwa, H * 10, V * 10}), &powod, jezyk_)) {
         port_.komunikat(
-            (jezyk_ == 1 ? "Cannot write the file Tlogo.cfg\n" : "Nie można zapisać pliku Tlogo.cfg\n") + powod, "Logo",
-            core::Ikona::Krytyczna);
+            (jezyk_ == 1 ? "Cannot write the file Tlogo.cfg\n" : "Nie można zapisać pliku Tlogo.cfg\n") + powod,
+            en ? "Error" : "Błąd", core::Ikona::Krytyczna);
         return;
     }
-    port_.komunikat("Wybrane logo zostanie umieszczone na wynikach", "Logo", core::Ikona::Informacja);
+    port_.komunikat(
+        en ? "The logo chosen will be placed on the report" : "Wybrane logo zostanie umieszczone na wynikach",
+        "Quorzel ", core::Ikona::Informacja);
     accept();
 }
 

@@ -181,7 +181,7 @@ void Slup2odc::Form_Load() {
     if (j == 1) {
         Label6_->setText("Axial force");
         Label1_->setText("Length");
-        Label3_->setText("Moment of inertia");
+        Label3_->setText("Second moment of area I");
         Label5[0]->setText("Upper segment");
         Label5[1]->setText("Bottom segment");
         Label8_->setText("Bottom segment: total axial force of the lower segment");

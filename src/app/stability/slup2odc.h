@@ -27,7 +27,7 @@ class Slup2odc : public QDialog {
 public:
     // Loads the dialog and fills it from the model for the plane
     // Plaszczyzna_wyboczenia and the picture Warunki_koncow(1) (6 to 9),
-    // adjusting the remembered Slup2_pamiec_* values and setting
+    // adjusting the plane's remembered Slup2_pamiec_* values and setting
     // Slup2_powrot to 0 (stability::Wypelnij_slup2): the end-conditions
     // dialog only opens it by name and reads Slup2_powrot afterwards.
     Slup2odc(core::Model& model, core::Port& port, QWidget* parent = nullptr);
