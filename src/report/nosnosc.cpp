@@ -232,9 +232,12 @@ void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
     float& y = b.y;
 
     std::string etykieta = " ";
-    if (lok == core::LOK_A || lok == core::LOK_B)
-        etykieta = b.tekst_jezyka(TEKST_KONIEC) + (lok == core::LOK_A ? " a:" : " b:");
-    else if (lok == core::LOK_P) etykieta = k.m.jezyk == 1 ? "Span:" : "Przęsło:";
+    if (lok == core::LOK_A || lok == core::LOK_B) {
+        // The language files keep the word with a trailing blank.
+        std::string koniec = b.tekst_jezyka(TEKST_KONIEC);
+        while (!koniec.empty() && koniec.back() == ' ') koniec.pop_back();
+        etykieta = koniec + (lok == core::LOK_A ? " a:" : " b:");
+    } else if (lok == core::LOK_P) etykieta = k.m.jezyk == 1 ? "Span:" : "Przęsło:";
     y += 11;
     b.linia("3.", y, etykieta);
     if (lok == core::LOK_P) {

@@ -101,7 +101,7 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "49.", "56.", yA - 1.1f, {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"},
              {INDEKS}, "Rd");
     const auto rn = b.iloraz(b.aN, s[S7::N_Rd]);
-    b.wartosc(yA - 0.1f, rn ? " = " + F(*rn, "#0.000") : " ");
+    b.wartosc(yA - 0.1f, rn ? "  = " + F(*rn, "#0.000") : " ");
 
     if (forma == 1) {
         y = yA + 9.5f;

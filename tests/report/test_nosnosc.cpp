@@ -81,7 +81,7 @@ TEST_P(Nosnosc, Kod3KoniecBOsZ) {
     s.m.Wyniki_b = {35.5f, 0.5f};
     Pisz_nosnosc_przekroju(s.k, 3, 2);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,111.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  b:",
+                             "3,3.,111.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec b:",
                              "3,3.,115.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nośność:  M",
                              "3,,@1.,1,1.3,2.6", "z,Rd",
                              "3,,@-1.,1,1.5,3.2", " = 35~5 kNm",
@@ -128,7 +128,7 @@ TEST_P(Nosnosc, Kod4ScinanieKoniecA) {
     s.m.Wyniki_a = {135.68f, 1.0f};
     Pisz_nosnosc_przekroju(s.k, 4, 1);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,11.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  a:",
+                             "3,3.,11.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec a:",
                              "3,3.,15.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nośność:  V",
                              "3,,@1.,1,1.3,2.6", "y,Rd",
                              "3,,@-1.,1,1.5,3.2", " = 135~7 kN",
@@ -245,7 +245,7 @@ TEST_P(Nosnosc, PrzerwaneSprawdzenie) {
     s.m.Przerwanie[1] = {-1, "m.y = ", 1.2f};
     Pisz_nosnosc_przekroju(s.k, 7, 1);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,71.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  a:",
+                             "3,3.,71.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec a:",
                              "3,3.,75.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Przekroczono: m.y = 1~200",
                              "3", " > 1!",
                              "3,3.,80.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec sprawdzenia.",

@@ -47,7 +47,7 @@ TEST_P(Kod7, SumaLiniowa) {
                              "1,56.,130.9,1,1",
                              "3,50.,133.9,1,1.5,3.2", "N",
                              "3,,@1.,1,1.3,2.6", "Rd",
-                             "3,,131.9,1,1.5,3.2", " = 0~300",
+                             "3,,131.9,1,1.5,3.2", "  = 0~300",
                              "3,75.,129.3,1,1.5,3.2", "M",
                              "3,,@1.,1,1.3,2.6", "y,Ed",
                              "1,74.,130.9,0,1",
@@ -164,7 +164,7 @@ TEST_P(Kod7, KryteriumDwukierunkowe) {
     s.m.Wariant_a = 1;
     Pisz_nosnosc_przekroju(s.k, 7, 1);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,31.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  a:",
+                             "3,3.,31.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec a:",
                              "3,3.,35.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nośność: N",
                              "3,,@1.,1,1.3,2.6", " Rd",
                              "3,,@-1.,1,1.5,3.2", " = 1 000~0 kN     M",
@@ -184,7 +184,7 @@ TEST_P(Kod7, KryteriumDwukierunkowe) {
                              "1,56.,48.4,1,1",
                              "3,50.,51.4,1,1.5,3.2", "N",
                              "3,,@1.,1,1.3,2.6", "Rd",
-                             "3,,49.4,1,1.5,3.2", " = 0~400",
+                             "3,,49.4,1,1.5,3.2", "  = 0~400",
                              "3,45.,60.7,1,3.,9.5,1.,0.,0,0,0,400,5", "(",
                              "3,49.9,56.3,1,1.5,3.2", "M",
                              "3,,@1.,1,1.3,2.6", " y,Ed",
@@ -233,7 +233,7 @@ TEST_P(Kod7, KryteriumBezMomentuYIInnaForma) {
     t.m.Wariant_0 = 7;
     Pisz_nosnosc_przekroju(t.k, 7, 0);
     // yA = 0 + 15 + 5 + 9.5 = 29.5; the N ratio 0 / 1000 is the last record
-    const std::string koniec = Rekordy({"3,,29.4,1,1.5,3.2", " = 0~000"});
+    const std::string koniec = Rekordy({"3,,29.4,1,1.5,3.2", "  = 0~000"});
     EXPECT_EQ(t.zapis().substr(t.zapis().size() - koniec.size()), koniec);
     EXPECT_FLOAT_EQ(t.y, 45.0f);
 }

@@ -41,7 +41,7 @@ TEST_P(Kod8, Forma1KoniecA) {
     s.m.M_V_Rd[2] = 77;  // another location's reduction: not this one's line
     Pisz_nosnosc_przekroju(s.k, 8, 1);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,131.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  a:",
+                             "3,3.,131.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec a:",
                              "3,3.,135.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nośność: N",
                              "3,,@1.,1,1.3,2.6", "Rd",
                              "3,,@-1.,1,1.5,3.2", " = 1 000~0 kN    M",
@@ -198,7 +198,7 @@ TEST_P(Kod8, Forma2KoniecB) {
     s.m.M_N_Rd[0] = 5;  // the cross-section's, not end b's
     Pisz_nosnosc_przekroju(s.k, 8, 2);
     EXPECT_EQ(s.zapis(), Rekordy({
-                             "3,3.,61.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec  b:",
+                             "3,3.,61.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Koniec b:",
                              "3,3.,65.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Nośność: N",
                              "3,,@1.,1,1.3,2.6", "Rd",
                              "3,,@-1.,1,1.5,3.2", " = 1 000~0 kN    M",
