@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -42,6 +43,16 @@ namespace ostrik {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The cores this process may run on (its affinity mask, which a machine
+// shared by pinning narrows), not all the machine has.
+unsigned Dostepne_rdzenie() {
+    cpu_set_t zbior;
+    CPU_ZERO(&zbior);
+    if (sched_getaffinity(0, sizeof zbior, &zbior) == 0 && CPU_COUNT(&zbior) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&zbior));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 constexpr double JEDNOSTEK_NA_MM = 100;  // painter units: 0.01 mm of the report
 
@@ -528,7 +539,7 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     };
     Obrazy_bez_zmian bez_zmian;
     std::vector<std::thread> watki;
-    const unsigned rdzenie = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned rdzenie = std::max(2u, Dostepne_rdzenie());
     for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 8) && w < n; ++w) watki.emplace_back(rysuj_svg);
     bool pdf_zapisany = false;
     {
@@ -795,7 +806,7 @@ public:
         if (!blad_.empty()) return false;
         ponownie_ = ponownie_ || k < wydane_;
         if (k >= 2 && k >= wydane_ && watki_.empty() && !koniec_) {
-            const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+            const unsigned rdzenie = Dostepne_rdzenie();
             for (unsigned w = 1; w < std::min<unsigned>(rdzenie, 4); ++w) watki_.emplace_back([this] { rysuj(); });
         }
         if (k < 2 || watki_.empty() || k < wydane_) {
