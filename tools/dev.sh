@@ -40,7 +40,12 @@ case "${1:-}" in
     python3 tools/check/warstwy.py
     # Line tables are all the debug information the tests need (the
     # sanitizers name file and line); they build faster than full -g.
-    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    # The benchmarks are built too (so that they keep compiling), but not
+    # on two cores or fewer, where the time is the tests'.
+    bench=ON
+    if [ "$jobs" -le 2 ]; then bench=OFF; fi
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORZEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+          -DQUORZEL_BENCH="$bench"
     cmake --build build/test -j "$jobs"
     # Every tests/**/test_*.cpp is built into a test program.
     python3 tools/check/testy_w_programach.py build/test
