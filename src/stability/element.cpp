@@ -39,14 +39,7 @@ bool dodatnia(double v) { return std::isfinite(v) && v > 0; }
 // A value the check divides by is zero or undefined: the member check
 // cannot be made, and the run ends after the message.
 bool Zatrzymaj(Model& m, Port& port, const std::string& pl, const std::string& en) {
-    const std::string tekst =
-        m.jezyk == 1 ? "The member check cannot be made: " + en +
-                           " is zero or undefined.\n\nCheck the section, the steel and the buckling data."
-                     : "Sprawdzenie elementu nie jest możliwe: " + pl +
-                           " - wartość zerowa lub nieokreślona.\n\nSprawdź dane przekroju, stali i wyboczenia.";
-    port.komunikat(tekst, "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
-    m.Kontynuacja = 0;
-    return false;
+    return Zatrzymaj_sprawdzenie(m, port, pl, en, "wyboczenia", "the buckling data");
 }
 
 // A negative buckling length or factor gives no slenderness.
@@ -807,6 +800,19 @@ void Sprawdz_element(Model& m, Port& port) {
         case 4: Schemat_3_4(m, port, k, 4); break;
         default: Koniec(m, k); break;
     }
+}
+
+bool Zatrzymaj_sprawdzenie(Model& m, Port& port, const std::string& pl, const std::string& en,
+                           const std::string& wskazowka_pl, const std::string& wskazowka_en) {
+    const std::string tekst =
+        m.jezyk == 1
+            ? "The member check cannot be made: " + en + " is zero or undefined.\n\nCheck the section, the steel and " +
+                  wskazowka_en + "."
+            : "Sprawdzenie elementu nie jest możliwe: " + pl +
+                  " - wartość zerowa lub nieokreślona.\n\nSprawdź dane przekroju, stali i " + wskazowka_pl + ".";
+    port.komunikat(tekst, "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
+    m.Kontynuacja = 0;
+    return false;
 }
 
 }  // namespace stability

@@ -34,6 +34,12 @@ void Schemat_elementu(core::Model& m, core::Port& port);
 // limit ends the run.
 void Sprawdz_element(core::Model& m, core::Port& port);
 
+// A value the member check divides by is zero or undefined: the message
+// naming it (pl, en) with what to check (hint_pl, hint_en), and the run
+// ends. Always false.
+bool Zatrzymaj_sprawdzenie(core::Model& m, core::Port& port, const std::string& pl, const std::string& en,
+                           const std::string& wskazowka_pl, const std::string& wskazowka_en);
+
 // Buckling curves: 0 "ao", 1 "a", 2 "b", 3 "c", 4 "d"; -1 none.
 double Alfa_krzywej(int krzywa);
 // The curve of buckling about y (os 0) or z (os 1) for the section, its

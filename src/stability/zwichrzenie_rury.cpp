@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "stability/element.h"
 
 namespace stability {
 
@@ -16,14 +17,7 @@ bool obecny(float M) { return std::fabs(M) >= OBECNY; }
 bool dodatnia(double v) { return std::isfinite(v) && v > 0; }
 
 bool Zatrzymaj(core::Model& m, core::Port& port, const std::string& pl, const std::string& en) {
-    const std::string tekst =
-        m.jezyk == 1 ? "The member check cannot be made: " + en +
-                           " is zero or undefined.\n\nCheck the section, the steel and the member lengths."
-                     : "Sprawdzenie elementu nie jest możliwe: " + pl +
-                           " - wartość zerowa lub nieokreślona.\n\nSprawdź dane przekroju, stali i długości elementu.";
-    port.komunikat(tekst, "Quorzel ", core::Ikona::Krytyczna, core::Przyciski::OK);
-    m.Kontynuacja = 0;
-    return false;
+    return Zatrzymaj_sprawdzenie(m, port, pl, en, "długości elementu", "the member lengths");
 }
 
 }  // namespace
