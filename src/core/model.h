@@ -1,20 +1,36 @@
 // The shared model: every value that crosses windows and procedures.
 // One instance is owned by the application and passed by reference.
+// A unit that reads or writes the member check's results (Wyniki_el)
+// includes core/wyniki_elementu.h as well.
 #pragma once
 
 #include "core/dane_wejsciowe.h"
 #include "core/opcje_programu.h"
 #include "core/przekazanie_okien.h"
+#include "core/rekord.h"
 #include "core/teksty_modelu.h"
 #include "core/typy_modelu.h"
-#include "core/wyniki_elementu.h"
 #include "core/wyniki_lokalizacji.h"
 
 namespace core {
 
+struct Wyniki_elementu;
+
 // The shared model: its fields keep their names (scripts and the model
-// dump address them as Model fields), grouped in the records above.
-struct Model : Dane_wejsciowe, Wyniki_lokalizacji, Wyniki_elementu, Przekazanie_okien, Teksty_modelu, Opcje_programu {};
+// dump address them as Model fields), grouped in the records above. The
+// member check's results are held apart in Wyniki_el (m.Wyniki_el->Chi_z),
+// so that a change to them rebuilds only the code that uses them; the
+// special members are therefore defined where that record is complete.
+struct Model : Dane_wejsciowe, Wyniki_lokalizacji, Przekazanie_okien, Teksty_modelu, Opcje_programu {
+    Model();
+    Model(const Model&);
+    Model(Model&&);
+    Model& operator=(const Model&);
+    Model& operator=(Model&&);
+    ~Model();
+
+    Rekord<Wyniki_elementu> Wyniki_el;
+};
 
 // Per-location access to the values that come one per location.
 inline int16& Stan_sil(Model& m, int lok) {

@@ -1,5 +1,5 @@
-// The model's record of the member check's results (flexural and
-// lateral-torsional buckling, interaction).
+// The model's record of the member check's results (Model::Wyniki_el).
+// Only the code that reads or writes these results includes this header.
 #pragma once
 
 #include <array>

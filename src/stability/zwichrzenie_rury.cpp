@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "core/wyniki_elementu.h"
 #include "stability/element.h"
 
 namespace stability {
@@ -66,13 +67,13 @@ float Dlugosc_zwichrzenia_rury(const core::Model& m, int s) {
 }
 
 void Bez_zwichrzenia_rury(core::Model& m) {
-    m.Chi_LT = 1.0f;
-    m.M_cr = 0;
-    m.Wsp_C1 = 0;
-    m.Dlugosc_LT = 0;
-    m.It_rury = 0;
-    m.Smuklosc_LT_rury = 0;
-    m.Fi_LT_rury = 0;
+    m.Wyniki_el->Chi_LT = 1.0f;
+    m.Wyniki_el->M_cr = 0;
+    m.Wyniki_el->Wsp_C1 = 0;
+    m.Wyniki_el->Dlugosc_LT = 0;
+    m.Wyniki_el->It_rury = 0;
+    m.Wyniki_el->Smuklosc_LT_rury = 0;
+    m.Wyniki_el->Fi_LT_rury = 0;
 }
 
 bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
@@ -91,13 +92,13 @@ bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
     const double Mcr = Moment_krytyczny_rury(C1, L, Jz, It);
     const double l = dodatnia(Mcr) ? std::sqrt(MyRk / Mcr) : NAN;
     if (!std::isfinite(l)) return Zatrzymaj(m, port, "moment krytyczny M cr", "the elastic critical moment M cr");
-    m.Dlugosc_LT = static_cast<float>(L);
-    m.Wsp_C1 = static_cast<float>(C1);
-    m.It_rury = static_cast<float>(It);
-    m.M_cr = static_cast<float>(Mcr);
-    m.Smuklosc_LT_rury = static_cast<float>(l);
-    m.Fi_LT_rury = static_cast<float>(Fi_LT_rury(l));
-    m.Chi_LT = Chi_LT_rury(l);
+    m.Wyniki_el->Dlugosc_LT = static_cast<float>(L);
+    m.Wyniki_el->Wsp_C1 = static_cast<float>(C1);
+    m.Wyniki_el->It_rury = static_cast<float>(It);
+    m.Wyniki_el->M_cr = static_cast<float>(Mcr);
+    m.Wyniki_el->Smuklosc_LT_rury = static_cast<float>(l);
+    m.Wyniki_el->Fi_LT_rury = static_cast<float>(Fi_LT_rury(l));
+    m.Wyniki_el->Chi_LT = Chi_LT_rury(l);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/wyniki_elementu.h"
 #include "folder_katalogu.h"
 #include "section/properties.h"
 #include "stability/zwichrzenie_rury.h"
@@ -113,16 +114,16 @@ TEST(Zwichrzenie_rury, Schemat2RuraProstokatna) {
         ScriptedPort port;
         ASSERT_TRUE(Sprawdz(m, port, 2, {}));
         EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 188.711, 0.01);
-        EXPECT_NEAR(m.M_cr, p.Mcr, 0.01 + 1e-5 * p.Mcr);
-        EXPECT_NEAR(m.Smuklosc_LT_rury, p.lambda, 1e-5);
-        EXPECT_NEAR(m.Chi_LT, p.chi, 1e-5);
-        EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Chi_LT);
-        EXPECT_NEAR(m.It_rury, 3061.49, 0.01);
-        EXPECT_FLOAT_EQ(m.Wsp_C1, 1.0f);
-        EXPECT_FLOAT_EQ(m.Dlugosc_LT, p.L);
+        EXPECT_NEAR(m.Wyniki_el->M_cr, p.Mcr, 0.01 + 1e-5 * p.Mcr);
+        EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, p.lambda, 1e-5);
+        EXPECT_NEAR(m.Wyniki_el->Chi_LT, p.chi, 1e-5);
+        EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Wyniki_el->Chi_LT);
+        EXPECT_NEAR(m.Wyniki_el->It_rury, 3061.49, 0.01);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_C1, 1.0f);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, p.L);
         // no equivalent flange, so no C_m,LT and no flange slenderness
-        EXPECT_EQ(m.Smuklosc_LT, 0);
-        EXPECT_EQ(m.Liczba_Cm, 0);
+        EXPECT_EQ(m.Wyniki_el->Smuklosc_LT, 0);
+        EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 0);
     }
 }
 
@@ -135,13 +136,13 @@ TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
     m.Sily[1] = 30;
     m.Sily[6] = 30;
     m.Lycr = 6000;
-    m.Chi_LT = 0.5f;
-    m.M_cr = 99;
+    m.Wyniki_el->Chi_LT = 0.5f;
+    m.Wyniki_el->M_cr = 99;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 2, {}));
-    EXPECT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_EQ(m.Wyniki_0[S2::chi_LT], 1.0f);
-    EXPECT_EQ(m.M_cr, 0);
+    EXPECT_EQ(m.Wyniki_el->M_cr, 0);
 
     core::Model z = RHS300x100x8();
     z.Sily[2] = 20;
@@ -149,7 +150,7 @@ TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
     z.Lycr = z.Lzcr = 6000;
     ScriptedPort port_z;
     ASSERT_TRUE(Sprawdz(z, port_z, 2, {}));
-    EXPECT_EQ(z.Chi_LT, 1.0f);
+    EXPECT_EQ(z.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_FALSE(stability::Rura_zwichrzenie(z));
 }
 
@@ -182,16 +183,16 @@ TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6150, 6150)}}));
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 651.645, 0.01);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 25.7044, 1e-3);
-    EXPECT_NEAR(m.Chi_y, 0.260482, 1e-5);
-    EXPECT_NEAR(m.Chi_z, 0.144462, 1e-5);
-    EXPECT_NEAR(m.It_rury, 400.737, 1e-3);
-    EXPECT_FLOAT_EQ(m.Wsp_C1, 1.13f);
-    EXPECT_FLOAT_EQ(m.Dlugosc_LT, 6150);
-    EXPECT_NEAR(m.M_cr, 206.224, 1e-3);
-    EXPECT_NEAR(m.Smuklosc_LT_rury, 0.353048, 1e-5);
-    EXPECT_NEAR(m.Chi_LT, 0.884387, 1e-5);
-    EXPECT_NEAR(m.Kyy, 1.042234, 1e-5);
-    EXPECT_FLOAT_EQ(m.Max_My, 29.67f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.260482, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.144462, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->It_rury, 400.737, 1e-3);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_C1, 1.13f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, 6150);
+    EXPECT_NEAR(m.Wyniki_el->M_cr, 206.224, 1e-3);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, 0.353048, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.884387, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 1.042234, 1e-5);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 29.67f);
     EXPECT_NEAR(Wspolczynniki_interakcji(m, 20.6).uy, 1.481658, 1e-4);
 }
 
@@ -212,10 +213,10 @@ TEST(Zwichrzenie_rury, Schemat4DlugoscPlaszczyznyXy) {
     ScriptedPort port;
     port.oczekuj_okna("Vq_PrzypB4", [](core::Model& mm) { mm.Kontynuacja = -1; });
     ASSERT_TRUE(Sprawdz(m, port, 4, {}));
-    EXPECT_FLOAT_EQ(m.Dlugosc_LT, 3000);
-    EXPECT_NEAR(m.M_cr, 2454.18, 0.01);
-    EXPECT_NEAR(m.Smuklosc_LT_rury, 0.277298, 1e-5);
-    EXPECT_NEAR(m.Chi_LT, 0.940446, 1e-5);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, 3000);
+    EXPECT_NEAR(m.Wyniki_el->M_cr, 2454.18, 0.01);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, 0.277298, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.940446, 1e-5);
 }
 
 // A length of 0 gives no critical moment: the message, and the run ends.
