@@ -6,12 +6,15 @@
 #include <string>
 
 #include "core/port.h"
+#include "core/sloty_sil.h"
 #include "core/wyniki_elementu.h"
 #include "stability/element.h"
 
 namespace stability {
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 constexpr float OBECNY = 0.01f;  // a moment counts from 0.01 kNm
 bool obecny(float M) { return std::fabs(M) >= OBECNY; }
@@ -88,7 +91,7 @@ bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
         return Zatrzymaj(m, port, "moment bezwładności J z lub stała skręcania I t",
                          "the second moment of area J z or the torsion constant I t");
     if (!dodatnia(MyRk)) return Zatrzymaj(m, port, "nośność charakterystyczna M y,Rk", "the resistance M y,Rk");
-    const double C1 = Wspolczynnik_C1(m.Charobcy, m.Sily[1], m.Sily[6], m.M3y);
+    const double C1 = Wspolczynnik_C1(m.Charobcy, m.Sily[sily::M_y_a], m.Sily[sily::M_y_b], m.M3y);
     const double Mcr = Moment_krytyczny_rury(C1, L, Jz, It);
     const double l = dodatnia(Mcr) ? std::sqrt(MyRk / Mcr) : NAN;
     if (!std::isfinite(l)) return Zatrzymaj(m, port, "moment krytyczny M cr", "the elastic critical moment M cr");
