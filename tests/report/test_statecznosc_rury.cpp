@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
 #include "core/wyniki_elementu.h"
 #include "report/statecznosc.h"
@@ -11,6 +12,8 @@
 #include "test_nosnosc_wspolne.h"
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 namespace S2 = core::sloty::element::schemat_2;
 namespace S34 = core::sloty::element::schemat_3_4;
@@ -43,7 +46,7 @@ void RHS_w_schemacie_2(core::Model& m) {
     m.Kod_przekroju = "RURP";
     m.Wymiary = {300, 100, 8, 8, 8};
     m.Zginanie_xz = true;
-    m.Sily[1] = m.Sily[6] = 60;
+    m.Sily[sily::M_y_a] = m.Sily[sily::M_y_b] = 60;
     m.Lycr = 6000;
     m.Wyniki_el->It_rury = 3061.49f;
     m.Wyniki_el->Wsp_C1 = 1.0f;
@@ -176,7 +179,7 @@ TEST_P(StatecznoscRury, Schemat3InterakcjaZChiLT) {
     m.Zginanie_xz = true;
     m.Charobcy = 1;
     m.M3y = 29.67f;
-    m.Sily[0] = -20.6f;
+    m.Sily[sily::N] = -20.6f;
     m.Wyniki_0[S34::N_Rd] = 651.645f;
     m.Wyniki_0[S34::M_y_Rd] = 25.7044f;
     m.Wyniki_0[S34::M_z_Rd] = 19.4165f;

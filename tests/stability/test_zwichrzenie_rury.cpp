@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/sloty_sil.h"
 #include "core/wyniki_elementu.h"
 #include "folder_katalogu.h"
 #include "section/properties.h"
@@ -16,6 +17,8 @@ using testing_support::ScriptedPort;
 using namespace element_testy;
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 // A tube of S355 (gamma_M 1.0) with its properties as the program computes
 // them; r is the inner corner radius.
@@ -107,8 +110,8 @@ TEST(Zwichrzenie_rury, Schemat2RuraProstokatna) {
     } tabela[] = {{6000, 1227.09, 0.392158, 0.856032}, {1500, 4908.35, 0.196079, 1.0}};
     for (const P& p : tabela) {
         core::Model m = RHS300x100x8();
-        m.Sily[1] = 60;
-        m.Sily[6] = 60;
+        m.Sily[sily::M_y_a] = 60;
+        m.Sily[sily::M_y_b] = 60;
         m.Lycr = p.L;
         m.Lzcr = 3000;  // not a length of a beam in bending alone
         ScriptedPort port;
@@ -133,8 +136,8 @@ TEST(Zwichrzenie_rury, Schemat2RuraProstokatna) {
 TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
     folder_katalogu::Folder folder;
     core::Model m = Rura(150, 150, 6.3f, 6.3f);
-    m.Sily[1] = 30;
-    m.Sily[6] = 30;
+    m.Sily[sily::M_y_a] = 30;
+    m.Sily[sily::M_y_b] = 30;
     m.Lycr = 6000;
     m.Wyniki_el->Chi_LT = 0.5f;
     m.Wyniki_el->M_cr = 99;
@@ -145,8 +148,8 @@ TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
     EXPECT_EQ(m.Wyniki_el->M_cr, 0);
 
     core::Model z = RHS300x100x8();
-    z.Sily[2] = 20;
-    z.Sily[7] = 20;
+    z.Sily[sily::M_z_a] = 20;
+    z.Sily[sily::M_z_b] = 20;
     z.Lycr = z.Lzcr = 6000;
     ScriptedPort port_z;
     ASSERT_TRUE(Sprawdz(z, port_z, 2, {}));
@@ -175,7 +178,7 @@ TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
 TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
     folder_katalogu::Folder folder;
     core::Model m = Rura(120, 80, 5, 5);
-    m.Sily[0] = -20.6f;
+    m.Sily[sily::N] = -20.6f;
     m.Charobcy = 1;
     m.M3y = 29.67f;
     m.Lycr = m.Lzcr = 6150;
@@ -204,9 +207,9 @@ TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
 TEST(Zwichrzenie_rury, Schemat4DlugoscPlaszczyznyXy) {
     folder_katalogu::Folder folder;
     core::Model m = RHS300x100x8();
-    m.Sily[0] = 10;
-    m.Sily[1] = 60;
-    m.Sily[6] = 60;
+    m.Sily[sily::N] = 10;
+    m.Sily[sily::M_y_a] = 60;
+    m.Sily[sily::M_y_b] = 60;
     m.Lycr = 6000;
     m.Lzcr = 3000;
     m.Lscr = 777;  // of an earlier I-section: not this tube's
@@ -223,8 +226,8 @@ TEST(Zwichrzenie_rury, Schemat4DlugoscPlaszczyznyXy) {
 TEST(Zwichrzenie_rury, DlugoscZeroZatrzymuje) {
     folder_katalogu::Folder folder;
     core::Model m = RHS300x100x8();
-    m.Sily[1] = 60;
-    m.Sily[6] = 60;
+    m.Sily[sily::M_y_a] = 60;
+    m.Sily[sily::M_y_b] = 60;
     m.Lycr = 0;
     ScriptedPort port;
     port.oczekuj_komunikatu("Quorzel ", "długość zwichrzenia rury L");
