@@ -9,6 +9,7 @@
 
 #include "core/model.h"
 #include "core/port.h"
+#include "core/wyniki_elementu.h"
 #include "stability/element.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BM_Sprawdzenie_elementu(benchmark::State& state) {
         stability::Schemat_elementu(m, port);
         m.Kontynuacja = -1;
         stability::Sprawdz_element(m, port);
-        benchmark::DoNotOptimize(m.Kzy);
+        benchmark::DoNotOptimize(m.Wyniki_el->Kzy);
     }
 }
 BENCHMARK(BM_Sprawdzenie_elementu);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/files.h"
+#include "core/model.h"
 #include "core/port.h"
 
 namespace choosers {

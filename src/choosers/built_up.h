@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "choosers/listy.h"
-#include "core/model.h"
 
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace choosers {
 

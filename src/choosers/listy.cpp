@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/files.h"
+#include "core/model.h"
 #include "section/catalogue.h"
 
 namespace choosers {

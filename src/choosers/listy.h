@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+namespace core {
+struct Model;
+}
 
 namespace choosers {
 

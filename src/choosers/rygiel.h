@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "choosers/listy.h"
-#include "core/model.h"
 #include "section/catalogue.h"
 
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace choosers {
 

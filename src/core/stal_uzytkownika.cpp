@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/model.h"
 #include "core/odmowa.h"
 
 namespace core {
 
+struct Model;
 class Port;
 
 // Steels for structures lie well inside this range of fy (MPa); anything

@@ -14,6 +14,7 @@
 
 #include "bloki.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "section/classification.h"
@@ -378,7 +379,7 @@ private:
                       " kN");
             break;
         }
-        if (element() && m_.Klasa_sciskania == 4 && w.A > 0) {
+        if (element() && m_.Wyniki_el->Klasa_sciskania == 4 && w.A > 0) {
             Linia(4.5f, "13.",
                   "N_{Rk} = A_{eff} f_{y};   λ̄ = L_{cr} / (i λ_{1}) · √(A_{eff} / A),   √(A_{eff} / A) = √(" +
                       F(A_eff, "###0.00") + " / " + F(w.A, "###0.00") + ") = " + T3(std::sqrt(A_eff / w.A)));

@@ -12,6 +12,7 @@
 
 #include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "stability/zwichrzenie_rury.h"
@@ -75,14 +76,14 @@ namespace S34 = core::sloty::element::schemat_3_4;
 std::optional<float> Wytezenie_liniowe(const core::Model& m, int p, bool zN) {
     const auto& W = m.Wyniki_0;
     const bool rura = m.Kod_przekroju == "RURA" || m.Kod_przekroju == "RURP";
-    const float chiLT = rura && !stability::Rura_zwichrzenie(m) ? 1.0f : m.Chi_LT;
-    const float chi = p == 0 ? m.Chi_y : m.Chi_z;
-    const float k1 = p == 0 ? m.Kyy : m.Kzy;
-    const float k2 = p == 0 ? m.Kyz : m.Kzz;
+    const float chiLT = rura && !stability::Rura_zwichrzenie(m) ? 1.0f : m.Wyniki_el->Chi_LT;
+    const float chi = p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z;
+    const float k1 = p == 0 ? m.Wyniki_el->Kyy : m.Wyniki_el->Kzy;
+    const float k2 = p == 0 ? m.Wyniki_el->Kyz : m.Wyniki_el->Kzz;
     const auto czlon_N =
         zN ? iloraz(std::fabs(m.Sily[core::sloty::sily::N]), double(W[S34::N_Rd]) * chi) : std::optional<float>(0.0f);
-    return suma(suma(czlon_N, iloraz(double(k1) * m.Max_My, double(W[S34::M_y_Rd]) * chiLT)),
-                iloraz(double(k2) * m.Max_Mz, W[S34::M_z_Rd]));
+    return suma(suma(czlon_N, iloraz(double(k1) * m.Wyniki_el->Max_My, double(W[S34::M_y_Rd]) * chiLT)),
+                iloraz(double(k2) * m.Wyniki_el->Max_Mz, W[S34::M_z_Rd]));
 }
 
 bool Dwuteownik(const core::Model& m) { return m.Kod_przekroju == "DTWA" || m.Kod_przekroju == "DTSS"; }
@@ -106,8 +107,8 @@ std::vector<Warunek_elementu> Warunki_elementu(const core::Model& m) {
     const auto& W = m.Wyniki_0;
     if (s == 1) {
         const double N = std::fabs(m.Sily[core::sloty::sily::N]);
-        return {{iloraz(N, double(W[S1::N_Rd]) * m.Chi_y), "(6.46) y"},
-                {iloraz(N, double(W[S1::N_Rd]) * m.Chi_z), "(6.46) z"}};
+        return {{iloraz(N, double(W[S1::N_Rd]) * m.Wyniki_el->Chi_y), "(6.46) y"},
+                {iloraz(N, double(W[S1::N_Rd]) * m.Wyniki_el->Chi_z), "(6.46) z"}};
     }
     if (s == 2 && m.Kod_przekroju != "RURA") {
         if (!(Dwuteownik(m) || m.Kod_przekroju == "RURP")) return {};
@@ -136,8 +137,8 @@ public:
             Dane_3_4();
         }
         // Block B, every scheme.
-        if (m_.Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
-        if (m_.Liczba_Cm > 0) Pisz_Cm(k_);
+        if (m_.Wyniki_el->Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
+        if (m_.Wyniki_el->Liczba_Cm > 0) Pisz_Cm(k_);
         if (s == 3 || s == 4 || (s == 2 && m_.Kod_przekroju == "RURA")) Czynniki_k();
         if (s == 1) Warunki_sciskania();
         else if (s == 2 && m_.Kod_przekroju == "RURA") Warunki_3_4();
@@ -191,31 +192,32 @@ private:
     // expression or bound of it that gave each, after the ratios they rise
     // with: k_yy, k_yz, k_zy, k_zz.
     void Czynniki_k() {
-        const auto& tab = m_.Tablica_k;
+        const auto& tab = m_.Wyniki_el->Tablica_k;
         if (!(tab[0] || tab[1] || tab[2] || tab[3])) return;
         const bool en = m_.jezyk == 1;
-        const bool plast = m_.Klasa_elementu == 1 || m_.Klasa_elementu == 2;
+        const bool plast = m_.Wyniki_el->Klasa_elementu == 1 || m_.Wyniki_el->Klasa_elementu == 2;
         const bool zN = m_.Schemat_preta == 3;
         y_ += 4.5f;
         linia_tekstu("3.", y_,
                      std::string(en ? "Interaction factors, Annex B (method 2), class "
                                     : "Współczynniki interakcji, "
                                       "załącznik B (metoda 2), klasa ") +
-                         std::to_string(m_.Klasa_elementu) +
+                         std::to_string(m_.Wyniki_el->Klasa_elementu) +
                          (plast ? (en ? ": plastic properties" : ": wskaźniki plastyczne")
                                 : (en ? ": elastic properties" : ": wskaźniki sprężyste")));
         if (zN) {
             y_ += 4.5f;
-            std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Stosunek_ny, "0.000") +
-                            "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Stosunek_nz, "0.000");
+            std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_ny, "0.000") +
+                            "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_nz, "0.000");
             Pisz_wzor(k_, w, "29.");
         }
         if (tab[2] == 2 && zN) {
             y_ += 4.5f;
-            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Stosunek_zy, "0.000"), "29.");
+            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_zy, "0.000"),
+                      "29.");
         }
         static const char* const nazwy[4] = {"yy", "yz", "zy", "zz"};
-        const float wartosci[4] = {m_.Kyy, m_.Kyz, m_.Kzy, m_.Kzz};
+        const float wartosci[4] = {m_.Wyniki_el->Kyy, m_.Wyniki_el->Kyz, m_.Wyniki_el->Kzy, m_.Wyniki_el->Kzz};
         for (int i = 0; i < 4; ++i) {
             if (!tab[static_cast<std::size_t>(i)]) continue;
             y_ += 4.5f;
@@ -230,7 +232,7 @@ private:
     // it, with the bound named where a bound governs.
     std::string Postac(int i, bool plast) const {
         const bool en = m_.jezyk == 1;
-        const int16_t f = m_.Postac_k[static_cast<std::size_t>(i)];
+        const int16_t f = m_.Wyniki_el->Postac_k[static_cast<std::size_t>(i)];
         const std::string gorna = en ? " (upper bound)" : " (ograniczenie górne)";
         const std::string dolna = en ? " (lower bound)" : " (ograniczenie dolne)";
         const bool I = dwuteownik();
@@ -309,13 +311,13 @@ private:
     // The one class the member check of schemes 3 and 4 took, and whether
     // the effective area of compression alone stayed in N_Rk.
     void Klasa_elementu() {
-        if (m_.Klasa_elementu <= 0) return;
+        if (m_.Wyniki_el->Klasa_elementu <= 0) return;
         const bool en = m_.jezyk == 1;
         linia_tekstu("3.", y_,
                      (en ? "Member section class (N + M): " : "Klasa przekroju elementu (N + M): ") +
-                         std::to_string(m_.Klasa_elementu));
+                         std::to_string(m_.Wyniki_el->Klasa_elementu));
         y_ += 4.5f;
-        if (m_.Klasa_sciskania == 4 && m_.Klasa_elementu < 4) {
+        if (m_.Wyniki_el->Klasa_sciskania == 4 && m_.Wyniki_el->Klasa_elementu < 4) {
             linia_tekstu("3.", y_, "N");
             indeks("Rd", en ? " from A" : " z A");
             indeks("eff", en ? ": class 4 in compression alone" : ": klasa 4 przy samym ściskaniu");
@@ -337,10 +339,10 @@ private:
             k_.plik.grecka(Grecka::lambda, GRECKA);
             k_.plik.indeks("f", Indeks::Sredni, true);
             // As computed: on the plateau Smuklosc_f holds lambda_c0.
-            k_.plik.powrot(" = " + F(m_.Smuklosc_f_obliczona, "##0.00") + "   ", true);
+            k_.plik.powrot(" = " + F(m_.Wyniki_el->Smuklosc_f_obliczona, "##0.00") + "   ", true);
             k_.plik.grecka(Grecka::chi, GRECKA);
             k_.plik.indeks("LT", Indeks::Sredni, true);
-            k_.plik.powrot(" = " + F(m_.Chi_LT, "##0.00"), true);
+            k_.plik.powrot(" = " + F(m_.Wyniki_el->Chi_LT, "##0.00"), true);
             y_ += 5;
             Obciazenie_dwuteownika(0);
             y_ += 4;
@@ -386,7 +388,7 @@ private:
         y_ += 4.5f;
         linia_tekstu("3.", y_, T(TEKST_WARUNEK));
         for (int p = 0; p < 2; ++p) {
-            const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
+            const float chi = p == 0 ? m_.Wyniki_el->Chi_y : m_.Wyniki_el->Chi_z;
             if (p == 0) {
                 tekst({"3,38.,,,1.5,3.2"}, " |N");
             } else {
@@ -427,7 +429,7 @@ private:
     // no axial term (a tension is left out, on the safe side).
     void Warunki_3_4() {
         // tubes do not buckle laterally, but for a rectangular one bent about y
-        if (rura() && !stability::Rura_zwichrzenie(m_)) m_.Chi_LT = 1.0f;
+        if (rura() && !stability::Rura_zwichrzenie(m_)) m_.Wyniki_el->Chi_LT = 1.0f;
         y_ += 10;
         if (!(dwuteownik() || rura())) return;
         const bool zN = m_.Schemat_preta == 3;
@@ -455,9 +457,9 @@ private:
         const auto& W = m_.Wyniki_0;
         const float aN = std::fabs(m_.Sily[core::sloty::sily::N]);
         const float NRd = W[S34::N_Rd], MyRd = W[S34::M_y_Rd], MzRd = W[S34::M_z_Rd];
-        const float chi = p == 0 ? m_.Chi_y : m_.Chi_z;
-        const float k1 = p == 0 ? m_.Kyy : m_.Kzy;
-        const float k2 = p == 0 ? m_.Kyz : m_.Kzz;
+        const float chi = p == 0 ? m_.Wyniki_el->Chi_y : m_.Wyniki_el->Chi_z;
+        const float k1 = p == 0 ? m_.Wyniki_el->Kyy : m_.Wyniki_el->Kzy;
+        const float k2 = p == 0 ? m_.Wyniki_el->Kyz : m_.Wyniki_el->Kzz;
         const auto u = sprawdzony(Warunki_elementu(m_)[static_cast<std::size_t>(p)].wytezenie);
         const float dx = zN ? 0.0f : -21.0f;
         auto x_ = [dx](float x) { return std::to_string(static_cast<int>(x + dx)) + "."; };
@@ -512,9 +514,9 @@ private:
         if (p == 0) linia_tekstu("29.", y_, " = " + czlon_N);
         else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
         k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
-                      F(m_.Max_My, "####0.0"));
-        k_.plik.dalej(" / (" + F(m_.Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
-        k_.plik.dalej(F(k2, "#0.00") + " · " + F(m_.Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
+                      F(m_.Wyniki_el->Max_My, "####0.0"));
+        k_.plik.dalej(" / (" + F(m_.Wyniki_el->Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
+        k_.plik.dalej(F(k2, "#0.00") + " · " + F(m_.Wyniki_el->Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         k_.plik.dalej(" = " + wartosc(u));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
         Wzor_obok(p == 0 ? "(6.61)" : "(6.62)");

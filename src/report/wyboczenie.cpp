@@ -12,6 +12,7 @@
 #include "core/files.h"
 #include "core/granice_wyboczenia.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "stability/element.h"
@@ -228,7 +229,7 @@ void Plaszczyzna(Kontekst& k, int p) {
         k.plik.grecka(Grecka::mi, GRECKA_MU);
         indeks_bloku(k, indeks(p), " = " + F(w.Mi[p], "0.00"));
     }
-    Pisz_fi_chi(k, p == 0 ? m.Fi_y : m.Fi_z, p == 0 ? m.Chi_y : m.Chi_z, p);
+    Pisz_fi_chi(k, p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z, p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z, p);
     // The buckling length, clear of the index of chi above.
     y += 4.5f;
     const float L = w.Dlugosc_wybocz[p], mi = w.Mi[p];
@@ -244,7 +245,7 @@ void Plaszczyzna(Kontekst& k, int p) {
     const int schemat = m.Schemat_preta;
     const float NcRd = m.Wyniki_0[core::sloty::element::schemat_1::N_Rd];
     if ((schemat == 1 || schemat == 3 || schemat == 4) && NcRd > 0) {
-        const float chi = p == 0 ? m.Chi_y : m.Chi_z;
+        const float chi = p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z;
         y += 4.5f;
         k.plik.linia_tekstu("29.", y, "N");
         k.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd", Indeks::Duzy, true);
@@ -343,13 +344,13 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
 
 void Pisz_smuklosc(Kontekst& k, int p) {
     const core::Model& m = k.m;
-    if (p < 0 || p > 1 || m.Tekst_krzywej[p].empty()) return;
+    if (p < 0 || p > 1 || m.Wyniki_el->Tekst_krzywej[p].empty()) return;
     float& y = k.Pozycja_y;
     y += 4.2f;
-    linia(k, "29.", m.Tekst_krzywej[p] + "   ");
+    linia(k, "29.", m.Wyniki_el->Tekst_krzywej[p] + "   ");
     // The lambda clear of the longer curve text ("Krzywa wyboczeniowa y: a").
     k.plik.grecka({"3,78.,", MU}, Grecka::lambda);
-    indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Smuklosc_y : m.Smuklosc_z, "###0.00"));
+    indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z, "###0.00"));
     // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
     k.plik.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
     k.plik.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
@@ -397,19 +398,19 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     }
     y += 4.5f;
     // i_f,z = 3.97 cm     k_c = 0.94   max(sqrt C_m,LT; Tab. 6.6) = max(0.77; 0.94): Tab. 6.6
-    const float kcCm = m.Wsp_kc_Cm, kcT = m.Wsp_kc_tablicy;
+    const float kcCm = m.Wyniki_el->Wsp_kc_Cm, kcT = m.Wyniki_el->Wsp_kc_tablicy;
     const bool z_tablicy = kcT > kcCm;
     Pisz_wzor(k,
-              "i_{f,z} = " + F(m.Promien_ifz, "#0.00") + " cm     k_{c} = " + F(m.Wsp_kc, "#0.00") +
-                  "   max(√C_{m,LT}; Tab. 6.6) = max(" + F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") +
-                  "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
+              "i_{f,z} = " + F(m.Wyniki_el->Promien_ifz, "#0.00") +
+                  " cm     k_{c} = " + F(m.Wyniki_el->Wsp_kc, "#0.00") + "   max(√C_{m,LT}; Tab. 6.6) = max(" +
+                  F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") + "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
               "29.");
     // lambda_f = 0.35 <= lambda_c0 = 0.40: chi_LT = 1 (the plateau, where
     // no curve is entered), or lambda_f = 1.06 > lambda_c0 = 0.40 and the
     // curve with alpha_LT, Phi_LT and k_fl that give chi_LT.
     y += 4.5f;
-    const float lf = m.Smuklosc_f_obliczona;
-    const bool plateau = !(m.Fi_LT > 0);
+    const float lf = m.Wyniki_el->Smuklosc_f_obliczona;
+    const bool plateau = !(m.Wyniki_el->Fi_LT > 0);
     const std::string lc0 = "~l_{c0} = " + F(stability::LAMBDA_C0, "#0.00");
     if (plateau) {
         Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + " ≤ " + lc0 + ":  ~c_{LT} = 1", "29.");
@@ -418,10 +419,11 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0, "29.");
     y += 4.5f;
     static const char* litery[] = {"ao", "a", "b", "c", "d"};
-    const std::string krzywa = m.Krzywa_LT >= 0 && m.Krzywa_LT <= 4 ? litery[m.Krzywa_LT] : "";
+    const std::string krzywa =
+        m.Wyniki_el->Krzywa_LT >= 0 && m.Wyniki_el->Krzywa_LT <= 4 ? litery[m.Wyniki_el->Krzywa_LT] : "";
     k.plik.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: " + krzywa + "   ");
-    Pisz_wzor(k, "~a_{LT} = " + F(m.Alfa_LT, "0.00") + "   ~F_{LT} = " + F(m.Fi_LT, "0.00") +
-                     "   k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = " + F(m.Chi_LT, "0.00"));
+    Pisz_wzor(k, "~a_{LT} = " + F(m.Wyniki_el->Alfa_LT, "0.00") + "   ~F_{LT} = " + F(m.Wyniki_el->Fi_LT, "0.00") +
+                     "   k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = " + F(m.Wyniki_el->Chi_LT, "0.00"));
 }
 
 void Pisz_Cm(Kontekst& k) {
@@ -430,7 +432,7 @@ void Pisz_Cm(Kontekst& k) {
     linia(k, "3.", "Tab. B.3: ");
     static const char* indeksy[] = {"m,LT", "m,y", "m,z"};
     for (int i = 0; i < 3; ++i) {
-        const float c = k.m.Wsp_Cm[i];
+        const float c = k.m.Wyniki_el->Wsp_Cm[i];
         if (!(c > 0)) continue;
         k.plik.dalej(i == 0 ? "C" : "        C");
         k.plik.indeks(indeksy[i], Indeks::Duzy, true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/wyniki_elementu.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
 #include "stability/zwichrzenie_rury.h"
@@ -30,7 +31,7 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
     if (s < 2 || s > 4 || m.Kod_przekroju != "RURP" || !m.Zginanie_xz) return false;
     float& y = k.Pozycja_y;
     auto& p = k.plik;
-    if (!stability::Rura_zwichrzenie(m) || !(m.M_cr > 0)) {
+    if (!stability::Rura_zwichrzenie(m) || !(m.Wyniki_el->M_cr > 0)) {
         // a square tube, or one bent about its weak axis
         const auto& w = m.Wymiary;
         if (!(w.Wym_h > 0 && w.Wym_h <= w.Wym_b)) return false;
@@ -40,12 +41,13 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
 
     // I_t = 400.7 cm4     C_1 = 1.13     L = 6 150 mm     M_cr = 206.2 kNm
     p.linia_tekstu("29.", y, "I");
-    p.indeks_i_dalej("t", " = " + F(m.It_rury, "####0.0") + " cm", Indeks::Duzy);
+    p.indeks_i_dalej("t", " = " + F(m.Wyniki_el->It_rury, "####0.0") + " cm", Indeks::Duzy);
     p.wykladnik("4");
     p.tekst({PO_WYKLADNIKU}, "     C");
-    p.indeks_i_dalej("1", " = " + F(m.Wsp_C1, "0.00") + "     L = " + F(m.Dlugosc_LT, "####0") + " mm     M",
-                     Indeks::Duzy);
-    p.indeks_i_dalej("cr", " = " + F(m.M_cr, "####0.0") + " kNm", Indeks::Duzy);
+    p.indeks_i_dalej(
+        "1", " = " + F(m.Wyniki_el->Wsp_C1, "0.00") + "     L = " + F(m.Wyniki_el->Dlugosc_LT, "####0") + " mm     M",
+        Indeks::Duzy);
+    p.indeks_i_dalej("cr", " = " + F(m.Wyniki_el->M_cr, "####0.0") + " kNm", Indeks::Duzy);
 
     // Buckling curve LT: d   lambda_LT = 0.35   alpha_LT = 0.76   Phi_LT = 0.59   chi_LT = 0.88   [p. 6.3.2.2]
     // (lambda clear of the longer Polish curve text)
@@ -53,16 +55,16 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
     p.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: d   ");
     p.grecka({"3,78.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
     p.indeks("LT", Indeks::Duzy, true);
-    p.powrot(" = " + F(m.Smuklosc_LT_rury, "#0.00") + "   ", true);
+    p.powrot(" = " + F(m.Wyniki_el->Smuklosc_LT_rury, "#0.00") + "   ", true);
     p.grecka(Grecka::alfa, GRECKA_W_LINII);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(stability::ALFA_LT_RURY, "0.00") + "   ", true);
     p.grecka(Grecka::Fi, GRECKA_W_LINII);
     p.indeks("LT", Indeks::Duzy, true);
-    p.powrot(" = " + F(m.Fi_LT_rury, "0.00") + "   ", true);
+    p.powrot(" = " + F(m.Wyniki_el->Fi_LT_rury, "0.00") + "   ", true);
     p.grecka(Grecka::chi, GRECKA_W_LINII);
     p.indeks("LT", Indeks::Duzy, true);
-    p.powrot(" = " + F(m.Chi_LT, "#0.00") + "   " + PUNKT, true);
+    p.powrot(" = " + F(m.Wyniki_el->Chi_LT, "#0.00") + "   " + PUNKT, true);
     // the bar of the relative slenderness over the lambda's ink
     p.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
     p.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});

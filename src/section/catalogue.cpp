@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/files.h"
+#include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 

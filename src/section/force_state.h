@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "core/model.h"
+namespace core {
+struct Model;
+}
 
 namespace section {
 

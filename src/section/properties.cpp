@@ -11,6 +11,7 @@
 
 #include "catalogue.h"
 #include "core/files.h"
+#include "core/model.h"
 #include "core/numbers.h"
 #include "core/port.h"
 #include "core/vq_bel1.h"

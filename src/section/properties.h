@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
-
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace section {
 

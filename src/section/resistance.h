@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/model.h"
-
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace section {
 

@@ -7,6 +7,7 @@
 #include "core/port.h"
 #include "core/przeslo.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "section/check.h"
 #include "stability/zwichrzenie_rury.h"
 
@@ -162,41 +163,41 @@ bool Pas_zastepczy(Model& m, Port& port, double Lc, double CmLT, double kc_tabli
     const float lf = static_cast<float>(Lc * kc / (eps * 939.0 * ifz));
     if (!std::isfinite(lf))
         return Zatrzymaj(m, port, "smukłość pasa ściskanego", "the slenderness of the compression flange");
-    m.Smuklosc_f = lf;
-    m.Promien_ifz = static_cast<float>(ifz);
-    m.Wsp_kc = static_cast<float>(kc);
+    m.Wyniki_el->Smuklosc_f = lf;
+    m.Wyniki_el->Promien_ifz = static_cast<float>(ifz);
+    m.Wyniki_el->Wsp_kc = static_cast<float>(kc);
     // What the report shows of the way: the computed slenderness (the
     // plateau below puts lambda_c0 in its place), the two values k_c is
     // the larger of, and the curve.
-    m.Smuklosc_f_obliczona = lf;
-    m.Wsp_kc_Cm = static_cast<float>(std::sqrt(CmLT));
-    m.Wsp_kc_tablicy = static_cast<float>(kc_tablicy);
+    m.Wyniki_el->Smuklosc_f_obliczona = lf;
+    m.Wyniki_el->Wsp_kc_Cm = static_cast<float>(std::sqrt(CmLT));
+    m.Wyniki_el->Wsp_kc_tablicy = static_cast<float>(kc_tablicy);
     const bool spawany_krepy = m.Kod_przekroju == "DTSS" && d.Wym_h / d.Wym_tf <= 44.0 * eps;
-    m.Krzywa_LT = static_cast<int16>(spawany_krepy ? 4 : 3);
-    const double alfa = Alfa_krzywej(m.Krzywa_LT);
-    m.Alfa_LT = static_cast<float>(alfa);
-    m.Fi_LT = 0;
+    m.Wyniki_el->Krzywa_LT = static_cast<int16>(spawany_krepy ? 4 : 3);
+    const double alfa = Alfa_krzywej(m.Wyniki_el->Krzywa_LT);
+    m.Wyniki_el->Alfa_LT = static_cast<float>(alfa);
+    m.Wyniki_el->Fi_LT = 0;
     const bool plateau = schemat == 2 ? lf < LAMBDA_C0 : lf <= LAMBDA_C0;
     if (plateau) {
-        m.Smuklosc_f = LAMBDA_C0;
-        m.Chi_LT = 1.0f;
-        m.Smuklosc_LT = LAMBDA_C0;
+        m.Wyniki_el->Smuklosc_f = LAMBDA_C0;
+        m.Wyniki_el->Chi_LT = 1.0f;
+        m.Wyniki_el->Smuklosc_LT = LAMBDA_C0;
         return true;
     }
     const double l = lf;
     const double fi = 0.5 * (1 + alfa * (l - 0.2) + l * l);
-    m.Fi_LT = static_cast<float>(fi);
-    m.Smuklosc_LT = lf;
+    m.Wyniki_el->Fi_LT = static_cast<float>(fi);
+    m.Wyniki_el->Smuklosc_LT = lf;
     float chi = static_cast<float>(K_FL / (fi + std::sqrt(fi * fi - l * l)));
     if (chi > 1.0f) chi = 1.0f;
-    m.Chi_LT = chi;
+    m.Wyniki_el->Chi_LT = chi;
     return true;
 }
 
 // A moment factor of 1.0 (no bending of the kind the factor is for).
 void Cm_jeden(Model& m, int indeks) {
-    ++m.Liczba_Cm;
-    m.Wsp_Cm[indeks] = 1.0f;
+    ++m.Wyniki_el->Liczba_Cm;
+    m.Wyniki_el->Wsp_Cm[indeks] = 1.0f;
 }
 
 // Curves, Phi and chi of both axes.
@@ -206,12 +207,12 @@ struct Krzywe {
 void Wyboczenie_gietne(Model& m, Krzywe& k) {
     k.y = Krzywa_wyboczenia(m, 0);
     k.z = Krzywa_wyboczenia(m, 1);
-    const Redukcja ry = Wsp_wyboczeniowy(m.Smuklosc_y, Alfa_krzywej(k.y));
-    const Redukcja rz = Wsp_wyboczeniowy(m.Smuklosc_z, Alfa_krzywej(k.z));
-    m.Fi_y = ry.Fi;
-    m.Chi_y = ry.Chi;
-    m.Fi_z = rz.Fi;
-    m.Chi_z = rz.Chi;
+    const Redukcja ry = Wsp_wyboczeniowy(m.Wyniki_el->Smuklosc_y, Alfa_krzywej(k.y));
+    const Redukcja rz = Wsp_wyboczeniowy(m.Wyniki_el->Smuklosc_z, Alfa_krzywej(k.z));
+    m.Wyniki_el->Fi_y = ry.Fi;
+    m.Wyniki_el->Chi_y = ry.Chi;
+    m.Wyniki_el->Fi_z = rz.Fi;
+    m.Wyniki_el->Chi_z = rz.Chi;
 }
 
 void Koniec(Model& m, const Krzywe& k) {
@@ -244,9 +245,11 @@ void Schemat_1(Model& m, Port& port, Krzywe& k) {
     m.Wyniki_0[S1::n] = static_cast<float>(N_(m) / NRd);
     const auto& w = m.Wyboczenie;
     const bool k4 = klasaN == 4;
-    if (!Smuklosc(m, port, double(w.Dlugosc_wybocz[0]) * w.Mi[0], m.Wlasciwosci.Promien_iy, k4, m.Smuklosc_y, 0))
+    if (!Smuklosc(m, port, double(w.Dlugosc_wybocz[0]) * w.Mi[0], m.Wlasciwosci.Promien_iy, k4, m.Wyniki_el->Smuklosc_y,
+                  0))
         return;
-    if (!Smuklosc(m, port, double(w.Dlugosc_wybocz[1]) * w.Mi[1], m.Wlasciwosci.Promien_iz, k4, m.Smuklosc_z, 1))
+    if (!Smuklosc(m, port, double(w.Dlugosc_wybocz[1]) * w.Mi[1], m.Wlasciwosci.Promien_iz, k4, m.Wyniki_el->Smuklosc_z,
+                  1))
         return;
     Wyboczenie_gietne(m, k);
     m.Klasa_0.Tekst = cyfry(klasaN);
@@ -289,8 +292,8 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
     float Mmax = 0;
     if (tylko_z) {
         Cm_jeden(m, 0);
-        m.Chi_LT = 1.0f;
-        m.Smuklosc_LT = 0;
+        m.Wyniki_el->Chi_LT = 1.0f;
+        m.Wyniki_el->Smuklosc_LT = 0;
         Mmax = std::max({std::fabs(Mza(m)), std::fabs(Mzb(m)), std::fabs(m.M3z)});
     } else {
         if (kod == "RURP") {
@@ -305,7 +308,7 @@ void Schemat_2(Model& m, Port& port, Krzywe& k) {
     }
     m.Wyniki_0[S2::M_Rd] = static_cast<float>(MRd);
     m.Wyniki_0[S2::M_max] = Mmax;
-    m.Wyniki_0[S2::chi_LT] = m.Chi_LT;
+    m.Wyniki_0[S2::chi_LT] = m.Wyniki_el->Chi_LT;
     m.Klasa_0.Tekst = cyfry(klasa);
     Koniec(m, k);
 }
@@ -360,8 +363,8 @@ bool Klasy_elementu(Model& m, Port& port, Klasy_3_4& kl) {
     // the run, and the class in compression stands in until then.
     kl.K = K > 0 ? K : kl.N;
     m.Klasa_0.Klasa = kl.K;
-    m.Klasa_elementu = kl.K;
-    m.Klasa_sciskania = kl.N;
+    m.Wyniki_el->Klasa_elementu = kl.K;
+    m.Wyniki_el->Klasa_sciskania = kl.N;
     return true;
 }
 
@@ -397,15 +400,15 @@ bool Smuklosci_3_4(Model& m, Port& port, int s, bool klasa4) {
     const auto& w = m.Wyboczenie;
     const double Ly = s == 3 ? double(w.Dlugosc_wybocz[0]) * w.Mi[0] : double(m.Lycr);
     const double Lz = s == 3 ? double(w.Dlugosc_wybocz[1]) * w.Mi[1] : double(m.Lzcr);
-    if (!Smuklosc(m, port, Ly, m.Wlasciwosci.Promien_iy, klasa4, m.Smuklosc_y, 0)) return false;
-    if (!Smuklosc(m, port, Lz, m.Wlasciwosci.Promien_iz, klasa4, m.Smuklosc_z, 1)) return false;
+    if (!Smuklosc(m, port, Ly, m.Wlasciwosci.Promien_iy, klasa4, m.Wyniki_el->Smuklosc_y, 0)) return false;
+    if (!Smuklosc(m, port, Lz, m.Wlasciwosci.Promien_iz, klasa4, m.Wyniki_el->Smuklosc_z, 1)) return false;
 
-    m.Przekroczenie_lambda = 0;
+    m.Wyniki_el->Przekroczenie_lambda = 0;
     if (m.Schemat_preta == 3 || m.Schemat_preta == 4) {
-        if (m.Smuklosc_y > 3) m.Przekroczenie_lambda = 1;
-        if (m.Smuklosc_z > 3) m.Przekroczenie_lambda = 2;
+        if (m.Wyniki_el->Smuklosc_y > 3) m.Wyniki_el->Przekroczenie_lambda = 1;
+        if (m.Wyniki_el->Smuklosc_z > 3) m.Wyniki_el->Przekroczenie_lambda = 2;
     }
-    if (m.Przekroczenie_lambda > 0) {
+    if (m.Wyniki_el->Przekroczenie_lambda > 0) {
         port.okno_modalne("Vq_Lambda3", m);
         m.Kontynuacja = 0;
         return false;
@@ -418,7 +421,7 @@ bool Smuklosci_3_4(Model& m, Port& port, int s, bool klasa4) {
 // the bending in the plane xz; tubes do not buckle laterally (chi_LT = 1).
 // Gives C_m,LT for k_zy.
 bool Zwichrzenie_3_4(Model& m, Port& port, int s, float& CmLT) {
-    CmLT = m.Wsp_Cm[0];
+    CmLT = m.Wyniki_el->Wsp_Cm[0];
     if (!dwuteownik(m)) {
         Bez_zwichrzenia_rury(m);  // a rectangular tube's comes with its M_y,Rk
         return true;
@@ -483,7 +486,7 @@ constexpr int16 TABLICA_B1 = 1, TABLICA_B2 = 2;
 // and k_zz rise with; false after the message when chi N_Rd is zero or
 // undefined.
 bool Stosunek_osiowy(Model& m, Port& port, int p, double NRd, double& n) {
-    const double d = double(p == 0 ? m.Chi_y : m.Chi_z) * NRd;
+    const double d = double(p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z) * NRd;
     if (!dodatnia(d)) {
         const char* nazwa = p == 0 ? "chi y N Rd" : "chi z N Rd";
         return Zatrzymaj(m, port, nazwa, nazwa);
@@ -495,28 +498,28 @@ bool Stosunek_osiowy(Model& m, Port& port, int p, double NRd, double& n) {
 // The plane y: Max_My, C_my (Table B.3) and k_yy (Table B.1 or B.2; C_my
 // alone without compression).
 bool Wspolczynnik_kyy(Model& m, Port& port, int s, const Klasy_3_4& kl, double NRd) {
-    m.Max_My = Najwiekszy_moment_3_4(s, m.Charobcy, Mya(m), Myb(m), m.M3y);
+    m.Wyniki_el->Max_My = Najwiekszy_moment_3_4(s, m.Charobcy, Mya(m), Myb(m), m.M3y);
     float Cmy = 1.0f;
     const bool bez_My = s == 3 ? !m.Zginanie_xz : (!obecna(Mya(m)) && !obecna(Myb(m)));
     if (bez_My) Cm_jeden(m, 1);
     else Cmy = Wspolczynnik_Cm(m, m.Charobcy, Mya(m), Myb(m), m.M3y, 1);
-    if (Przechylowy(m, s, 0)) m.Wsp_Cm[1] = Cmy = 0.9f;
+    if (Przechylowy(m, s, 0)) m.Wyniki_el->Wsp_Cm[1] = Cmy = 0.9f;
 
     if (!Z_czynnikami_k(m, kl)) return true;
-    m.Tablica_k[K_YY] = TABLICA_B1;
+    m.Wyniki_el->Tablica_k[K_YY] = TABLICA_B1;
     if (s == 4) {
-        m.Kyy = Cmy;
-        m.Postac_k[K_YY] = core::K_CM;
+        m.Wyniki_el->Kyy = Cmy;
+        m.Wyniki_el->Postac_k[K_YY] = core::K_CM;
         return true;
     }
     double ny = 0;
     if (!Stosunek_osiowy(m, port, 0, NRd, ny)) return false;
-    m.Stosunek_ny = static_cast<float>(ny);
-    const double ly = m.Smuklosc_y;
+    m.Wyniki_el->Stosunek_ny = static_cast<float>(ny);
+    const double ly = m.Wyniki_el->Smuklosc_y;
     const double wzor = Plastyczny(kl.K) ? 1 + (ly - 0.2) * ny : 1 + 0.6 * ly * ny;
     const double gorna = Plastyczny(kl.K) ? 1 + 0.8 * ny : 1 + 0.6 * ny;
-    m.Kyy = static_cast<float>(Cmy * std::min(wzor, gorna));
-    m.Postac_k[K_YY] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
+    m.Wyniki_el->Kyy = static_cast<float>(Cmy * std::min(wzor, gorna));
+    m.Wyniki_el->Postac_k[K_YY] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
     return true;
 }
 
@@ -526,20 +529,20 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     float Cmz = 1.0f;
     if (!m.Zginanie_xy) Cm_jeden(m, 2);
     else Cmz = Wspolczynnik_Cm(m, m.Charobcz, Mza(m), Mzb(m), m.M3z, 2);
-    m.Max_Mz = Najwiekszy_moment_3_4(s, m.Charobcz, Mza(m), Mzb(m), m.M3z);
-    if (Przechylowy(m, s, 1)) m.Wsp_Cm[2] = Cmz = 0.9f;
+    m.Wyniki_el->Max_Mz = Najwiekszy_moment_3_4(s, m.Charobcz, Mza(m), Mzb(m), m.M3z);
+    if (Przechylowy(m, s, 1)) m.Wyniki_el->Wsp_Cm[2] = Cmz = 0.9f;
 
     if (!Z_czynnikami_k(m, kl)) return true;
-    m.Tablica_k[K_ZZ] = TABLICA_B1;
+    m.Wyniki_el->Tablica_k[K_ZZ] = TABLICA_B1;
     if (s == 4) {
-        m.Kzz = Cmz;
-        m.Postac_k[K_ZZ] = core::K_CM;
+        m.Wyniki_el->Kzz = Cmz;
+        m.Wyniki_el->Postac_k[K_ZZ] = core::K_CM;
         return true;
     }
     double nz = 0;
     if (!Stosunek_osiowy(m, port, 1, NRd, nz)) return false;
-    m.Stosunek_nz = static_cast<float>(nz);
-    const double lz = m.Smuklosc_z;
+    m.Wyniki_el->Stosunek_nz = static_cast<float>(nz);
+    const double lz = m.Wyniki_el->Smuklosc_z;
     const bool plast_N = Plastyczny(kl.K);
     double wzor, gorna;
     if (plast_N && dwuteownik(m)) {
@@ -552,8 +555,8 @@ bool Wspolczynnik_kzz(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
         wzor = 1 + 0.6 * lz * nz;
         gorna = 1 + 0.6 * nz;
     }
-    m.Kzz = static_cast<float>(Cmz * std::min(wzor, gorna));
-    m.Postac_k[K_ZZ] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
+    m.Wyniki_el->Kzz = static_cast<float>(Cmz * std::min(wzor, gorna));
+    m.Wyniki_el->Postac_k[K_ZZ] = wzor <= gorna ? core::K_WZOR : core::K_GORNA;
     return true;
 }
 
@@ -568,34 +571,34 @@ bool Wspolczynnik_kzy(Model& m, Port& port, int s, const Klasy_3_4& kl, double N
     if (dwuteownik(m)) tablica = B2;
     else if (kod == "RURP") tablica = m.Zginanie_xy ? B1 : ZERO;
     else if (kod == "RURA") tablica = B1;
-    if (tablica != BRAK) m.Tablica_k[K_ZY] = tablica == B2 ? TABLICA_B2 : TABLICA_B1;
+    if (tablica != BRAK) m.Wyniki_el->Tablica_k[K_ZY] = tablica == B2 ? TABLICA_B2 : TABLICA_B1;
     if (tablica == ZERO) {
-        m.Kzy = 0;
-        m.Postac_k[K_ZY] = core::K_ZERO;
+        m.Wyniki_el->Kzy = 0;
+        m.Wyniki_el->Postac_k[K_ZY] = core::K_ZERO;
     } else if (tablica == B1) {
-        m.Kzy = (plast_z ? 0.6f : 0.8f) * m.Kyy;
-        m.Postac_k[K_ZY] = core::K_KROTNOSC;
+        m.Wyniki_el->Kzy = (plast_z ? 0.6f : 0.8f) * m.Wyniki_el->Kyy;
+        m.Wyniki_el->Postac_k[K_ZY] = core::K_KROTNOSC;
     } else if (tablica == B2) {
         const double NEd = s == 3 ? std::fabs(N_(m)) : 0.0;
         double q = 0;  // N_Ed / D
         if (NEd > 0) {
-            const double D = (double(CmLT) - 0.25) * m.Chi_z * NRd;
+            const double D = (double(CmLT) - 0.25) * m.Wyniki_el->Chi_z * NRd;
             if (!dodatnia(D)) return Zatrzymaj(m, port, "(C mLT - 0.25) chi z N Rd", "(C mLT - 0.25) chi z N Rd");
             q = NEd / D;
         }
-        m.Stosunek_zy = static_cast<float>(q);
-        const double lz = m.Smuklosc_z;
+        m.Wyniki_el->Stosunek_zy = static_cast<float>(q);
+        const double lz = m.Wyniki_el->Smuklosc_z;
         const double a = plast_z ? 0.1 : 0.05;
         const double wzor = 1 - a * lz * q, dolna = 1 - a * q;
         double kzy;
         if (!plast_z || lz >= 0.4) {
             kzy = std::max(wzor, dolna);
-            m.Postac_k[K_ZY] = wzor >= dolna ? core::K_WZOR : core::K_DOLNA;
+            m.Wyniki_el->Postac_k[K_ZY] = wzor >= dolna ? core::K_WZOR : core::K_DOLNA;
         } else {
             kzy = std::min(0.6 + lz, wzor);
-            m.Postac_k[K_ZY] = 0.6 + lz <= wzor ? core::K_KREPY : core::K_GORNA;
+            m.Wyniki_el->Postac_k[K_ZY] = 0.6 + lz <= wzor ? core::K_KREPY : core::K_GORNA;
         }
-        m.Kzy = static_cast<float>(kzy);
+        m.Wyniki_el->Kzy = static_cast<float>(kzy);
     }
     return true;
 }
@@ -624,11 +627,11 @@ void Schemat_3_4(Model& m, Port& port, Krzywe& k, int s) {
     if (!Zwichrzenie_3_4(m, port, s, CmLT)) return;
     if (!Wspolczynnik_kyy(m, port, s, kl, NRd)) return;
     if (!Wspolczynnik_kzz(m, port, s, kl, NRd)) return;
-    if (kl.K == 1 || kl.K == 2) m.Kyz = 0.6f * m.Kzz;
-    else if (kl.K == 3 || kl.K == 4) m.Kyz = m.Kzz;
+    if (kl.K == 1 || kl.K == 2) m.Wyniki_el->Kyz = 0.6f * m.Wyniki_el->Kzz;
+    else if (kl.K == 3 || kl.K == 4) m.Wyniki_el->Kyz = m.Wyniki_el->Kzz;
     if (kl.K >= 1 && kl.K <= 4) {
-        m.Tablica_k[K_YZ] = TABLICA_B1;
-        m.Postac_k[K_YZ] = core::K_KROTNOSC;
+        m.Wyniki_el->Tablica_k[K_YZ] = TABLICA_B1;
+        m.Wyniki_el->Postac_k[K_YZ] = core::K_KROTNOSC;
     }
 
     double MyRd = 0, MzRd = 0;
@@ -695,12 +698,12 @@ Redukcja Wsp_wyboczeniowy(float lambda, double alfa) {
 void Krzywatxt(Model& m, int os, int krzywa) {
     static const char* litery[] = {"ao", "a", "b", "c", "d"};
     const std::string l = krzywa >= 0 && krzywa <= 4 ? litery[krzywa] : "";
-    if (os == 0) m.Tekst_krzywej[0] = m.Teksty[16] + " y: " + l;
-    else if (os == 1) m.Tekst_krzywej[1] = m.Teksty[16] + " z: " + l;
+    if (os == 0) m.Wyniki_el->Tekst_krzywej[0] = m.Teksty[16] + " y: " + l;
+    else if (os == 1) m.Wyniki_el->Tekst_krzywej[1] = m.Teksty[16] + " z: " + l;
 }
 
 float Wspolczynnik_Cm(Model& m, int16 rodzaj, float M1, float M2, float Ms, int indeks) {
-    ++m.Liczba_Cm;
+    ++m.Wyniki_el->Liczba_Cm;
     // The load lists start at item 0 and cannot be typed into: a kind
     // outside them (nothing selected) is the linear diagram.
     if (rodzaj != 1 && rodzaj != 2) rodzaj = 0;
@@ -732,7 +735,7 @@ float Wspolczynnik_Cm(Model& m, int16 rodzaj, float M1, float M2, float Ms, int 
         }
     }
     const float c = static_cast<float>(Cm);
-    if (indeks >= 0 && indeks <= 2) m.Wsp_Cm[indeks] = c;
+    if (indeks >= 0 && indeks <= 2) m.Wyniki_el->Wsp_Cm[indeks] = c;
     return c;
 }
 
@@ -778,17 +781,18 @@ void Schemat_elementu(Model& m, Port& port) {
 }
 
 void Sprawdz_element(Model& m, Port& port) {
-    m.Tekst_krzywej[0].clear();
-    m.Tekst_krzywej[1].clear();
-    m.Liczba_Cm = 0;
-    m.Wsp_Cm = {-1.0f, -1.0f, -1.0f};
-    m.Smuklosc_LT = 0;
-    m.Klasa_elementu = m.Klasa_sciskania = 0;
-    m.Smuklosc_f_obliczona = m.Fi_LT = m.Alfa_LT = m.Wsp_kc_Cm = m.Wsp_kc_tablicy = 0;
-    m.Krzywa_LT = -1;
-    m.Tablica_k = {};
-    m.Postac_k = {};
-    m.Stosunek_ny = m.Stosunek_nz = m.Stosunek_zy = 0;
+    m.Wyniki_el->Tekst_krzywej[0].clear();
+    m.Wyniki_el->Tekst_krzywej[1].clear();
+    m.Wyniki_el->Liczba_Cm = 0;
+    m.Wyniki_el->Wsp_Cm = {-1.0f, -1.0f, -1.0f};
+    m.Wyniki_el->Smuklosc_LT = 0;
+    m.Wyniki_el->Klasa_elementu = m.Wyniki_el->Klasa_sciskania = 0;
+    m.Wyniki_el->Smuklosc_f_obliczona = m.Wyniki_el->Fi_LT = m.Wyniki_el->Alfa_LT = m.Wyniki_el->Wsp_kc_Cm =
+        m.Wyniki_el->Wsp_kc_tablicy = 0;
+    m.Wyniki_el->Krzywa_LT = -1;
+    m.Wyniki_el->Tablica_k = {};
+    m.Wyniki_el->Postac_k = {};
+    m.Wyniki_el->Stosunek_ny = m.Wyniki_el->Stosunek_nz = m.Wyniki_el->Stosunek_zy = 0;
     // The effective values the member check itself uses (location 0 of a
     // member task is the member).
     m.Wartosci_lok[core::LOK_0] = {};

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "core/model.h"
 #include "core/odmowa.h"
 
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace stability {
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "core/typy_modelu.h"
 
 namespace core {
+struct Model;
 class Port;
-}
+}  // namespace core
 
 namespace stability {
 

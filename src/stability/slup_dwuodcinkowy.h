@@ -10,8 +10,11 @@
 #include <string>
 
 #include "core/granice_wyboczenia.h"  // MI_GORNY_MAKS
-#include "core/model.h"
 #include "core/port.h"
+
+namespace core {
+struct Model;
+}
 
 namespace stability {
 

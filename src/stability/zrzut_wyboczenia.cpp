@@ -1,6 +1,7 @@
 #include "stability/zrzut_wyboczenia.h"
 
 #include "core/files.h"
+#include "core/model.h"
 #include "core/numbers.h"
 
 namespace stability {

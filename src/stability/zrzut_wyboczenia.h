@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "core/dane_wyboczenia.h"
+
+namespace core {
+struct Model;
+}
 
 namespace stability {
 

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "core/port.h"
+#include "core/sloty_sil.h"
+#include "core/wyniki_elementu.h"
 #include "stability/element.h"
 
 namespace stability {
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 constexpr float OBECNY = 0.01f;  // a moment counts from 0.01 kNm
 bool obecny(float M) { return std::fabs(M) >= OBECNY; }
@@ -66,13 +70,13 @@ float Dlugosc_zwichrzenia_rury(const core::Model& m, int s) {
 }
 
 void Bez_zwichrzenia_rury(core::Model& m) {
-    m.Chi_LT = 1.0f;
-    m.M_cr = 0;
-    m.Wsp_C1 = 0;
-    m.Dlugosc_LT = 0;
-    m.It_rury = 0;
-    m.Smuklosc_LT_rury = 0;
-    m.Fi_LT_rury = 0;
+    m.Wyniki_el->Chi_LT = 1.0f;
+    m.Wyniki_el->M_cr = 0;
+    m.Wyniki_el->Wsp_C1 = 0;
+    m.Wyniki_el->Dlugosc_LT = 0;
+    m.Wyniki_el->It_rury = 0;
+    m.Wyniki_el->Smuklosc_LT_rury = 0;
+    m.Wyniki_el->Fi_LT_rury = 0;
 }
 
 bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
@@ -87,17 +91,17 @@ bool Zwichrzenie_rury(core::Model& m, core::Port& port, int s, double MyRk) {
         return Zatrzymaj(m, port, "moment bezwładności J z lub stała skręcania I t",
                          "the second moment of area J z or the torsion constant I t");
     if (!dodatnia(MyRk)) return Zatrzymaj(m, port, "nośność charakterystyczna M y,Rk", "the resistance M y,Rk");
-    const double C1 = Wspolczynnik_C1(m.Charobcy, m.Sily[1], m.Sily[6], m.M3y);
+    const double C1 = Wspolczynnik_C1(m.Charobcy, m.Sily[sily::M_y_a], m.Sily[sily::M_y_b], m.M3y);
     const double Mcr = Moment_krytyczny_rury(C1, L, Jz, It);
     const double l = dodatnia(Mcr) ? std::sqrt(MyRk / Mcr) : NAN;
     if (!std::isfinite(l)) return Zatrzymaj(m, port, "moment krytyczny M cr", "the elastic critical moment M cr");
-    m.Dlugosc_LT = static_cast<float>(L);
-    m.Wsp_C1 = static_cast<float>(C1);
-    m.It_rury = static_cast<float>(It);
-    m.M_cr = static_cast<float>(Mcr);
-    m.Smuklosc_LT_rury = static_cast<float>(l);
-    m.Fi_LT_rury = static_cast<float>(Fi_LT_rury(l));
-    m.Chi_LT = Chi_LT_rury(l);
+    m.Wyniki_el->Dlugosc_LT = static_cast<float>(L);
+    m.Wyniki_el->Wsp_C1 = static_cast<float>(C1);
+    m.Wyniki_el->It_rury = static_cast<float>(It);
+    m.Wyniki_el->M_cr = static_cast<float>(Mcr);
+    m.Wyniki_el->Smuklosc_LT_rury = static_cast<float>(l);
+    m.Wyniki_el->Fi_LT_rury = static_cast<float>(Fi_LT_rury(l));
+    m.Wyniki_el->Chi_LT = Chi_LT_rury(l);
     return true;
 }
 

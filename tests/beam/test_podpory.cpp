@@ -109,8 +109,8 @@ TEST(Belkac_cfg, supports_off_the_beam_are_left_out_after_a_message) {
 // Line 1 holds the plane 0 or 1 alone, line 2 two second moments each
 // closed by its writer's decimal separator. A damaged line gives the
 // defaults of a missing file (plane 0, second moments 0) and names the
-// line: a plane of 7 used to be clamped to 1 and taken without a word, a
-// line 2 cut to "8356.      60" read as Iz = 60 cm4.
+// line, so that a plane of 7 is not clamped to 1 and taken without a word,
+// nor a line 2 cut to "8356.      60" read as Iz = 60 cm4.
 TEST(Vq_bel1_cfg, plane_and_second_moments_or_the_damaged_line) {
     struct {
         std::vector<std::string> wiersze;
@@ -226,8 +226,8 @@ TEST(Dodaj_podpore, refusals_by_position) {
 }
 
 // Near the left end the 5 % band is narrower than the millimetre the file
-// keeps: supports 0.1 mm apart (1.0 and 1.1 mm) were both taken, stored as
-// 0.001 and read back as a span of no length. The second is refused now,
+// keeps: supports 0.1 mm apart (1.0 and 1.1 mm) would both be stored as
+// 0.001 and read back as a span of no length. So the second is refused,
 // 1 mm on is taken, and the beam still solves after the file round trip.
 TEST(Dodaj_podpore, a_support_closer_than_1_mm_to_another_is_refused) {
     Folder_programu folder;

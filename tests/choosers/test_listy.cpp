@@ -11,6 +11,7 @@
 
 #include "choosers/listy.h"
 #include "core/files.h"
+#include "core/model.h"
 #include "section/catalogue.h"
 
 namespace {

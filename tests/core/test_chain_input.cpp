@@ -176,7 +176,7 @@ TEST(Input, SoundShapesAtTheEdgeAreAccepted) {
 }
 
 TEST(Input, PartialFactorMustLieInTheRangeOfTheNationalAnnexes) {
-    // 1e-9 once gave N_Rd of about 10^12 kN and a "< 1" verdict.
+    // 1e-9 would give N_Rd of about 10^12 kN and a "< 1" verdict.
     for (const char* g : {"0", "-1,1", "1e-9", "0,999", "2,001", "15"}) {
         SCOPED_TRACE(g);
         Model m = model("DTSS");

@@ -21,10 +21,11 @@ struct Przypadek {
     double wartosc;  // when a number
 };
 
-// Every text either reader took before, and what it now gives: blanks of
-// digit groups and tabs dropped, a comma or a point as the decimal
-// separator, a comma followed by exactly three digits refused where the
-// decimal separator is a point, nothing beyond what a float holds.
+// The texts users type into a number field, and what the reader makes of
+// each: blanks of digit groups and tabs dropped, a comma or a point as the
+// decimal separator, a comma followed by exactly three digits refused
+// where the decimal separator is a point, nothing beyond what a float
+// holds.
 const Przypadek PRZYPADKI[] = {
     {"1,5", '.', Stan_pola::Liczba, 1.5},
     {"1.5", '.', Stan_pola::Liczba, 1.5},

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/model.h"
+#include "core/wyniki_elementu.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ QJsonValue js(const core::Stan_ustawien& s) {
 QJsonObject Model_json(const core::Model& m) {
     QJsonObject o;
 #define F(n) o[#n] = js(m.n)
+#define E(n) o[#n] = js(m.Wyniki_el->n)
     F(jezyk); F(BW0_Color1); F(Numer_strony_do_druku); F(Tytul_1); F(Tytul_2); F(Zadanie);
     F(Goraco_zimno); F(nr_obrazka_znakow);
     F(Nr_stali); F(Nazwa_stali); F(Nazwa_stali_uzytkownika); F(Granica_plast); F(Granica_plast_40);
@@ -115,13 +117,14 @@ QJsonObject Model_json(const core::Model& m) {
     F(Ostatni_obrazek_konca2); F(Ostatnie_rygle_konca); F(Slup2_pamiec_L); F(Slup2_pamiec_J);
     F(Slup2_pamiec_N); F(Slup2_powrot);
     F(Obrazek_konca2_plaszczyzny); F(Rygle_konca_plaszczyzny);
-    F(Fi_y); F(Fi_z); F(Chi_y); F(Chi_z); F(Chi_LT); F(Smuklosc_y); F(Smuklosc_z); F(Smuklosc_f);
-    F(Smuklosc_LT); F(Kyy); F(Kyz); F(Kzy); F(Kzz); F(Max_My); F(Max_Mz); F(Wsp_Cm); F(Liczba_Cm);
-    F(Tekst_krzywej); F(Przekroczenie_lambda);
+    E(Fi_y); E(Fi_z); E(Chi_y); E(Chi_z); E(Chi_LT); E(Smuklosc_y); E(Smuklosc_z); E(Smuklosc_f);
+    E(Smuklosc_LT); E(Kyy); E(Kyz); E(Kzy); E(Kzz); E(Max_My); E(Max_Mz); E(Wsp_Cm); E(Liczba_Cm);
+    E(Tekst_krzywej); E(Przekroczenie_lambda);
     F(Teksty); F(Tekst_komentarza); F(Komunikat_bledu);
     F(Kontynuacja); F(Koniec_b_pusty);
     F(Ustawienia);
 #undef F
+#undef E
     return o;
 }
 // clang-format on

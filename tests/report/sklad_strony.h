@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/wyniki_elementu.h"
 #include "rysowanie.h"
 #include "uklad.h"
 
@@ -316,7 +317,7 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
                                          "Member section class",
                                          "Przęsło:",
                                          "Span:"};
-    for (const std::string& k : m.Tekst_krzywej)
+    for (const std::string& k : m.Wyniki_el->Tekst_krzywej)
         if (!k.empty()) otwarcia.push_back(k);
     Sprawdz_raport(u, T[54], std::max<int>(1, m.Numer_strony_do_druku), {T[133], T[81]}, otwarcia);
 }

@@ -1061,8 +1061,8 @@ TEST(Vqlogo, BrakPlikuIAnuluj) {
 
 // A single-line field takes a pasted line break (CR LF, LF or CR) as a
 // blank, as it takes a text set into it: the titles, the comment, the
-// user steel's name and the logo file. A pasted title with a break in it
-// used to go raw into the settings file and move every later line.
+// user steel's name and the logo file. A break kept in a pasted title
+// would go raw into the settings file and move every later line.
 TEST(Pola_jednowierszowe, WklejonyKoniecWierszaToSpacja) {
     zapewnij_aplikacje();
     core::Model m;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "folder_testowy.h"
 #include "report/statecznosc.h"
 #include "test_nosnosc_wspolne.h"
@@ -72,8 +73,8 @@ void Teksty(core::Model& m) {
 TEST_P(Statecznosc, SmukloscPlaszczyzny) {
     Stanowisko s;
     s.y = 20;
-    s.m.Tekst_krzywej[0] = "Krzywa y: a";
-    s.m.Smuklosc_y = 0.34188f;
+    s.m.Wyniki_el->Tekst_krzywej[0] = "Krzywa y: a";
+    s.m.Wyniki_el->Smuklosc_y = 0.34188f;
     W::Pisz_smuklosc(s.k, 0);
     EXPECT_EQ(s.zapis(), Rekordy({
                              "3,29.,24.2,1,1.5,3.2,1.,0.,0,0,0,400,5", "Krzywa y: a   ",
@@ -100,18 +101,18 @@ TEST_P(Statecznosc, FiChiSmukloscLTiCm) {
     // + sqrt(0.61864 - 0.37215)) = 0.85735; k_c = sqrt(0.95) = 0.9747 above
     // Table 6.6's 0.94.
     s.m.Teksty[16] = "Krzywa";
-    s.m.Smuklosc_LT = 0.61004f;
-    s.m.Smuklosc_f_obliczona = 0.61004f;
-    s.m.Fi_LT = 0.78654f;
-    s.m.Alfa_LT = 0.49f;
-    s.m.Krzywa_LT = 3;
-    s.m.Chi_LT = 0.85735f;
-    s.m.Promien_ifz = 3.904f;
-    s.m.Wsp_kc = 0.9747f;
-    s.m.Wsp_kc_Cm = 0.9747f;
-    s.m.Wsp_kc_tablicy = 0.94f;
+    s.m.Wyniki_el->Smuklosc_LT = 0.61004f;
+    s.m.Wyniki_el->Smuklosc_f_obliczona = 0.61004f;
+    s.m.Wyniki_el->Fi_LT = 0.78654f;
+    s.m.Wyniki_el->Alfa_LT = 0.49f;
+    s.m.Wyniki_el->Krzywa_LT = 3;
+    s.m.Wyniki_el->Chi_LT = 0.85735f;
+    s.m.Wyniki_el->Promien_ifz = 3.904f;
+    s.m.Wyniki_el->Wsp_kc = 0.9747f;
+    s.m.Wyniki_el->Wsp_kc_Cm = 0.9747f;
+    s.m.Wyniki_el->Wsp_kc_tablicy = 0.94f;
     W::Pisz_smuklosc_LT(s.k);
-    s.m.Wsp_Cm = {0.6f, -1.0f, 1.0f};
+    s.m.Wyniki_el->Wsp_Cm = {0.6f, -1.0f, 1.0f};
     W::Pisz_Cm(s.k);
     EXPECT_EQ(s.zapis(), Rekordy({
                              "3,,,1,1.5,3.2,1,,,,,400,2", "     F",
@@ -226,12 +227,12 @@ TEST_P(Statecznosc, WyboczenieObuPlaszczyzn) {
     w.Dlugosc_rygla[0][1] = 6000;
     w.Koniec_rygla[0][1] = 1;
     s.m.Mi_reczne = {-1, 0};
-    s.m.Fi_y = 0.57334f;
-    s.m.Chi_y = 0.96750f;
-    s.m.Fi_z = 2.5f;
-    s.m.Chi_z = 0.25f;
-    s.m.Tekst_krzywej[0] = "K y: a";
-    s.m.Smuklosc_y = 0.41f;
+    s.m.Wyniki_el->Fi_y = 0.57334f;
+    s.m.Wyniki_el->Chi_y = 0.96750f;
+    s.m.Wyniki_el->Fi_z = 2.5f;
+    s.m.Wyniki_el->Chi_z = 0.25f;
+    s.m.Wyniki_el->Tekst_krzywej[0] = "K y: a";
+    s.m.Wyniki_el->Smuklosc_y = 0.41f;
     W::Pisz_wyboczenie(s.k);
     EXPECT_EQ(s.zapis(), Rekordy({
         "3,3.,54.0,1,1.5,3.2,1.,0.,0,0,0,400,5", "Wyboczenie",
@@ -367,8 +368,8 @@ TEST_P(Statecznosc, Schemat1WarunkiSciskania) {
     s.m.Schemat_preta = 1;
     s.m.Sily[0] = -300;
     s.m.Wyniki_0[S1::N_Rd] = 1264.535f;
-    s.m.Chi_y = 0.9675f;
-    s.m.Chi_z = 0.44082f;
+    s.m.Wyniki_el->Chi_y = 0.9675f;
+    s.m.Wyniki_el->Chi_z = 0.44082f;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
     // Block C: each plane's buckling block holds its N_b,Rd line (4.5 mm),
@@ -404,8 +405,8 @@ TEST_P(Statecznosc, Schemat1ZerowaNosnoscNieOceniana) {
     s.m.Zadanie = 1;
     s.m.Schemat_preta = 1;
     s.m.Sily[0] = -300;
-    s.m.Chi_y = 0.9675f;
-    s.m.Chi_z = 0.44082f;
+    s.m.Wyniki_el->Chi_y = 0.9675f;
+    s.m.Wyniki_el->Chi_z = 0.44082f;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
     EXPECT_EQ(z.find(" < 1"), std::string::npos);
@@ -434,18 +435,18 @@ TEST_P(Statecznosc, Schemat2Belka) {
     // 1.27936^2) = 1.58282, chi_LT = 1.1 / (1.58282 + sqrt(2.50532 -
     // 1.63676)) = 0.43741; k_c = sqrt(0.95) above Table 6.6's 0.94.
     s.m.Teksty[16] = "Krzywa";
-    s.m.Smuklosc_LT = 1.27936f;
-    s.m.Smuklosc_f_obliczona = 1.27936f;
-    s.m.Fi_LT = 1.58282f;
-    s.m.Alfa_LT = 0.49f;
-    s.m.Krzywa_LT = 3;
-    s.m.Chi_LT = 0.43741f;
-    s.m.Promien_ifz = 3.904f;
-    s.m.Wsp_kc = 0.9747f;
-    s.m.Wsp_kc_Cm = 0.9747f;
-    s.m.Wsp_kc_tablicy = 0.94f;
-    s.m.Liczba_Cm = 1;
-    s.m.Wsp_Cm = {0.95f, -1, -1};
+    s.m.Wyniki_el->Smuklosc_LT = 1.27936f;
+    s.m.Wyniki_el->Smuklosc_f_obliczona = 1.27936f;
+    s.m.Wyniki_el->Fi_LT = 1.58282f;
+    s.m.Wyniki_el->Alfa_LT = 0.49f;
+    s.m.Wyniki_el->Krzywa_LT = 3;
+    s.m.Wyniki_el->Chi_LT = 0.43741f;
+    s.m.Wyniki_el->Promien_ifz = 3.904f;
+    s.m.Wyniki_el->Wsp_kc = 0.9747f;
+    s.m.Wyniki_el->Wsp_kc_Cm = 0.9747f;
+    s.m.Wyniki_el->Wsp_kc_tablicy = 0.94f;
+    s.m.Wyniki_el->Liczba_Cm = 1;
+    s.m.Wyniki_el->Wsp_Cm = {0.95f, -1, -1};
     s.m.Wyniki_0 = {147.674f, 80.0f, 0.43741f};
     W::Pisz_statecznosc(s.k);
     EXPECT_EQ(s.zapis(), Rekordy({
@@ -514,8 +515,8 @@ TEST_P(Statecznosc, Schemat2BelkaZginanaWzgledemZ) {
     s.m.M3z = 20;
     s.m.Zginanie_xy = true;
     s.m.Lycr = 5000;
-    s.m.Liczba_Cm = 1;
-    s.m.Wsp_Cm = {1.0f, -1, -1};
+    s.m.Wyniki_el->Liczba_Cm = 1;
+    s.m.Wyniki_el->Wsp_Cm = {1.0f, -1, -1};
     s.m.Wyniki_0 = {29.422f, 20.0f, 1.0f};
     W::Pisz_statecznosc(s.k);
     const std::string z = "\r\n" + s.zapis();
@@ -574,12 +575,12 @@ TEST_P(Statecznosc, Schemat2RuraOkragla) {
     m.Schemat_preta = 2;
     m.Kod_przekroju = "RURA";
     m.Wyniki_0[S34::M_y_Rd] = m.Wyniki_0[S34::M_z_Rd] = 48.41f;
-    m.Chi_LT = 1;
-    m.Kyy = 1;
-    m.Kzy = 0.6f;
-    m.Kzz = 1;
-    m.Kyz = 0.6f;
-    m.Max_My = 30;
+    m.Wyniki_el->Chi_LT = 1;
+    m.Wyniki_el->Kyy = 1;
+    m.Wyniki_el->Kzy = 0.6f;
+    m.Wyniki_el->Kzz = 1;
+    m.Wyniki_el->Kyz = 0.6f;
+    m.Wyniki_el->Max_My = 30;
     m.Zginanie_xz = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
@@ -616,14 +617,14 @@ TEST_P(Statecznosc, Schemat3WarunkiInterakcji) {
     m.Wyniki_0[S34::N_Rd] = 1264.535f;
     m.Wyniki_0[S34::M_y_Rd] = 147.674f;
     m.Wyniki_0[S34::M_z_Rd] = 29.422f;
-    m.Chi_y = 0.9675f;
-    m.Chi_z = 0.62662f;
-    m.Chi_LT = 0.85736f;
-    m.Kyy = 0.61392f;
-    m.Kyz = 0.79799f;
-    m.Kzy = 0.36835f;
-    m.Kzz = 1.32999f;
-    m.Max_My = 40;
+    m.Wyniki_el->Chi_y = 0.9675f;
+    m.Wyniki_el->Chi_z = 0.62662f;
+    m.Wyniki_el->Chi_LT = 0.85736f;
+    m.Wyniki_el->Kyy = 0.61392f;
+    m.Wyniki_el->Kyz = 0.79799f;
+    m.Wyniki_el->Kzy = 0.36835f;
+    m.Wyniki_el->Kzz = 1.32999f;
+    m.Wyniki_el->Max_My = 40;
     m.Zginanie_xz = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
@@ -703,15 +704,15 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     m.Schemat_preta = 4;
     m.Kod_przekroju = "RURP";
     m.Sily[0] = 50;
-    m.Chi_LT = 0.3f;
+    m.Wyniki_el->Chi_LT = 0.3f;
     m.Wyniki_0[S34::M_y_Rd] = 100;
     m.Wyniki_0[S34::M_z_Rd] = 40;
-    m.Kyy = 0.8f;
-    m.Kyz = 0.6f;
-    m.Kzy = 1.0f;
-    m.Kzz = 1.0f;
-    m.Max_My = 40;
-    m.Max_Mz = 4;
+    m.Wyniki_el->Kyy = 0.8f;
+    m.Wyniki_el->Kyz = 0.6f;
+    m.Wyniki_el->Kzy = 1.0f;
+    m.Wyniki_el->Kzz = 1.0f;
+    m.Wyniki_el->Max_My = 40;
+    m.Wyniki_el->Max_Mz = 4;
     const auto w = W::Werdykt_elementu(m);  // chi_LT 1 for a tube, before the report too
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 0.5f, 1e-6f);
@@ -720,7 +721,7 @@ TEST_P(Statecznosc, Schemat4WarunkiBezSilyRuraChiLT1) {
     const std::string z = s.zapis();
     EXPECT_NE(z.find("Warunek:"), std::string::npos);
     EXPECT_EQ(z.find("|N"), std::string::npos) << z;
-    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~380"), "3", " < 1"})), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 0~500"), "3", " < 1"})), std::string::npos) << z;
     EXPECT_EQ(Ocena_zakonczenia(s.k), w->wytezenie);
@@ -758,16 +759,16 @@ TEST_P(Statecznosc, Schemat3RuraOkragla) {
     m.Wyniki_0[S34::N_Rd] = 500;
     m.Wyniki_0[S34::M_y_Rd] = 50;
     m.Wyniki_0[S34::M_z_Rd] = 50;
-    m.Chi_y = 0.9f;
-    m.Chi_z = 0.8f;
-    m.Chi_LT = 0.5f;  // replaced by 1.0 for the tube
-    m.Kyy = 1.1f;
-    m.Kzz = 1.2f;
-    m.Kyz = 0.72f;
-    m.Kzy = 0.66f;
-    m.Wsp_Cm = {-1, 0.9f, 1.0f};
-    m.Max_My = 20;
-    m.Max_Mz = 10;
+    m.Wyniki_el->Chi_y = 0.9f;
+    m.Wyniki_el->Chi_z = 0.8f;
+    m.Wyniki_el->Chi_LT = 0.5f;  // replaced by 1.0 for the tube
+    m.Wyniki_el->Kyy = 1.1f;
+    m.Wyniki_el->Kzz = 1.2f;
+    m.Wyniki_el->Kyz = 0.72f;
+    m.Wyniki_el->Kzy = 0.66f;
+    m.Wyniki_el->Wsp_Cm = {-1, 0.9f, 1.0f};
+    m.Wyniki_el->Max_My = 20;
+    m.Wyniki_el->Max_Mz = 10;
     m.Zginanie_xz = m.Zginanie_xy = true;
     W::Pisz_statecznosc(s.k);
     const std::string z = s.zapis();
@@ -789,13 +790,13 @@ TEST(Werdykt_elementu, SchematyIZadanie) {
     m.Schemat_preta = 1;
     m.Sily[0] = -300;
     m.Wyniki_0[S1::N_Rd] = 1000;
-    m.Chi_y = 0.9f;
-    m.Chi_z = 0.5f;
+    m.Wyniki_el->Chi_y = 0.9f;
+    m.Wyniki_el->Chi_z = 0.5f;
     auto w = W::Werdykt_elementu(m);
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 0.6f, 1e-6f);
     EXPECT_EQ(w->warunek, "(6.46) z");
-    m.Chi_z = 0;  // a ratio that cannot be formed
+    m.Wyniki_el->Chi_z = 0;  // a ratio that cannot be formed
     EXPECT_FALSE(W::Werdykt_elementu(m));
     m.Schemat_preta = 0;
     EXPECT_FALSE(W::Werdykt_elementu(m));
@@ -810,8 +811,8 @@ TEST_P(Statecznosc, ZadanieZeroNicNiePisze) {
     Teksty(s.m);
     s.m.Zadanie = 0;
     s.m.Schemat_preta = 3;
-    s.m.Smuklosc_LT = 0.8f;
-    s.m.Liczba_Cm = 3;
+    s.m.Wyniki_el->Smuklosc_LT = 0.8f;
+    s.m.Wyniki_el->Liczba_Cm = 3;
     W::Pisz_statecznosc(s.k);
     EXPECT_EQ(s.zapis(), "");
 }

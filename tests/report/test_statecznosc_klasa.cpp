@@ -22,6 +22,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "report/raport.h"
 #include "report/statecznosc.h"
 #include "rysowanie.h"
@@ -151,10 +152,12 @@ bool ma(const std::vector<std::string>& t, const std::string& s) {
 std::pair<double, double> Interakcja(const core::Model& m) {
     const auto& W = m.Wyniki_0;
     const double N = std::fabs(m.Sily[0]);
-    const double n_y = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Chi_y) : 0;
-    const double n_z = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Chi_z) : 0;
-    return {n_y + m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[S34::M_z_Rd],
-            n_z + m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[S34::M_z_Rd]};
+    const double n_y = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Wyniki_el->Chi_y) : 0;
+    const double n_z = m.Schemat_preta == 3 ? N / (W[S34::N_Rd] * m.Wyniki_el->Chi_z) : 0;
+    return {n_y + m.Wyniki_el->Kyy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                m.Wyniki_el->Kyz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd],
+            n_z + m.Wyniki_el->Kzy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                m.Wyniki_el->Kzz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd]};
 }
 
 przebieg::Wejscie IPE300() { return {"DTWA", 3, 11, {}, {}}; }
@@ -206,13 +209,13 @@ TEST(Klasa_elementu, KlasaPrzyNiMDecydujeOWskaznikuICzynnikachK) {
     EXPECT_TRUE(ma(en, "Member section class (N + M): 3"));
     const auto t = Oblicz(z, m);
     ASSERT_EQ(m.Schemat_preta, 3);
-    EXPECT_EQ(m.Klasa_elementu, 3);
-    EXPECT_EQ(m.Klasa_sciskania, 3);
+    EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 3);
+    EXPECT_EQ(m.Wyniki_el->Klasa_sciskania, 3);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 0.001 * m.Wlasciwosci.Wy * 355, 0.05);
     EXPECT_NEAR(m.Wlasciwosci.Wy, 10874.6, 5);
-    EXPECT_NEAR(m.Chi_z, 0.9202, 2e-4);
-    EXPECT_NEAR(m.Chi_LT, 1.0, 1e-6);
-    EXPECT_NEAR(m.Kzy, 0.9520, 5e-4);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.9202, 2e-4);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 1.0, 1e-6);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.9520, 5e-4);
     EXPECT_NEAR(Interakcja(m).second, 1.304, 0.005);
     // The class is printed once where the member block begins, and the
     // member verdict follows the failing check.
@@ -243,10 +246,10 @@ TEST(Klasa_elementu, PrzekrojKlasy1NieOdrzuconyPrzezSprezystySprawdzianWstepny) 
     const Zadanie z = IPE300_stezony();
     const auto t = Oblicz(z, m);
     ASSERT_EQ(m.Schemat_preta, 3);
-    EXPECT_EQ(m.Klasa_sciskania, 2);
-    EXPECT_EQ(m.Klasa_elementu, 1);
+    EXPECT_EQ(m.Wyniki_el->Klasa_sciskania, 2);
+    EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 1);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.67, 0.01);
-    EXPECT_NEAR(m.Chi_LT, 1.0, 1e-6);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 1.0, 1e-6);
     EXPECT_NEAR(Interakcja(m).first, 0.9565, 0.0015);
     EXPECT_NEAR(Interakcja(m).second, 0.9592, 0.0015);
     EXPECT_EQ(m.Przerwanie[core::LOK_A].Przerwane, 0);
@@ -340,8 +343,8 @@ TEST(Klasa_elementu, Klasa4PrzySciskaniuZachowujePolEfektywne) {
                     {{"Vq_Hm8A", Dlugosci(3000)}, {"Vq_Hm9", Stezenia(-1, 1000)}, {"Vq_B3stez", Segment(50, 50)}}};
     const auto t = Oblicz(z, m);
     ASSERT_EQ(m.Schemat_preta, 3);
-    EXPECT_EQ(m.Klasa_sciskania, 4);
-    EXPECT_EQ(m.Klasa_elementu, 3);
+    EXPECT_EQ(m.Wyniki_el->Klasa_sciskania, 4);
+    EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 3);
     const auto& w = m.Wlasciwosci;
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 0.1 * m.Wartosci_lok[core::LOK_0].A_eff * 235, 0.05);
     EXPECT_NEAR(m.Wartosci_lok[core::LOK_0].A_eff, 2 * 20 * 1.2 + 0.4305 * 47.6 * 0.4, 0.3);
@@ -407,14 +410,14 @@ TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
         std::vector<report_format::Polecenie> p;
         const auto t = Oblicz(z, m, jezyk, &p);
         ASSERT_EQ(m.Schemat_preta, 3);
-        EXPECT_NEAR(m.Wsp_kc_Cm, 0.6325, 1e-3);
-        EXPECT_NEAR(m.Wsp_kc_tablicy, 0.6689, 1e-3);
-        EXPECT_NEAR(m.Promien_ifz, 3.9178, 1e-3);
-        EXPECT_NEAR(m.Smuklosc_f_obliczona, 0.3637, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Wsp_kc_Cm, 0.6325, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Wsp_kc_tablicy, 0.6689, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Promien_ifz, 3.9178, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Smuklosc_f_obliczona, 0.3637, 1e-3);
         // the results stay as they were: lambda_c0 in Smuklosc_f, chi_LT 1
-        EXPECT_FLOAT_EQ(m.Smuklosc_f, 0.4f);
-        EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
-        EXPECT_FLOAT_EQ(m.Fi_LT, 0.0f);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Smuklosc_f, 0.4f);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Fi_LT, 0.0f);
         const std::string r = Razem(t);
         EXPECT_NE(r.find("lf = " + F(0.36, "#0.00") + " ≤ lc0 = " + F(0.40, "#0.00") + ":  cLT = 1"),
                   std::string::npos);
@@ -473,18 +476,18 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         std::vector<report_format::Polecenie> p;
         const auto t = Oblicz(z, m, jezyk, &p);
         ASSERT_EQ(m.Schemat_preta, 3);
-        EXPECT_EQ(m.Klasa_elementu, 1);
-        EXPECT_NEAR(m.Chi_z, 0.5113, 5e-4);
-        EXPECT_NEAR(m.Stosunek_ny, 0.1311, 5e-4);
-        EXPECT_NEAR(m.Stosunek_nz, 0.2120, 5e-4);
-        EXPECT_NEAR(m.Stosunek_zy, 1.413, 2e-3);
-        EXPECT_NEAR(m.Kyy, 0.422, 1e-3);
-        EXPECT_NEAR(m.Kzz, 1.297, 1e-3);
-        EXPECT_NEAR(m.Kzy, 0.859, 1e-3);
+        EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 1);
+        EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.5113, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Stosunek_ny, 0.1311, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Stosunek_nz, 0.2120, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Stosunek_zy, 1.413, 2e-3);
+        EXPECT_NEAR(m.Wyniki_el->Kyy, 0.422, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Kzz, 1.297, 1e-3);
+        EXPECT_NEAR(m.Wyniki_el->Kzy, 0.859, 1e-3);
         const std::array<core::int16, 4> tablice{1, 1, 2, 1};
         const std::array<core::int16, 4> postaci{core::K_WZOR, core::K_KROTNOSC, core::K_DOLNA, core::K_GORNA};
-        EXPECT_EQ(m.Tablica_k, tablice);
-        EXPECT_EQ(m.Postac_k, postaci);
+        EXPECT_EQ(m.Wyniki_el->Tablica_k, tablice);
+        EXPECT_EQ(m.Wyniki_el->Postac_k, postaci);
         EXPECT_EQ(Wartosc(p, "k", "yy"), F(0.42, "0.00"));
         EXPECT_EQ(Wartosc(p, "k", "yz"), F(0.78, "0.00"));
         EXPECT_EQ(Wartosc(p, "k", "zy"), F(0.86, "0.00"));
@@ -499,11 +502,11 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         EXPECT_NE(r.find("kyz = " + F(0.78, "0.00") + "   Tab. B.1: 0.6 kzz"), std::string::npos);
         EXPECT_NE(r.find("(Cm,LT - 0.25) cz NRd) = " + F(1.413, "0.000")), std::string::npos);
         // the equivalent flange above its plateau, with its curve
-        EXPECT_NEAR(m.Smuklosc_f_obliczona, 0.6112, 5e-4);
-        EXPECT_NEAR(m.Fi_LT, 0.7875, 5e-4);
-        EXPECT_NEAR(m.Chi_LT, 0.8566, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Smuklosc_f_obliczona, 0.6112, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Fi_LT, 0.7875, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.8566, 5e-4);
         EXPECT_NEAR(Interakcja(m).first, 0.231, 1e-3);
-        EXPECT_EQ(m.Krzywa_LT, 3);
+        EXPECT_EQ(m.Wyniki_el->Krzywa_LT, 3);
         EXPECT_EQ(Wartosc(p, "a", "LT"), F(0.49, "0.00"));
         EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.79, "0.00"));
         EXPECT_EQ(Wartosc(p, "k", "fl"), F(1.10, "0.00"));
@@ -536,9 +539,9 @@ TEST(Zwichrzenie_raport, RuraProstokatnaZKrzywaIFi) {
         std::vector<report_format::Polecenie> p;
         Oblicz(z, m, jezyk, &p);
         ASSERT_EQ(m.Schemat_preta, 2);
-        ASSERT_NEAR(m.Smuklosc_LT_rury, 0.3191, 5e-4);
-        EXPECT_NEAR(m.Fi_LT_rury, 0.5961, 5e-4);
-        EXPECT_NEAR(m.Chi_LT, 0.9093, 5e-4);
+        ASSERT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, 0.3191, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Fi_LT_rury, 0.5961, 5e-4);
+        EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.9093, 5e-4);
         EXPECT_EQ(Wartosc(p, "a", "LT"), F(0.76, "0.00"));
         EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.60, "0.00"));
     }

@@ -19,6 +19,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "report/raport.h"
 #include "report/statecznosc.h"
 #include "rysowanie.h"
@@ -33,6 +34,9 @@
 #include "uklad.h"
 
 namespace {
+
+// The member results, whose fields the hand values name.
+using Wyn = core::Wyniki_elementu;
 
 // The member results of the loading schemes (Wyniki_0).
 namespace S1 = core::sloty::element::schemat_1;
@@ -60,7 +64,7 @@ struct Element {
     std::vector<std::pair<std::string, std::function<void(core::Model&)>>> okna;
     // The member results worked out by hand (the values of the member
     // scripts of the end-to-end tests), checked in the model.
-    std::vector<std::pair<float core::Model::*, float>> reczne = {};
+    std::vector<std::pair<float Wyn::*, float>> reczne = {};
 };
 
 auto Dlugosci(float Ly, float Lz, float mi_y = 1, float mi_z = 1) {
@@ -203,36 +207,36 @@ std::vector<Element> Elementy() {
         // class 3, k_zy = 0.9714 from Table B.2, u_z = 1.1378).
         {"s3_ipe500", IPE500(), {-189, 270.1f}, 6000, 6000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(6000, 6000)}, P{"Vq_Hm9", Stezenia(0, 6000)}},
-         {{&core::Model::Chi_z, 0.3482f}, {&core::Model::Chi_LT, 0.6175f}, {&core::Model::Kzy, 0.9714f}}},
+         {{&Wyn::Chi_z, 0.3482f}, {&Wyn::Chi_LT, 0.6175f}, {&Wyn::Kzy, 0.9714f}}},
         // The members of the end-to-end member scripts, with their hand
         // values: compression (IPE 300, 4 m, N -500 kN) ...
         {"s1_slup_ipe_reczny", IPE300(), {-500}, 4000, 4000, {0, 0}, {0, 0}, 1, {P{"Vq_Hm8A", Dlugosci(4000, 4000)}},
-         {{&core::Model::Smuklosc_y, 0.3419f}, {&core::Model::Chi_y, 0.9675f}, {&core::Model::Fi_y, 0.5733f},
-          {&core::Model::Smuklosc_z, 1.2717f}, {&core::Model::Fi_z, 1.4908f}, {&core::Model::Chi_z, 0.4407f}}},
+         {{&Wyn::Smuklosc_y, 0.3419f}, {&Wyn::Chi_y, 0.9675f}, {&Wyn::Fi_y, 0.5733f},
+          {&Wyn::Smuklosc_z, 1.2717f}, {&Wyn::Fi_z, 1.4908f}, {&Wyn::Chi_z, 0.4407f}}},
         // ... a welded class 4 column (500 x 200 x 12 x 4, 3 m, N -500 kN) ...
         {"s1_spawany_klasa4", Spawany_klasa4(), {-500}, 3000, 3000, {0, 0}, {0, 0}, 1,
          {P{"Vq_Hm8A", Dlugosci(3000, 3000)}},
-         {{&core::Model::Smuklosc_y, 0.1335f}, {&core::Model::Chi_y, 1.0f}, {&core::Model::Smuklosc_z, 0.5987f},
-          {&core::Model::Fi_z, 0.7769f}, {&core::Model::Chi_z, 0.7862f}}},
+         {{&Wyn::Smuklosc_y, 0.1335f}, {&Wyn::Chi_y, 1.0f}, {&Wyn::Smuklosc_z, 0.5987f},
+          {&Wyn::Fi_z, 0.7769f}, {&Wyn::Chi_z, 0.7862f}}},
         // ... a beam (4 m, uniform load, M3y 60 kNm) ...
         {"s2_belka_ipe_reczna", IPE300(), {0, 0, 0, 0, 0, 0, 0}, 4000, 4000, {1, 0}, {60, 0}, 2, {},
-         {{&core::Model::Smuklosc_f, 1.0598f}, {&core::Model::Chi_LT, 0.5567f}}},
+         {{&Wyn::Smuklosc_f, 1.0598f}, {&Wyn::Chi_LT, 0.5567f}}},
         // ... a beam-column braced at 2 m (N -500, Mya 60 kNm) ...
         {"s3_ipe_stezenia_reczny", IPE300(), {-500, 60}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(4000, 4000)}, P{"Vq_Hm9", Stezenia(-1, 2000)}, P{"Vq_B3stez", Segment(0, 60, 0, 0)}},
-         {{&core::Model::Smuklosc_z, 1.2717f}, {&core::Model::Chi_z, 0.4408f}, {&core::Model::Chi_LT, 0.9747f},
-          {&core::Model::Kyy, 0.6348f}, {&core::Model::Kzz, 2.2559f}, {&core::Model::Kyz, 1.3535f},
-          {&core::Model::Kzy, 0.7437f}}},
+         {{&Wyn::Smuklosc_z, 1.2717f}, {&Wyn::Chi_z, 0.4408f}, {&Wyn::Chi_LT, 0.9747f},
+          {&Wyn::Kyy, 0.6348f}, {&Wyn::Kzz, 2.2559f}, {&Wyn::Kyz, 1.3535f},
+          {&Wyn::Kzy, 0.7437f}}},
         // ... an unbraced beam-column bent about both axes ...
         {"s3_ipe_dwukierunkowe_reczny", IPE300(), {-300, 40, 5, 0, 0, 0, 40, -5, 0, 0}, 4000, 4000, {0, 0}, {0, 0}, 3,
          {P{"Vq_Hm8A", Dlugosci(4000, 4000)}, P{"Vq_Hm9", Stezenia(0, 4000)}},
-         {{&core::Model::Chi_z, 0.4408f}, {&core::Model::Chi_LT, 0.5401f}, {&core::Model::Kyy, 1.0348f},
-          {&core::Model::Kzz, 0.7014f}, {&core::Model::Kyz, 0.4209f}, {&core::Model::Kzy, 0.9282f}}},
+         {{&Wyn::Chi_z, 0.4408f}, {&Wyn::Chi_LT, 0.5401f}, {&Wyn::Kyy, 1.0348f},
+          {&Wyn::Kzz, 0.7014f}, {&Wyn::Kyz, 0.4209f}, {&Wyn::Kzy, 0.9282f}}},
         // ... and a member in tension with bending (N +100, Mya 40, Myb 20).
         {"s4_ipe_rozciaganie_reczny", IPE300(), {100, 40, 0, 0, 0, 0, 20}, 6000, 6000, {0, 0}, {0, 0}, 4,
          {P{"Vq_PrzypB4", Dalej}, P{"Vq_Hm9", Stezenia(0, 6000)}},
-         {{&core::Model::Smuklosc_y, 0.5128f}, {&core::Model::Chi_y, 0.9203f}, {&core::Model::Smuklosc_z, 1.9076f},
-          {&core::Model::Chi_z, 0.2278f}, {&core::Model::Chi_LT, 0.3611f}}},
+         {{&Wyn::Smuklosc_y, 0.5128f}, {&Wyn::Chi_y, 0.9203f}, {&Wyn::Smuklosc_z, 1.9076f},
+          {&Wyn::Chi_z, 0.2278f}, {&Wyn::Chi_LT, 0.3611f}}},
         // A sway-frame column with two girders at each end (ten girder
         // lines) and one with a girder at end 1 only, and the upper segment
         // of a stepped column with its top pinned and clamped.
@@ -279,7 +283,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             testing_support::ScriptedPort port;
             const auto polecenia = Uruchom(e, jezyk, m, port);
             ASSERT_EQ(m.Schemat_preta, e.schemat);
-            for (const auto& [pole, wartosc] : e.reczne) EXPECT_NEAR(m.*pole, wartosc, 1e-4);
+            for (const auto& [pole, wartosc] : e.reczne) EXPECT_NEAR((*m.Wyniki_el).*pole, wartosc, 1e-4);
             const auto t = przebieg::Tresci_tresci(polecenia);
             const auto& W = m.Wyniki_0;
             const auto& Wb = m.Wyboczenie;
@@ -290,15 +294,15 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 for (int p = 0; p < 2; ++p) {
                     SCOPED_TRACE(p);
                     EXPECT_TRUE(ma(t, " = " + F(Wb.Mi[p], "0.00")));
-                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Fi_y : m.Fi_z, "0.00")));
-                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Chi_y : m.Chi_z, "0.0000")));
+                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z, "0.00")));
+                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z, "0.0000")));
                     EXPECT_TRUE(ma(t, ": L = " + F(Wb.Dlugosc_wybocz[p], "## ##0") + " mm"));
                 }
                 EXPECT_TRUE(ma(t, "xz"));
                 EXPECT_TRUE(ma(t, "xy"));
             }
             if (e.schemat != 2) {
-                for (float l : {m.Smuklosc_y, m.Smuklosc_z}) EXPECT_TRUE(ma(t, " = " + F(l, "###0.00"))) << l;
+                for (float l : {m.Wyniki_el->Smuklosc_y, m.Wyniki_el->Smuklosc_z}) EXPECT_TRUE(ma(t, " = " + F(l, "###0.00"))) << l;
             }
             // The buckling length of each plane, mu L, is the length over
             // which the member check formed the slenderness of a flexural
@@ -315,7 +319,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                     const float i = p == 0 ? m.Wlasciwosci.Promien_iy : m.Wlasciwosci.Promien_iz;
                     const double skala = klasa4 ? std::sqrt(m.Wlasciwosci.A_eff / m.Wlasciwosci.A) : 1.0;
                     if (e.schemat == 1 || p == 0) {
-                        EXPECT_NEAR(Lcr * skala / (939.0 * i * m.Eps), p == 0 ? m.Smuklosc_y : m.Smuklosc_z, 2e-3) << p;
+                        EXPECT_NEAR(Lcr * skala / (939.0 * i * m.Eps), p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z, 2e-3) << p;
                     }
                 }
                 if (std::string(e.nazwa) == "s1_slup_ipe_reczny") {
@@ -330,28 +334,28 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             // i_f,z = sqrt(I_z / (A - 2 A_vz / 3)) [cm] for b / t_f <= 30 eps,
             // lambda_f = L_c k_c / (939 eps i_f,z). IPE 300: I_z 603.8 cm4,
             // A 53.81 cm2 and the web's A_vz give i_f,z about 3.9 cm.
-            if (m.Smuklosc_LT > 0.01f && dwuteownik) {
+            if (m.Wyniki_el->Smuklosc_LT > 0.01f && dwuteownik) {
                 const auto& w = m.Wlasciwosci;
                 const double ifz = std::sqrt(w.Jz / (w.A - 2.0 * w.Avz / 3.0));
-                EXPECT_NEAR(m.Promien_ifz, ifz, 1e-3);
+                EXPECT_NEAR(m.Wyniki_el->Promien_ifz, ifz, 1e-3);
                 // k_c no smaller than sqrt(C_m,LT) (nor than Table 6.6).
-                EXPECT_GE(m.Wsp_kc, std::sqrt(m.Wsp_Cm[0]) - 1e-3);
-                EXPECT_TRUE(ma(t, " = " + F(m.Promien_ifz, "#0.00") + " cm"));
-                EXPECT_TRUE(ma(t, " = " + F(m.Wsp_kc, "#0.00")));
+                EXPECT_GE(m.Wyniki_el->Wsp_kc, std::sqrt(m.Wyniki_el->Wsp_Cm[0]) - 1e-3);
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Promien_ifz, "#0.00") + " cm"));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Wsp_kc, "#0.00")));
                 EXPECT_TRUE(ma(t, " = " + F(0.4f, "#0.00")));  // lambda_c0
-                if (m.Smuklosc_f > 0.4f) {
+                if (m.Wyniki_el->Smuklosc_f > 0.4f) {
                     const double Lc = e.schemat == 2 ? m.Lycr : m.Lscr;
-                    EXPECT_NEAR(Lc * m.Wsp_kc / (939.0 * m.Eps * m.Promien_ifz), m.Smuklosc_f, 2e-3);
+                    EXPECT_NEAR(Lc * m.Wyniki_el->Wsp_kc / (939.0 * m.Eps * m.Wyniki_el->Promien_ifz), m.Wyniki_el->Smuklosc_f, 2e-3);
                 }
                 if (std::string(e.nazwa) == "s2_belka_ipe_reczna") {
-                    EXPECT_NEAR(m.Promien_ifz, 3.90f, 0.02f);
+                    EXPECT_NEAR(m.Wyniki_el->Promien_ifz, 3.90f, 0.02f);
                 }
             }
-            if (m.Smuklosc_LT > 0.01f) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_LT, "#0.00")));
+            if (m.Wyniki_el->Smuklosc_LT > 0.01f) {
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_LT, "#0.00")));
             }
-            for (float c : m.Wsp_Cm) {
-                if (c > 0 && m.Liczba_Cm > 0) {
+            for (float c : m.Wyniki_el->Wsp_Cm) {
+                if (c > 0 && m.Wyniki_el->Liczba_Cm > 0) {
                     EXPECT_TRUE(ma(t, " = " + F(c, "##0.00"))) << c;
                 }
             }
@@ -369,9 +373,9 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 }
             }
             if (e.schemat == 1) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Chi_y, "0.0000"))) << F(m.Chi_y, "0.0000");
-                EXPECT_TRUE(ma(t, " = " + F(m.Smuklosc_z, "###0.00")));
-                EXPECT_TRUE(ma(t, F(m.Chi_z * W[S1::N_Rd], "####0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Chi_y, "0.0000"))) << F(m.Wyniki_el->Chi_y, "0.0000");
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_z, "###0.00")));
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Chi_z * W[S1::N_Rd], "####0.00")));
             }
             const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 2 && !bez_N) {
@@ -381,20 +385,20 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
                 const float nN = bez_N ? 0.0f : 1.0f;
-                EXPECT_TRUE(ma(t, F(m.Kyy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Chi_y)) +
-                                 m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) +
-                                 m.Kyz * m.Max_Mz / W[S34::M_z_Rd];
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyy, "#0.00") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
+                const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Wyniki_el->Chi_y)) +
+                                 m.Wyniki_el->Kyy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                                 m.Wyniki_el->Kyz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.000")));
                 // The check about z with its own factors.
-                EXPECT_TRUE(ma(t, F(m.Kzy, "#0.00") + " · " + F(m.Max_My, "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kyz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " +
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzy, "#0.00") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyz, "#0.00") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
                                       F(W[S34::M_z_Rd], "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Kzz, "#0.00") + " · " + F(m.Max_Mz, "####0.0") + " / " +
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzz, "#0.00") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
                                       F(W[S34::M_z_Rd], "####0.0")));
-                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Chi_z)) +
-                                 m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) +
-                                 m.Kzz * m.Max_Mz / W[S34::M_z_Rd];
+                const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Wyniki_el->Chi_z)) +
+                                 m.Wyniki_el->Kzy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                                 m.Wyniki_el->Kzz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd];
                 EXPECT_TRUE(ma(t, " = " + F(uz, "#0.000")));
                 // The member's verdict for the closing line is the larger of the two.
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
@@ -456,11 +460,11 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(0.730f, "#0.000")));
             }
             if (e.schemat >= 3 && dwuteownik) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Chi_LT, "##0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Chi_LT, "##0.00")));
             }
             if (std::string(e.przekroj.kod) == "RURA" || std::string(e.przekroj.kod) == "RURP") {
                 if (e.schemat >= 3 || bez_N) {
-                    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+                    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
                 }
             }
             // The verdicts: the member checks (one in scheme 2 by the

@@ -4,12 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "report/statecznosc.h"
 #include "report/zwichrzenie_rury.h"
 #include "test_nosnosc_wspolne.h"
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 namespace S2 = core::sloty::element::schemat_2;
 namespace S34 = core::sloty::element::schemat_3_4;
@@ -42,18 +46,18 @@ void RHS_w_schemacie_2(core::Model& m) {
     m.Kod_przekroju = "RURP";
     m.Wymiary = {300, 100, 8, 8, 8};
     m.Zginanie_xz = true;
-    m.Sily[1] = m.Sily[6] = 60;
+    m.Sily[sily::M_y_a] = m.Sily[sily::M_y_b] = 60;
     m.Lycr = 6000;
-    m.It_rury = 3061.49f;
-    m.Wsp_C1 = 1.0f;
-    m.Dlugosc_LT = 6000;
-    m.M_cr = 1227.09f;
-    m.Smuklosc_LT_rury = 0.392158f;
-    m.Fi_LT_rury = 0.649914f;  // 0.5 (1 + 0.76 x 0.192158 + 0.392158^2)
-    m.Chi_LT = 0.856032f;
+    m.Wyniki_el->It_rury = 3061.49f;
+    m.Wyniki_el->Wsp_C1 = 1.0f;
+    m.Wyniki_el->Dlugosc_LT = 6000;
+    m.Wyniki_el->M_cr = 1227.09f;
+    m.Wyniki_el->Smuklosc_LT_rury = 0.392158f;
+    m.Wyniki_el->Fi_LT_rury = 0.649914f;  // 0.5 (1 + 0.76 x 0.192158 + 0.392158^2)
+    m.Wyniki_el->Chi_LT = 0.856032f;
     m.Wyniki_0[S2::M_Rd] = 188.711f;
     m.Wyniki_0[S2::M_max] = 60;
-    m.Wyniki_0[S2::chi_LT] = m.Chi_LT;
+    m.Wyniki_0[S2::chi_LT] = m.Wyniki_el->Chi_LT;
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ TEST_P(StatecznoscRury, Schemat2Kwadratowa) {
     m.Kod_przekroju = "RURP";
     m.Wymiary = {150, 150, 6.3f, 6.3f, 6.3f};
     m.Zginanie_xz = true;
-    m.Chi_LT = 1;
+    m.Wyniki_el->Chi_LT = 1;
     m.Wyniki_0[S2::M_Rd] = 66.611f;
     m.Wyniki_0[S2::M_max] = 30;
     m.Wyniki_0[S2::chi_LT] = 1;
@@ -175,23 +179,23 @@ TEST_P(StatecznoscRury, Schemat3InterakcjaZChiLT) {
     m.Zginanie_xz = true;
     m.Charobcy = 1;
     m.M3y = 29.67f;
-    m.Sily[0] = -20.6f;
+    m.Sily[sily::N] = -20.6f;
     m.Wyniki_0[S34::N_Rd] = 651.645f;
     m.Wyniki_0[S34::M_y_Rd] = 25.7044f;
     m.Wyniki_0[S34::M_z_Rd] = 19.4165f;
-    m.Chi_y = 0.260482f;
-    m.Chi_z = 0.144462f;
-    m.Kyy = 1.042234f;
-    m.Kzz = 1.0f;
-    m.Kyz = 0.6f;
-    m.Kzy = 0;
-    m.Max_My = 29.67f;
-    m.It_rury = 400.737f;
-    m.Wsp_C1 = 1.13f;
-    m.Dlugosc_LT = 6150;
-    m.M_cr = 206.224f;
-    m.Smuklosc_LT_rury = 0.353048f;
-    m.Chi_LT = 0.884387f;
+    m.Wyniki_el->Chi_y = 0.260482f;
+    m.Wyniki_el->Chi_z = 0.144462f;
+    m.Wyniki_el->Kyy = 1.042234f;
+    m.Wyniki_el->Kzz = 1.0f;
+    m.Wyniki_el->Kyz = 0.6f;
+    m.Wyniki_el->Kzy = 0;
+    m.Wyniki_el->Max_My = 29.67f;
+    m.Wyniki_el->It_rury = 400.737f;
+    m.Wyniki_el->Wsp_C1 = 1.13f;
+    m.Wyniki_el->Dlugosc_LT = 6150;
+    m.Wyniki_el->M_cr = 206.224f;
+    m.Wyniki_el->Smuklosc_LT_rury = 0.353048f;
+    m.Wyniki_el->Chi_LT = 0.884387f;
     const auto w = W::Werdykt_elementu(m);
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->wytezenie, 1.481658f, 1e-4f);
@@ -203,7 +207,7 @@ TEST_P(StatecznoscRury, Schemat3InterakcjaZChiLT) {
     EXPECT_EQ(Wartosc(s, "M", "cr"), Z("206~2 kNm"));
     EXPECT_NE(z.find(Z(" / (0~88 · 25~7) + ")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 1~482"), "3", " > 1!"})), std::string::npos) << z;
-    EXPECT_FLOAT_EQ(m.Chi_LT, 0.884387f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 0.884387f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separatory, StatecznoscRury, ::testing::Values('.', ','));

@@ -603,7 +603,7 @@ TEST(Komunikaty_katalogu, what_stands_in_place_of_a_catalogue_file_is_named) {
 
 // A damaged family file is told once: at start-up (the size list), and
 // not again by each compute or properties button that meets the same
-// fault (it used to be told three times in a row); a new fault is told.
+// fault (one run would tell it three times in a row); a new fault is told.
 TEST(Komunikaty_katalogu, the_same_fault_of_a_file_is_told_once) {
     Folder_programu folder;
     folder.kopiuj("Katalog.WAL");

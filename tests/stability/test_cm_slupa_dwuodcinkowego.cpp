@@ -2,6 +2,7 @@
 // sway-frame button: its top is held sideways, so Table B.3 applies.
 #include <gtest/gtest.h>
 
+#include "core/wyniki_elementu.h"
 #include "test_element_wspolne.h"
 
 using testing_support::ScriptedPort;
@@ -75,6 +76,6 @@ TEST(Sprawdz_element, CmSlupaDwuodcinkowegoZPrzyciskuRamyPrzechylowej) {
             mm.Slup2_N[0] = -1500;
         };
         ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", dlugosci}, {"Vq_Hm9", Stezenia(0, 3500)}})) << p.opis;
-        EXPECT_FLOAT_EQ(m.Wsp_Cm[1], p.Cmy) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[1], p.Cmy) << p.opis;
     }
 }

@@ -27,6 +27,7 @@
 #include "core/model.h"
 #include "core/numbers.h"
 #include "core/texts.h"
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST(Vq_Lambda3, NamesThePlaneWhoseSlendernessExceeds3) {
     for (int jezyk : {0, 1}) {
         for (core::int16 plaszczyzna : {1, 2}) {
             core::Model m = model_z_tekstami(jezyk);
-            m.Przekroczenie_lambda = plaszczyzna;
+            m.Wyniki_el->Przekroczenie_lambda = plaszczyzna;
             m.Kontynuacja = 0;
             Vq_Lambda3 okno(m);
             okno.show();

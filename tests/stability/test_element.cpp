@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 #include "stability/element.h"
 #include "test_element_wspolne.h"
@@ -38,19 +39,19 @@ TEST(Sprawdz_element, Schemat1SlupIPE300) {
     m.Kontynuacja = -1;
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
-    EXPECT_NEAR(m.Smuklosc_y, 0.34188f, TOL);
-    EXPECT_NEAR(m.Fi_y, 0.57334f, TOL);
-    EXPECT_NEAR(m.Chi_y, 0.96750f, TOL);
-    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
-    EXPECT_NEAR(m.Fi_z, 1.49065f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_y, 0.34188f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Fi_y, 0.57334f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.96750f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 1.27160f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Fi_z, 1.49065f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.44082f, TOL);
     EXPECT_NEAR(m.Wyniki_0[S1::N_Rd], 1264.535f, 0.01f);
     EXPECT_NEAR(m.Wyniki_0[S1::n], -0.23724f, TOL);
     EXPECT_EQ(m.Klasa_0.Tekst, "2");
-    EXPECT_EQ(m.Tekst_krzywej[0], std::string(TEKST_KRZYWEJ) + " y: a");
-    EXPECT_EQ(m.Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: b");
-    EXPECT_EQ(m.Liczba_Cm, 0);
-    EXPECT_EQ(m.Smuklosc_LT, 0.0f);
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[0], std::string(TEKST_KRZYWEJ) + " y: a");
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: b");
+    EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 0);
+    EXPECT_EQ(m.Wyniki_el->Smuklosc_LT, 0.0f);
 }
 
 // A published worked example (UC 152x152x30, S275, pinned, L = 4.0 m, about
@@ -70,10 +71,10 @@ TEST(Sprawdz_element, Schemat1PrzykladOpublikowanyUC152) {
     ScriptedPort port;
     port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000));
     stability::Sprawdz_element(m, port);
-    EXPECT_NEAR(m.Smuklosc_z, 1.2032f, 1e-4f);
-    EXPECT_NEAR(m.Fi_z, 1.4694f, 2e-4f);
-    EXPECT_NEAR(m.Chi_z, 0.4323f, 1e-4f);
-    EXPECT_EQ(m.Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: c");
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 1.2032f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Fi_z, 1.4694f, 2e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.4323f, 1e-4f);
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: c");
 }
 
 // Class 4 in compression: the buckling-length dialog is shown, and the
@@ -107,9 +108,9 @@ TEST(Sprawdz_element, Schemat1Klasa4SmukloscZPolemEfektywnym) {
     EXPECT_EQ(m.Klasa_0.Tekst, "4");
     EXPECT_NEAR(m.Wlasciwosci.A_eff, 152.808f, 0.01f);
     EXPECT_NEAR(m.Wyniki_0[S1::N_Rd], 3591.0f, 0.1f);
-    EXPECT_NEAR(m.Smuklosc_z, 0.83242f, 1e-4f);
-    EXPECT_NEAR(m.Fi_z, 1.00140f, 1e-4f);
-    EXPECT_NEAR(m.Chi_z, 0.64182f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.83242f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Fi_z, 1.00140f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.64182f, 1e-4f);
 }
 
 // Scheme 2. IPE 300 beam, S235, span moment M3y = 80 kNm under a uniform
@@ -131,14 +132,14 @@ TEST(Sprawdz_element, Schemat2BelkaIPE300) {
     EXPECT_EQ(m.Klasa_0.Tekst, "1");
     EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 147.674f, 1e-3f);
     EXPECT_FLOAT_EQ(m.Wyniki_0[S2::M_max], 80.0f);
-    EXPECT_NEAR(m.Smuklosc_f, 1.27936f, TOL);
-    EXPECT_NEAR(m.Smuklosc_LT, 1.27936f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.43741f, TOL);
-    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Chi_LT);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 1.27936f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT, 1.27936f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.43741f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Wyniki_el->Chi_LT);
     EXPECT_FLOAT_EQ(m.Lscr, 5000.0f);
-    EXPECT_EQ(m.Liczba_Cm, 1);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 0.95f);
-    EXPECT_TRUE(m.Tekst_krzywej[0].empty());
+    EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 1);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], 0.95f);
+    EXPECT_TRUE(m.Wyniki_el->Tekst_krzywej[0].empty());
     // Bending resistance check as the report forms it: 80 / (147.674 * 0.43741) = 1.2385.
     EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 1.2385f, 1e-4f);
 }
@@ -188,9 +189,9 @@ TEST(Sprawdz_element, Schemat2ZginanieWzgledemZ) {
     EXPECT_EQ(m.Klasa_0.Klasa, 1);
     EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 29.422f, 1e-3f);
     EXPECT_FLOAT_EQ(m.Wyniki_0[S2::M_max], 20.0f);
-    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], 1.0f);
-    EXPECT_FLOAT_EQ(m.Smuklosc_LT, 0.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Smuklosc_LT, 0.0f);
     EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 0.67976f, 1e-4f);
 }
 
@@ -248,30 +249,30 @@ TEST(Sprawdz_element, Schemat3SlupBelkaIPE300) {
     port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000)).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
-    EXPECT_NEAR(m.Smuklosc_y, 0.34188f, TOL);
-    EXPECT_NEAR(m.Chi_y, 0.96750f, TOL);
-    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
-    EXPECT_NEAR(m.Fi_z, 1.49065f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
-    EXPECT_NEAR(m.Smuklosc_f, 0.61004f, TOL);
-    EXPECT_NEAR(m.Smuklosc_LT, 0.61004f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.85736f, TOL);
-    EXPECT_EQ(m.Liczba_Cm, 3);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 0.6f);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[1], 0.6f);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[2], 1.0f);
-    EXPECT_FLOAT_EQ(m.Max_My, 40.0f);
-    EXPECT_FLOAT_EQ(m.Max_Mz, 0.0f);
-    EXPECT_NEAR(m.Kyy, 0.61392f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
-    EXPECT_NEAR(m.Kyz, 0.90138f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.89749f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_y, 0.34188f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.96750f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 1.27160f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Fi_z, 1.49065f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.44082f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.61004f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT, 0.61004f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.85736f, TOL);
+    EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 3);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], 0.6f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[1], 0.6f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[2], 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 40.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_Mz, 0.0f);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.61392f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 1.50231f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kyz, 0.90138f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.89749f, TOL);
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 1264.535f, 0.01f);
     EXPECT_NEAR(m.Wyniki_0[S34::n], 0.15816f, TOL);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.674f, 1e-3f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_z_Rd], 29.422f, 1e-3f);
     EXPECT_EQ(m.Klasa_0.Tekst, "2");
-    EXPECT_EQ(m.Przekroczenie_lambda, 0);
+    EXPECT_EQ(m.Wyniki_el->Przekroczenie_lambda, 0);
     // The two interaction ratios of 6.3.3 from these results.
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 200);
     EXPECT_NEAR(uy, 0.35743, 1e-4);
@@ -297,15 +298,16 @@ TEST(Sprawdz_element, Schemat3TablicaB2) {
     ASSERT_EQ(m.Schemat_preta, 3);
     port.oczekuj_okna("Vq_Hm8A", Dlugosci(8000, 8000)).oczekuj_okna("Vq_Hm9", Stezenia(0, 8000));
     stability::Sprawdz_element(m, port);
-    EXPECT_NEAR(m.Smuklosc_y, 0.68376f, TOL);
-    EXPECT_NEAR(m.Chi_y, 0.85523f, TOL);
-    EXPECT_NEAR(m.Smuklosc_z, 2.54319f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.13533f, TOL);
-    EXPECT_NEAR(m.Smuklosc_LT, 1.62677f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.30445f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.83304f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.81809f, 1e-4f);
-    const double uz = 100 / (m.Wyniki_0[S34::N_Rd] * m.Chi_z) + m.Kzy * m.Max_My / (m.Wyniki_0[S34::M_y_Rd] * m.Chi_LT);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_y, 0.68376f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.85523f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 2.54319f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.13533f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT, 1.62677f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.30445f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.83304f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 1.81809f, 1e-4f);
+    const double uz = 100 / (m.Wyniki_0[S34::N_Rd] * m.Wyniki_el->Chi_z) +
+                      m.Wyniki_el->Kzy * m.Wyniki_el->Max_My / (m.Wyniki_0[S34::M_y_Rd] * m.Wyniki_el->Chi_LT);
     EXPECT_NEAR(uz, 1.32550, 2e-4);
 }
 
@@ -336,16 +338,16 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     ASSERT_TRUE(Sprawdz(
         m, port, 3,
         {{"Vq_Hm8A", Dlugosci(4000, 4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(1, 0, 0, 50)}}));
-    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.44082f, TOL);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 1.0f);
-    EXPECT_NEAR(m.Smuklosc_f, 0.52504f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.91177f, TOL);
-    EXPECT_FLOAT_EQ(m.Max_My, 50.0f);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[1], 0.95f);
-    EXPECT_NEAR(m.Kyy, 0.97203f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.95216f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.50231f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 1.27160f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.44082f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.52504f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.91177f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 50.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[1], 0.95f);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.97203f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.95216f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 1.50231f, TOL);
 }
 
 // Scheme 3 of the slender-web welded I: class 4 in compression and under
@@ -396,16 +398,16 @@ TEST(Sprawdz_element, Schemat3Klasa4WzorySprezyste) {
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6000, 6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}));
     EXPECT_EQ(m.Klasa_0.Tekst, "4");
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 3590.99f, 0.05f);
-    EXPECT_NEAR(m.Smuklosc_y, 0.13406f, TOL);
-    EXPECT_FLOAT_EQ(m.Chi_y, 1.0f);
-    EXPECT_NEAR(m.Smuklosc_z, 0.83242f, 1e-4f);
-    EXPECT_NEAR(m.Chi_z, 0.64182f, 1e-4f);
-    EXPECT_NEAR(m.Smuklosc_f, 0.62939f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.84461f, TOL);
-    EXPECT_NEAR(m.Kyy, 0.61344f, TOL);
-    EXPECT_NEAR(m.Kzz, 1.21671f, 1e-4f);
-    EXPECT_NEAR(m.Kyz, 1.21671f, 1e-4f);
-    EXPECT_NEAR(m.Kzy, 0.94840f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_y, 0.13406f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_y, 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.83242f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.64182f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.62939f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.84461f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.61344f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 1.21671f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Kyz, 1.21671f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.94840f, 1e-4f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 1410.0f, 1e-2f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 1000);
     EXPECT_NEAR(uy, 0.53603, 2e-4);
@@ -430,10 +432,10 @@ TEST(Sprawdz_element, Schemat3TablicaB2MalaSmukloscZ) {
     m.Sily[7] = 5;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(4000, 2400, 1, 0.5f)}, {"Vq_Hm9", Stezenia(0, 2400)}}));
-    EXPECT_NEAR(m.Smuklosc_z, 0.38148f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.93336f, TOL);
-    EXPECT_NEAR(m.Smuklosc_f, 0.63005f, TOL);
-    EXPECT_NEAR(m.Kzy, 0.98148f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.38148f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.93336f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.63005f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.98148f, TOL);
 }
 
 // The sway rule of Annex B, Table B.3 note: C_m = 0.9 in a plane whose
@@ -475,8 +477,8 @@ TEST(Sprawdz_element, Schemat3CmPrzechylowyWedlugPrzypadku) {
         port.oczekuj_okna("Vq_Hm8A", dlugosci).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
         stability::Sprawdz_element(m, port);
         EXPECT_EQ(m.Kontynuacja, -1) << p.opis;
-        EXPECT_FLOAT_EQ(m.Wsp_Cm[1], p.Cmy) << p.opis;
-        EXPECT_FLOAT_EQ(m.Wsp_Cm[2], p.Cmz) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[1], p.Cmy) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[2], p.Cmz) << p.opis;
     }
 }
 
@@ -507,22 +509,22 @@ TEST(Sprawdz_element, Schemat4RozciaganieZezginaniem) {
     port.oczekuj_okna("Vq_Hm9", Stezenia(0, 6000));
     stability::Sprawdz_element(m, port);
     EXPECT_EQ(m.Kontynuacja, -1);
-    EXPECT_NEAR(m.Smuklosc_y, 0.51282f, TOL);
-    EXPECT_NEAR(m.Fi_y, 0.66434f, TOL);
-    EXPECT_NEAR(m.Chi_y, 0.92024f, TOL);
-    EXPECT_NEAR(m.Smuklosc_z, 0.95370f, TOL);
-    EXPECT_NEAR(m.Chi_z, 0.62662f, TOL);
-    EXPECT_NEAR(m.Wsp_Cm[0], 0.73333f, TOL);
-    EXPECT_NEAR(m.Smuklosc_f, 1.34885f, TOL);
-    EXPECT_NEAR(m.Chi_LT, 0.40571f, TOL);
-    EXPECT_NEAR(m.Wsp_Cm[1], 0.73333f, TOL);
-    EXPECT_NEAR(m.Kyy, 0.73333f, TOL);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[2], 1.0f);
-    EXPECT_FLOAT_EQ(m.Kzz, 1.0f);
-    EXPECT_FLOAT_EQ(m.Kyz, 0.6f);
-    EXPECT_FLOAT_EQ(m.Kzy, 1.0f);
-    EXPECT_FLOAT_EQ(m.Max_My, 30.0f);
-    EXPECT_EQ(m.Liczba_Cm, 3);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_y, 0.51282f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Fi_y, 0.66434f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.92024f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.95370f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.62662f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_Cm[0], 0.73333f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 1.34885f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.40571f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_Cm[1], 0.73333f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.73333f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[2], 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kzz, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kyz, 0.6f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kzy, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 30.0f);
+    EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 3);
     EXPECT_FLOAT_EQ(m.Wyniki_0[S34::N_Rd], 777.0f);  // scheme 4 writes no compression result
     EXPECT_FLOAT_EQ(m.Wyniki_0[S34::n], 777.0f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 147.674f, 1e-3f);
@@ -535,28 +537,28 @@ TEST(Sprawdz_element, Schemat4RozciaganieZezginaniem) {
     // - 0.33 / 3) = 0.81967.
     const std::array<core::int16, 4> tablice{1, 1, 2, 1};
     const std::array<core::int16, 4> postaci{core::K_CM, core::K_KROTNOSC, core::K_WZOR, core::K_CM};
-    EXPECT_EQ(m.Tablica_k, tablice);
-    EXPECT_EQ(m.Postac_k, postaci);
-    EXPECT_NEAR(m.Smuklosc_f_obliczona, 1.34885f, TOL);
-    EXPECT_NEAR(m.Fi_LT, 1.69117f, TOL);
-    EXPECT_FLOAT_EQ(m.Alfa_LT, 0.49f);
-    EXPECT_EQ(m.Krzywa_LT, 3);
-    EXPECT_NEAR(m.Wsp_kc_Cm, 0.85635f, TOL);
-    EXPECT_NEAR(m.Wsp_kc_tablicy, 0.81967f, TOL);
+    EXPECT_EQ(m.Wyniki_el->Tablica_k, tablice);
+    EXPECT_EQ(m.Wyniki_el->Postac_k, postaci);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f_obliczona, 1.34885f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Fi_LT, 1.69117f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Alfa_LT, 0.49f);
+    EXPECT_EQ(m.Wyniki_el->Krzywa_LT, 3);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_kc_Cm, 0.85635f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_kc_tablicy, 0.81967f, TOL);
 }
 
 // Scheme 0 (tension without bending): nothing but the entry step.
 TEST(Sprawdz_element, Schemat0TylkoKrokWejscia) {
     core::Model m = IPE300();
     m.Sily[0] = 50;
-    m.Tekst_krzywej = {"x", "y", ""};
-    m.Liczba_Cm = 5;
+    m.Wyniki_el->Tekst_krzywej = {"x", "y", ""};
+    m.Wyniki_el->Liczba_Cm = 5;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 0, {}));
-    EXPECT_TRUE(m.Tekst_krzywej[0].empty());
-    EXPECT_TRUE(m.Tekst_krzywej[1].empty());
-    EXPECT_EQ(m.Liczba_Cm, 0);
-    for (float c : m.Wsp_Cm) EXPECT_FLOAT_EQ(c, -1.0f);
+    EXPECT_TRUE(m.Wyniki_el->Tekst_krzywej[0].empty());
+    EXPECT_TRUE(m.Wyniki_el->Tekst_krzywej[1].empty());
+    EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 0);
+    for (float c : m.Wyniki_el->Wsp_Cm) EXPECT_FLOAT_EQ(c, -1.0f);
 }
 
 // The slenderness limit 3 (schemes 3 and 4): the notice names the plane
@@ -579,11 +581,11 @@ TEST(Sprawdz_element, GranicaSmuklosci3) {
         core::int16 pokazane = -1;
         port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, p.Lz, p.mi_y, 1))
             .oczekuj_okna("Vq_Hm9", Stezenia(0, 4000))
-            .oczekuj_okna("Vq_Lambda3", [&](core::Model& mm) { pokazane = mm.Przekroczenie_lambda; });
+            .oczekuj_okna("Vq_Lambda3", [&](core::Model& mm) { pokazane = mm.Wyniki_el->Przekroczenie_lambda; });
         stability::Sprawdz_element(m, port);
         EXPECT_EQ(pokazane, p.przekroczenie);
         EXPECT_EQ(m.Kontynuacja, 0);
-        EXPECT_TRUE(m.Tekst_krzywej[0].empty());
+        EXPECT_TRUE(m.Wyniki_el->Tekst_krzywej[0].empty());
         EXPECT_FLOAT_EQ(m.Wyniki_0[S34::N_Rd], 777.0f);  // a stopped check stores no resistance
     }
 }
@@ -596,10 +598,10 @@ TEST(Sprawdz_element, Schemat1BezGranicySmuklosci) {
     ScriptedPort port;
     port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4 * 3145.65f));
     stability::Sprawdz_element(m, port);
-    EXPECT_NEAR(m.Smuklosc_z, 4.0f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 4.0f, 1e-4f);
     // Phi = 0.5 (1 + 0.34 * 3.8 + 16) = 9.146; chi = 1 / (9.146 + sqrt(83.649 - 16)) =
     // 1 / (9.146 + 8.2249) = 0.057567
-    EXPECT_NEAR(m.Chi_z, 0.057567f, 1e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.057567f, 1e-5f);
     EXPECT_EQ(m.Kontynuacja, -1);
 }
 
@@ -626,7 +628,7 @@ TEST(Sprawdz_element, AnulowanieKazdegoOkna) {
         m.Schemat_preta = p.schemat;
         m.Zginanie_xz = p.Mya != 0;
         m.Lycr = m.Lzcr = 4000;
-        m.Smuklosc_y = 123;
+        m.Wyniki_el->Smuklosc_y = 123;
         ScriptedPort port;
         for (size_t i = 0; i < p.okna.size(); ++i) {
             std::function<void(core::Model&)> d;
@@ -637,7 +639,7 @@ TEST(Sprawdz_element, AnulowanieKazdegoOkna) {
         }
         stability::Sprawdz_element(m, port);
         EXPECT_EQ(m.Kontynuacja, 0) << p.opis;
-        EXPECT_FLOAT_EQ(m.Smuklosc_y, 123.0f) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Smuklosc_y, 123.0f) << p.opis;
     }
     // The question of scheme 4: Cancel goes back to the task.
     core::Model m = IPE300();
@@ -671,13 +673,13 @@ TEST(Sprawdz_element, Schemat3RuraBezZwichrzenia) {
     EXPECT_FLOAT_EQ(m.Lscr, 2500.0f);
     EXPECT_FLOAT_EQ(m.Msy, 25.0f);
     // lambda_z = 2500 / (10 * 4.0 * 93.9) = 0.66560, hot-finished tube: curve a
-    EXPECT_NEAR(m.Smuklosc_z, 0.66560f, TOL);
-    EXPECT_EQ(m.Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: a");
-    EXPECT_EQ(m.Smuklosc_LT, 0.0f);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], -1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.66560f, TOL);
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[1], std::string(TEKST_KRZYWEJ) + " z: a");
+    EXPECT_EQ(m.Wyniki_el->Smuklosc_LT, 0.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], -1.0f);
     // h-walls (200 - 2 (8 + 8)) / 8 = 21 and b-walls (100 - 32) / 8 = 8.5:
     // class 1 throughout; no end moments about z in scheme 3: k_zy = 0.
-    EXPECT_FLOAT_EQ(m.Kzy, 0.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kzy, 0.0f);
 }
 
 // A divisor that is zero (no radius of gyration) stops the check with a

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 #include "stability/element.h"
 #include "test_element_wspolne.h"
@@ -70,12 +71,12 @@ TEST(Interakcja_elementu, IPE500SlupBelkaTablicaB2) {
     m.Sily[1] = 270.1f;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6000, 6000)}, {"Vq_Hm9", Stezenia(0, 6000)}}));
-    EXPECT_EQ(m.Klasa_elementu, 3);
-    EXPECT_NEAR(m.Chi_z, 0.34819f, 5e-5f);
-    EXPECT_NEAR(m.Smuklosc_f, 0.96358f, 5e-5f);
-    EXPECT_NEAR(m.Chi_LT, 0.61748f, 5e-5f);
-    EXPECT_NEAR(m.Kyy, 0.60805f, 5e-5f);
-    EXPECT_NEAR(m.Kzy, 0.97144f, 5e-5f);
+    EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 3);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.34819f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.96358f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.61748f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.60805f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.97144f, 5e-5f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 453.07f, 0.01f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 189.0);
     EXPECT_NEAR(uz, 1.13784, 2e-4);
@@ -97,9 +98,9 @@ TEST(Interakcja_elementu, DlugoscWyboczeniowaZ) {
     ScriptedPort port;
     port.oczekuj_okna("Vq_Hm8A", Dlugosci(4000, 4000)).oczekuj_okna("Vq_Hm9", Stezenia(0, 3000));
     stability::Sprawdz_element(m, port);
-    EXPECT_NEAR(m.Smuklosc_z, 1.27160f, 5e-5f);
-    EXPECT_NEAR(m.Chi_z, 0.44082f, 5e-5f);
-    EXPECT_NEAR(m.Smuklosc_f, 0.61004f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 1.27160f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.44082f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 0.61004f, 5e-5f);
 }
 
 // A rectangular tube bent about z by its span moment alone takes Table
@@ -153,11 +154,11 @@ TEST(Interakcja_elementu, RuraProstokatnaKzyPrzyZginaniuZ) {
     m.Charobcz = 1;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(3000, 3000)}}));
-    EXPECT_NEAR(m.Chi_z, 0.70131f, 5e-5f);
-    EXPECT_NEAR(m.Kyy, 1.09076f, 5e-5f);
-    EXPECT_NEAR(m.Kzz, 1.18934f, 5e-5f);
-    EXPECT_NEAR(m.Kzy, 0.65445f, 5e-5f);
-    EXPECT_NEAR(m.Chi_LT, 0.96079f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.70131f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 1.09076f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 1.18934f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.65445f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.96079f, 5e-5f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 300);
     EXPECT_NEAR(uy, 0.82425, 2e-4);
     EXPECT_NEAR(uz, 0.82836, 2e-4);
@@ -168,7 +169,7 @@ TEST(Interakcja_elementu, RuraProstokatnaKzyPrzyZginaniuZ) {
     stability::Schemat_elementu(b, p2);
     p2.oczekuj_okna("Vq_Hm8A", Dlugosci(3000, 3000));
     stability::Sprawdz_element(b, p2);
-    EXPECT_FLOAT_EQ(b.Kzy, 0.0f);
+    EXPECT_FLOAT_EQ(b.Wyniki_el->Kzy, 0.0f);
 }
 
 // Circular tube 168.3 x 8, S235 (A 40.3 cm2, i 5.67 cm, W_pl 206 cm3, D / t
@@ -198,11 +199,11 @@ TEST(Interakcja_elementu, RuraOkraglaTablicaB1) {
     m.Sily[2] = 10;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(3000, 3000)}}));
-    EXPECT_NEAR(m.Chi_y, 0.90332f, 5e-5f);
-    EXPECT_NEAR(m.Kyy, 0.67648f, 5e-5f);
-    EXPECT_NEAR(m.Kzy, 0.40589f, 5e-5f);
-    EXPECT_NEAR(m.Kyz, 0.40589f, 5e-5f);
-    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.90332f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 0.67648f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.40589f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Kyz, 0.40589f, 5e-5f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 300);
     EXPECT_NEAR(uy, 0.71400, 2e-4);
     EXPECT_NEAR(uz, 0.65810, 2e-4);
@@ -228,10 +229,10 @@ TEST(Interakcja_elementu, RuraOkraglaZginanaBezSily) {
     m.Lycr = m.Lzcr = 4000;
     ScriptedPort port;  // no message: the member is checked
     ASSERT_TRUE(Sprawdz(m, port, 2, {}));
-    EXPECT_FLOAT_EQ(m.Kyy, 1.0f);
-    EXPECT_NEAR(m.Kzy, 0.6f, 1e-6f);
-    EXPECT_FLOAT_EQ(m.Max_My, 30.0f);
-    EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kyy, 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Kzy, 0.6f, 1e-6f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 30.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 48.41f, 1e-3f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 0);
     EXPECT_NEAR(uy, 0.61971, 1e-4);
@@ -277,13 +278,13 @@ TEST(Interakcja_elementu, PlatewIPE200Schemat4) {
     port.oczekuj_okna("Vq_Hm9", Stezenia(0, 6000));
     stability::Sprawdz_element(m, port);
     ASSERT_EQ(m.Kontynuacja, -1);
-    EXPECT_NEAR(m.Smuklosc_f, 2.38178f, 1e-4f);
-    EXPECT_NEAR(m.Chi_LT, 0.15890f, 5e-5f);
-    EXPECT_FLOAT_EQ(m.Kyy, 1.0f);
-    EXPECT_NEAR(m.Kzz, 0.95f, 1e-6f);
-    EXPECT_FLOAT_EQ(m.Kzy, 1.0f);
-    EXPECT_FLOAT_EQ(m.Max_My, 60.0f);
-    EXPECT_FLOAT_EQ(m.Max_Mz, 5.0f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 2.38178f, 1e-4f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.15890f, 5e-5f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kyy, 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Kzz, 0.95f, 1e-6f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Kzy, 1.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 60.0f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_Mz, 5.0f);
     const auto [uy, uz] = Wspolczynniki_interakcji(m, 0);
     EXPECT_NEAR(uy, 7.55547, 2e-3);
     EXPECT_NEAR(uz, 7.73671, 2e-3);
@@ -315,8 +316,8 @@ TEST(Interakcja_elementu, SpawanyKrzywaD) {
     m.Lycr = 6000;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 2, {}));
-    EXPECT_NEAR(m.Smuklosc_f, 1.15615f, 5e-5f);
-    EXPECT_NEAR(m.Chi_LT, 0.43370f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 1.15615f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.43370f, 5e-5f);
 }
 
 // 6.3.2.4: k_c is no smaller than Table 6.6 gives. IPE 300 beam of 5000 mm
@@ -335,9 +336,9 @@ TEST(Interakcja_elementu, KcTablicy66Utwierdzona) {
     m.Lycr = 5000;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 2, {}));
-    EXPECT_NEAR(m.Wsp_Cm[0], 0.5f, 1e-6f);
-    EXPECT_NEAR(m.Smuklosc_f, 1.18134f, 5e-5f);
-    EXPECT_NEAR(m.Chi_LT, 0.48705f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_Cm[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 1.18134f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.48705f, 5e-5f);
     EXPECT_NEAR(m.Wyniki_0[S2::M_max] / (m.Wyniki_0[S2::M_Rd] * m.Wyniki_0[S2::chi_LT]), 1.39033f, 2e-4f);
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/model.h"
 #include "core/sloty_wynikow.h"
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 #include "stability/element.h"
 
@@ -64,9 +65,12 @@ struct Interakcja {
 };
 inline Interakcja Wspolczynniki_interakcji(const core::Model& m, double N) {
     const auto& W = m.Wyniki_0;
-    const double ny = N > 0 ? N / (W[S34::N_Rd] * m.Chi_y) : 0, nz = N > 0 ? N / (W[S34::N_Rd] * m.Chi_z) : 0;
-    return {ny + m.Kyy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kyz * m.Max_Mz / W[S34::M_z_Rd],
-            nz + m.Kzy * m.Max_My / (W[S34::M_y_Rd] * m.Chi_LT) + m.Kzz * m.Max_Mz / W[S34::M_z_Rd]};
+    const double ny = N > 0 ? N / (W[S34::N_Rd] * m.Wyniki_el->Chi_y) : 0,
+                 nz = N > 0 ? N / (W[S34::N_Rd] * m.Wyniki_el->Chi_z) : 0;
+    return {ny + m.Wyniki_el->Kyy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                m.Wyniki_el->Kyz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd],
+            nz + m.Wyniki_el->Kzy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
+                m.Wyniki_el->Kzz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd]};
 }
 
 // What the OK of the buckling-length dialog leaves: member lengths and

@@ -11,6 +11,7 @@
 #include "compute/kroki.h"
 #include "core/chain.h"
 #include "core/files.h"
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 #include "test_element_wspolne.h"
 
@@ -116,8 +117,8 @@ TEST(Lancuch_elementu, KolejnoscKrokowSchematu3) {
     EXPECT_EQ(m.Schemat_preta, 3);
     // The member results of this run stand beside the end results: the
     // restrained segment 40 / 20 kNm: psi = 0.5, C_m,LT = 0.6 + 0.2 = 0.8.
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 0.8f);
-    EXPECT_NEAR(m.Chi_y, 0.96750f, 5e-5f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], 0.8f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.96750f, 5e-5f);
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 1264.535f, 0.01f);
 }
 
@@ -174,7 +175,7 @@ TEST(Lancuch_elementu, GranicaSmukloscZatrzymuje) {
         .oczekuj_okna("Vq_Lambda3");
     const auto w = core::Oblicz(m, port, Kroki(we, kroki));
     EXPECT_EQ(w.koniec, core::Koniec_obliczen::Zatrzymane);
-    EXPECT_EQ(m.Przekroczenie_lambda, 2);
+    EXPECT_EQ(m.Wyniki_el->Przekroczenie_lambda, 2);
 }
 
 // Scheme 2 with M_y,a = 40 and M_y,b = 0.05 kNm: end a is classed about y

@@ -4,6 +4,7 @@
 // are worked out by hand in each row.
 #include <gtest/gtest.h>
 
+#include "core/wyniki_elementu.h"
 #include "scripted_port.h"
 #include "stability/element.h"
 #include "test_element_wspolne.h"
@@ -83,11 +84,11 @@ TEST(Wspolczynnik_Cm, TablicaB3) {
     };
     for (const P& p : tabela) {
         core::Model m;
-        m.Liczba_Cm = 1;
+        m.Wyniki_el->Liczba_Cm = 1;
         const float c = stability::Wspolczynnik_Cm(m, p.rodzaj, p.M1, p.M2, p.Ms, 2);
         EXPECT_NEAR(c, p.Cm, 1e-6f) << p.opis;
-        EXPECT_FLOAT_EQ(m.Wsp_Cm[2], c) << p.opis;
-        EXPECT_EQ(m.Liczba_Cm, 2) << p.opis;
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[2], c) << p.opis;
+        EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 2) << p.opis;
     }
 }
 
@@ -191,10 +192,10 @@ TEST(Krzywatxt, LiteryKrzywych) {
     m.Teksty[16] = "Krzywa";
     stability::Krzywatxt(m, 0, 0);
     stability::Krzywatxt(m, 1, 4);
-    EXPECT_EQ(m.Tekst_krzywej[0], "Krzywa y: ao");
-    EXPECT_EQ(m.Tekst_krzywej[1], "Krzywa z: d");
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[0], "Krzywa y: ao");
+    EXPECT_EQ(m.Wyniki_el->Tekst_krzywej[1], "Krzywa z: d");
     stability::Krzywatxt(m, 2, 1);
-    EXPECT_TRUE(m.Tekst_krzywej[2].empty());
+    EXPECT_TRUE(m.Wyniki_el->Tekst_krzywej[2].empty());
 }
 
 // The equivalent flange on its own (scheme 2): i_f,z = 3 cm exactly,
@@ -217,15 +218,15 @@ TEST(Sprawdz_element, PasZastepczySchemat2) {
     core::Model m = belka(4000);
     ScriptedPort port;
     stability::Sprawdz_element(m, port);
-    EXPECT_FLOAT_EQ(m.Wsp_Cm[0], 1.0f);
-    EXPECT_NEAR(m.Smuklosc_f, 1.41995f, 5e-5f);
-    EXPECT_NEAR(m.Chi_LT, 0.37612f, 5e-5f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], 1.0f);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_f, 1.41995f, 5e-5f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.37612f, 5e-5f);
 
     core::Model k = belka(1000);  // lambda_f = 1000 / 2817 = 0.355
     stability::Sprawdz_element(k, port);
-    EXPECT_FLOAT_EQ(k.Smuklosc_f, 0.4f);
-    EXPECT_FLOAT_EQ(k.Smuklosc_LT, 0.4f);
-    EXPECT_FLOAT_EQ(k.Chi_LT, 1.0f);
+    EXPECT_FLOAT_EQ(k.Wyniki_el->Smuklosc_f, 0.4f);
+    EXPECT_FLOAT_EQ(k.Wyniki_el->Smuklosc_LT, 0.4f);
+    EXPECT_FLOAT_EQ(k.Wyniki_el->Chi_LT, 1.0f);
 }
 
 }  // namespace

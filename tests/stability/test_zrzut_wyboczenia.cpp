@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files.h"
+#include "core/model.h"
 #include "core/numbers.h"
 #include "stability/zrzut_wyboczenia.h"
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "core/sloty_sil.h"
+#include "core/wyniki_elementu.h"
 #include "folder_katalogu.h"
 #include "section/properties.h"
 #include "stability/zwichrzenie_rury.h"
@@ -15,6 +17,8 @@ using testing_support::ScriptedPort;
 using namespace element_testy;
 
 namespace {
+
+namespace sily = core::sloty::sily;
 
 // A tube of S355 (gamma_M 1.0) with its properties as the program computes
 // them; r is the inner corner radius.
@@ -106,23 +110,23 @@ TEST(Zwichrzenie_rury, Schemat2RuraProstokatna) {
     } tabela[] = {{6000, 1227.09, 0.392158, 0.856032}, {1500, 4908.35, 0.196079, 1.0}};
     for (const P& p : tabela) {
         core::Model m = RHS300x100x8();
-        m.Sily[1] = 60;
-        m.Sily[6] = 60;
+        m.Sily[sily::M_y_a] = 60;
+        m.Sily[sily::M_y_b] = 60;
         m.Lycr = p.L;
         m.Lzcr = 3000;  // not a length of a beam in bending alone
         ScriptedPort port;
         ASSERT_TRUE(Sprawdz(m, port, 2, {}));
         EXPECT_NEAR(m.Wyniki_0[S2::M_Rd], 188.711, 0.01);
-        EXPECT_NEAR(m.M_cr, p.Mcr, 0.01 + 1e-5 * p.Mcr);
-        EXPECT_NEAR(m.Smuklosc_LT_rury, p.lambda, 1e-5);
-        EXPECT_NEAR(m.Chi_LT, p.chi, 1e-5);
-        EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Chi_LT);
-        EXPECT_NEAR(m.It_rury, 3061.49, 0.01);
-        EXPECT_FLOAT_EQ(m.Wsp_C1, 1.0f);
-        EXPECT_FLOAT_EQ(m.Dlugosc_LT, p.L);
+        EXPECT_NEAR(m.Wyniki_el->M_cr, p.Mcr, 0.01 + 1e-5 * p.Mcr);
+        EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, p.lambda, 1e-5);
+        EXPECT_NEAR(m.Wyniki_el->Chi_LT, p.chi, 1e-5);
+        EXPECT_FLOAT_EQ(m.Wyniki_0[S2::chi_LT], m.Wyniki_el->Chi_LT);
+        EXPECT_NEAR(m.Wyniki_el->It_rury, 3061.49, 0.01);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_C1, 1.0f);
+        EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, p.L);
         // no equivalent flange, so no C_m,LT and no flange slenderness
-        EXPECT_EQ(m.Smuklosc_LT, 0);
-        EXPECT_EQ(m.Liczba_Cm, 0);
+        EXPECT_EQ(m.Wyniki_el->Smuklosc_LT, 0);
+        EXPECT_EQ(m.Wyniki_el->Liczba_Cm, 0);
     }
 }
 
@@ -132,24 +136,24 @@ TEST(Zwichrzenie_rury, Schemat2RuraProstokatna) {
 TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
     folder_katalogu::Folder folder;
     core::Model m = Rura(150, 150, 6.3f, 6.3f);
-    m.Sily[1] = 30;
-    m.Sily[6] = 30;
+    m.Sily[sily::M_y_a] = 30;
+    m.Sily[sily::M_y_b] = 30;
     m.Lycr = 6000;
-    m.Chi_LT = 0.5f;
-    m.M_cr = 99;
+    m.Wyniki_el->Chi_LT = 0.5f;
+    m.Wyniki_el->M_cr = 99;
     ScriptedPort port;
     ASSERT_TRUE(Sprawdz(m, port, 2, {}));
-    EXPECT_EQ(m.Chi_LT, 1.0f);
+    EXPECT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_EQ(m.Wyniki_0[S2::chi_LT], 1.0f);
-    EXPECT_EQ(m.M_cr, 0);
+    EXPECT_EQ(m.Wyniki_el->M_cr, 0);
 
     core::Model z = RHS300x100x8();
-    z.Sily[2] = 20;
-    z.Sily[7] = 20;
+    z.Sily[sily::M_z_a] = 20;
+    z.Sily[sily::M_z_b] = 20;
     z.Lycr = z.Lzcr = 6000;
     ScriptedPort port_z;
     ASSERT_TRUE(Sprawdz(z, port_z, 2, {}));
-    EXPECT_EQ(z.Chi_LT, 1.0f);
+    EXPECT_EQ(z.Wyniki_el->Chi_LT, 1.0f);
     EXPECT_FALSE(stability::Rura_zwichrzenie(z));
 }
 
@@ -174,7 +178,7 @@ TEST(Zwichrzenie_rury, Schemat2KwadratowaIZginanieWzgledemZ) {
 TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
     folder_katalogu::Folder folder;
     core::Model m = Rura(120, 80, 5, 5);
-    m.Sily[0] = -20.6f;
+    m.Sily[sily::N] = -20.6f;
     m.Charobcy = 1;
     m.M3y = 29.67f;
     m.Lycr = m.Lzcr = 6150;
@@ -182,16 +186,16 @@ TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
     ASSERT_TRUE(Sprawdz(m, port, 3, {{"Vq_Hm8A", Dlugosci(6150, 6150)}}));
     EXPECT_NEAR(m.Wyniki_0[S34::N_Rd], 651.645, 0.01);
     EXPECT_NEAR(m.Wyniki_0[S34::M_y_Rd], 25.7044, 1e-3);
-    EXPECT_NEAR(m.Chi_y, 0.260482, 1e-5);
-    EXPECT_NEAR(m.Chi_z, 0.144462, 1e-5);
-    EXPECT_NEAR(m.It_rury, 400.737, 1e-3);
-    EXPECT_FLOAT_EQ(m.Wsp_C1, 1.13f);
-    EXPECT_FLOAT_EQ(m.Dlugosc_LT, 6150);
-    EXPECT_NEAR(m.M_cr, 206.224, 1e-3);
-    EXPECT_NEAR(m.Smuklosc_LT_rury, 0.353048, 1e-5);
-    EXPECT_NEAR(m.Chi_LT, 0.884387, 1e-5);
-    EXPECT_NEAR(m.Kyy, 1.042234, 1e-5);
-    EXPECT_FLOAT_EQ(m.Max_My, 29.67f);
+    EXPECT_NEAR(m.Wyniki_el->Chi_y, 0.260482, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_z, 0.144462, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->It_rury, 400.737, 1e-3);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_C1, 1.13f);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, 6150);
+    EXPECT_NEAR(m.Wyniki_el->M_cr, 206.224, 1e-3);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, 0.353048, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.884387, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Kyy, 1.042234, 1e-5);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 29.67f);
     EXPECT_NEAR(Wspolczynniki_interakcji(m, 20.6).uy, 1.481658, 1e-4);
 }
 
@@ -203,27 +207,27 @@ TEST(Zwichrzenie_rury, Schemat3InterakcjaRuryProstokatnej) {
 TEST(Zwichrzenie_rury, Schemat4DlugoscPlaszczyznyXy) {
     folder_katalogu::Folder folder;
     core::Model m = RHS300x100x8();
-    m.Sily[0] = 10;
-    m.Sily[1] = 60;
-    m.Sily[6] = 60;
+    m.Sily[sily::N] = 10;
+    m.Sily[sily::M_y_a] = 60;
+    m.Sily[sily::M_y_b] = 60;
     m.Lycr = 6000;
     m.Lzcr = 3000;
     m.Lscr = 777;  // of an earlier I-section: not this tube's
     ScriptedPort port;
     port.oczekuj_okna("Vq_PrzypB4", [](core::Model& mm) { mm.Kontynuacja = -1; });
     ASSERT_TRUE(Sprawdz(m, port, 4, {}));
-    EXPECT_FLOAT_EQ(m.Dlugosc_LT, 3000);
-    EXPECT_NEAR(m.M_cr, 2454.18, 0.01);
-    EXPECT_NEAR(m.Smuklosc_LT_rury, 0.277298, 1e-5);
-    EXPECT_NEAR(m.Chi_LT, 0.940446, 1e-5);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Dlugosc_LT, 3000);
+    EXPECT_NEAR(m.Wyniki_el->M_cr, 2454.18, 0.01);
+    EXPECT_NEAR(m.Wyniki_el->Smuklosc_LT_rury, 0.277298, 1e-5);
+    EXPECT_NEAR(m.Wyniki_el->Chi_LT, 0.940446, 1e-5);
 }
 
 // A length of 0 gives no critical moment: the message, and the run ends.
 TEST(Zwichrzenie_rury, DlugoscZeroZatrzymuje) {
     folder_katalogu::Folder folder;
     core::Model m = RHS300x100x8();
-    m.Sily[1] = 60;
-    m.Sily[6] = 60;
+    m.Sily[sily::M_y_a] = 60;
+    m.Sily[sily::M_y_b] = 60;
     m.Lycr = 0;
     ScriptedPort port;
     port.oczekuj_komunikatu("Quorzel ", "długość zwichrzenia rury L");

@@ -10,6 +10,7 @@
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
 #include "core/model.h"
+#include "core/wyniki_elementu.h"
 #include "drawing/buckling_cases.h"
 
 namespace st = app::statecznosc;
@@ -61,7 +62,9 @@ void Vq_Lambda3::Form_Load() {
     const auto& t = model_.Teksty;
     setWindowTitle(QString::fromStdString(t[10]));
     Label1->setText(QString::fromStdString(t[18]));
-    QString plaszczyzna = model_.Przekroczenie_lambda == 1 ? "xz" : model_.Przekroczenie_lambda == 2 ? "xy" : "";
+    QString plaszczyzna = model_.Wyniki_el->Przekroczenie_lambda == 1   ? "xz"
+                          : model_.Wyniki_el->Przekroczenie_lambda == 2 ? "xy"
+                                                                        : "";
     Label2->setText(QString::fromStdString(t[26]) + plaszczyzna);
     adjustSize();
     Belka_mod::Centruj_forme(*this);
