@@ -146,8 +146,9 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     //   M_B = -q L^2 / 8 = -27 * 36 / 8 = -121.5 kNm (characteristic -90);
     //   span moment 9 q L^2 / 128 at x = 3 L / 8 = 2.25 m: 68.34375 kNm
     //   design, 50.625 characteristic (prints 50.63, the half away from 0);
-    //   R_A = R_C = 3 q L / 8 = 60.75 kN (both print 60.8), R_B = 10 q L / 8
-    //   = 202.5 kN; the shear beside B 5 q L / 8 = 101.25 kN either side;
+    //   R_A = R_C = 3 q L / 8 = 60.75 kN (two decimals, as the shear), R_B =
+    //   10 q L / 8 = 202.50 kN; the shear beside B 5 q L / 8 = 101.25 kN,
+    //   +101.25 just right of B and -101.25 just left of it;
     //   the deflection of a propped span 0.0054161 q_k L^4 / EI = 0.0054161
     //   * 20 * 1296 / 17 547.6 = 8.000 mm at x = 0.42154 L = 2.529 m.
     Folder_testowy f("quorzel_belka_dwa_przesla");
@@ -163,13 +164,17 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     EXPECT_TRUE(zawiera(r, "L = 12.000 m"));
     EXPECT_TRUE(zawiera(r, "max. 68.34 kNm (x = 2.250 m),   min. -121.50 kNm (x = 6.000 m)"));
     EXPECT_TRUE(zawiera(r, "max. 50.63 kNm (x = 2.250 m),   min. -90.00 kNm (x = 6.000 m)"));
-    EXPECT_TRUE(zawiera(r, "max. 101.25 kN (x = 6.000 m),   min. -101.25 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "max. 101.25 kN (x = 6.000 m, z prawej strony)"));
+    EXPECT_TRUE(zawiera(r, "min. -101.25 kN (x = 6.000 m, z lewej strony)"));
     EXPECT_TRUE(zaczyna(r, "max. 8.00 mm (x = 2.529 m),   min. 0.00 mm (x = "));
-    EXPECT_TRUE(zawiera(r, "R1 = 60.8 kN (x = 0.000 m)"));
-    EXPECT_TRUE(zawiera(r, "R2 = 202.5 kN (x = 6.000 m)"));
-    EXPECT_TRUE(zawiera(r, "R3 = 60.8 kN (x = 12.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R1 = 60.75 kN (x = 0.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R2 = 202.50 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R3 = 60.75 kN (x = 12.000 m)"));
     EXPECT_TRUE(zawiera(r, "Momenty zginające nad podporami pośrednimi (obliczeniowe):"));
     EXPECT_TRUE(zawiera(r, "M2 = -121.50 kNm (x = 6.000 m)"));
+    // The design load the statics took: 1.35 * 20 = 27.00 kN/m at both ends.
+    EXPECT_TRUE(zawiera(r, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):"));
+    EXPECT_TRUE(zawiera(r, "q1,d = 27.00 / 27.00 kN/m"));
     EXPECT_FALSE(zaczyna(r, "M1 = "));
     EXPECT_FALSE(zawiera(r, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):"));
     EXPECT_TRUE(zaczyna(r, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), skala 10 mm = "));
@@ -202,9 +207,9 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     // The window shows the same rounding, in mm where positions are typed.
     aplikacja();
     const auto t = beam::Napisy(*b, w, '.');
-    EXPECT_EQ(t.Reakcje[0], "R1 = 60.8 kN");
-    EXPECT_EQ(t.Reakcje[2], "R3 = 60.8 kN");
-    EXPECT_EQ(t.Vext, "Extreme shear force = 101.25 kN (x = 6 000 mm)");
+    EXPECT_EQ(t.Reakcje[0], "R1 = 60.75 kN");
+    EXPECT_EQ(t.Reakcje[2], "R3 = 60.75 kN");
+    EXPECT_EQ(t.Vext, "Extreme shear force = 101.25 kN (x = 6 000 mm, on the left side)");
     EXPECT_EQ(t.Mmin, "Min. bending moment = -121.50 kNm (x = 6 000 mm)");
     EXPECT_EQ(t.Ugiecie_max, "Greatest deflection = 8.00 mm (x = 2 529 mm)");
 }
@@ -381,7 +386,7 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     beam::Wynik_analizy w;
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
     Belka_wync okno(m, port, *b, w);
-    EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.0 kN");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.00 kN");
     // The moment over B, -qL^2/8 = -20 kNm at x = 4 m.
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm (x = 4 000 mm)");
     EXPECT_FALSE(okno.findChild<QLabel*>("pctWyniki")->pixmap().isNull());
@@ -654,7 +659,8 @@ TEST(Belka_wync, speaks_english_in_english_mode) {
     // beside B 5/8 qL = 25 kN.
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(0)")->text(), "Max. bending moment = 11.25 kNm (x = 1 500 mm)");
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. bending moment = -20.00 kNm (x = 4 000 mm)");
-    EXPECT_EQ(okno.findChild<QLabel*>("Label6")->text(), "Extreme shear force = 25.00 kN (x = 4 000 mm)");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label6")->text(),
+              "Extreme shear force = 25.00 kN (x = 4 000 mm, on the left side)");
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().startsWith("Greatest deflection = "));
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().contains(" mm (x = "));
     EXPECT_EQ(okno.findChild<QLabel*>("Label4")->text(), "Reactions (design):");
