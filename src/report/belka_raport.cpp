@@ -125,12 +125,18 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         }
     }
 
+    // The loads stand beside the diagrams; a list so long that it would run
+    // into the legend under them (at 183.5 mm, the page's whole width)
+    // pushes the diagrams and everything under them down, onto the next
+    // page where they no longer fit.
+    const double nizej = std::max(0.0, y + 4.5 - 183.5);
     p.obraz({"5,3.0,45.0,104.0,70.0"}, folder / SZKIC_BELKI);
-    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM, "##0.0"), ",",
+    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM + nizej, "##0.0"), ",",
              Liczba(WYKRESY_SZER_MM, "##0.0"), ",", Liczba(WYKRESY_WYS_MM, "##0.0")},
             folder / WYKRESY_BELKI);
-    p.tekst({"3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"}, po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
-                                                         "Diagrams of bending moments, shear forces and deflections:"));
+    p.tekst({"3,3.0,", Liczba(120 + nizej, "####.0"), ",1,,4.0,1.,0.,0,0,0,400,5"},
+            po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
+               "Diagrams of bending moments, shear forces and deflections:"));
 
     // What each line of the picture is, and its scale on the page: the
     // picture's twips are put into its box, 10 mm of the page stand for
@@ -144,7 +150,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
                trzy_cyfry(10 / (std::fabs(k) * mm_na_twip_y) * jednostek_na_jednostke) + jedn;
     };
     const double L = b.Polozenia_podpor[6];
-    double yl = 183.5;
+    double yl = 183.5 + nizej;
     auto legenda = [&](const std::string& t) {
         p.tekst({"3,3.0,", Liczba(yl, "####.0"), S30}, t);
         yl += 3.8;

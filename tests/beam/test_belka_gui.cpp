@@ -214,6 +214,38 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     EXPECT_EQ(t.Ugiecie_max, "Greatest deflection = 8.00 mm (x = 2 529 mm)");
 }
 
+TEST(Pisz_raport_belki, a_long_list_of_loads_pushes_the_diagrams_down) {
+    // The loads' column stands beside the diagrams. Twenty forces: the list
+    // starts at y 58 + 3.3 and takes 3 + 1 mm a force, its last line at
+    // 61.3 + 20 * 4 - 1 = 140.3 mm, clear of the legend at 183.5: nothing
+    // moves. Eight distributed loads more (7.1 mm each from 61.3, the last
+    // factor at 118.1, the forces' heading 3.3 lower) end the forces at
+    // 118.1 + 3.3 + 80 = 201.4 (their last line 200.4): the diagrams go
+    // 201.4 + 4.5 - 183.5 = 22.4 mm lower, the heading to 142.4, the
+    // picture to 152.4 and the legend to 205.9.
+    Folder_testowy f("quorzel_belka_wiele_sil");
+    core::Separator_zakresowy sep('.');
+    ScriptedPort port;
+    auto b = belka(10, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+    for (int i = 1; i <= beam::MAX_SIL; ++i) sila(*b, 1, 0.45f * static_cast<float>(i));
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 10, 1000, port, w));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
+    auto r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "3,114.,140.3,1,,2.9,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,183.5,1,,3.0,1.,0.,0,0,0,400,5"));
+
+    for (int i = 1; i <= beam::MAX_OBC_CIAGLYCH; ++i) ciagle(*b, 1, 1, 0, 10, 1.35f);
+    ASSERT_TRUE(beam::Analiza_belki(*b, 10, 1000, port, w));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
+    r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "3,114.,200.4,1,,2.9,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,142.4,1,,4.0,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zaczyna(r, "5,3.0,152.4,104.0,50.0"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,205.9,1,,3.0,1.,0.,0,0,0,400,5"));
+}
+
 TEST(Pisz_raport_belki, without_tlogo_cfg_the_header_has_no_logo) {
     Folder_testowy f("quorzel_belka_raport_bez_logo");
     beam::Wynik_analizy w;
