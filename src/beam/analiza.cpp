@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/port.h"
@@ -93,19 +94,29 @@ bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& 
 
     // The extremes over the stations and the points beside the loads, the
     // leftmost kept where values are equal but for the last digits.
+    // Where a diagram jumps (a support, a force), `strona` tells on which
+    // side of x the value lies: -1 just left of it, +1 just right, 0 the
+    // same on both sides or no jump there.
     struct Ekstremum {
         double v;
         double x = 0;
         bool najwieksze;
-        void wez(double w, double gdzie) {
+        int strona = 0;
+        void wez(double w, double gdzie, int po_stronie = 0) {
             if (!std::isfinite(v)) {
-                v = w, x = gdzie;
+                v = w, x = gdzie, strona = po_stronie;
                 return;
             }
             // Relative to the values, and never below 1e-9 (kN, kNm, mm): a
             // value of round-off beside a true 0 does not move the place.
             const double tol = std::max(1e-9, 1e-9 * std::max(std::fabs(v), std::fabs(w)));
-            if (najwieksze ? w > v + tol : w < v - tol) v = w, x = gdzie;
+            if (najwieksze ? w > v + tol : w < v - tol) v = w, x = gdzie, strona = po_stronie;
+            else if (std::fabs(w - v) > tol) return;
+            // An equal value further left (the points beside the loads come
+            // after the stations) moves the place there; the same value on
+            // the other side of the same place leaves no side to name.
+            else if (gdzie < x) x = gdzie, strona = po_stronie;
+            else if (gdzie == x && po_stronie != strona) strona = 0;
         }
     };
     auto stacja = [&](int e, int c) {
@@ -119,17 +130,20 @@ bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& 
                 const double x = stacja(e, c);
                 mx.wez(b.Momenty_w_punktach[c][e], x);
                 mn.wez(b.Momenty_w_punktach[c][e], x);
-                if (vmx) vmx->wez(b.Tnace_w_punktach[c][e], x);
-                if (vmn) vmn->wez(b.Tnace_w_punktach[c][e], x);
+                // A span's first station lies just right of its left node,
+                // its last just left of its right node (inner nodes only).
+                const int strona = c == 1 && e > 1 ? 1 : c == N + 1 && e < n ? -1 : 0;
+                if (vmx) vmx->wez(b.Tnace_w_punktach[c][e], x, strona);
+                if (vmn) vmn->wez(b.Tnace_w_punktach[c][e], x, strona);
             }
             // Beside every force and moment inside a span, wherever the stations fall.
             for (int k = 0; k < b.Liczba_punktow_obciazen[e]; ++k) {
                 const auto& p = b.Punkty_obciazen[e][k];
                 const double x = b.Polozenia_wezlow[e] + p.x;
                 for (double M : {p.M_lewy, p.M_prawy}) mx.wez(M, x), mn.wez(M, x);
-                for (double V : {p.V_lewy, p.V_prawy}) {
-                    if (vmx) vmx->wez(V, x);
-                    if (vmn) vmn->wez(V, x);
+                for (const auto& [V, strona] : {std::pair{p.V_lewy, -1}, std::pair{p.V_prawy, 1}}) {
+                    if (vmx) vmx->wez(V, x, strona);
+                    if (vmn) vmn->wez(V, x, strona);
                 }
             }
         }
@@ -168,6 +182,8 @@ bool Analiza_belki(Belka& b, float L, float J, core::Port& port, Wynik_analizy& 
     w.Vmax = vmx.v;
     w.x_Vmin = vmn.x;
     w.x_Vmax = vmx.x;
+    w.strona_Vmin = vmn.strona;
+    w.strona_Vmax = vmx.strona;
     return true;
 }
 
@@ -196,6 +212,12 @@ Skale_wykresow Skale(Belka& b, const Wynik_analizy& w, double H) {
 
 double Skala_x(double X1, double X2, double L) { return L > 0 && std::isfinite(L) ? (X2 - X1) / L : 0; }
 
+std::string Strona_skoku(int strona, int jezyk) {
+    if (strona == 0) return {};
+    if (jezyk == 1) return strona < 0 ? ", on the left side" : ", on the right side";
+    return strona < 0 ? ", z lewej strony" : ", z prawej strony";
+}
+
 double Do_druku(double v) {
     if (!std::isfinite(v)) return v;
     char t[40];
@@ -221,15 +243,18 @@ Napisy_wynikow Napisy(const Belka& b, const Wynik_analizy& w, char sep) {
     // of the larger would otherwise follow the last digits.
     const bool ujemna = std::fabs(w.Vmin) >= std::fabs(w.Vmax) - std::max(1e-9, 1e-9 * std::fabs(w.Vmax));
     const double v = ujemna ? std::fabs(w.Vmin) : std::fabs(w.Vmax);
-    t.Vext = (en ? "Extreme shear force = " : "Extremalna siła poprzeczna = ") + f(v, "## ##0.00") + " kN" +
-             gdzie(ujemna ? w.x_Vmin : w.x_Vmax);
+    const int strona = ujemna ? w.strona_Vmin : w.strona_Vmax;
+    std::string x_v = gdzie(ujemna ? w.x_Vmin : w.x_Vmax);
+    if (strona != 0) x_v.insert(x_v.size() - 1, Strona_skoku(strona, b.jezyk));
+    t.Vext = (en ? "Extreme shear force = " : "Extremalna siła poprzeczna = ") + f(v, "## ##0.00") + " kN" + x_v;
     const int n = b.Liczba_przesel;
     int k = 0;
     for (int j = 1; j <= 6; ++j) {
         const int kod = j <= n + 1 ? b.Kody_wezlow[j] : 0;
         if (kod <= 0) continue;
         ++k;
-        std::string s = "R" + std::to_string(k) + " = " + f(b.Reakcje[j], "## ##0.0") + " kN";
+        // Two decimals, as the shear beside the support shows.
+        std::string s = "R" + std::to_string(k) + " = " + f(b.Reakcje[j], "## ##0.00") + " kN";
         // A clamped end's moment is the support's own, apart from its reaction.
         if ((j == 1 || j == n + 1) && kod == WEZEL_PELNY)
             s += (en ? ",   clamping moment M" : ",   moment utwierdzenia M") + std::to_string(k) + " = " +

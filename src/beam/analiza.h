@@ -25,6 +25,9 @@ struct Wynik_analizy {
     double Vmin = 0;  // least design shear force, at most 0 [kN]
     double Vmax = 0;  // greatest design shear force, at least 0 [kN]
     double x_Vmin = 0, x_Vmax = 0;
+    // Where the shear jumps at x_Vmin or x_Vmax (a support, a force): -1
+    // the extreme lies just left of it, +1 just right, 0 no side to tell.
+    int strona_Vmin = 0, strona_Vmax = 0;
     double x_Mmax_obl = 0, x_Mmin_obl = 0;
     double x_Mmax_char = 0, x_Mmin_char = 0;
     double x_Ugiecie_max = 0, x_Ugiecie_min = 0;
@@ -36,6 +39,10 @@ struct Wynik_analizy {
 // value the statics give (60.75 prints 60.8 whichever way the last bit
 // of the computed value fell).
 double Do_druku(double v);
+
+// The words after a place where a diagram jumps, for the side `strona` of
+// Wynik_analizy (-1 left, +1 right; empty for 0), in the language `jezyk`.
+std::string Strona_skoku(int strona, int jezyk);
 
 // Turns the support slots into the solver's nodes: every slot that is not
 // an empty intermediate slot is a node, from the left; a pinned end or an

@@ -6,13 +6,6 @@
 
 namespace beam {
 
-namespace {
-
-// A stored single-precision input as the decimal number it was typed as
-// (1.35f is 1.35000002..., taken as 1.35): the loads, factors and second
-// moment enter the computation exactly, so that results which are equal
-// by the statics (the two end reactions of a symmetric beam) come out
-// equal to double precision and print alike.
 double dziesietnie(float v) {
     if (!std::isfinite(v)) return v;
     char t[32];
@@ -21,6 +14,8 @@ double dziesietnie(float v) {
     std::from_chars(t, k.ptr, d);
     return d;
 }
+
+namespace {
 
 constexpr int MAX_DOF = 2 * MAX_WEZLOW;
 

@@ -18,6 +18,13 @@
 
 namespace beam {
 
+// A stored single-precision input as the decimal number it was typed as
+// (1.35f is 1.35000002..., taken as 1.35): the loads, factors and second
+// moment enter the computation exactly, so that results which are equal
+// by the statics (the two end reactions of a symmetric beam) come out
+// equal to double precision and print alike.
+double dziesietnie(float v);
+
 enum class Stan_rozwiazania {
     OK,
     Zle_wezly,         // node count, station count or node codes out of range

@@ -1,11 +1,13 @@
 #include "belka_raport.h"
 
+#include "beam/solver.h"
 #include "core/model.h"
 #include "core/port.h"
 #include "report_format/pisarz.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace report::Belka_mod {
 
@@ -123,12 +125,18 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         }
     }
 
+    // The loads stand beside the diagrams; a list so long that it would run
+    // into the legend under them (at 183.5 mm, the page's whole width)
+    // pushes the diagrams and everything under them down, onto the next
+    // page where they no longer fit.
+    const double nizej = std::max(0.0, y + 4.5 - 183.5);
     p.obraz({"5,3.0,45.0,104.0,70.0"}, folder / SZKIC_BELKI);
-    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM, "##0.0"), ",",
+    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM + nizej, "##0.0"), ",",
              Liczba(WYKRESY_SZER_MM, "##0.0"), ",", Liczba(WYKRESY_WYS_MM, "##0.0")},
             folder / WYKRESY_BELKI);
-    p.tekst({"3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"}, po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
-                                                         "Diagrams of bending moments, shear forces and deflections:"));
+    p.tekst({"3,3.0,", Liczba(120 + nizej, "####.0"), ",1,,4.0,1.,0.,0,0,0,400,5"},
+            po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
+               "Diagrams of bending moments, shear forces and deflections:"));
 
     // What each line of the picture is, and its scale on the page: the
     // picture's twips are put into its box, 10 mm of the page stand for
@@ -142,7 +150,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
                trzy_cyfry(10 / (std::fabs(k) * mm_na_twip_y) * jednostek_na_jednostke) + jedn;
     };
     const double L = b.Polozenia_podpor[6];
-    double yl = 183.5;
+    double yl = 183.5 + nizej;
     auto legenda = [&](const std::string& t) {
         p.tekst({"3,3.0,", Liczba(yl, "####.0"), S30}, t);
         yl += 3.8;
@@ -177,8 +185,19 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
                  ekstrema(b.Mmax_obl, w.x_Mmax_obl, b.Mmin_obl, w.x_Mmin_obl, "### ##0.00", " kNm"));
     wynik_wiersz(po(m, "Momenty zginające (charakterystyczne):", "Bending moments (characteristic):"),
                  ekstrema(b.Mmax_char, w.x_Mmax_char, b.Mmin_char, w.x_Mmin_char, "### ##0.00", " kNm"));
-    wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
-                 ekstrema(w.Vmax, w.x_Vmax, w.Vmin, w.x_Vmin, "### ##0.00", " kN"));
+    if (w.strona_Vmax == 0 && w.strona_Vmin == 0) {
+        wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
+                     ekstrema(w.Vmax, w.x_Vmax, w.Vmin, w.x_Vmin, "### ##0.00", " kN"));
+    } else {
+        // At a jump (a support, a force) the side of the place is named, each
+        // extreme on a line of its own.
+        auto x_strona = [&](double x, int strona) {
+            return " (x = " + wynik(x, "## ##0.000") + " m" + beam::Strona_skoku(strona, m.jezyk) + ")";
+        };
+        wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
+                     "max. " + wynik(w.Vmax, "### ##0.00") + " kN" + x_strona(w.x_Vmax, w.strona_Vmax));
+        wynik_wiersz("", "min. " + wynik(w.Vmin, "### ##0.00") + " kN" + x_strona(w.x_Vmin, w.strona_Vmin));
+    }
     wynik_wiersz(po(m, "Ugięcia (charakterystyczne, w dół):", "Deflections (characteristic, downward):"),
                  ekstrema(b.Ugiecie_max, w.x_Ugiecie_max, b.Ugiecie_min, w.x_Ugiecie_min, "### ##0.00", " mm"));
 
@@ -213,7 +232,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
             po(m, "Reakcje podpór (obliczeniowe, dodatnie w górę):", "Support reactions (design, positive upward):"));
     yw += 4.5;
     w_kolumnach(podpory, 3, [&](const Podpora& q) {
-        return "R" + std::to_string(q.nr) + " = " + wynik(b.Reakcje[q.wezel], "## ##0.0") + " kN" + x_wezla(q.wezel);
+        return "R" + std::to_string(q.nr) + " = " + wynik(b.Reakcje[q.wezel], "## ##0.00") + " kN" + x_wezla(q.wezel);
     });
     if (!posrednie.empty()) {
         p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
@@ -233,6 +252,36 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
             return "M" + std::to_string(q.nr) + " = " + wynik(b.Momenty_wezlowe[q.wezel], "### ##0.00") + " kNm" +
                    x_wezla(q.wezel);
         });
+    }
+
+    // The design loads the statics took: each characteristic value times its
+    // own factor, as the load dialogs show them.
+    auto obl = [](float wsp, float wartosc) { return beam::dziesietnie(wsp) * beam::dziesietnie(wartosc); };
+    std::vector<std::string> ciagle, skupione;
+    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i)
+        ciagle.push_back("q" + std::to_string(i) + ",d = " + wynik(obl(b.Obc_wsp[i], b.Obc_qa[i]), "### ##0.00") +
+                         " / " + wynik(obl(b.Obc_wsp[i], b.Obc_qb[i]), "### ##0.00") + " kN/m");
+    for (int i = 1; i <= b.Liczba_sil; ++i)
+        skupione.push_back("P" + std::to_string(i) + ",d = " + wynik(obl(b.Sila_wsp[i], b.Sila_P[i]), "### ##0.00") +
+                           " kN");
+    for (int i = 1; i <= b.Liczba_momentow; ++i)
+        skupione.push_back("M" + std::to_string(i) + ",d = " + wynik(obl(b.Mom_wsp[i], b.Mom_M[i]), "### ##0.00") +
+                           " kNm");
+    if (!ciagle.empty() || !skupione.empty()) {
+        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
+                po(m, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):",
+                   "Design loads (the characteristic values times their factors):"));
+        yw += 4.5;
+        auto w_rzedach = [&](const std::vector<std::string>& lista, int w_rzedzie, double szerokosc) {
+            for (size_t i = 0; i < lista.size(); ++i) {
+                if (i % static_cast<size_t>(w_rzedzie) == 0 && i > 0) yw += 4.5;
+                const double x = 7 + szerokosc * static_cast<double>(i % static_cast<size_t>(w_rzedzie));
+                p.tekst({"3,", Liczba(x, "##0.0"), ",", Liczba(yw, "####.0"), S35}, lista[i]);
+            }
+            if (!lista.empty()) yw += 4.5;
+        };
+        w_rzedach(ciagle, 3, 62);
+        w_rzedach(skupione, 4, 47);
     }
     return zamknij(p, port, m.jezyk);
 }

@@ -76,6 +76,37 @@ TEST(Analiza_belki, the_shear_at_the_right_end_of_a_span_counts) {
     EXPECT_NEAR(w.Vmax, 10 * (4 - 3.99f) / 4, 1e-5);
 }
 
+TEST(Analiza_belki, the_side_of_a_jump_is_told_with_the_shear_extreme) {
+    // Two spans 4 + 4 under q = 10 (factor 1): V = -5/8 qL = -25 just left
+    // of the inner support at x = 4 and +25 just right of it; the least,
+    // equal in size, is the left one. A simple span of 5 with P = 45 at
+    // 2: V = P b / L = 27 from the left support to the force (no side: a
+    // span's start at the beam's end), -P a / L = -18 just right of the
+    // force at x = 2.
+    ScriptedPort port;
+    auto b = belka(8, KONIEC_PRZEGUB, KONIEC_PRZEGUB, {4});
+    ciagle(*b, 10, 10, 0, 8, 1);
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 8, J_1000, port, w));
+    EXPECT_NEAR(w.x_Vmin, 4, 1e-9);
+    EXPECT_EQ(w.strona_Vmin, -1);
+    EXPECT_NEAR(w.x_Vmax, 4, 1e-9);
+    EXPECT_EQ(w.strona_Vmax, 1);
+    EXPECT_EQ(beam::Napisy(*b, w, '.').Vext, "Extremalna siła poprzeczna = 25.00 kN (x = 4 000 mm, z lewej strony)");
+
+    auto p = belka(5, KONIEC_PRZEGUB, KONIEC_PRZEGUB);
+    sila(*p, 45, 2);
+    ASSERT_TRUE(beam::Analiza_belki(*p, 5, J_1000, port, w));
+    EXPECT_NEAR(w.Vmax, 27, 1e-6);
+    EXPECT_NEAR(w.x_Vmax, 0, 1e-9);
+    EXPECT_EQ(w.strona_Vmax, 0);
+    EXPECT_NEAR(w.Vmin, -18, 1e-6);
+    EXPECT_NEAR(w.x_Vmin, 2, 1e-6);
+    EXPECT_EQ(w.strona_Vmin, 1);
+    p->jezyk = 1;
+    EXPECT_EQ(beam::Napisy(*p, w, '.').Vext, "Extreme shear force = 27.00 kN (x = 0 mm)");
+}
+
 TEST(Analiza_belki, refusals_come_with_a_message_and_no_results) {
     struct {
         const char* nazwa;
@@ -224,7 +255,7 @@ TEST(Napisy, minus_zero_is_written_as_zero) {
     auto t = beam::Napisy(*b, w, ',');
     EXPECT_EQ(t.Ugiecie_min.rfind("Minimalne ugięcie = 0,00 mm (x = ", 0), 0u) << t.Ugiecie_min;
     EXPECT_EQ(t.Mmax.rfind("Max. moment zginający = 0,00 kNm (x = ", 0), 0u) << t.Mmax;
-    EXPECT_EQ(t.Reakcje[0], "R1 = 0,0 kN");
+    EXPECT_EQ(t.Reakcje[0], "R1 = 0,00 kN");
     EXPECT_EQ(core::formatuj_maska(-0.004, "## ##0.00", '.'), "0.00");
     EXPECT_EQ(core::formatuj_maska(-1234.5, "## ##0.0", '.'), "-1 234.5");
 }

@@ -146,8 +146,9 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     //   M_B = -q L^2 / 8 = -27 * 36 / 8 = -121.5 kNm (characteristic -90);
     //   span moment 9 q L^2 / 128 at x = 3 L / 8 = 2.25 m: 68.34375 kNm
     //   design, 50.625 characteristic (prints 50.63, the half away from 0);
-    //   R_A = R_C = 3 q L / 8 = 60.75 kN (both print 60.8), R_B = 10 q L / 8
-    //   = 202.5 kN; the shear beside B 5 q L / 8 = 101.25 kN either side;
+    //   R_A = R_C = 3 q L / 8 = 60.75 kN (two decimals, as the shear), R_B =
+    //   10 q L / 8 = 202.50 kN; the shear beside B 5 q L / 8 = 101.25 kN,
+    //   +101.25 just right of B and -101.25 just left of it;
     //   the deflection of a propped span 0.0054161 q_k L^4 / EI = 0.0054161
     //   * 20 * 1296 / 17 547.6 = 8.000 mm at x = 0.42154 L = 2.529 m.
     Folder_testowy f("quorzel_belka_dwa_przesla");
@@ -163,13 +164,17 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     EXPECT_TRUE(zawiera(r, "L = 12.000 m"));
     EXPECT_TRUE(zawiera(r, "max. 68.34 kNm (x = 2.250 m),   min. -121.50 kNm (x = 6.000 m)"));
     EXPECT_TRUE(zawiera(r, "max. 50.63 kNm (x = 2.250 m),   min. -90.00 kNm (x = 6.000 m)"));
-    EXPECT_TRUE(zawiera(r, "max. 101.25 kN (x = 6.000 m),   min. -101.25 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "max. 101.25 kN (x = 6.000 m, z prawej strony)"));
+    EXPECT_TRUE(zawiera(r, "min. -101.25 kN (x = 6.000 m, z lewej strony)"));
     EXPECT_TRUE(zaczyna(r, "max. 8.00 mm (x = 2.529 m),   min. 0.00 mm (x = "));
-    EXPECT_TRUE(zawiera(r, "R1 = 60.8 kN (x = 0.000 m)"));
-    EXPECT_TRUE(zawiera(r, "R2 = 202.5 kN (x = 6.000 m)"));
-    EXPECT_TRUE(zawiera(r, "R3 = 60.8 kN (x = 12.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R1 = 60.75 kN (x = 0.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R2 = 202.50 kN (x = 6.000 m)"));
+    EXPECT_TRUE(zawiera(r, "R3 = 60.75 kN (x = 12.000 m)"));
     EXPECT_TRUE(zawiera(r, "Momenty zginające nad podporami pośrednimi (obliczeniowe):"));
     EXPECT_TRUE(zawiera(r, "M2 = -121.50 kNm (x = 6.000 m)"));
+    // The design load the statics took: 1.35 * 20 = 27.00 kN/m at both ends.
+    EXPECT_TRUE(zawiera(r, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):"));
+    EXPECT_TRUE(zawiera(r, "q1,d = 27.00 / 27.00 kN/m"));
     EXPECT_FALSE(zaczyna(r, "M1 = "));
     EXPECT_FALSE(zawiera(r, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):"));
     EXPECT_TRUE(zaczyna(r, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), skala 10 mm = "));
@@ -202,11 +207,43 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     // The window shows the same rounding, in mm where positions are typed.
     aplikacja();
     const auto t = beam::Napisy(*b, w, '.');
-    EXPECT_EQ(t.Reakcje[0], "R1 = 60.8 kN");
-    EXPECT_EQ(t.Reakcje[2], "R3 = 60.8 kN");
-    EXPECT_EQ(t.Vext, "Extreme shear force = 101.25 kN (x = 6 000 mm)");
+    EXPECT_EQ(t.Reakcje[0], "R1 = 60.75 kN");
+    EXPECT_EQ(t.Reakcje[2], "R3 = 60.75 kN");
+    EXPECT_EQ(t.Vext, "Extreme shear force = 101.25 kN (x = 6 000 mm, on the left side)");
     EXPECT_EQ(t.Mmin, "Min. bending moment = -121.50 kNm (x = 6 000 mm)");
     EXPECT_EQ(t.Ugiecie_max, "Greatest deflection = 8.00 mm (x = 2 529 mm)");
+}
+
+TEST(Pisz_raport_belki, a_long_list_of_loads_pushes_the_diagrams_down) {
+    // The loads' column stands beside the diagrams. Twenty forces: the list
+    // starts at y 58 + 3.3 and takes 3 + 1 mm a force, its last line at
+    // 61.3 + 20 * 4 - 1 = 140.3 mm, clear of the legend at 183.5: nothing
+    // moves. Eight distributed loads more (7.1 mm each from 61.3, the last
+    // factor at 118.1, the forces' heading 3.3 lower) end the forces at
+    // 118.1 + 3.3 + 80 = 201.4 (their last line 200.4): the diagrams go
+    // 201.4 + 4.5 - 183.5 = 22.4 mm lower, the heading to 142.4, the
+    // picture to 152.4 and the legend to 205.9.
+    Folder_testowy f("quorzel_belka_wiele_sil");
+    core::Separator_zakresowy sep('.');
+    ScriptedPort port;
+    auto b = belka(10, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB);
+    for (int i = 1; i <= beam::MAX_SIL; ++i) sila(*b, 1, 0.45f * static_cast<float>(i));
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 10, 1000, port, w));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
+    auto r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "3,114.,140.3,1,,2.9,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,120.0,1,,4.0,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,183.5,1,,3.0,1.,0.,0,0,0,400,5"));
+
+    for (int i = 1; i <= beam::MAX_OBC_CIAGLYCH; ++i) ciagle(*b, 1, 1, 0, 10, 1.35f);
+    ASSERT_TRUE(beam::Analiza_belki(*b, 10, 1000, port, w));
+    ASSERT_TRUE(raport(model(), *b, w, port, f.d));
+    r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "3,114.,200.4,1,,2.9,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,142.4,1,,4.0,1.,0.,0,0,0,400,5"));
+    EXPECT_TRUE(zaczyna(r, "5,3.0,152.4,104.0,50.0"));
+    EXPECT_TRUE(zawiera(r, "3,3.0,205.9,1,,3.0,1.,0.,0,0,0,400,5"));
 }
 
 TEST(Pisz_raport_belki, without_tlogo_cfg_the_header_has_no_logo) {
@@ -381,7 +418,7 @@ TEST(Belka_wync, captions_reactions_and_the_diagram_picture) {
     beam::Wynik_analizy w;
     ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
     Belka_wync okno(m, port, *b, w);
-    EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.0 kN");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label5(1)")->text(), "R2 = 50.00 kN");
     // The moment over B, -qL^2/8 = -20 kNm at x = 4 m.
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. moment zginający = -20.00 kNm (x = 4 000 mm)");
     EXPECT_FALSE(okno.findChild<QLabel*>("pctWyniki")->pixmap().isNull());
@@ -654,7 +691,8 @@ TEST(Belka_wync, speaks_english_in_english_mode) {
     // beside B 5/8 qL = 25 kN.
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(0)")->text(), "Max. bending moment = 11.25 kNm (x = 1 500 mm)");
     EXPECT_EQ(okno.findChild<QLabel*>("Label2(1)")->text(), "Min. bending moment = -20.00 kNm (x = 4 000 mm)");
-    EXPECT_EQ(okno.findChild<QLabel*>("Label6")->text(), "Extreme shear force = 25.00 kN (x = 4 000 mm)");
+    EXPECT_EQ(okno.findChild<QLabel*>("Label6")->text(),
+              "Extreme shear force = 25.00 kN (x = 4 000 mm, on the left side)");
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().startsWith("Greatest deflection = "));
     EXPECT_TRUE(okno.findChild<QLabel*>("Label3(0)")->text().contains(" mm (x = "));
     EXPECT_EQ(okno.findChild<QLabel*>("Label4")->text(), "Reactions (design):");
