@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -471,6 +472,34 @@ TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
     ASSERT_TRUE(std::filesystem::exists(cel));
     EXPECT_GT(std::filesystem::file_size(cel), 1000u);
     EXPECT_TRUE(std::filesystem::exists(f.d / "wyniki" / "belka_B1_1.svg"));
+}
+
+// A print that fails says that the report was not printed, with the
+// renderer's reason, in the language of the run. Before, it said the
+// report could not be made, as if nothing had been composed.
+TEST(Belka_wync, a_failed_print_says_the_report_was_not_printed) {
+    aplikacja();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    Folder_testowy f("quorzel_belka_druk");
+    for (const char* plik : {"Ostrik", "Ostrik_druk.so", "Tlogo.cfg", "Quorzel_logo.bmp"})
+        std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / plik, f.d / plik);
+    for (int jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m = model();
+        m.jezyk = static_cast<core::int16>(jezyk);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {4});
+        b->jezyk = m.jezyk;
+        ciagle(*b, 10, 10, 0, 8);
+        beam::Wynik_analizy w;
+        ASSERT_TRUE(beam::Analiza_belki(*b, 8, 8356, port, w));
+        Belka_wync okno(m, port, *b, w);
+        port.oczekuj_komunikatu("Quorzel ",
+                                jezyk ? "The report could not be printed.\nno default printer is set up"
+                                      : "Nie udało się wydrukować raportu.\nw systemie nie ustawiono drukarki");
+        okno.Toolbar1_ButtonClick("Drukuj");
+        EXPECT_EQ(port.pokazane.size(), 1u);
+    }
 }
 
 TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind) {

@@ -231,15 +231,24 @@ bool Belka_wync::Zlecenie(std::string_view tryb) {
     return w.ok;
 }
 
-bool Belka_wync::Renderuj() {
+bool Belka_wync::Renderuj(std::string_view tryb) {
+    using namespace report_format::wiersz_trybu;
     auto w = report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m_.jezyk);
-    if (!w.ok) Blad(w.powod);
-    return w.ok;
+    if (w.ok) return true;
+    const bool en = m_.jezyk == 1;
+    if (tryb == BELKA_DRUKUJ || tryb == BELKA_DRUKUJ_Z_WYBOREM)
+        port_.komunikat((en ? "The report could not be printed.\n" : "Nie udało się wydrukować raportu.\n") + w.powod,
+                        "Quorzel ", core::Ikona::Krytyczna);
+    else if (tryb == BELKA_ZAPISZ)
+        port_.komunikat((en ? "The report could not be saved.\n" : "Nie udało się zapisać raportu.\n") + w.powod,
+                        "Quorzel ", core::Ikona::Krytyczna);
+    else Blad(w.powod);
+    return false;
 }
 
 void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
     using namespace report_format::wiersz_trybu;
-    auto wydruk = [&](std::string_view tryb) { return Zlecenie(tryb) && Pisz_raport() && Renderuj(); };
+    auto wydruk = [&](std::string_view tryb) { return Zlecenie(tryb) && Pisz_raport() && Renderuj(tryb); };
     if (klucz == "Wroc") {
         cmdOK_Click();
     } else if (klucz == "Drukuj") {
@@ -250,7 +259,7 @@ void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
         if (wydruk(BELKA_ZAPISZ)) Zapisz_jako();
     } else if (klucz == "Nazwa") {
         port_.okno_modalne("Vq_Tytul", m_);
-        if (Pisz_raport() && Zlecenie(BELKA_PODGLAD) && Renderuj()) {
+        if (Pisz_raport() && Zlecenie(BELKA_PODGLAD) && Renderuj(BELKA_PODGLAD)) {
             // The pages are rendered as preview files and not shown.
             const fs::path folder = core::folder_programu();
             std::error_code ec;
