@@ -410,11 +410,15 @@ private:
             if (!liczba_argumentow(k, 3)) return;
             auto* e = znajdz<QLineEdit>(arg(1));
             if (!e || !dostepny(e, arg(1))) return;
+            // %FOLDER% stands for the program folder (a file dialog can be
+            // sent there).
+            QString tekst = QString::fromStdString(arg(2));
+            tekst.replace("%FOLDER%", QString::fromStdString(folder_.string()));
             if (r == "set") {
-                e->setText(QString::fromStdString(arg(2)));
+                e->setText(tekst);
             } else {
                 e->clear();
-                pisz(e, QString::fromStdString(arg(2)));
+                pisz(e, tekst);
             }
         } else if (r == "key") {
             if (!liczba_argumentow(k, 3)) return;
