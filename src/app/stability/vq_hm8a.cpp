@@ -182,10 +182,8 @@ void Vq_Hm8A::Form_Load() {
         Label2[0]->setText(QString::fromUtf8("Względem osi y'"));
         Label2[1]->setText(QString::fromUtf8("Względem osi z'"));
     } else {
-        // The language text ends in a blank of its own.
-        const QString osi = QString::fromStdString(model_.Teksty[1]).trimmed();
-        Label2[0]->setText(osi + " y");
-        Label2[1]->setText(osi + " z");
+        Label2[0]->setText(QString::fromStdString(model_.Teksty[1]) + " y");
+        Label2[1]->setText(QString::fromStdString(model_.Teksty[1]) + " z");
     }
     adjustSize();
     Belka_mod::Centruj_forme(*this);
