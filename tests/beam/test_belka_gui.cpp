@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "../report/folder_testowy.h"
@@ -664,6 +665,31 @@ TEST(Belkappc, a_text_that_is_no_number_is_refused_and_the_prompt_is_whole) {
     p.findChild<QPushButton*>("cmdOK")->click();
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(b.Podpora_wpis, 3000);
+}
+
+// The legend wraps only between its three entries, never inside one (an
+// entry once broke as "positive" / "above").
+TEST(Belka_wync, the_legend_wraps_between_its_entries) {
+    aplikacja();
+    for (int jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m = model();
+        m.jezyk = static_cast<core::int16>(jezyk);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {4});
+        ciagle(*b, 10, 10, 0, 8);
+        beam::Wynik_analizy w;
+        ASSERT_TRUE(beam::Analiza_belki(*b, 8, 8356, port, w));
+        Belka_wync okno(m, port, *b, w);
+        auto* l = okno.findChild<QLabel*>("Legenda");
+        ASSERT_NE(l, nullptr);
+        const QStringList wpisy = l->text().split("&nbsp;&nbsp; ");
+        ASSERT_EQ(wpisy.size(), 3);
+        for (const QString& t : wpisy) {
+            const QString bez_znacznikow = QString(t).remove(QRegularExpression("<[^>]*>"));
+            EXPECT_FALSE(bez_znacznikow.contains(' ')) << bez_znacznikow.toStdString();
+        }
+    }
 }
 
 // The results window in English: its captions, and the deflection in mm.

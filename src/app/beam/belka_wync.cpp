@@ -100,15 +100,19 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     Label1->setObjectName("Label1");
     srodek->addWidget(Label1, 0, 0, 1, 2);
     // What each line is; the values at the extremes stand beside their marks.
+    // An entry is never broken across lines: the legend wraps between them.
+    const auto wpis = [](const char* kolor, const QString& tekst) {
+        return QString("<span style='color:%1'>&#9632;</span>&nbsp;").arg(kolor) +
+               QString(tekst).replace(' ', "&nbsp;");
+    };
+    const QString odstep = "&nbsp;&nbsp; ";
     auto* legenda = new QLabel(
-        en ? "<span style='color:#c000c0'>&#9632;</span> design bending moments M [kNm], sagging below the axis"
-             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> design shear forces V [kN], positive "
-             "above&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> characteristic deflections w [mm], "
-             "downward below"
-           : "<span style='color:#c000c0'>&#9632;</span> obliczeniowe momenty zginające M [kNm], dodatnie pod osią"
-             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> obliczeniowe siły poprzeczne V [kN], "
-             "dodatnie nad osią&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> charakterystyczne "
-             "ugięcia w [mm], w dół pod osią",
+        en ? wpis("#c000c0", "design bending moments M [kNm], sagging below the axis") + odstep +
+                 wpis("#e00000", "design shear forces V [kN], positive above") + odstep +
+                 wpis("#008000", "characteristic deflections w [mm], downward below")
+           : wpis("#c000c0", QString::fromUtf8("obliczeniowe momenty zginające M [kNm], dodatnie pod osią")) + odstep +
+                 wpis("#e00000", QString::fromUtf8("obliczeniowe siły poprzeczne V [kN], dodatnie nad osią")) + odstep +
+                 wpis("#008000", QString::fromUtf8("charakterystyczne ugięcia w [mm], w dół pod osią")),
         this);
     legenda->setObjectName("Legenda");
     legenda->setWordWrap(true);
