@@ -143,6 +143,7 @@ Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWi
     cmdOK_ = new QPushButton("O&K", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(true);  // Return confirms, as in every dialog
     cmdOK_->setMinimumWidth(90);
     connect(cmdOK_, &QPushButton::clicked, this, &Okno_gz5::cmdOK_Click);
     Picture1_ = new QLabel(this);
