@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "../report/folder_testowy.h"
@@ -510,6 +512,34 @@ TEST(Belka_wync, the_report_is_saved_as_pdf_and_svg_where_the_user_says) {
     EXPECT_TRUE(std::filesystem::exists(f.d / "wyniki" / "belka_B1_1.svg"));
 }
 
+// A print that fails says that the report was not printed, with the
+// renderer's reason, in the language of the run. Before, it said the
+// report could not be made, as if nothing had been composed.
+TEST(Belka_wync, a_failed_print_says_the_report_was_not_printed) {
+    aplikacja();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    Folder_testowy f("quorzel_belka_druk");
+    for (const char* plik : {"Ostrik", "Ostrik_druk.so", "Tlogo.cfg", "Quorzel_logo.bmp"})
+        std::filesystem::copy_file(std::filesystem::path(QUORZEL_PROGRAM_DIR) / plik, f.d / plik);
+    for (int jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m = model();
+        m.jezyk = static_cast<core::int16>(jezyk);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {4});
+        b->jezyk = m.jezyk;
+        ciagle(*b, 10, 10, 0, 8);
+        beam::Wynik_analizy w;
+        ASSERT_TRUE(beam::Analiza_belki(*b, 8, 8356, port, w));
+        Belka_wync okno(m, port, *b, w);
+        port.oczekuj_komunikatu("Quorzel ",
+                                jezyk ? "The report could not be printed.\nno default printer is set up"
+                                      : "Nie udało się wydrukować raportu.\nw systemie nie ustawiono drukarki");
+        okno.Toolbar1_ButtonClick("Drukuj");
+        EXPECT_EQ(port.pokazane.size(), 1u);
+    }
+}
+
 TEST(Belka_wync, new_headings_render_the_report_again_and_leave_no_pages_behind) {
     aplikacja();
     Folder_testowy f("quorzel_belka_nazwa");
@@ -672,6 +702,31 @@ TEST(Belkappc, a_text_that_is_no_number_is_refused_and_the_prompt_is_whole) {
     p.findChild<QPushButton*>("cmdOK")->click();
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(b.Podpora_wpis, 3000);
+}
+
+// The legend wraps only between its three entries, never inside one (an
+// entry once broke as "positive" / "above").
+TEST(Belka_wync, the_legend_wraps_between_its_entries) {
+    aplikacja();
+    for (int jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m = model();
+        m.jezyk = static_cast<core::int16>(jezyk);
+        ScriptedPort port;
+        auto b = belka(8, beam::KONIEC_PRZEGUB, beam::KONIEC_PRZEGUB, {4});
+        ciagle(*b, 10, 10, 0, 8);
+        beam::Wynik_analizy w;
+        ASSERT_TRUE(beam::Analiza_belki(*b, 8, 8356, port, w));
+        Belka_wync okno(m, port, *b, w);
+        auto* l = okno.findChild<QLabel*>("Legenda");
+        ASSERT_NE(l, nullptr);
+        const QStringList wpisy = l->text().split("&nbsp;&nbsp; ");
+        ASSERT_EQ(wpisy.size(), 3);
+        for (const QString& t : wpisy) {
+            const QString bez_znacznikow = QString(t).remove(QRegularExpression("<[^>]*>"));
+            EXPECT_FALSE(bez_znacznikow.contains(' ')) << bez_znacznikow.toStdString();
+        }
+    }
 }
 
 // The results window in English: its captions, and the deflection in mm.

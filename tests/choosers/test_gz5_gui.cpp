@@ -47,9 +47,27 @@ QAction* akcja(QWidget& w, const char* nazwa) {
     return a;
 }
 
+QAction* powod(QWidget& w, const char* menu) { return w.findChild<QAction*>(QString(menu) + "_powod"); }
+
+// A menu that serves the window's shape: it opens on its families, with
+// no reason above them.
 bool menu_czynne(QWidget& w, const char* nazwa) {
     QMenu* m = w.findChild<QMenu*>(nazwa);
-    return m && m->menuAction()->isEnabled();
+    QAction* p = powod(w, nazwa);
+    return m && p && m->menuAction()->isEnabled() && !p->isVisible();
+}
+
+// A greyed menu: it still opens (a menu bar shows no tool tips), first
+// with the greyed reason, and every family in it is greyed.
+bool menu_szare(QWidget& w, const char* nazwa) {
+    QMenu* m = w.findChild<QMenu*>(nazwa);
+    QAction* p = powod(w, nazwa);
+    if (!m || !p || !m->menuAction()->isEnabled() || !p->isVisible() || p->isEnabled() || p->text().isEmpty())
+        return false;
+    if (m->actions().value(0) != p) return false;
+    for (QAction* a : m->actions())
+        if (a->isEnabled() && !a->isSeparator()) return false;
+    return true;
 }
 
 }  // namespace
@@ -71,8 +89,8 @@ TEST(Gz5_okno, SkrzynkaZCeownikowUpn200) {
     EXPECT_EQ(w.objectName(), "GZ5C");
     EXPECT_EQ(w.windowTitle(), "Wybierz profil dla rygla");
     EXPECT_TRUE(menu_czynne(w, "mnuCeow"));
-    EXPECT_FALSE(menu_czynne(w, "mnuDwut"));
-    EXPECT_FALSE(menu_czynne(w, "mnuKato"));
+    EXPECT_TRUE(menu_szare(w, "mnuDwut"));
+    EXPECT_TRUE(menu_szare(w, "mnuKato"));
     auto* lista = w.findChild<QComboBox*>("cmbProfil");
     auto* label1 = w.findChild<QLabel*>("Label1");
     ASSERT_TRUE(lista && label1);
@@ -107,7 +125,7 @@ TEST(Gz5_okno, KrzyzakZDwuteownikowIpe200) {
     Okno_gz5 w(d.m, port, choosers::Gz5::C);
     w.show();
     EXPECT_TRUE(menu_czynne(w, "mnuDwut"));
-    EXPECT_FALSE(menu_czynne(w, "mnuCeow"));
+    EXPECT_TRUE(menu_szare(w, "mnuCeow"));
     EXPECT_FALSE(akcja(w, "mnuHP")->isEnabled());
     EXPECT_FALSE(akcja(w, "mnuHD")->isEnabled());
     // The greyed families say why, and their menu shows tool tips.
@@ -129,6 +147,36 @@ TEST(Gz5_okno, KrzyzakZDwuteownikowIpe200) {
     EXPECT_EQ(d.m.Vq_GL3_Label4, "Krzyżak z 2 × IPE200, J = 2086 cm4");
     EXPECT_NEAR(d.m.Jy_rygla, 2085.57, 0.01);
     EXPECT_NEAR(d.m.Jz_rygla, 2211.36, 0.01);
+}
+
+TEST(Gz5_okno, SzareMenuMowiDlaczego) {
+    // The greyed menus name the menus that serve the shape, in the chosen
+    // language; the reason cannot be chosen.
+    using choosers::Gz5;
+    using choosers::Menu_czynne;
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnego_menu(0, Gz5::C, Menu_czynne{false, true, false}),
+              QString::fromUtf8("Nie dla tego rygla: wybierz rodzinę z menu Ceownik."));
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnego_menu(1, Gz5::C, Menu_czynne{true, false, false}),
+              "Not for this girder: choose the family from the I-section menu.");
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnego_menu(1, Gz5::B, Menu_czynne{false, false, true}),
+              "Not for this section: choose the family from the Angle menu.");
+    EXPECT_EQ(Okno_gz5::Powod_nieczynnego_menu(0, Gz5::C, Menu_czynne{true, true, true}),
+              QString::fromUtf8("Nie dla tego rygla: wybierz rodzinę z menu Dwuteownik lub Ceownik."));
+    for (int jezyk : {0, 1}) {
+        Z_danymi d;
+        d.m.jezyk = static_cast<core::int16>(jezyk);
+        d.m.Kod_rygla = "sksc";
+        ScriptedPort port;
+        Okno_gz5 w(d.m, port, Gz5::C);
+        w.show();
+        EXPECT_TRUE(menu_szare(w, "mnuDwut"));
+        EXPECT_TRUE(menu_szare(w, "mnuKato"));
+        const QString p = Okno_gz5::Powod_nieczynnego_menu(jezyk, Gz5::C, Menu_czynne{false, true, false});
+        EXPECT_EQ(powod(w, "mnuDwut")->text(), p);
+        EXPECT_EQ(powod(w, "mnuKato")->text(), p);
+        EXPECT_TRUE(menu_czynne(w, "mnuCeow"));
+        EXPECT_TRUE(akcja(w, "mnucnor")->isEnabled());
+    }
 }
 
 TEST(Gz5_okno, OkBezWyboruAlboZWpisanymTekstem) {
@@ -194,7 +242,7 @@ TEST(Gz5_okno, WielogaleziowyDwaKatownikiAstm) {
     w.show();
     EXPECT_EQ(w.windowTitle(), "Wybierz profil dla elementu wielogałęziowego");
     EXPECT_TRUE(menu_czynne(w, "mnuKato"));
-    EXPECT_FALSE(menu_czynne(w, "mnuDwut"));
+    EXPECT_TRUE(menu_szare(w, "mnuDwut"));
     EXPECT_FALSE(akcja(w, "mnuKrowPN")->isEnabled());
     akcja(w, "mnuKrowASTM")->trigger();
     auto* lista = w.findChild<QComboBox*>("cmbProfil");
@@ -218,7 +266,7 @@ TEST(Gz5_okno, SpawanyRuraZCeownikow) {
     w.show();
     EXPECT_EQ(w.windowTitle(), "Wybierz profil dla spawanego elementu");
     EXPECT_TRUE(menu_czynne(w, "mnuCeow"));
-    EXPECT_FALSE(menu_czynne(w, "mnuDwut"));
+    EXPECT_TRUE(menu_szare(w, "mnuDwut"));
     EXPECT_EQ(w.findChild<QMenu*>("mnuKato"), nullptr);
     akcja(w, "mnucrow")->trigger();
     w.findChild<QComboBox*>("cmbProfil")->setCurrentIndex(2);
@@ -255,5 +303,19 @@ TEST(Gz5_okno, DISABLED_Zrzuty) {
         w.findChild<QComboBox*>("cmbProfil")->setCurrentIndex(3);
         QApplication::processEvents();
         EXPECT_TRUE(w.grab().save(QString(folder) + "/" + p.nazwa + ".png"));
+    }
+    // A greyed menu opened, in both languages.
+    for (int jezyk : {0, 1}) {
+        Z_danymi d;
+        d.m.jezyk = static_cast<core::int16>(jezyk);
+        d.m.Kod_rygla = "sksc";
+        ScriptedPort port;
+        Okno_gz5 w(d.m, port, choosers::Gz5::C);
+        w.show();
+        QMenu* m = w.findChild<QMenu*>("mnuDwut");
+        m->popup(w.mapToGlobal(QPoint(10, 30)));
+        QApplication::processEvents();
+        EXPECT_TRUE(m->grab().save(QString(folder) + "/gz5c_szare_menu_" + (jezyk ? "en" : "pl") + ".png"));
+        m->hide();
     }
 }

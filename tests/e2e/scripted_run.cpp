@@ -220,6 +220,7 @@ private:
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
         if (auto* t = qobject_cast<QTabWidget*>(w)) return std::to_string(t->currentIndex());
         if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
+        if (auto* m = qobject_cast<QMenu*>(w)) return m->title().toStdString();
         return w->windowTitle().toStdString();
     }
 
@@ -409,11 +410,15 @@ private:
             if (!liczba_argumentow(k, 3)) return;
             auto* e = znajdz<QLineEdit>(arg(1));
             if (!e || !dostepny(e, arg(1))) return;
+            // %FOLDER% stands for the program folder (a file dialog can be
+            // sent there).
+            QString tekst = QString::fromStdString(arg(2));
+            tekst.replace("%FOLDER%", QString::fromStdString(folder_.string()));
             if (r == "set") {
-                e->setText(QString::fromStdString(arg(2)));
+                e->setText(tekst);
             } else {
                 e->clear();
-                pisz(e, QString::fromStdString(arg(2)));
+                pisz(e, tekst);
             }
         } else if (r == "key") {
             if (!liczba_argumentow(k, 3)) return;
@@ -475,10 +480,33 @@ private:
             w->close();
         } else if (r == "check") {
             if (!liczba_argumentow(k, 3)) return;
+            // A menu item: its caption, found by its name as for click.
+            if (QWidget* okno = okno_aktywne())
+                if (auto* a = okno->findChild<QAction*>(QString::fromStdString(arg(1)))) {
+                    const std::string t = a->text().toStdString();
+                    if (t != arg(2)) porazka(arg(1) + " reads \"" + t + "\", expected \"" + arg(2) + "\"");
+                    return;
+                }
             if (QWidget* w = znajdz(arg(1))) {
                 const std::string t = tekst_kontrolki(w);
                 if (t != arg(2)) porazka(arg(1) + " shows \"" + t + "\", expected \"" + arg(2) + "\"");
             }
+        } else if (r == "tip") {
+            // tip NAME TEXT: the tool tip of a control or of a menu or
+            // toolbar item (found by its name as for click).
+            if (!liczba_argumentow(k, 3)) return;
+            QString t;
+            QAction* a = nullptr;
+            if (QWidget* okno = okno_aktywne()) a = okno->findChild<QAction*>(QString::fromStdString(arg(1)));
+            if (a) {
+                t = a->toolTip();
+            } else if (QWidget* w = znajdz(arg(1))) {
+                t = w->toolTip();
+            } else {
+                return;
+            }
+            if (t.toStdString() != arg(2))
+                porazka(arg(1) + " has the tool tip \"" + t.toStdString() + "\", expected \"" + arg(2) + "\"");
         } else if (r == "count") {
             if (!liczba_argumentow(k, 3)) return;
             if (auto* c = znajdz<QComboBox>(arg(1)))
@@ -490,6 +518,11 @@ private:
                 if (b->isChecked() != (r == "checked")) porazka(arg(1) + " is not " + r);
         } else if (r == "shown" || r == "hidden") {
             if (!liczba_argumentow(k, 2)) return;
+            if (QWidget* okno = okno_aktywne())
+                if (auto* a = okno->findChild<QAction*>(QString::fromStdString(arg(1)))) {
+                    if (a->isVisible() != (r == "shown")) porazka(arg(1) + " is not " + r);
+                    return;
+                }
             if (QWidget* w = znajdz(arg(1)))
                 if (pokazany(w) != (r == "shown")) porazka(arg(1) + " is not " + r);
         } else if (r == "enabled" || r == "disabled") {

@@ -100,15 +100,19 @@ Belka_wync::Belka_wync(core::Model& model, core::Port& port, beam::Belka& b, con
     Label1->setObjectName("Label1");
     srodek->addWidget(Label1, 0, 0, 1, 2);
     // What each line is; the values at the extremes stand beside their marks.
+    // An entry is never broken across lines: the legend wraps between them.
+    const auto wpis = [](const char* kolor, const QString& tekst) {
+        return QString("<span style='color:%1'>&#9632;</span>&nbsp;").arg(kolor) +
+               QString(tekst).replace(' ', "&nbsp;");
+    };
+    const QString odstep = "&nbsp;&nbsp; ";
     auto* legenda = new QLabel(
-        en ? "<span style='color:#c000c0'>&#9632;</span> design bending moments M [kNm], sagging below the axis"
-             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> design shear forces V [kN], positive "
-             "above&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> characteristic deflections w [mm], "
-             "downward below"
-           : "<span style='color:#c000c0'>&#9632;</span> obliczeniowe momenty zginające M [kNm], dodatnie pod osią"
-             "&nbsp;&nbsp;&nbsp;<span style='color:#e00000'>&#9632;</span> obliczeniowe siły poprzeczne V [kN], "
-             "dodatnie nad osią&nbsp;&nbsp;&nbsp;<span style='color:#008000'>&#9632;</span> charakterystyczne "
-             "ugięcia w [mm], w dół pod osią",
+        en ? wpis("#c000c0", "design bending moments M [kNm], sagging below the axis") + odstep +
+                 wpis("#e00000", "design shear forces V [kN], positive above") + odstep +
+                 wpis("#008000", "characteristic deflections w [mm], downward below")
+           : wpis("#c000c0", QString::fromUtf8("obliczeniowe momenty zginające M [kNm], dodatnie pod osią")) + odstep +
+                 wpis("#e00000", QString::fromUtf8("obliczeniowe siły poprzeczne V [kN], dodatnie nad osią")) + odstep +
+                 wpis("#008000", QString::fromUtf8("charakterystyczne ugięcia w [mm], w dół pod osią")),
         this);
     legenda->setObjectName("Legenda");
     legenda->setWordWrap(true);
@@ -231,15 +235,24 @@ bool Belka_wync::Zlecenie(std::string_view tryb) {
     return w.ok;
 }
 
-bool Belka_wync::Renderuj() {
+bool Belka_wync::Renderuj(std::string_view tryb) {
+    using namespace report_format::wiersz_trybu;
     auto w = report::Uruchom_renderer(Vq_Wyniki::dodatkowe_argumenty, m_.jezyk);
-    if (!w.ok) Blad(w.powod);
-    return w.ok;
+    if (w.ok) return true;
+    const bool en = m_.jezyk == 1;
+    if (tryb == BELKA_DRUKUJ || tryb == BELKA_DRUKUJ_Z_WYBOREM)
+        port_.komunikat((en ? "The report could not be printed.\n" : "Nie udało się wydrukować raportu.\n") + w.powod,
+                        "Quorzel ", core::Ikona::Krytyczna);
+    else if (tryb == BELKA_ZAPISZ)
+        port_.komunikat((en ? "The report could not be saved.\n" : "Nie udało się zapisać raportu.\n") + w.powod,
+                        "Quorzel ", core::Ikona::Krytyczna);
+    else Blad(w.powod);
+    return false;
 }
 
 void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
     using namespace report_format::wiersz_trybu;
-    auto wydruk = [&](std::string_view tryb) { return Zlecenie(tryb) && Pisz_raport() && Renderuj(); };
+    auto wydruk = [&](std::string_view tryb) { return Zlecenie(tryb) && Pisz_raport() && Renderuj(tryb); };
     if (klucz == "Wroc") {
         cmdOK_Click();
     } else if (klucz == "Drukuj") {
@@ -250,7 +263,7 @@ void Belka_wync::Toolbar1_ButtonClick(const QString& klucz) {
         if (wydruk(BELKA_ZAPISZ)) Zapisz_jako();
     } else if (klucz == "Nazwa") {
         port_.okno_modalne("Vq_Tytul", m_);
-        if (Pisz_raport() && Zlecenie(BELKA_PODGLAD) && Renderuj()) {
+        if (Pisz_raport() && Zlecenie(BELKA_PODGLAD) && Renderuj(BELKA_PODGLAD)) {
             // The pages are rendered as preview files and not shown.
             const fs::path folder = core::folder_programu();
             std::error_code ec;

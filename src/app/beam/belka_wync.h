@@ -42,7 +42,9 @@ private:
     bool Zapisz_obrazy();
     bool Pisz_raport();
     bool Zlecenie(std::string_view tryb);
-    bool Renderuj();
+    // The renderer run for the job `tryb`; a failure is told as the print,
+    // the save or the making of the report that did not happen.
+    bool Renderuj(std::string_view tryb);
     void Zapisz_jako();
     void Blad(const std::string& tekst);
 

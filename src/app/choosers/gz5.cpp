@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 #include "app/belka_mod.h"
 #include "app/registry.h"
@@ -57,6 +58,20 @@ QString Okno_gz5::Powod_nieczynnej(int jezyk) {
                       : QString::fromUtf8("Niedostępne dla rygla wielogałęziowego: wybierz inną rodzinę.");
 }
 
+QString Okno_gz5::Powod_nieczynnego_menu(int jezyk, choosers::Gz5 okno, const choosers::Menu_czynne& c) {
+    const bool en = jezyk == 1;
+    QStringList czynne;
+    if (c.dwuteownik) czynne << (en ? "I-section" : "Dwuteownik");
+    if (c.ceownik) czynne << (en ? "Channel" : "Ceownik");
+    if (c.katownik && okno != choosers::Gz5::C) czynne << (en ? "Angle" : QString::fromUtf8("Kątownik"));
+    const QString lub = en ? " or " : " lub ";
+    if (en)
+        return QString("Not for this %1: choose the family from the %2 menu.")
+            .arg(okno == choosers::Gz5::C ? "girder" : "section", czynne.join(lub));
+    return QString::fromUtf8("Nie dla tego %1: wybierz rodzinę z menu %2.")
+        .arg(okno == choosers::Gz5::C ? "rygla" : QString::fromUtf8("przekroju"), czynne.join(lub));
+}
+
 Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWidget* parent)
     : QDialog(parent), m_(model), port_(port), okno_(okno) {
     setObjectName(choosers::Nazwa_okna(okno));
@@ -84,9 +99,16 @@ Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWi
     }
     for (QMenu* menu : {mnuDwut_, mnuCeow_, mnuKato_}) {
         if (!menu) continue;
+        menu->menuAction()->setObjectName(menu->objectName());
         // Opening a top menu hides the prompt.
         connect(menu, &QMenu::aboutToShow, this, [this] { Label1_->hide(); });
-        menu->menuAction()->setEnabled(false);
+        // A menu bar shows no tool tips, so a menu that does not serve the
+        // window's shape opens to say why, above its greyed families.
+        QAction* powod = menu->addAction(QString());
+        powod->setObjectName(menu->objectName() + "_powod");
+        powod->setEnabled(false);
+        powod->setVisible(false);
+        menu->addSeparator()->setVisible(false);
     }
     for (const choosers::Polecenie_gz5& p : choosers::Polecenia(okno)) {
         QMenu* menu = p.menu == choosers::Menu_gz5::Dwuteownik ? mnuDwut_
@@ -121,6 +143,7 @@ Okno_gz5::Okno_gz5(core::Model& model, core::Port& port, choosers::Gz5 okno, QWi
     cmdOK_ = new QPushButton("O&K", this);
     cmdOK_->setObjectName("cmdOK");
     cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(true);  // Return confirms, as in every dialog
     cmdOK_->setMinimumWidth(90);
     connect(cmdOK_, &QPushButton::clicked, this, &Okno_gz5::cmdOK_Click);
     Picture1_ = new QLabel(this);
@@ -146,12 +169,23 @@ void Okno_gz5::Form_Load() {
     // The opener's part: the shape's picture and the one menu it needs.
     Picture1_->setPixmap(szkic_ksztaltu(okno_, m_));
     choosers::Menu_czynne c = choosers::Menu_przy_otwarciu(okno_, m_);
-    mnuDwut_->menuAction()->setEnabled(c.dwuteownik);
-    mnuCeow_->menuAction()->setEnabled(c.ceownik);
-    if (mnuKato_) mnuKato_->menuAction()->setEnabled(c.katownik && okno_ != choosers::Gz5::C);
+    const QString powod = Powod_nieczynnego_menu(m_.jezyk, okno_, c);
+    ustaw_menu(mnuDwut_, c.dwuteownik, powod);
+    ustaw_menu(mnuCeow_, c.ceownik, powod);
+    if (mnuKato_) ustaw_menu(mnuKato_, c.katownik && okno_ != choosers::Gz5::C, powod);
     pokaz_stan();
     adjustSize();
     Belka_mod::Centruj_forme(*this);
+}
+
+void Okno_gz5::ustaw_menu(QMenu* menu, bool czynne, const QString& powod) {
+    const QList<QAction*> akcje = menu->actions();
+    // The reason and its separator come first, the families after them.
+    akcje[0]->setText(powod);
+    akcje[0]->setVisible(!czynne);
+    akcje[1]->setVisible(!czynne);
+    if (czynne) return;
+    for (qsizetype i = 2; i < akcje.size(); ++i) akcje[i]->setEnabled(false);
 }
 
 void Okno_gz5::pokaz_stan() {

@@ -30,6 +30,9 @@ public:
     // The tool tip of a greyed family (HP and HD for a girder), in the
     // language `jezyk`.
     static QString Powod_nieczynnej(int jezyk);
+    // Why a top menu is greyed, in the language `jezyk`: the window's
+    // shape is made of other profiles, named by the menus `c` leaves open.
+    static QString Powod_nieczynnego_menu(int jezyk, choosers::Gz5 okno, const choosers::Menu_czynne& c);
 
 public slots:
     void cmdOK_Click();
@@ -44,6 +47,7 @@ private:
     void Form_Load();
     void polecenie(const choosers::Polecenie_gz5& p);
     void pokaz_stan();
+    void ustaw_menu(QMenu* menu, bool czynne, const QString& powod);
 
     // What the window may change, as it was when the window opened.
     struct Kopia {

@@ -106,6 +106,14 @@ void GM8InStal::cmdCancel_Click() { QDialog::reject(); }
 
 void GM8InStal::reject() { cmdCancel_Click(); }
 
+void GM8InStal::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        cmdOK_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 QUORZEL_OKNO(GM8InStal) {
     GM8InStal okno(model, port, parent);
     okno.exec();

@@ -31,6 +31,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Escape and the window manager's close act as Cancel.
     void reject() override;
+    // Return (or Enter) acts as OK, as in every dialog.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -264,4 +265,12 @@ void Slup2odc::cmdWroc_Click() {
 
 void Slup2odc::reject() {
     if (!zamkniety_) cmdWroc_Click();
+}
+
+void Slup2odc::keyPressEvent(QKeyEvent* e) {
+    if (!zamkniety_ && e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        cmdOblicz_mi_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

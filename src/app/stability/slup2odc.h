@@ -46,6 +46,8 @@ public slots:
 protected:
     // Escape and the window's close act as the back button.
     void reject() override;
+    // Return (or Enter) computes, as the OK of every dialog confirms it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tytul(const QString& t);
