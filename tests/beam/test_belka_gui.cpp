@@ -816,8 +816,9 @@ TEST(Belkac_dane, the_second_moment_typed_is_kept_across_reopening) {
 
 // A beam length outside 1 mm .. 1000 m, or a text that is none, is refused
 // where it is typed, naming the field, and the beam keeps its length; a second moment below
-// 0.01 cm4 is refused at the compute, naming the field. Before, 999 999 999
-// mm was taken and a J of 1e-38 printed a deflection of 0.
+// 0.01 cm4 is refused at the compute, naming the field: a beam of 999 999 999
+// mm draws its supports on top of one another, and a J of 1e-38 prints a
+// deflection of 0.
 TEST(Belkac_dane, absurd_lengths_and_second_moments_are_refused_where_typed) {
     aplikacja();
     core::Separator_zakresowy sep('.');

@@ -277,6 +277,7 @@ void Belkac_dane::Text1_LostFocus() {
             beam::TYTUL_UWAGA, core::Ikona::Krytyczna);
         Text1_->setText(dlugosc_przyjeta_);
         dlugosc_w_toku_ = false;
+        dlugosc_odrzucona_ = true;
         return;
     }
     const float mm = static_cast<float>(*v);
@@ -304,8 +305,12 @@ void Belkac_dane::Text1_LostFocus() {
 }
 
 bool Belkac_dane::Przyjmij_dlugosc() {
+    // A length refused or a change declined here stops the action the user
+    // asked for: after the message he sees the box as it was and decides
+    // again, rather than getting results of the kept length.
+    dlugosc_odrzucona_ = false;
     Text1_LostFocus();
-    return Text1_->text() == dlugosc_przyjeta_;  // false only when a change was declined
+    return !dlugosc_odrzucona_ && Text1_->text() == dlugosc_przyjeta_;
 }
 
 void Belkac_dane::optPlaszcz_Click(int i) {

@@ -55,6 +55,7 @@ private:
     // The length box, when it changed since it was last applied (a text
     // that is no length is refused and the length in force shown again).
     bool Przyjmij_dlugosc();
+    bool dlugosc_odrzucona_ = false;  // the last reading of the length box refused it
     // The second moment shown: the one typed earlier when it stands for
     // the plane, else the section's, with a note saying which.
     void Pokaz_J();
