@@ -90,7 +90,7 @@ const Para CALE[] = {
     {"Ceownik", "Channel"},
     {"UWAGA", "WARNING"},
     {"UWAGA!", "WARNING!"},
-    {"UWAGA:", "NOTE:"},
+    {"UWAGA:", "WARNING"},
     {"Uwaga", "Warning"},
     {"W Y N I K I", "R E S U L T S"},
 };
