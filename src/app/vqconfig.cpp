@@ -140,6 +140,10 @@ void VqConfig::Ustaw_napisy() {
     const bool en = model_.jezyk == 1;
     auto t = [en](const char* pl, const char* gb) { return QString::fromUtf8(en ? gb : pl); };
 
+    // The placeholder title speaks the program's language too.
+    if (Text2->text() == "Obliczenia testowe" || Text2->text() == "Test calculations")
+        Text2->setText(t("Obliczenia testowe", "Test calculations"));
+
     const char* zakladki[6][2] = {{"Konfiguracja", "Settings"},
                                   {"Dane Ogólne", "General Data"},
                                   {"Stal", "Steel"},

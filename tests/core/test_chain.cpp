@@ -207,6 +207,18 @@ TEST(Chain, RefusedInputSavesTheSettingsAndStopsBeforeAnyCheck) {
     auto lines = folder.wiersze("Vqsys.cfg");
     ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(lines[3], "Obliczenia testowe");
+
+    // The placeholder of either language is given in the run's language.
+    for (const char* zastepczy : {"", "Obliczenia testowe", "Test calculations"}) {
+        SCOPED_TRACE(zastepczy);
+        m.jezyk = 1;
+        m.Tytul_1 = zastepczy;
+        core::Oblicz(m, port, z.kroki());
+        EXPECT_EQ(m.Tytul_1, "Test calculations");
+        m.jezyk = 0;
+        core::Oblicz(m, port, z.kroki());
+        EXPECT_EQ(m.Tytul_1, "Obliczenia testowe");
+    }
 }
 
 TEST(Chain, MissingLanguageFileStopsTheRunAfterItsMessage) {
