@@ -74,8 +74,7 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     // The logo, centred on (13, 10), only when its settings and picture are there.
     if (auto logo = report_format::Logo_naglowka(d.folder)) {
         float x = 13 - logo->H / 2, y = 10 - logo->V / 2;
-        p.obraz({"5,", Liczba(x, "##0.0"), ",", Liczba(y, "##0.0"), ",", Liczba(logo->H, "##0.0"), ",",
-                 Liczba(logo->V, "##0.0")},
+        p.obraz(Liczba(x, "##0.0"), Liczba(y, "##0.0"), Liczba(logo->H, "##0.0"), Liczba(logo->V, "##0.0"),
                 d.folder / logo->nazwa);
     }
     // Page frame and footer rule.
