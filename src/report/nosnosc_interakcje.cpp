@@ -57,10 +57,11 @@ void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, fl
         const double c =
             std::pow(double(aMy) / double(MNy), double(*a)) + std::pow(double(aMz) / double(MNz), double(*be));
         b.linia("88.", y, " =  (" + F(*ry, "#0.000") + ")");
-        b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*a, "#0.000"));
-        b.tekst({"3,,@2.,1,1.5,3.2"}, " + (" + F(*rz, "#0.000") + ")");
-        b.tekst({"3,,@-2.,1,1.3,2.6"}, F(*be, "#0.000"));
-        b.tekst({"3,,@2.,1,1.5,3.2"}, " = " + F(c, "#0.000"));
+        auto& p = b.k.plik;
+        p.wykladnik_wyzej(F(*a, "#0.000"), report_format::Indeks::Sredni, "2.");
+        p.powrot_z_wyzszego_wykladnika(" + (" + F(*rz, "#0.000") + ")", "2.");
+        p.wykladnik_wyzej(F(*be, "#0.000"), report_format::Indeks::Sredni, "2.");
+        p.powrot_z_wyzszego_wykladnika(" = " + F(c, "#0.000"), "2.");
         b.werdykt(static_cast<float>(c), Wzor(b.m, "(6.41)"));
     } else {
         b.linia("88.", y, " ");

@@ -25,6 +25,7 @@ using report_format::Indeks;
 using report_format::Liczba;
 using report_format::OGON_LINII;
 using report_format::OGON_ROZMIARU;
+using report_format::Styl;
 
 namespace {
 
@@ -403,9 +404,10 @@ private:
         indeks(m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max", " / (M");
         indeks("Rd", " · ");
         k_.plik.grecka(Grecka::chi);
-        tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") +
-                                          " · " + F(W[S2::chi_LT], "#0.00") + ") ");
+        k_.plik.indeks(" LT", Indeks::Sredni, Styl::Pelny, "1.1");
+        k_.plik.powrot(") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") + " · " +
+                           F(W[S2::chi_LT], "#0.00") + ") ",
+                       Styl::Rozmiar, "1.1");
         const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
         k_.plik.dalej(" = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
@@ -455,14 +457,14 @@ private:
             k_.plik.kreska("39.", "52.", y_ - 1.1f);
             if (p == 0) {
                 k_.plik.grecka("39.", y_ + 1.6f, Grecka::chi);
-                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
+                k_.plik.indeks(" y", Indeks::Sredni, Styl::Pelny, "1.4");
+                k_.plik.powrot(" · N", Styl::Rozmiar, "0.8");
                 k_.plik.indeks("Rd");
                 linia_tekstu("54", y_, " + ");
             } else {
                 k_.plik.grecka("39.", y_ + 1.6f, Grecka::chi);
-                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
+                k_.plik.indeks(" z", Indeks::Sredni, Styl::Pelny, "1.4");
+                k_.plik.powrot(" · N", Styl::Rozmiar, "0.8");
                 k_.plik.indeks("Rd");
                 k_.plik.linia_tekstu("", y_ + 1.5f, " ", OGON_ROZMIARU);
                 linia_tekstu("55", y_, " + ");
@@ -474,11 +476,11 @@ private:
         k_.plik.kreska(x_(60), x_(84), y_ - 1.1f);
         k_.plik.linia_tekstu(x_(63), y_ + 1.8f, "M", p == 0 ? ",1,,3.2" : ",1,1.5,3.2");
         k_.plik.indeks(" y,Rd");
-        tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
+        k_.plik.powrot(" · ", Styl::Rozmiar, "0.7");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
-        k_.plik.grecka(Grecka::chi, p == 0 ? "3,,@-0.5,,1.5,3.2,,,,,,400,2" : "3,,@-0.5,,1.5,3.2,,,,,,400,2");
-        tekst({p == 0 ? "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5" : "3,,@1.3,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
+        k_.plik.grecka(Grecka::chi, "3,,@-0.5,,1.5,3.2,,,,,,400,2");
+        k_.plik.indeks(" LT", Indeks::Sredni, Styl::Pelny, p == 0 ? "1.4" : "1.3");
         k_.plik.linia_tekstu(x_(85), y_, " + ", OGON_ROZMIARU);
         k_.plik.linia_tekstu(x_(91), y_ - NAD_KRESKA, "k", "");
         indeks(p == 0 ? " yz" : " zz", " · |M");
@@ -486,7 +488,7 @@ private:
         k_.plik.kreska(x_(90), x_(114), y_ - 1.1f);
         if (p == 0) {
             k_.plik.linia_tekstu(x_(98), y_ + 1.9f, "M", ",1,,3.2");
-            tekst({"3,,@1.1,1,1.3,2.6"}, "z,Rd");
+            k_.plik.indeks("z,Rd", Indeks::Sredni, Styl::Rozmiar, "1.1");
             k_.plik.linia_tekstu(x_(114), "@-2.4", "  = ", OGON_ROZMIARU);
         } else {
             k_.plik.linia_tekstu(x_(98), y_ + 1.9f, "M", OGON_ROZMIARU);

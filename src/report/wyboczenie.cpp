@@ -313,9 +313,9 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
     k.plik.tekst({"3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5"}, indeks(p));
     k.plik.powrot(" = " + F(fi, "0.00"));
     k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
-    k.plik.tekst({"3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5"}, indeks(p));
+    k.plik.indeks(indeks(p), Indeks::Duzy, report_format::Styl::Pelny, "1.3");
     // Four decimals: chi enters the buckling resistance as printed.
-    k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.0000"));
+    k.plik.powrot(" = " + F(chi, "0.0000"), report_format::Styl::Rozmiar, "1.3");
 }
 
 void Pisz_smuklosc(Kontekst& k, int p) {

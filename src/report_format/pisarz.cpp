@@ -168,6 +168,29 @@ void Pisarz::indeks(std::string_view idx, Indeks rozmiar, Styl styl) {
 
 void Pisarz::powrot(std::string_view tresc, Styl styl) { tekst({POWROT_DO_LINII, po_rozmiarze(styl)}, tresc); }
 
+namespace {
+// The size fields of an index record, after its "3,,@1.".
+std::string_view pola_rozmiaru(const std::string& rekord) { return std::string_view(rekord).substr(6); }
+}  // namespace
+
+void Pisarz::indeks(std::string_view idx, Indeks rozmiar, Styl styl, std::string_view o_ile) {
+    const std::string r = rekord_indeksu(rozmiar);
+    tekst({"3,,@", o_ile, pola_rozmiaru(r), po_rozmiarze(styl)}, idx);
+}
+
+void Pisarz::powrot(std::string_view tresc, Styl styl, std::string_view o_ile) {
+    tekst({"3,,@-", o_ile, OGON_ROZMIARU, po_rozmiarze(styl)}, tresc);
+}
+
+void Pisarz::wykladnik_wyzej(std::string_view w, Indeks rozmiar, std::string_view o_ile) {
+    const std::string r = rekord_indeksu(rozmiar);
+    tekst({"3,,@-", o_ile, pola_rozmiaru(r)}, w);
+}
+
+void Pisarz::powrot_z_wyzszego_wykladnika(std::string_view tresc, std::string_view o_ile) {
+    tekst({"3,,@", o_ile, OGON_ROZMIARU}, tresc);
+}
+
 void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar) {
     indeks(idx, rozmiar);
     powrot(dalej);

@@ -173,6 +173,11 @@ public:
     // whole style after an index in the Greek face's style.
     void powrot(std::string_view tresc, bool pelny_styl = false);
     void powrot(std::string_view tresc, Styl styl);
+    // The index set `o_ile` mm lower than the line (written as it stands,
+    // "1.4"), and the way back up by as much, where an index keeps clear
+    // of a Greek letter or a fraction's bar.
+    void indeks(std::string_view idx, Indeks rozmiar, Styl styl, std::string_view o_ile);
+    void powrot(std::string_view tresc, Styl styl, std::string_view o_ile);
     // Back to the line after an index, its characters as wide as the
     // index's (POWROT_W_SZEROKOSCI_INDEKSU).
     void powrot_w_szerokosci_indeksu(std::string_view tresc);
@@ -184,6 +189,10 @@ public:
     // Back down to the line after an exponent, in the body text's whole
     // style (what follows a unit such as "N/mm" "2"), or in its size alone.
     void powrot_z_wykladnika(std::string_view tresc, bool pelny_styl = true);
+    // An exponent in an index's size `o_ile` mm above the line ("2."), and
+    // the way back down by as much in the body text's size.
+    void wykladnik_wyzej(std::string_view w, Indeks rozmiar, std::string_view o_ile);
+    void powrot_z_wyzszego_wykladnika(std::string_view tresc, std::string_view o_ile);
     // A Greek letter continuing the line in the style `styl` (a text
     // record without its payload), or in a record of its own.
     void grecka(Grecka litera, std::string_view styl = GRECKA);

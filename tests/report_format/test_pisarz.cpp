@@ -156,8 +156,9 @@ TEST(Pisarz, IdiomyGreckichLiterIWykladnikow) {
 }
 
 // An index and the way back in the text face alone, the bar over a
-// letter and a move of the pen in the form with blanks, and a picture at a
-// place, each as spelt out here.
+// letter and a move of the pen in the form with blanks, a picture at a
+// place, and an index and an exponent set at a distance of their own with
+// their ways back, each as spelt out here.
 TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
     using report_format::Indeks;
     using report_format::Styl;
@@ -169,6 +170,10 @@ TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
     p.nadkreslenie("78.", "79.6", 41.2f);
     p.przesun_pioro("3.", 51.3f);
     p.obraz("131.", Liczba(62.5f, "###0.0"), "15.9", "23.8", "/p/Vqrys3.bmp");
+    p.indeks(" LT", Indeks::Sredni, Styl::Pelny, "1.4");
+    p.powrot(" · N", Styl::Rozmiar, "0.8");
+    p.wykladnik_wyzej("1.500", Indeks::Sredni, "2.");
+    p.powrot_z_wyzszego_wykladnika(" + ", "2.");
     EXPECT_EQ(p.tresc_pliku(),
               "3,,@1.,1,1.3,2.6,,,,,,,5\r\ny,Ed\r\n"
               "3,,@-1.,1,1.5,3.2,,,,,,,5\r\n + N\r\n"
@@ -177,7 +182,11 @@ TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
               "1, 78.,41.2, 0,1\r\n"
               "1, 79.6,41.2, 1,1\r\n"
               "1, 3.,51.3, 0,1\r\n"
-              "5,131.,62.5,15.9,23.8\r\n/p/Vqrys3.bmp\r\n");
+              "5,131.,62.5,15.9,23.8\r\n/p/Vqrys3.bmp\r\n"
+              "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5\r\n LT\r\n"
+              "3,,@-0.8,1,1.5,3.2\r\n · N\r\n"
+              "3,,@-2.,1,1.3,2.6\r\n1.500\r\n"
+              "3,,@2.,1,1.5,3.2\r\n + \r\n");
 }
 
 // The index sizes and their records with the whole style.
