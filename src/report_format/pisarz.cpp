@@ -232,6 +232,10 @@ void Pisarz::nadkreslenie(std::string_view x1, std::string_view x2, float y) {
     linia({"1, ", x2, ",", Liczba(y, "###0.0"), ", 1,1"});
 }
 
+void Pisarz::odcinek_strony(std::string_view x, std::string_view y, bool rysuj) {
+    linia_strony({"14,", x, ",", y, rysuj ? ",1" : ",0"});
+}
+
 void Pisarz::przesun_pioro(std::string_view x, float y) { linia({"1, ", x, ",", Liczba(y, "###0.0"), ", 0,1"}); }
 
 void Pisarz::obraz(const Kawalek& x, const Kawalek& y, const Kawalek& szerokosc, const Kawalek& wysokosc,

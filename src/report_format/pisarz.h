@@ -208,6 +208,10 @@ public:
     // to x, y in that form, drawing nothing.
     void nadkreslenie(std::string_view x1, std::string_view x2, float y);
     void przesun_pioro(std::string_view x, float y);
+    // A line of the page header from the current point to x, y (page
+    // coordinates as written; "$-1." from the page's foot), drawn, or a
+    // move of the pen there ("14,x,y,1" or "14,x,y,0").
+    void odcinek_strony(std::string_view x, std::string_view y, bool rysuj);
     // A picture at x, y (its top left corner) of the width and height
     // given, each as written or as a Liczba in its mask.
     void obraz(const Kawalek& x, const Kawalek& y, const Kawalek& szerokosc, const Kawalek& wysokosc,

@@ -157,8 +157,9 @@ TEST(Pisarz, IdiomyGreckichLiterIWykladnikow) {
 
 // An index and the way back in the text face alone, the bar over a
 // letter and a move of the pen in the form with blanks, a picture at a
-// place, and an index and an exponent set at a distance of their own with
-// their ways back, each as spelt out here.
+// place, an index and an exponent set at a distance of their own with
+// their ways back, and a move and a line of the page header, each as spelt
+// out here.
 TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
     using report_format::Indeks;
     using report_format::Styl;
@@ -174,6 +175,8 @@ TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
     p.powrot(" · N", Styl::Rozmiar, "0.8");
     p.wykladnik_wyzej("1.500", Indeks::Sredni, "2.");
     p.powrot_z_wyzszego_wykladnika(" + ", "2.");
+    p.odcinek_strony("0.", "0.", false);
+    p.odcinek_strony("177.", "$-1.", true);
     EXPECT_EQ(p.tresc_pliku(),
               "3,,@1.,1,1.3,2.6,,,,,,,5\r\ny,Ed\r\n"
               "3,,@-1.,1,1.5,3.2,,,,,,,5\r\n + N\r\n"
@@ -186,7 +189,9 @@ TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
               "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5\r\n LT\r\n"
               "3,,@-0.8,1,1.5,3.2\r\n · N\r\n"
               "3,,@-2.,1,1.3,2.6\r\n1.500\r\n"
-              "3,,@2.,1,1.5,3.2\r\n + \r\n");
+              "3,,@2.,1,1.5,3.2\r\n + \r\n"
+              "14,0.,0.,0\r\n"
+              "14,177.,$-1.,1\r\n");
 }
 
 // The index sizes and their records with the whole style.
