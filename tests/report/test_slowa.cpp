@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "core/model.h"
