@@ -4,6 +4,7 @@
 #include "core/model.h"
 #include "core/port.h"
 #include "report_format/pisarz.h"
+#include "slowa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ using report_format::liczba_w_tekscie;
 constexpr const char* S30 = ",1,,3.0,1.,0.,0,0,0,400,5";
 constexpr const char* S29 = ",1,,2.9,1.,0.,0,0,0,400,5";
 constexpr const char* S35 = ",1,,3.5,1.,0.,0,0,0,400,5";
+constexpr const char* S31 = ",1,,3.1,1.,0.,0,0,0,400,5";
+constexpr const char* S34 = ",1,,3.4,1.,0.,0,0,0,400,5";
 
 bool zamknij(report_format::Pisarz& p, core::Port& port, int jezyk) {
     std::string powod;
@@ -44,8 +47,8 @@ std::string trzy_cyfry(double v) {
     return liczba_w_tekscie(std::round(v / z) * z, maski[k]);
 }
 
-// The report's own wording in the language of the run.
-const char* po(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
+// A word of the report (slowa.h) in the language of the run.
+const std::string& po(const core::Model& m, Slowo s) { return W_jezyku(m, s); }
 
 }  // namespace
 
@@ -78,22 +81,22 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     report_format::Pisarz p(folder / PLIK_RAPORTU_BELKI);
     if (!Pisz_naglowek(m, port, folder, chwila, p)) return false;
 
-    p.tekst({"3,147.,18.5", S35}, m.Teksty[54] + liczba(m.Numer_strony_do_druku, "####"));
-    p.tekst({"3,40.0,39.0,1,,6.0,1.,0.,0,0,0,400,5"}, po(m, "S T A T Y K A    B E L K I", "B E A M    S T A T I C S"));
-    p.tekst({"3,134.,39.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "DANE BELKI:", "BEAM DATA:"));
-    p.tekst({"3,134.,44.0,1,,3.1,1.,0.,0,0,0,400,5"},
-            "L = " + liczba(static_cast<double>(b.Polozenia_podpor[6]), "### ##0.000") + " m");
-    p.tekst({"3,134.,48.0,1,,3.1,1.,0.,0,0,0,400,5"},
-            po(m, "J = ", "I = ") + liczba(b.J_belki, "### ### ##0.0") + " cm");
+    p.linia_tekstu("147.", "18.5", m.Teksty[54] + liczba(m.Numer_strony_do_druku, "####"), S35);
+    p.linia_tekstu("40.0", "39.0", po(m, Slowo::Statyka_belki), ",1,,6.0,1.,0.,0,0,0,400,5");
+    p.linia_tekstu("134.", "39.0", po(m, Slowo::Dane_belki), S34);
+    p.linia_tekstu("134.", "44.0", "L = " + liczba(static_cast<double>(b.Polozenia_podpor[6]), "### ##0.000") + " m",
+                   S31);
+    p.linia_tekstu("134.", "48.0",
+                   po(m, Slowo::Moment_bezwladnosci) + " = " + liczba(b.J_belki, "### ### ##0.0") + " cm", S31);
     p.tekst({"3,,@-1.,1,,2.5,1.,0.,0,0,0,400,5"}, "4");
-    p.tekst({"3,134.,52.0,1,,3.1,1.,0.,0,0,0,400,5"}, "E = " + liczba(b.E_belki / 100, "####") + " GPa");
-    p.tekst({"3,109.,57.0,1,,3.4,1.,0.,0,0,0,400,5"}, po(m, "OBCIĄŻENIA:", "LOADS:"));
+    p.linia_tekstu("134.", "52.0", "E = " + liczba(b.E_belki / 100, "####") + " GPa", S31);
+    p.linia_tekstu("109.", "57.0", po(m, Slowo::Obciazenia), S34);
 
     double y = 58;
-    auto wiersz = [&](const char* styl, const std::string& t) { p.tekst({"3,114.,", Liczba(y, "####.0"), styl}, t); };
+    auto wiersz = [&](const char* styl, const std::string& t) { p.linia_tekstu("114.", Liczba(y, "####.0"), t, styl); };
     if (b.Liczba_obc_ciaglych > 0) {
         y = 61.3;
-        wiersz(S30, po(m, "Obciążenia ciągłe:", "Distributed loads:"));
+        wiersz(S30, po(m, Slowo::Obciazenia_ciagle));
         for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
             y += 3.1;
             wiersz(S29, "qa = " + liczba(b.Obc_qa[i], "### ##0.00") + " kN/m, a = " + liczba(b.Obc_a[i], "## ##0.000") +
@@ -106,7 +109,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     }
     if (b.Liczba_sil > 0) {
         y += 3.3;
-        wiersz(S29, po(m, "Siły:", "Forces:"));
+        wiersz(S29, po(m, Slowo::Sily_skupione));
         for (int i = 1; i <= b.Liczba_sil; ++i) {
             y += 3;
             wiersz(S29,
@@ -116,7 +119,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     }
     if (b.Liczba_momentow > 0) {
         y += 3.3;
-        wiersz(S29, po(m, "Momenty skupione:", "Point moments:"));
+        wiersz(S29, po(m, Slowo::Momenty_skupione));
         for (int i = 1; i <= b.Liczba_momentow; ++i) {
             y += 3;
             wiersz(S29,
@@ -130,13 +133,10 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     // pushes the diagrams and everything under them down, onto the next
     // page where they no longer fit.
     const double nizej = std::max(0.0, y + 4.5 - 183.5);
-    p.obraz({"5,3.0,45.0,104.0,70.0"}, folder / SZKIC_BELKI);
-    p.obraz({"5,", Liczba(WYKRESY_X_MM, "##0.0"), ",", Liczba(WYKRESY_Y_MM + nizej, "##0.0"), ",",
-             Liczba(WYKRESY_SZER_MM, "##0.0"), ",", Liczba(WYKRESY_WYS_MM, "##0.0")},
-            folder / WYKRESY_BELKI);
-    p.tekst({"3,3.0,", Liczba(120 + nizej, "####.0"), ",1,,4.0,1.,0.,0,0,0,400,5"},
-            po(m, "Wykresy momentów zginających, sił poprzecznych i ugięć:",
-               "Diagrams of bending moments, shear forces and deflections:"));
+    p.obraz("3.0", "45.0", "104.0", "70.0", folder / SZKIC_BELKI);
+    p.obraz(Liczba(WYKRESY_X_MM, "##0.0"), Liczba(WYKRESY_Y_MM + nizej, "##0.0"), Liczba(WYKRESY_SZER_MM, "##0.0"),
+            Liczba(WYKRESY_WYS_MM, "##0.0"), folder / WYKRESY_BELKI);
+    p.linia_tekstu("3.0", Liczba(120 + nizej, "####.0"), po(m, Slowo::Wykresy_belki), ",1,,4.0,1.,0.,0,0,0,400,5");
 
     // What each line of the picture is, and its scale on the page: the
     // picture's twips are put into its box, 10 mm of the page stand for
@@ -145,29 +145,20 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     const double mm_na_twip_x = WYKRESY_SZER_MM / WYKRESY_SZEROKOSC;
     auto skala = [&](double k, double jednostek_na_jednostke, const char* jedn) {
         // k: twips per unit of the value; 10 mm of the page hold 10 / (|k| mm/twip) units.
-        if (k == 0) return std::string(po(m, "wszystkie wartości 0", "all values 0"));
-        return po(m, "skala 10 mm = ", "scale 10 mm = ") +
-               trzy_cyfry(10 / (std::fabs(k) * mm_na_twip_y) * jednostek_na_jednostke) + jedn;
+        if (k == 0) return po(m, Slowo::Wszystkie_wartosci_zero);
+        return po(m, Slowo::Skala) + trzy_cyfry(10 / (std::fabs(k) * mm_na_twip_y) * jednostek_na_jednostke) + jedn;
     };
     const double L = b.Polozenia_podpor[6];
     double yl = 183.5 + nizej;
     auto legenda = [&](const std::string& t) {
-        p.tekst({"3,3.0,", Liczba(yl, "####.0"), S30}, t);
+        p.linia_tekstu("3.0", Liczba(yl, "####.0"), t, S30);
         yl += 3.8;
     };
-    legenda(po(m, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), ",
-               "M: design bending moments [kNm] (magenta line), ") +
-            skala(sk.kM, 1, " kNm"));
-    legenda(
-        po(m, "V: obliczeniowe siły poprzeczne [kN] (linia czerwona), ", "V: design shear forces [kN] (red line), ") +
-        skala(sk.kV, 1, " kN"));
-    legenda(po(m, "w: charakterystyczne ugięcia [mm] (linia zielona, gruba), ",
-               "w: characteristic deflections [mm] (green line, thick), ") +
-            skala(sk.kW, 1000, " mm"));
-    legenda(po(m, "M > 0 (rozciągane spody) i w > 0 (w dół) pod osią, V > 0 nad osią; wzdłuż belki ",
-               "M > 0 (bottom in tension) and w > 0 (downward) below the axis, V > 0 above it; along the beam ") +
-            (L > 0 ? po(m, "10 mm = ", "10 mm = ") +
-                         trzy_cyfry(10 / ((WYKRESY_OS_X2 - WYKRESY_OS_X1) / L * mm_na_twip_x)) + " m"
+    legenda(po(m, Slowo::Legenda_momentow) + skala(sk.kM, 1, " kNm"));
+    legenda(po(m, Slowo::Legenda_sil_poprzecznych) + skala(sk.kV, 1, " kN"));
+    legenda(po(m, Slowo::Legenda_ugiec) + skala(sk.kW, 1000, " mm"));
+    legenda(po(m, Slowo::Legenda_znakow) +
+            (L > 0 ? "10 mm = " + trzy_cyfry(10 / ((WYKRESY_OS_X2 - WYKRESY_OS_X1) / L * mm_na_twip_x)) + " m"
                    : std::string()));
 
     // The extremes, each with where it lies.
@@ -177,16 +168,16 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     };
     double yw = yl + 2.5;
     auto wynik_wiersz = [&](const std::string& nazwa, const std::string& wartosci) {
-        p.tekst({"3,3.0,", Liczba(yw, "####.0"), S35}, nazwa);
-        p.tekst({"3,72.0,", Liczba(yw, "####.0"), S35}, wartosci);
+        p.linia_tekstu("3.0", Liczba(yw, "####.0"), nazwa, S35);
+        p.linia_tekstu("72.0", Liczba(yw, "####.0"), wartosci, S35);
         yw += 4.5;
     };
-    wynik_wiersz(po(m, "Momenty zginające (obliczeniowe):", "Bending moments (design):"),
+    wynik_wiersz(po(m, Slowo::Momenty_obliczeniowe),
                  ekstrema(b.Mmax_obl, w.x_Mmax_obl, b.Mmin_obl, w.x_Mmin_obl, "### ##0.00", " kNm"));
-    wynik_wiersz(po(m, "Momenty zginające (charakterystyczne):", "Bending moments (characteristic):"),
+    wynik_wiersz(po(m, Slowo::Momenty_charakterystyczne),
                  ekstrema(b.Mmax_char, w.x_Mmax_char, b.Mmin_char, w.x_Mmin_char, "### ##0.00", " kNm"));
     if (w.strona_Vmax == 0 && w.strona_Vmin == 0) {
-        wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
+        wynik_wiersz(po(m, Slowo::Sily_poprzeczne_obliczeniowe),
                      ekstrema(w.Vmax, w.x_Vmax, w.Vmin, w.x_Vmin, "### ##0.00", " kN"));
     } else {
         // At a jump (a support, a force) the side of the place is named, each
@@ -194,11 +185,11 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         auto x_strona = [&](double x, int strona) {
             return " (x = " + wynik(x, "## ##0.000") + " m" + beam::Strona_skoku(strona, m.jezyk) + ")";
         };
-        wynik_wiersz(po(m, "Siły poprzeczne (obliczeniowe):", "Shear forces (design):"),
+        wynik_wiersz(po(m, Slowo::Sily_poprzeczne_obliczeniowe),
                      "max. " + wynik(w.Vmax, "### ##0.00") + " kN" + x_strona(w.x_Vmax, w.strona_Vmax));
         wynik_wiersz("", "min. " + wynik(w.Vmin, "### ##0.00") + " kN" + x_strona(w.x_Vmin, w.strona_Vmin));
     }
-    wynik_wiersz(po(m, "Ugięcia (charakterystyczne, w dół):", "Deflections (characteristic, downward):"),
+    wynik_wiersz(po(m, Slowo::Ugiecia_charakterystyczne),
                  ekstrema(b.Ugiecie_max, w.x_Ugiecie_max, b.Ugiecie_min, w.x_Ugiecie_min, "### ##0.00", " mm"));
 
     // Reactions, then the bending moments over the intermediate supports
@@ -220,7 +211,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         for (size_t i = 0; i < lista.size(); ++i) {
             if (i % static_cast<size_t>(w_wierszu) == 0 && i > 0) yw += 4.5;
             const double x = 7 + 60.0 * static_cast<double>(i % static_cast<size_t>(w_wierszu));
-            p.tekst({"3,", Liczba(x, "##0.0"), ",", Liczba(yw, "####.0"), S35}, tekst(lista[i]));
+            p.linia_tekstu(Liczba(x, "##0.0"), Liczba(yw, "####.0"), tekst(lista[i]), S35);
         }
         yw += 4.5;
     };
@@ -228,16 +219,13 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         return " (x = " + liczba(static_cast<double>(b.Polozenia_wezlow[j]), "## ##0.000") + " m)";
     };
     yw += 1;
-    p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
-            po(m, "Reakcje podpór (obliczeniowe, dodatnie w górę):", "Support reactions (design, positive upward):"));
+    p.linia_tekstu("3.", Liczba(yw, "####.0"), po(m, Slowo::Reakcje_podpor), S35);
     yw += 4.5;
     w_kolumnach(podpory, 3, [&](const Podpora& q) {
         return "R" + std::to_string(q.nr) + " = " + wynik(b.Reakcje[q.wezel], "## ##0.00") + " kN" + x_wezla(q.wezel);
     });
     if (!posrednie.empty()) {
-        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
-                po(m, "Momenty zginające nad podporami pośrednimi (obliczeniowe):",
-                   "Bending moments over the intermediate supports (design):"));
+        p.linia_tekstu("3.", Liczba(yw, "####.0"), po(m, Slowo::Momenty_nad_podporami), S35);
         yw += 4.5;
         w_kolumnach(posrednie, 3, [&](const Podpora& q) {
             return "M" + std::to_string(q.nr) + " = " + wynik(b.Momenty_wezlowe[q.wezel], "### ##0.00") + " kNm" +
@@ -245,8 +233,7 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         });
     }
     if (!utwierdzenia.empty()) {
-        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35}, po(m, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):",
-                                                         "Moments of the clamped ends (support moments, design):"));
+        p.linia_tekstu("3.", Liczba(yw, "####.0"), po(m, Slowo::Momenty_utwierdzenia), S35);
         yw += 4.5;
         w_kolumnach(utwierdzenia, 3, [&](const Podpora& q) {
             return "M" + std::to_string(q.nr) + " = " + wynik(b.Momenty_wezlowe[q.wezel], "### ##0.00") + " kNm" +
@@ -268,15 +255,13 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
         skupione.push_back("M" + std::to_string(i) + ",d = " + wynik(obl(b.Mom_wsp[i], b.Mom_M[i]), "### ##0.00") +
                            " kNm");
     if (!ciagle.empty() || !skupione.empty()) {
-        p.tekst({"3,3.,", Liczba(yw, "####.0"), S35},
-                po(m, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):",
-                   "Design loads (the characteristic values times their factors):"));
+        p.linia_tekstu("3.", Liczba(yw, "####.0"), po(m, Slowo::Obciazenia_obliczeniowe), S35);
         yw += 4.5;
         auto w_rzedach = [&](const std::vector<std::string>& lista, int w_rzedzie, double szerokosc) {
             for (size_t i = 0; i < lista.size(); ++i) {
                 if (i % static_cast<size_t>(w_rzedzie) == 0 && i > 0) yw += 4.5;
                 const double x = 7 + szerokosc * static_cast<double>(i % static_cast<size_t>(w_rzedzie));
-                p.tekst({"3,", Liczba(x, "##0.0"), ",", Liczba(yw, "####.0"), S35}, lista[i]);
+                p.linia_tekstu(Liczba(x, "##0.0"), Liczba(yw, "####.0"), lista[i], S35);
             }
             if (!lista.empty()) yw += 4.5;
         };

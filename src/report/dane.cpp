@@ -14,6 +14,7 @@
 #include "core/sloty_sil.h"
 #include "nosnosc.h"
 #include "report_format/pisarz.h"
+#include "slowa.h"
 
 namespace report::Vq_Wyniki {
 
@@ -85,7 +86,7 @@ private:
     void Naglowek_i_rysunki() {
         k_.plik.linia_tekstu("46.", "25.", T(element() ? TEKST_NAGLOWEK_ELEMENTU : TEKST_NAGLOWEK_PRZEKROJU),
                              ",1,1.9,4.0,1.,0.,0,0,0,400,5");
-        k_.plik.obraz({"5,2.,20.5,40.,50."}, k_.obraz("Vqrys1.bmp"));
+        k_.plik.obraz("2.", "20.5", "40.", "50.", k_.obraz("Vqrys1.bmp"));
         y_ = 31;
         if (kod("DTWA")) {
             linia("46.", m_.Nazwa_profilu);
@@ -95,7 +96,7 @@ private:
             // free room between the dimensions (to x 76) and the
             // properties (from x 125), above the steel line: large enough
             // for its labels to read like the body text
-            k_.plik.obraz({"5,80.,29.,42.,37."}, k_.obraz("Vqrys2.bmp"));
+            k_.plik.obraz("80.", "29.", "42.", "37.", k_.obraz("Vqrys2.bmp"));
         }
     }
 
@@ -153,6 +154,7 @@ private:
     void Wlasciwosci() {
         const core::Wlasciwosci_przekroju& p = m_.Wlasciwosci;
         constexpr std::string_view OGON_SCINANIA = ", 1,,3.2,1.,0.,0,0,0,400,5";
+        const std::string& J = W_jezyku(m_, Slowo::Moment_bezwladnosci);
         struct Wiersz {
             const char* symbol;
             const char* indeks;  // empty: "A = " without an index
@@ -166,8 +168,8 @@ private:
             {"A", "v,y", p.Pole_scinania_y, "2", OGON_SCINANIA},
             {"A", "v,z", p.Pole_scinania_z, "2", OGON_SCINANIA},
             // the second moments of area: I in English, J in Polish use
-            {m_.jezyk == 1 ? "I" : "J", "y", p.Jy, "4", OGON_ROZMIARU},
-            {m_.jezyk == 1 ? "I" : "J", "z", p.Jz, "4", OGON_ROZMIARU},
+            {J.c_str(), "y", p.Jy, "4", OGON_ROZMIARU},
+            {J.c_str(), "z", p.Jz, "4", OGON_ROZMIARU},
             {"W", "y", p.Wy, "3", OGON_ROZMIARU},
             {"W", "z", p.Wz, "3", OGON_ROZMIARU},
             {"W", "pl,y", p.Wypl, "3", OGON_ROZMIARU},
@@ -271,10 +273,10 @@ private:
         k_.Pozycja_y_schematow = y_ + 2;
         if (element()) {
             // Brackets gather the rows of each end under its label.
-            k_.plik.obraz({"5,57.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
+            k_.plik.obraz("57.", "80.", "3.", "18.", k_.obraz("Nawias.bmp"));
             k_.plik.linia_tekstu("61.", "90.", T(TEKST_KONIEC) + "a", "");
             Pisz_wartosc_b("V", "z,Ed", sily::V_z_b);
-            k_.plik.obraz({"5,114.,80.,3.,18."}, k_.obraz("Nawias.bmp"));
+            k_.plik.obraz("114.", "80.", "3.", "18.", k_.obraz("Nawias.bmp"));
             k_.plik.linia_tekstu("118.", "90.", T(TEKST_KONIEC) + "b", "");
         }
         y_ += 4.5f;

@@ -51,39 +51,39 @@ void Rekordy_naglowka(report_format::Pisarz& p, const Dane_naglowka& d) {
     using report_format::Liczba;
     const bool belka = d.rodzaj == Dane_naglowka::Rodzaj::Belka;
     // Extent marks at the top and bottom right corners of the frame, drawn
-    // on its side so that no dot stands outside it.
+    // on its side so that no dot stands outside it (this segment and the
+    // footer rule's last carry a fifth field, which the renderer ignores).
     p.linia_strony({"14,177.,0.,0,1"});
-    p.linia_strony({"14,177.,0.1,1"});
-    p.linia_strony({"14,177.,$-1.1,0"});
-    p.linia_strony({"14,177.,$-1.,1"});
+    p.odcinek_strony("177.", "0.1", true);
+    p.odcinek_strony("177.", "$-1.1", false);
+    p.odcinek_strony("177.", "$-1.", true);
     // Header box with its dividers.
-    p.linia_strony({"14,0.,0.,0"});
-    p.linia_strony({"14,177.,0.,1"});
-    p.linia_strony({"14,177.,20.5,1"});
-    p.linia_strony({"14,0.,20.5,1"});
-    p.linia_strony({"14,0.,0.,1"});
-    p.linia_strony({"14,143.,20.5,0"});
-    p.linia_strony({"14,143.,0.,1"});
-    p.linia_strony({"14,24.,0.,0"});
-    p.linia_strony({"14,24.,20.5,1"});
-    p.linia_strony({"14,24.,11.,0"});
-    p.linia_strony({"14,143.,11.,1"});
+    p.odcinek_strony("0.", "0.", false);
+    p.odcinek_strony("177.", "0.", true);
+    p.odcinek_strony("177.", "20.5", true);
+    p.odcinek_strony("0.", "20.5", true);
+    p.odcinek_strony("0.", "0.", true);
+    p.odcinek_strony("143.", "20.5", false);
+    p.odcinek_strony("143.", "0.", true);
+    p.odcinek_strony("24.", "0.", false);
+    p.odcinek_strony("24.", "20.5", true);
+    p.odcinek_strony("24.", "11.", false);
+    p.odcinek_strony("143.", "11.", true);
     // The beam report's header texts keep the width of the text before.
     p.linia_tekstu(belka ? "145." : "144.", "8.5", Tekst_chwili(d.chwila),
                    belka ? ",1,,3.5,1.,0.,0,0,0,400,5" : ",1,1.7,3.5,1.,0.,0,0,0,400,5");
     // The logo, centred on (13, 10), only when its settings and picture are there.
     if (auto logo = report_format::Logo_naglowka(d.folder)) {
         float x = 13 - logo->H / 2, y = 10 - logo->V / 2;
-        p.obraz({"5,", Liczba(x, "##0.0"), ",", Liczba(y, "##0.0"), ",", Liczba(logo->H, "##0.0"), ",",
-                 Liczba(logo->V, "##0.0")},
+        p.obraz(Liczba(x, "##0.0"), Liczba(y, "##0.0"), Liczba(logo->H, "##0.0"), Liczba(logo->V, "##0.0"),
                 d.folder / logo->nazwa);
     }
     // Page frame and footer rule.
-    p.linia_strony({"14,0.,15.,0"});
-    p.linia_strony({"14,0.,$-1.,1"});
-    p.linia_strony({"14,177.,$-1,1"});
-    p.linia_strony({"14,177.,15.,1"});
-    p.linia_strony({"14,0.,$-9.,0"});
+    p.odcinek_strony("0.", "15.", false);
+    p.odcinek_strony("0.", "$-1.", true);
+    p.odcinek_strony("177.", "$-1", true);
+    p.odcinek_strony("177.", "15.", true);
+    p.odcinek_strony("0.", "$-9.", false);
     p.linia_strony({"14,177.,$-9.,1,1"});
     // Each title in its own cell of the header box (0 to 11 mm and 11 to
     // 20.5 mm), its capitals centred in it.

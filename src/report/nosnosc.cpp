@@ -19,7 +19,7 @@
 
 namespace report {
 
-using report_format::OGON_LINII;
+using report_format::OGON_ROZMIARU;
 
 std::string F(double v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
 std::string F(float v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
@@ -69,23 +69,21 @@ Blok_nosnosci::Blok_nosnosci(Kontekst& kk, int l)
       aVy(magnituda(sila(m, l, 3, 8))),
       aVz(magnituda(sila(m, l, 4, 9))) {}
 
-void Blok_nosnosci::ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
-                           std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
-                           report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m,
-                           std::string_view indeks_m) {
+void Blok_nosnosci::ulamek(const report_format::Miejsce& licznik, std::string_view litera,
+                           std::string_view rek_indeksu_l, std::string_view indeks_l, std::string_view x1,
+                           std::string_view x2, float h, const report_format::Miejsce& mianownik,
+                           std::string_view rek_indeksu_m, std::string_view indeks_m) {
     k.plik.ulamek(licznik, litera, rek_indeksu_l, indeks_l, x1, x2, h, mianownik, rek_indeksu_m, indeks_m);
     // The denominator stands about 2.7 mm under the bar, its index 1 mm
     // lower, and that index's descent about 0.6 mm below.
     k.Dol_ulamkow = std::max(k.Dol_ulamkow, h + 4.3f);
 }
 
-void Blok_nosnosci::ustaw_oczekujacy(float y_linii) {
-    oczekujacy_ = "3,3.," + core::Formatuj_kropka(y_linii, "###0.0") + std::string(OGON_LINII);
-}
+void Blok_nosnosci::ustaw_oczekujacy(float y_linii) { oczekujacy_ = y_linii; }
 
 void Blok_nosnosci::tresc_oczekujaca(std::string_view tresc) {
-    k.plik.tekst({oczekujacy_}, tresc);
-    oczekujacy_.clear();
+    k.plik.linia_tekstu("3.", oczekujacy_.value(), tresc);
+    oczekujacy_.reset();
 }
 
 std::optional<float> Blok_nosnosci::iloraz(float licznik, float mianownik) {
@@ -142,8 +140,8 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     b.indeks(k + ",Rd", " = " + F(b.s[S1::N_Rd], "#####0.0") + " kN");
     y += 6.3f;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.6"}, "N", {INDEKS_MALY}, "Ed", "49.", "57.", y - 1.1f, {"3,50.,", Y(y + 1.6f), ",1,1.5,3.2"},
-             {INDEKS_MALY}, "Rd");
+    b.ulamek({"50.", "@-2.6", ""}, "N", INDEKS_MALY, "Ed", "49.", "57.", y - 1.1f, {"50.", Y(y + 1.6f), OGON_ROZMIARU},
+             INDEKS_MALY, "Rd");
     const auto r = b.zapisany(b.s[S1::n], b.s[S1::N_Rd]);
     b.wartosc(y - 0.1f, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{"N", "Ed"}, {" / N", k + ",Rd"}});
@@ -165,8 +163,8 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
     b.indeks(a + "Rd", " = " + F(b.s[nosnosc], "#####0.0") + (scinanie ? " kN" : " kNm"));
     y += 6.3f;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.6"}, litera, {indeks}, a + "Ed", "49.", "58.", y - 1.1f,
-             {"3,50.,", Y(y + (scinanie ? 1.9f : 1.6f)), ",1,1.5,3.2"}, {indeks}, a + "Rd");
+    b.ulamek({"50.", "@-2.6", ""}, litera, indeks, a + "Ed", "49.", "58.", y - 1.1f,
+             {"50.", Y(y + (scinanie ? 1.9f : 1.6f)), OGON_ROZMIARU}, indeks, a + "Rd");
     const auto r = b.zapisany(b.s[wsp], b.s[nosnosc]);
     b.wartosc(y - 0.3f, r ? "   = " + F(*r, "#0.000") : " ");
     b.werdykt(r, {{litera, a + "Ed"}, {" / " + litera, a + "Rd"}});
@@ -190,7 +188,7 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     y -= 5;
     if (zred != 0) {
         b.linia("46.", y, b.tekst_jezyka(TEKST_GRANICA_ZRED) + " " + F(zred, "###0") + " N/mm");
-        b.tekst({"3,,@-1.,1,1.3,2.6"}, "2");
+        b.k.plik.wykladnik("2", report_format::Indeks::Sredni);
     }
     y += 5;
     b.linia("3.", y, b.tekst_jezyka(TEKST_NOSNOSC) + " V");
@@ -198,13 +196,13 @@ void Pisz_zginanie_ze_scinaniem(Blok_nosnosci& b) {
     b.indeks(mm + ",V,Rd", " = " + F(b.s[S6::M_V_Rd], "#####0.0") + " kNm");
     y += 6;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.7"}, "V", {"3,,@1.,1,,2.5"}, v + ",Ed", "49.", "58.", y - 1.1f,
-             {"3,50.,", Y(y + 1.7f), ",1,1.5,3.2"}, {INDEKS}, v + ",Rd");
+    b.ulamek({"50.", "@-2.7", ""}, "V", "3,,@1.,1,,2.5", v + ",Ed", "49.", "58.", y - 1.1f,
+             {"50.", Y(y + 1.7f), OGON_ROZMIARU}, INDEKS, v + ",Rd");
     const auto rv = b.zapisany(b.s[S6::v], b.s[S6::V_pl_Rd]);
     b.wartosc(y - 0.1f, rv ? "   = " + F(*rv, "#0.000") : " ");
     b.werdykt(rv, {{"V", v + ",Ed"}, {" / V", v + ",Rd"}});
-    b.ulamek({"3,90.,@-2.6"}, "M", {"3,93,@1.,1,1.3,2.6"}, mm + ",Ed", "89.", "98.", y - 1.1f,
-             {"3,90.,", Y(y + 1.6f), ",1,1.5,3.2"}, {"3,93,@1.,1,,2.5"}, mm + ",Rd");
+    b.ulamek({"90.", "@-2.6", ""}, "M", "3,93,@1.,1,1.3,2.6", mm + ",Ed", "89.", "98.", y - 1.1f,
+             {"90.", Y(y + 1.6f), OGON_ROZMIARU}, "3,93,@1.,1,,2.5", mm + ",Rd");
     const auto rm = b.zapisany(b.s[S6::m], b.s[S6::M_V_Rd]);
     b.wartosc(y - 0.1f, rm ? "    = " + F(*rm, "#0.000") : " ");
     b.werdykt(rm, {{"M", mm + ",Ed"}, {" / M", mm + ",V,Rd"}});
@@ -237,7 +235,7 @@ void Pisz_nosnosc_przekroju(Kontekst& k, core::int16 kod, core::int16 lok) {
         std::string koniec = b.tekst_jezyka(TEKST_KONIEC);
         while (!koniec.empty() && koniec.back() == ' ') koniec.pop_back();
         etykieta = koniec + (lok == core::LOK_A ? " a:" : " b:");
-    } else if (lok == core::LOK_P) etykieta = k.m.jezyk == 1 ? "Span:" : "Przęsło:";
+    } else if (lok == core::LOK_P) etykieta = W_jezyku(k.m, Slowo::Przeslo) + ":";
     y += 11;
     b.linia("3.", y, etykieta);
     if (lok == core::LOK_P) {

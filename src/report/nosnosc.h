@@ -61,8 +61,11 @@ public:
 
     // A text record built of literal pieces and numbers, then its payload.
     void tekst(report_format::Rekord r, std::string_view tresc) { k.plik.tekst(r, tresc); }
-    // A body line at x ("3.") and y, with the usual tail.
-    void linia(std::string_view x, float y_linii, std::string_view tresc) { k.plik.linia_tekstu(x, y_linii, tresc); }
+    // A body line at x ("3.") and y, with the usual tail or another.
+    void linia(std::string_view x, float y_linii, std::string_view tresc,
+               std::string_view ogon = report_format::OGON_LINII) {
+        k.plik.linia_tekstu(x, y_linii, tresc, ogon);
+    }
     // A value continuing the line where the text before ended, at y (the
     // result of a fraction, level with its bar), in the body text's size.
     void wartosc(float y_linii, std::string_view tresc) {
@@ -71,9 +74,9 @@ public:
     // A fraction of one letter over the same letter (the writer's
     // `ulamek`, the bar from x1 to x2 at h), which the lines written after
     // the block keep clear of.
-    void ulamek(report_format::Rekord licznik, std::string_view litera, report_format::Rekord rek_indeksu_l,
+    void ulamek(const report_format::Miejsce& licznik, std::string_view litera, std::string_view rek_indeksu_l,
                 std::string_view indeks_l, std::string_view x1, std::string_view x2, float h,
-                report_format::Rekord mianownik, report_format::Rekord rek_indeksu_m, std::string_view indeks_m);
+                const report_format::Miejsce& mianownik, std::string_view rek_indeksu_m, std::string_view indeks_m);
     // An index on the current line, then back to the line with what follows
     // it (" = 470.0 kN").
     void indeks(std::string_view idx, std::string_view dalej) { k.plik.indeks_i_dalej(idx, dalej); }
@@ -81,7 +84,7 @@ public:
     // The second opening record waits for the first payload of the form.
     void ustaw_oczekujacy(float y_linii);
     void tresc_oczekujaca(std::string_view tresc);
-    bool oczekuje() const { return !oczekujacy_.empty(); }
+    bool oczekuje() const { return oczekujacy_.has_value(); }
 
     // A ratio that the block forms itself: empty, and the block marked as
     // not fully evaluated, when the divisor is zero or the result is not a
@@ -106,7 +109,7 @@ public:
     bool nieobliczone() const { return nieobliczone_; }
 
 private:
-    std::string oczekujacy_;
+    std::optional<float> oczekujacy_;  // the y of the pending record
     bool nieobliczone_ = false;
 };
 

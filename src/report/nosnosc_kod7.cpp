@@ -13,6 +13,9 @@
 namespace report {
 
 namespace S7 = core::sloty::kod7;  // the slots of force-state code 7
+using report_format::Indeks;
+using report_format::OGON_ROZMIARU;
+using report_format::Styl;
 
 namespace {
 
@@ -29,50 +32,51 @@ void Pisz_sume_liniowa(Blok_nosnosci& b, float yB, std::optional<float> rn, std:
     // The middle fraction's bar as long as its numerator: 9 mm, 25 mm with
     // N_Ed e_N; what follows it moves right by the difference e.
     const float e = klasa_4 ? 16.0f : 0.0f;
+    auto& p = b.k.plik;
 
-    b.ulamek({"3,4.,", Y(yB - 2.7f), STYL_5}, "N", {INDEKS}, "Ed", "3.", "10.", yB - 1.1f,
-             {"3,4.,", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
-    b.tekst({"3,,", Y(yB - 0.1f), STYL_5}, "  +");
-    b.tekst({"3,15.,@-2.7,1,1.5,3.2,,,,,,,5"}, " M");
-    b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "y,Ed");
+    b.ulamek({"4.", Y(yB - 2.7f), STYL_5}, "N", INDEKS, "Ed", "3.", "10.", yB - 1.1f,
+             {"4.", Y(yB + 1.9f), OGON_ROZMIARU}, INDEKS, "Rd");
+    b.linia("", yB - 0.1f, "  +", STYL_5);
+    p.linia_tekstu("15.", "@-2.7", " M", STYL_5);
+    p.indeks("y,Ed", Indeks::Sredni, Styl::Kroj);
     if (klasa_4) {
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " + N");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "Ed");
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " · e");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
+        p.powrot(" + N", Styl::Kroj);
+        p.indeks("Ed", Indeks::Sredni, Styl::Kroj);
+        p.powrot(" · e", Styl::Kroj);
+        p.indeks("N", Indeks::Sredni, Styl::Kroj);
     }
-    b.k.plik.kreska("15.", core::Formatuj_kropka(24 + e, "###0.0"), yB - 1.1f);
-    b.tekst({"3,15.,", Y(yB + 1.9f), ",1,1.5,3.2"}, " M");
-    b.tekst({INDEKS}, "y,Rd");
-    b.tekst({"3,", Y(24 + e), ",", Y(yB - 0.1f), STYL_5}, " +");
+    p.kreska("15.", core::Formatuj_kropka(24 + e, "###0.0"), yB - 1.1f);
+    b.linia("15.", yB + 1.9f, " M", report_format::OGON_ROZMIARU);
+    p.indeks("y,Rd");
+    p.linia_tekstu(Y(24 + e), Y(yB - 0.1f), " +", STYL_5);
     const std::string x32 = core::Formatuj_kropka(28 + e, "###0.0");
     const std::string x43 = core::Formatuj_kropka(37 + e, "###0.0");
-    b.ulamek({"3,", Y(28 + e), ",", Y(yB - 2.7f), STYL_5}, " M", {INDEKS}, "z,Ed", x32, x43, yB - 1.1f,
-             {"3,", Y(28 + e), ",", Y(yB + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
+    b.ulamek({Y(28 + e), Y(yB - 2.7f), STYL_5}, " M", INDEKS, "z,Ed", x32, x43, yB - 1.1f,
+             {Y(28 + e), Y(yB + 1.9f), OGON_ROZMIARU}, INDEKS, "z,Rd");
 
     // The additional moment |N e_N| in kNm: N in kN, e_N in mm.
     const float dM = klasa_4 ? std::fabs(b.N * w.Przesun_eNy) / 1000 : 0.0f;
     const auto t2 = b.iloraz(dM + b.aMy, b.s[S7::M_y_Rd]);
     const auto razem = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, t2), rmz);
     if (razem) {
-        b.tekst({"3,", Y(40 + e), ",", Y(yB - 0.1f), STYL_5}, " = " + F(*rn, "#0.000") + " + ");
-        b.tekst({report_format::DALEJ}, F(*t2, "#0.000") + " + ");
-        b.tekst({report_format::DALEJ}, F(*rmz, "#0.000") + " = ");
-        b.tekst({report_format::DALEJ}, F(*razem, "#0.000"));
+        p.linia_tekstu(Y(40 + e), Y(yB - 0.1f), " = " + F(*rn, "#0.000") + " + ", STYL_5);
+        p.dalej(F(*t2, "#0.000") + " + ");
+        p.dalej(F(*rmz, "#0.000") + " = ");
+        p.dalej(F(*razem, "#0.000"));
         b.werdykt(razem, Wzor(b.m, klasa_4 ? "(6.44)" : "(6.2)"));
     } else {
-        b.tekst({"3,", Y(40 + e), ",", Y(yB - 0.1f), STYL_5}, " ");
+        p.linia_tekstu(Y(40 + e), Y(yB - 0.1f), " ", STYL_5);
     }
     if (klasa_4) {
         // The shift of the effective section's centroid that the sum uses.
         b.y = yB + 7.5f;
-        b.tekst({"3,15.,", Y(b.y), STYL_5}, "e");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " = " + F(std::fabs(w.Przesun_eNy), "##0.0") + " mm,   N");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "Ed");
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " · e");
-        b.tekst({"3,,@1.,1,1.3,2.6,,,,,,,5"}, "N");
-        b.tekst({"3,,@-1.,1,1.5,3.2,,,,,,,5"}, " = " + F(dM, "###0.00") + " kNm");
+        b.linia("15.", b.y, "e", STYL_5);
+        p.indeks("N", Indeks::Sredni, Styl::Kroj);
+        p.powrot(" = " + F(std::fabs(w.Przesun_eNy), "##0.0") + " mm,   N", Styl::Kroj);
+        p.indeks("Ed", Indeks::Sredni, Styl::Kroj);
+        p.powrot(" · e", Styl::Kroj);
+        p.indeks("N", Indeks::Sredni, Styl::Kroj);
+        p.powrot(" = " + F(dM, "###0.00") + " kNm", Styl::Kroj);
     }
 }
 
@@ -98,8 +102,8 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     // moment ratios.
     const float yA = y + 9.5f;
     b.linia("3.", yA, b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-2.7"}, "N", {INDEKS}, "Ed", "49.", "56.", yA - 1.1f, {"3,50.,", Y(yA + 1.9f), ",1,1.5,3.2"},
-             {INDEKS}, "Rd");
+    b.ulamek({"50.", "@-2.7", ""}, "N", INDEKS, "Ed", "49.", "56.", yA - 1.1f, {"50.", Y(yA + 1.9f), OGON_ROZMIARU},
+             INDEKS, "Rd");
     const auto rn = b.iloraz(b.aN, s[S7::N_Rd]);
     b.wartosc(yA - 0.1f, rn ? "  = " + F(*rn, "#0.000") : " ");
 
@@ -107,14 +111,14 @@ void Pisz_kod_7(Blok_nosnosci& b) {
         y = yA + 9.5f;
         Vq_Wyniki::Pisz_zginanie_ukosne(b, s[S7::M_N_y_Rd], s[S7::M_N_z_Rd], s[S7::alfa], s[S7::beta], b.aMy, b.aMz);
     } else if (forma == 0) {
-        b.ulamek({"3,75.,", Y(yA - 2.7f), ",1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "74.", "82.", yA - 1.1f,
-                 {"3,75.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "y,Rd");
+        b.ulamek({"75.", Y(yA - 2.7f), OGON_ROZMIARU}, "M", INDEKS, "y,Ed", "74.", "82.", yA - 1.1f,
+                 {"75.", Y(yA + 1.9f), OGON_ROZMIARU}, INDEKS, "y,Rd");
         const auto rmy = b.iloraz(b.aMy, s[S7::M_y_Rd]);
         b.wartosc(yA - 0.1f, rmy ? " = " + F(*rmy, "#0.000") : " ");
-        b.ulamek({"3,115.,@-2.7"}, "M", {INDEKS}, "z,Ed", "114.", "122.", yA - 1.1f,
-                 {"3,116.,", Y(yA + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "z,Rd");
+        b.ulamek({"115.", "@-2.7", ""}, "M", INDEKS, "z,Ed", "114.", "122.", yA - 1.1f,
+                 {"116.", Y(yA + 1.9f), OGON_ROZMIARU}, INDEKS, "z,Rd");
         const auto rmz = b.iloraz(b.aMz, s[S7::M_z_Rd]);
-        b.tekst({"3,,", Y(yA - 0.1f), STYL_5}, rmz ? " = " + F(*rmz, "#0.000") : " ");
+        b.linia("", yA - 0.1f, rmz ? " = " + F(*rmz, "#0.000") : " ", STYL_5);
         y = yA + 9.5f;
         Pisz_sume_liniowa(b, y, rn, rmz);
         y = std::max(y, yA + 9.5f);

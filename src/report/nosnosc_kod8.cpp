@@ -12,6 +12,7 @@ namespace report {
 namespace S8 = core::sloty::kod8;  // the slots of force-state code 8
 
 using report_format::OGON_LINII;
+using report_format::OGON_ROZMIARU;
 
 namespace {
 
@@ -20,16 +21,19 @@ bool rura_okragla(const Blok_nosnosci& b) { return b.m.Kod_przekroju == "RURA"; 
 // A circular tube is checked for its resultant shear force: one ratio,
 // stored by the check, in place of the two component ratios. Written at
 // the place of the first shear fraction: x of the symbols, the bar's end,
-// and the record of the value with its payload prefix.
+// and the place of the value (x empty: where the text before ended) with
+// its payload prefix.
 void Pisz_scinanie_wypadkowe(Blok_nosnosci& b, std::string_view x_licznika, float y_licznika,
                              std::string_view kreska_od, std::string_view kreska_do, float y_mianownika,
-                             report_format::Rekord rekord_wartosci, std::string_view przed_wartoscia) {
+                             std::string_view x_wartosci, float y_wartosci, std::string_view przed_wartoscia) {
     const float yC = b.y;
-    b.ulamek({x_licznika, Y(y_licznika), ",1,1.5,3.2"}, "V", {INDEKS}, " Ed", kreska_od, kreska_do, yC + 1.1f,
-             {x_licznika, Y(y_mianownika), ",1,1.5,3.2"}, {INDEKS}, " pl,Rd");
+    b.ulamek({x_licznika, Y(y_licznika), OGON_ROZMIARU}, "V", INDEKS, " Ed", kreska_od, kreska_do, yC + 1.1f,
+             {x_licznika, Y(y_mianownika), OGON_ROZMIARU}, INDEKS, " pl,Rd");
     const auto v = b.zapisany(b.m.Wartosci_lok[b.lok].Scinanie_wypadkowe, b.s[S8::V_pl_z_Rd]);
-    b.tekst(rekord_wartosci, v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA)
-                               : std::string(" "));
+    b.linia(
+        x_wartosci, y_wartosci,
+        v ? std::string(przed_wartoscia) + F(*v, "#0.000") + "  " + b.tekst_jezyka(TEKST_WYPADKOWA) : std::string(" "),
+        report_format::OGON_ROZMIARU);
 }
 
 // Form 0: the linear sum without reductions, on the line yE.
@@ -37,24 +41,24 @@ void Forma_0(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yE = b.y + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK) + "  ");
-    b.ulamek({"3,4.,", Y(yE - 2.7f), OGON_LINII}, "N", {INDEKS_STYL}, "Ed", "3.", "10.", yE - 1.1f,
-             {"3,4.,", Y(yE + 1.9f), ",1,1.5,3.2"}, {INDEKS}, "Rd");
-    b.tekst({"3,11.,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,15.,@-2.7,1,1.5,3.2"}, "M", {INDEKS}, "y,Ed", "14.", "25.", yE - 1.1f,
-             {"3,15.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "y,Rd");
-    b.tekst({"3,26.5,", Y(yE - 0.1f), OGON_LINII}, "+");
-    b.ulamek({"3,31.,@-2.7,1,1.5,3.2,1.,0.,0,0,0,400,5"}, "M", {INDEKS}, "z,Ed", "30.", "42.", yE - 1.1f,
-             {"3,31.,", Y(yE + 1.9f), OGON_LINII}, {INDEKS_STYL}, "z,Rd");
+    b.ulamek({"4.", Y(yE - 2.7f), OGON_LINII}, "N", INDEKS_STYL, "Ed", "3.", "10.", yE - 1.1f,
+             {"4.", Y(yE + 1.9f), OGON_ROZMIARU}, INDEKS, "Rd");
+    b.linia("11.", yE - 0.1f, "+");
+    b.ulamek({"15.", "@-2.7", OGON_ROZMIARU}, "M", INDEKS, "y,Ed", "14.", "25.", yE - 1.1f,
+             {"15.", Y(yE + 1.9f), OGON_LINII}, INDEKS_STYL, "y,Rd");
+    b.linia("26.5", yE - 0.1f, "+");
+    b.ulamek({"31.", "@-2.7", OGON_LINII}, "M", INDEKS, "z,Ed", "30.", "42.", yE - 1.1f,
+             {"31.", Y(yE + 1.9f), OGON_LINII}, INDEKS_STYL, "z,Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     const auto rmy = b.iloraz(b.aMy, s[S8::M_y_Rd]);
     const auto rmz = b.iloraz(b.aMz, s[S8::M_z_Rd]);
     const auto t0 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
     if (t0) {
-        b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
-        b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t0, "#0.000"));
+        b.linia("43.", yE - 0.1f, " = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
+        b.k.plik.dalej(" + " + F(*rmz, "#0.000") + " = " + F(*t0, "#0.000"));
         b.werdykt(t0, Wzor(b.m, "(6.2)"));
     } else {
-        b.tekst({"3,43.,", Y(yE - 0.1f), OGON_LINII}, " ");
+        b.linia("43.", yE - 0.1f, " ");
     }
     b.y = yE + 8.5f;
     b.uwaga_o_nieobliczonych(0, 4);
@@ -66,20 +70,19 @@ void Forma_1(Blok_nosnosci& b) {
     const auto& s = b.s;
     const float yC = b.y;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
-    b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "N", {INDEKS}, " Ed", "49.", "56.", yC, {"3,50.,", Y(yC + 3.4f), ",1,1.5,3.2"},
-             {INDEKS}, " Rd");
+    b.ulamek({"50.", "@-1.3", OGON_ROZMIARU}, "N", INDEKS, " Ed", "49.", "56.", yC,
+             {"50.", Y(yC + 3.4f), OGON_ROZMIARU}, INDEKS, " Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_Rd]);
     b.wartosc(yC + 1.6f, rn ? "  = " + F(*rn, "#0.000") : " ");
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,81.,", yC - 1.3f, "81.", "91.", yC + 4, {"3,,", Y(yC + 2.4f), ",1,1.5,3.2"},
-                                "   = ");
+        Pisz_scinanie_wypadkowe(b, "81.", yC - 1.3f, "81.", "91.", yC + 4, "", yC + 2.4f, "   = ");
     } else {
-        b.ulamek({"3,81.,", Y(yC - 1.3f), ",1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "81.", "90.", yC + 1.1f,
-                 {"3,81.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
+        b.ulamek({"81.", Y(yC - 1.3f), OGON_ROZMIARU}, "V", INDEKS, " y,Ed", "81.", "90.", yC + 1.1f,
+                 {"81.", Y(yC + 4), OGON_ROZMIARU}, INDEKS, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
         b.wartosc(yC + 2.4f, rvy ? "   = " + F(*rvy, "#0.000") : " ");
-        b.ulamek({"3,111.,@-2.9,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "111.", "119.", yC + 1.1f,
-                 {"3,111.,", Y(yC + 4), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
+        b.ulamek({"111.", "@-2.9", OGON_ROZMIARU}, "V", INDEKS, " z,Ed", "111.", "119.", yC + 1.1f,
+                 {"111.", Y(yC + 4), OGON_ROZMIARU}, INDEKS, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
         b.wartosc(yC + 2.4f, rvz ? "   = " + F(*rvz, "#0.000") : " ");
     }
@@ -98,38 +101,37 @@ void Forma_2(Blok_nosnosci& b) {
     const float yD = yC + 9.5f;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_WARUNEK));
     if (rura_okragla(b)) {
-        Pisz_scinanie_wypadkowe(b, "3,50.,", yC - 1.3f, "49.", "59.", yC + 3.8f, {"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"},
-                                "  = ");
+        Pisz_scinanie_wypadkowe(b, "50.", yC - 1.3f, "49.", "59.", yC + 3.8f, "60.", yC + 2.5f, "  = ");
     } else {
-        b.ulamek({"3,50.,@-1.3,1,1.5,3.2"}, "V", {INDEKS}, " y,Ed", "49.", "58.", yC + 1.1f,
-                 {"3,50.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " y,Rd");
+        b.ulamek({"50.", "@-1.3", OGON_ROZMIARU}, "V", INDEKS, " y,Ed", "49.", "58.", yC + 1.1f,
+                 {"50.", Y(yC + 3.8f), OGON_ROZMIARU}, INDEKS, " y,Rd");
         const auto rvy = b.iloraz(b.aVy, s[S8::V_pl_y_Rd]);
-        b.tekst({"3,60.,", Y(yC + 2.5f), ",1,1.5,3.2"}, rvy ? "  = " + F(*rvy, "#0.000") : " ");
-        b.ulamek({"3,81.,@-3.1,1,1.5,3.2"}, "V", {INDEKS}, " z,Ed", "80.", "89.", yC + 1.1f,
-                 {"3,81.,", Y(yC + 3.8f), ",1,1.5,3.2"}, {INDEKS}, " z,Rd");
+        b.linia("60.", yC + 2.5f, rvy ? "  = " + F(*rvy, "#0.000") : " ", report_format::OGON_ROZMIARU);
+        b.ulamek({"81.", "@-3.1", OGON_ROZMIARU}, "V", INDEKS, " z,Ed", "80.", "89.", yC + 1.1f,
+                 {"81.", Y(yC + 3.8f), OGON_ROZMIARU}, INDEKS, " z,Rd");
         const auto rvz = b.iloraz(b.aVz, s[S8::V_pl_z_Rd]);
-        b.tekst({"3,91.,", Y(yC + 2.5f), ",1,,3.2"}, rvz ? "  = " + F(*rvz, "#0.000") : " ");
+        b.linia("91.", yC + 2.5f, rvz ? "  = " + F(*rvz, "#0.000") : " ", ",1,,3.2");
     }
 
     b.y = yD;
-    b.ulamek({"3,50.,@6.5,1,,3.2"}, "N", {INDEKS}, " Ed", "49.", "58.", yD + 1.1f,
-             {"3,50.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " V,Rd");
-    b.tekst({"3,61.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "+");
-    b.ulamek({"3,66.,@-3.0,1,1.5,3.2"}, "M", {INDEKS}, " y,Ed", "65.", "77.", yD + 1.1f,
-             {"3,66.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " y,V,Rd");
-    b.tekst({"3,80.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " + ");
-    b.ulamek({"3,86.,@-3.1,1,1.5,3.2"}, "M", {INDEKS}, " z,Ed", "85.", "96.", yD + 1.1f,
-             {"3,86.,", Y(yD + 3.7f), ",1,1.5,3.2"}, {INDEKS}, " z,V,Rd");
+    b.ulamek({"50.", "@6.5", ",1,,3.2"}, "N", INDEKS, " Ed", "49.", "58.", yD + 1.1f,
+             {"50.", Y(yD + 3.7f), OGON_ROZMIARU}, INDEKS, " V,Rd");
+    b.linia("61.", yD + 2.5f, "+", report_format::OGON_ROZMIARU);
+    b.ulamek({"66.", "@-3.0", OGON_ROZMIARU}, "M", INDEKS, " y,Ed", "65.", "77.", yD + 1.1f,
+             {"66.", Y(yD + 3.7f), OGON_ROZMIARU}, INDEKS, " y,V,Rd");
+    b.linia("80.", yD + 2.5f, " + ", report_format::OGON_ROZMIARU);
+    b.ulamek({"86.", "@-3.1", OGON_ROZMIARU}, "M", INDEKS, " z,Ed", "85.", "96.", yD + 1.1f,
+             {"86.", Y(yD + 3.7f), OGON_ROZMIARU}, INDEKS, " z,V,Rd");
     const auto rn = b.iloraz(b.aN, s[S8::N_V_Rd]);
     const auto rmy = b.iloraz(b.aMy, s[S8::M_y_V_Rd]);
     const auto rmz = b.iloraz(b.aMz, s[S8::M_z_V_Rd]);
     const auto t2 = Blok_nosnosci::suma(Blok_nosnosci::suma(rn, rmy), rmz);
     if (t2) {
-        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"}, "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"));
-        b.tekst({report_format::DALEJ}, " + " + F(*rmz, "#0.000") + " = " + F(*t2, "#0.000"));
+        b.linia("96.", yD + 2.5f, "  = " + F(*rn, "#0.000") + " + " + F(*rmy, "#0.000"), report_format::OGON_ROZMIARU);
+        b.k.plik.dalej(" + " + F(*rmz, "#0.000") + " = " + F(*t2, "#0.000"));
         b.werdykt(t2, Wzor(b.m, "(6.2)"));
     } else {
-        b.tekst({"3,96.,", Y(yD + 2.5f), ",1,1.5,3.2"}, " ");
+        b.linia("96.", yD + 2.5f, " ", report_format::OGON_ROZMIARU);
     }
     b.uwaga_o_nieobliczonych(5, 0);
 }
@@ -147,7 +149,7 @@ void Pisz_kod_8(Blok_nosnosci& b) {
     b.indeks("z,Rd", " = " + F(s[S8::M_z_Rd], "####0.0") + " kNm");
     y += 4;
     // The further lines at x 29 keep the size and face of the text before.
-    auto linia_29 = [&](std::string_view litera) { b.tekst({"3,29.,", Y(y)}, litera); };
+    auto linia_29 = [&](std::string_view litera) { b.linia("29.", y, litera, ""); };
     linia_29("V");
     b.indeks("y,Rd", " = " + F(s[S8::V_pl_y_Rd], "####0.0") + " kN" + "    V");
     b.indeks("z,Rd", " = " + F(s[S8::V_pl_z_Rd], "####0.0") + " kN");

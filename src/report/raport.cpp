@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/port.h"
 #include "nosnosc.h"
+#include "slowa.h"
 #include "strony.h"
 
 namespace report {
@@ -26,7 +27,6 @@ namespace report::Vq_Wyniki {
 
 using report_format::Indeks;
 using report_format::Liczba;
-using report_format::OGON_LINII;
 
 bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z) { return Pisz_raport(m, port, z, Chwila_teraz()); }
 
@@ -35,8 +35,6 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
 }
 
 namespace {
-
-std::string slowo(const core::Model& m, const char* pl, const char* en) { return m.jezyk == 1 ? en : pl; }
 
 // The page number at the top right of the body of the page: its band is
 // the first of the page, so the renderer sets it at the same height on
@@ -287,7 +285,7 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
         k.plik.linia_tekstu("3.", y, m.Teksty[25]);
     }
     if (A_eff > 0.001f) {
-        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " A");
+        k.plik.dalej(" A", true);
         k.plik.indeks("eff", Indeks::Maly);
         k.plik.linia_tekstu("", y, " = " + core::Formatuj_wg_wielkosci(A_eff) + " cm");
         k.plik.wykladnik("2");
@@ -301,12 +299,9 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
     // What the class line of the input data means.
     if (!m.Klasa_0.Tekst.empty()) {
         y = std::max(y + 5, k.Dol_ulamkow + 2.8f);
-        k.plik.linia_tekstu("3.", y,
-                            slowo(m, "Klasa (x/y/z): x – przekroju przy N i M; y, z – przy ścinaniu V",
-                                  "Class (x/y/z): x – of the section under N and M; y, z – in shear V"));
+        k.plik.linia_tekstu("3.", y, W_jezyku(m, Slowo::Objasnienie_klasy));
         k.plik.indeks_i_dalej("y", ", V", Indeks::Duzy);
-        k.plik.indeks_i_dalej("z", slowo(m, "; ≤3 – klasa nie wyższa niż 3.", "; ≤3 – a class not above 3."),
-                              Indeks::Duzy);
+        k.plik.indeks_i_dalej("z", W_jezyku(m, Slowo::Objasnienie_klasy_koniec), Indeks::Duzy);
     }
 }
 
@@ -322,18 +317,18 @@ void Pisz_zakonczenie(Kontekst& k) {
     };
     std::vector<Miejsce> miejsca;
     if (m.Zadanie == 0) {
-        miejsca.push_back({core::LOK_0, slowo(m, "Przekrój", "Cross-section")});
+        miejsca.push_back({core::LOK_0, W_jezyku(m, Slowo::Przekroj)});
     } else {
-        miejsca.push_back({-1, slowo(m, "Sprawdzenie elementu", "Member checks")});
+        miejsca.push_back({-1, W_jezyku(m, Slowo::Sprawdzenie_elementu)});
         miejsca.push_back({core::LOK_A, m.Teksty[TEKST_KONIEC] + "a"});
         miejsca.push_back({core::LOK_B, m.Teksty[TEKST_KONIEC] + "b"});
-        miejsca.push_back({core::LOK_P, slowo(m, "Przęsło", "Span")});
+        miejsca.push_back({core::LOK_P, W_jezyku(m, Slowo::Przeslo)});
     }
     auto linia = [&](const std::string& nazwa, const Ocena* o, bool nieobliczone, const std::string& gdzie) {
         y += 4.5f;
         const bool spelniony = o && !nieobliczone && o->r <= 1.0f;
         std::string t = nazwa + ": ";
-        if (o) t += slowo(m, "największe wytężenie ", "largest utilisation ") + F(o->r, "0.000") + " (" + gdzie;
+        if (o) t += W_jezyku(m, Slowo::Najwieksze_wytezenie) + F(o->r, "0.000") + " (" + gdzie;
         k.plik.linia_tekstu("3.", y, t);
         if (o) {
             for (const Czlon_wzoru& c : o->warunek) {
@@ -342,10 +337,9 @@ void Pisz_zakonczenie(Kontekst& k) {
             }
             k.plik.dalej(")");
         }
-        if (nieobliczone) k.plik.dalej((o ? ", " : "") + slowo(m, "warunku nie obliczono", "a check not evaluated"));
-        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,700,5"}, spelniony ? slowo(m, " – spełniony", " – satisfied")
-                                                                    : slowo(m, " – NIE SPEŁNIONY", " – NOT SATISFIED"));
-        k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, " ");
+        if (nieobliczone) k.plik.dalej((o ? ", " : "") + W_jezyku(m, Slowo::Warunku_nie_obliczono));
+        k.plik.dalej_pogrubione(W_jezyku(m, spelniony ? Slowo::Spelniony : Slowo::Nie_spelniony));
+        k.plik.dalej(" ", true);
     };
     const Ocena* calosc = nullptr;
     bool calosc_nieobliczone = false;
@@ -359,7 +353,7 @@ void Pisz_zakonczenie(Kontekst& k) {
         if (!naj && !nieobl) continue;
         if (!naglowek) {
             y += 3;
-            k.plik.linia_tekstu("3.", y + 1.5f, slowo(m, "Wynik sprawdzenia:", "Result:"));
+            k.plik.linia_tekstu("3.", y + 1.5f, W_jezyku(m, Slowo::Wynik_sprawdzenia));
             y += 1.5f;
             naglowek = true;
         }
@@ -376,15 +370,12 @@ void Pisz_zakonczenie(Kontekst& k) {
                          m.Stan_sil_0 <= 0 && m.Stan_sil_a <= 0 && m.Stan_sil_b <= 0 && m.Stan_sil_p <= 0;
     if (!naglowek && bez_sil) {
         y += 4.5f;
-        k.plik.linia_tekstu(
-            "3.", y + 1.5f,
-            slowo(m, "Wynik sprawdzenia: wszystkie siły przekrojowe są zerowe – sprawdzenie nie jest potrzebne.",
-                  "Result: every internal force is zero – no check is needed."));
+        k.plik.linia_tekstu("3.", y + 1.5f, W_jezyku(m, Slowo::Wynik_bez_sil));
         y += 1.5f;
         return;
     }
     if (m.Zadanie != 0 && (calosc || calosc_nieobliczone))
-        linia(slowo(m, "Element", "Member"), calosc, calosc_nieobliczone, gdzie_calosc);
+        linia(W_jezyku(m, Slowo::Element), calosc, calosc_nieobliczone, gdzie_calosc);
 }
 
 }  // namespace
@@ -448,13 +439,13 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
             if (od == 0) {
                 kk.plik.blok({"15, 19"});
                 yk += 4;
-                kk.plik.tekst({"3,5.,", Liczba(yk, "###.0"), OGON_LINII}, m.Teksty[46]);
+                kk.plik.linia_tekstu("5.", Liczba(yk, "###.0"), m.Teksty[46]);
             }
             yk += 5.5f;
             const float y0 = yk;
             for (std::size_t i = od; i < do_; ++i) {
                 if (i > od) yk += 4.5f;
-                kk.plik.tekst({"3,8.,", Liczba(yk, "###.0"), OGON_LINII}, wiersze[i]);
+                kk.plik.linia_tekstu("8.", Liczba(yk, "###.0"), wiersze[i]);
             }
             const float srodek = (y0 + yk) / 2;
             kk.plik.ramka({"6,83.5,", Liczba(srodek, "###.0"), ",,155,", Liczba(6 + (yk - y0), "###0.0"), ",1"});

@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "report_format/pisarz.h"
+#include "slowa.h"
 
 namespace core {
 class Port;
@@ -48,7 +49,7 @@ struct Czlon_wzoru {
 using Opis_warunku = std::vector<Czlon_wzoru>;
 // A check named by the number of its formula in EN 1993-1-1 ("(6.61)").
 inline Opis_warunku Wzor(const core::Model& m, const std::string& numer) {
-    return {{(m.jezyk == 1 ? "formula " : "wzór ") + numer, ""}};
+    return {{W_jezyku(m, Slowo::Wzor) + numer, ""}};
 }
 
 // A verdict written in the report: where (-1 the member checks, else the

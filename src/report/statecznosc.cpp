@@ -26,6 +26,7 @@ using report_format::Indeks;
 using report_format::Liczba;
 using report_format::OGON_LINII;
 using report_format::OGON_ROZMIARU;
+using report_format::Styl;
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr int TEKST_RURY_NIEWRAZLIWE = 75;
 
 // The body text with the character width of the text before.
 constexpr std::string_view OGON_BEZ_SZEROKOSCI = ",1,,3.2,1.,0.,0,0,0,400,5";
-// A Greek letter of the data lines, in the alignment of the text before.
-constexpr std::string_view GRECKA = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
 constexpr const char* PUNKT_RUR = "[p. 6.3.2.1(2)].";
 // The numerators of the linear interaction checks stand this far above
 // the line, their indices 1 mm lower, so that an index's descenders keep
@@ -163,6 +162,7 @@ private:
     bool nieobliczone_ = false;
 
     const std::string& T(int nr) const { return m_.Teksty[nr]; }
+    const std::string& S(Slowo s) const { return W_jezyku(m_, s); }
     void tekst(report_format::Rekord r, std::string_view tresc) { k_.plik.tekst(r, tresc); }
     void linia_tekstu(std::string_view x, float y, std::string_view tresc) { k_.plik.linia_tekstu(x, y, tresc); }
     void linia_tekstu(std::string_view x, float y, std::string_view ogon, std::string_view tresc) {
@@ -194,17 +194,12 @@ private:
     void Czynniki_k() {
         const auto& tab = m_.Wyniki_el->Tablica_k;
         if (!(tab[0] || tab[1] || tab[2] || tab[3])) return;
-        const bool en = m_.jezyk == 1;
         const bool plast = m_.Wyniki_el->Klasa_elementu == 1 || m_.Wyniki_el->Klasa_elementu == 2;
         const bool zN = m_.Schemat_preta == 3;
         y_ += 4.5f;
         linia_tekstu("3.", y_,
-                     std::string(en ? "Interaction factors, Annex B (method 2), class "
-                                    : "Współczynniki interakcji, "
-                                      "załącznik B (metoda 2), klasa ") +
-                         std::to_string(m_.Wyniki_el->Klasa_elementu) +
-                         (plast ? (en ? ": plastic properties" : ": wskaźniki plastyczne")
-                                : (en ? ": elastic properties" : ": wskaźniki sprężyste")));
+                     S(Slowo::Czynniki_interakcji) + std::to_string(m_.Wyniki_el->Klasa_elementu) +
+                         S(plast ? Slowo::Wskazniki_plastyczne : Slowo::Wskazniki_sprezyste));
         if (zN) {
             y_ += 4.5f;
             std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_ny, "0.000") +
@@ -231,10 +226,9 @@ private:
     // The expression of factor i (0 k_yy, 1 k_yz, 2 k_zy, 3 k_zz) that gave
     // it, with the bound named where a bound governs.
     std::string Postac(int i, bool plast) const {
-        const bool en = m_.jezyk == 1;
         const int16_t f = m_.Wyniki_el->Postac_k[static_cast<std::size_t>(i)];
-        const std::string gorna = en ? " (upper bound)" : " (ograniczenie górne)";
-        const std::string dolna = en ? " (lower bound)" : " (ograniczenie dolne)";
+        const std::string& gorna = S(Slowo::Ograniczenie_gorne);
+        const std::string& dolna = S(Slowo::Ograniczenie_dolne);
         const bool I = dwuteownik();
         switch (i) {
             case 0:
@@ -244,12 +238,12 @@ private:
                 return plast ? "C_{m,y} (1 + (~l_{y} - 0.2) n_{y})" : "C_{m,y} (1 + 0.6 ~l_{y} n_{y})";
             case 1: return plast ? "0.6 k_{zz}" : "k_{zz}";
             case 2: {
-                if (f == core::K_ZERO) return en ? "0 (no bending about z)" : "0 (bez zginania względem z)";
+                if (f == core::K_ZERO) return S(Slowo::Bez_zginania_z);
                 if (f == core::K_KROTNOSC) return plast ? "0.6 k_{yy}" : "0.8 k_{yy}";
                 const std::string a = plast ? "0.1" : "0.05";
                 const std::string q = " |N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd})";
                 if (f == core::K_DOLNA) return "1 - " + a + q + dolna;
-                if (f == core::K_KREPY) return en ? "0.6 + ~l_{z} (~l_{z} < 0.4)" : "0.6 + ~l_{z} (~l_{z} < 0.4)";
+                if (f == core::K_KREPY) return "0.6 + ~l_{z} (~l_{z} < 0.4)";
                 if (f == core::K_GORNA) return "1 - " + a + " ~l_{z}" + q + gorna;
                 return "1 - " + a + " ~l_{z}" + q;
             }
@@ -312,15 +306,12 @@ private:
     // the effective area of compression alone stayed in N_Rk.
     void Klasa_elementu() {
         if (m_.Wyniki_el->Klasa_elementu <= 0) return;
-        const bool en = m_.jezyk == 1;
-        linia_tekstu("3.", y_,
-                     (en ? "Member section class (N + M): " : "Klasa przekroju elementu (N + M): ") +
-                         std::to_string(m_.Wyniki_el->Klasa_elementu));
+        linia_tekstu("3.", y_, S(Slowo::Klasa_elementu) + std::to_string(m_.Wyniki_el->Klasa_elementu));
         y_ += 4.5f;
         if (m_.Wyniki_el->Klasa_sciskania == 4 && m_.Wyniki_el->Klasa_elementu < 4) {
             linia_tekstu("3.", y_, "N");
-            indeks("Rd", en ? " from A" : " z A");
-            indeks("eff", en ? ": class 4 in compression alone" : ": klasa 4 przy samym ściskaniu");
+            indeks("Rd", S(Slowo::Nosnosc_z_A));
+            indeks("eff", S(Slowo::Klasa_4_przy_sciskaniu));
             y_ += 4.5f;
         }
     }
@@ -336,11 +327,11 @@ private:
         y_ += 4;
         if (dwuteownik()) {
             linia_tekstu("3.", y_, T(TEKST_PAS) + "  ");
-            k_.plik.grecka(Grecka::lambda, GRECKA);
+            k_.plik.grecka(Grecka::lambda, report_format::GRECKA_W_WYROWNANIU);
             k_.plik.indeks("f", Indeks::Sredni, true);
             // As computed: on the plateau Smuklosc_f holds lambda_c0.
             k_.plik.powrot(" = " + F(m_.Wyniki_el->Smuklosc_f_obliczona, "##0.00") + "   ", true);
-            k_.plik.grecka(Grecka::chi, GRECKA);
+            k_.plik.grecka(Grecka::chi, report_format::GRECKA_W_WYROWNANIU);
             k_.plik.indeks("LT", Indeks::Sredni, true);
             k_.plik.powrot(" = " + F(m_.Wyniki_el->Chi_LT, "##0.00"), true);
             y_ += 5;
@@ -390,10 +381,10 @@ private:
         for (int p = 0; p < 2; ++p) {
             const float chi = p == 0 ? m_.Wyniki_el->Chi_y : m_.Wyniki_el->Chi_z;
             if (p == 0) {
-                tekst({"3,38.,,,1.5,3.2"}, " |N");
+                k_.plik.linia_tekstu("38.", "", " |N", ",,1.5,3.2");
             } else {
                 y_ += 4;
-                tekst({"3,38.,", Y(y_)}, " |N");
+                k_.plik.linia_tekstu("38.", y_, " |N", "");
             }
             indeks("Ed", "| / N");
             k_.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd");
@@ -410,14 +401,15 @@ private:
         if (!(dwuteownik() || m_.Kod_przekroju == "RURP")) return;
         const auto& W = m_.Wyniki_0;
         y_ += 2;
-        tekst({"3,3.,", Y(y_), ",1,1.4,3.2,,,0,0,0,400,5"}, T(TEKST_WARUNEK));
-        tekst({"3,38.,,,1.5,3.2"}, "M");
+        k_.plik.linia_tekstu("3.", y_, T(TEKST_WARUNEK), ",1,1.4,3.2,,,0,0,0,400,5");
+        k_.plik.linia_tekstu("38.", "", "M", ",,1.5,3.2");
         indeks(m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max", " / (M");
         indeks("Rd", " · ");
-        k_.plik.grecka(Grecka::chi, "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2");
-        tekst({"3,,@1.1,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({"3,,@-1.1,1,1.5,3.2"}, ") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") +
-                                          " · " + F(W[S2::chi_LT], "#0.00") + ") ");
+        k_.plik.grecka(Grecka::chi);
+        k_.plik.indeks(" LT", Indeks::Sredni, Styl::Pelny, "1.1");
+        k_.plik.powrot(") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") + " · " +
+                           F(W[S2::chi_LT], "#0.00") + ") ",
+                       Styl::Rozmiar, "1.1");
         const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
         k_.plik.dalej(" = " + wartosc(r));
         if (r) Jedynka(k_, *r, {{"M", m_.Zginanie_xz ? "y,Ed,max" : "z,Ed,max"}, {" / M", "b,Rd"}});
@@ -440,11 +432,8 @@ private:
             y_ += 4.5f;
             const bool rozciaganie = m_.Sily[core::sloty::sily::N] >= 0.01f;
             linia_tekstu("3.", y_,
-                         m_.jezyk == 1
-                             ? std::string("(6.61), (6.62) without the axial force term") +
-                                   (rozciaganie ? ": a tension is left out, on the safe side." : " (N = 0).")
-                             : std::string("(6.61), (6.62) bez członu siły podłużnej") +
-                                   (rozciaganie ? ": rozciąganie pominięto, po stronie bezpiecznej." : " (N = 0)."));
+                         S(Slowo::Bez_czlonu_sily_podluznej) +
+                             (rozciaganie ? S(Slowo::Rozciaganie_pominiete) : std::string(" (N = 0).")));
             y_ += 2;
         }
         Warunek_liniowy(0, zN);
@@ -463,56 +452,55 @@ private:
         const auto u = sprawdzony(Warunki_elementu(m_)[static_cast<std::size_t>(p)].wytezenie);
         const float dx = zN ? 0.0f : -21.0f;
         auto x_ = [dx](float x) { return std::to_string(static_cast<int>(x + dx)) + "."; };
-        auto X = [&x_](std::string_view przed, float x) { return std::string(przed) + x_(x) + ","; };
         y_ += p == 0 ? 5.2f : 11.5f;
         if (zN) {
-            tekst({"3,42.,", Y(y_ - NAD_KRESKA), p == 0 ? ",1,1.5,3.2" : ",,1.5,3.2"}, "|N");
+            k_.plik.linia_tekstu("42.", y_ - NAD_KRESKA, "|N", p == 0 ? ",1,1.5,3.2" : ",,1.5,3.2");
             indeks("Ed", "| ");
             k_.plik.kreska("39.", "52.", y_ - 1.1f);
             if (p == 0) {
-                k_.plik.grecka({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::chi);
-                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " y");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
+                k_.plik.grecka("39.", y_ + 1.6f, Grecka::chi);
+                k_.plik.indeks(" y", Indeks::Sredni, Styl::Pelny, "1.4");
+                k_.plik.powrot(" · N", Styl::Rozmiar, "0.8");
                 k_.plik.indeks("Rd");
                 linia_tekstu("54", y_, " + ");
             } else {
-                k_.plik.grecka({"3,39.,", Y(y_ + 1.6f), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::chi);
-                tekst({"3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " z");
-                tekst({"3,,@-0.8,1,1.5,3.2"}, " · N");
+                k_.plik.grecka("39.", y_ + 1.6f, Grecka::chi);
+                k_.plik.indeks(" z", Indeks::Sredni, Styl::Pelny, "1.4");
+                k_.plik.powrot(" · N", Styl::Rozmiar, "0.8");
                 k_.plik.indeks("Rd");
-                tekst({"3,,", Y(y_ + 1.5f), ",1,1.5,3.2"}, " ");
+                k_.plik.linia_tekstu("", y_ + 1.5f, " ", OGON_ROZMIARU);
                 linia_tekstu("55", y_, " + ");
             }
         }
-        tekst({X("3,", 60), Y(y_ - NAD_KRESKA), ",1,1.5,3.2"}, "k");
+        k_.plik.linia_tekstu(x_(60), y_ - NAD_KRESKA, "k", OGON_ROZMIARU);
         indeks(p == 0 ? " yy" : " zy", " · |M");
         indeks(" max,y,Ed", "|");
         k_.plik.kreska(x_(60), x_(84), y_ - 1.1f);
-        tekst({X("3,", 63), Y(y_ + 1.8f), p == 0 ? ",1,,3.2" : ",1,1.5,3.2"}, "M");
+        k_.plik.linia_tekstu(x_(63), y_ + 1.8f, "M", p == 0 ? ",1,,3.2" : ",1,1.5,3.2");
         k_.plik.indeks(" y,Rd");
-        tekst({"3,,@-0.7,1,1.5,3.2"}, " · ");
+        k_.plik.powrot(" · ", Styl::Rozmiar, "0.7");
         // The chi on the baseline of the numerator's M, as the chi of the
         // first denominator stands: raised higher, it reaches the bar.
-        k_.plik.grecka(Grecka::chi, p == 0 ? "3,,@-0.5,,1.5,3.2,,,,,,400,2" : "3,,@-0.5,,1.5,3.2,,,,,,400,2");
-        tekst({p == 0 ? "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5" : "3,,@1.3,1,1.3,2.6,1.,0.,0,0,0,400,5"}, " LT");
-        tekst({X("3,", 85), Y(y_), ",1,1.5,3.2"}, " + ");
-        tekst({X("3,", 91), Y(y_ - NAD_KRESKA)}, "k");
+        k_.plik.grecka(Grecka::chi, "3,,@-0.5,,1.5,3.2,,,,,,400,2");
+        k_.plik.indeks(" LT", Indeks::Sredni, Styl::Pelny, p == 0 ? "1.4" : "1.3");
+        k_.plik.linia_tekstu(x_(85), y_, " + ", OGON_ROZMIARU);
+        k_.plik.linia_tekstu(x_(91), y_ - NAD_KRESKA, "k", "");
         indeks(p == 0 ? " yz" : " zz", " · |M");
         indeks(" max,z,Ed", "|");
         k_.plik.kreska(x_(90), x_(114), y_ - 1.1f);
         if (p == 0) {
-            tekst({X("3,", 98), Y(y_ + 1.9f), ",1,,3.2"}, "M");
-            tekst({"3,,@1.1,1,1.3,2.6"}, "z,Rd");
-            tekst({X("3,", 114) + "@-2.4,1,1.5,3.2"}, "  = ");
+            k_.plik.linia_tekstu(x_(98), y_ + 1.9f, "M", ",1,,3.2");
+            k_.plik.indeks("z,Rd", Indeks::Sredni, Styl::Rozmiar, "1.1");
+            k_.plik.linia_tekstu(x_(114), "@-2.4", "  = ", OGON_ROZMIARU);
         } else {
-            tekst({X("3,", 98), Y(y_ + 1.9f), ",1,1.5,3.2"}, "M");
+            k_.plik.linia_tekstu(x_(98), y_ + 1.9f, "M", OGON_ROZMIARU);
             tekst({"3,,@1.,1,,2.6"}, " z,Rd");
-            tekst({X("3,", 115) + "@-2.1,1,,3.2"}, " = ");
+            k_.plik.linia_tekstu(x_(115), "@-2.1", " = ", ",1,,3.2");
         }
         y_ += 7.5f;
         const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
         if (p == 0) linia_tekstu("29.", y_, " = " + czlon_N);
-        else tekst({"3,29.,", Y(y_)}, " = " + czlon_N);
+        else k_.plik.linia_tekstu("29.", y_, " = " + czlon_N, "");
         k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
                       F(m_.Wyniki_el->Max_My, "####0.0"));
         k_.plik.dalej(" / (" + F(m_.Wyniki_el->Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");

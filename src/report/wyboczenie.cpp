@@ -37,14 +37,6 @@ constexpr int TEKST_LICZBA_RYGLI = 120;
 constexpr int TEKST_RYGIEL = 121;
 constexpr int TEKST_KRZYWA = 16;
 
-// Text continuing the line in the whole body style (also after a Greek
-// letter).
-constexpr std::string_view CIAG_LINII = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5";
-
-// mu in the Greek face at the size of the body text.
-constexpr std::string_view MU = ",1,1.5,3.2,1.,0.,0,0,0,400,2";
-constexpr std::string_view GRECKA_MU = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
-
 const char* indeks(int p) { return p == 0 ? "y" : "z"; }
 
 // A body line at x 3, 20 or 29 with the usual tail.
@@ -64,7 +56,7 @@ constexpr Grecka ETA = static_cast<Grecka>('h');
 void jednostka(Kontekst& k, std::string_view e, std::string_view dalej) {
     k.plik.dalej(" cm");
     k.plik.wykladnik(e);
-    k.plik.tekst({"3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5"}, dalej);
+    k.plik.powrot_z_wykladnika(dalej);
 }
 
 // How the frame column's factor came about: the stiffnesses, the
@@ -72,12 +64,12 @@ void jednostka(Kontekst& k, std::string_view e, std::string_view dalej) {
 void Linie_sztywnosci(Kontekst& k, int p) {
     const core::Model& m = k.m;
     float& y = k.Pozycja_y;
-    const bool en = m.jezyk == 1;
+    auto S = [&m](Slowo s) -> const std::string& { return W_jezyku(m, s); };
     const stability::Sztywnosci_ramy s = stability::Sztywnosci(m, p);
     if (!s.ok) return;
     const auto& w = m.Wyboczenie;
     const bool przechylowa = w.Rama[p] == 1;
-    auto tekst = [&](const std::string& t) { k.plik.tekst({"3,,,1,1.5,3.2,1.,0.,0,0,0,400,5"}, t); };
+    auto tekst = [&](const std::string& t) { k.plik.dalej(t, true); };
     // K_c = I_y / L = 25 166 / 400.0 = 62.91 cm3
     linia(k, "29.", "K");
     indeks_bloku(k, "c", " = I");
@@ -85,7 +77,7 @@ void Linie_sztywnosci(Kontekst& k, int p) {
     k.plik.powrot(" / L = " + F(p == 0 ? m.Wlasciwosci.Jy : m.Wlasciwosci.Jz, "### ### ##0") + " / " +
                       F(w.Dlugosc_wybocz[p] / 10, "## ##0.0") + " = " + F(s.Kc, "### ##0.00"),
                   true);
-    jednostka(k, "3", en ? "   (I in cm4, L in cm)" : "   (I w cm4, L w cm)");
+    jednostka(k, "3", S(Slowo::Jednostki_sztywnosci));
     y += 4;
     // girder 1 of end 1: K = 1.00 · 23 128 / 600.0 = 38.55 cm3 (far end fixed)
     bool pol_przegubu = false;
@@ -93,17 +85,15 @@ void Linie_sztywnosci(Kontekst& k, int p) {
         const int koniec = r.slot < 2 ? 1 : 2;
         const int nr = r.slot % 2 + 1;
         linia(k, "29.",
-              (en ? "girder " : "rygiel ") + std::to_string(nr) + (en ? " of end " : " końca ") +
-                  std::to_string(koniec) + ": K = " + F(r.c, "0.00") + " · " + F(r.I, "### ### ##0") + " / " +
-                  F(r.L / 10, "## ##0.0") + " = " + F(r.K, "### ##0.00"));
+              S(Slowo::Rygiel) + std::to_string(nr) + S(Slowo::Konca) + std::to_string(koniec) +
+                  ": K = " + F(r.c, "0.00") + " · " + F(r.I, "### ### ##0") + " / " + F(r.L / 10, "## ##0.0") + " = " +
+                  F(r.K, "### ##0.00"));
         jednostka(k, "3", "");
         y += 4;
         pol_przegubu = pol_przegubu || (przechylowa && r.koniec == 1);
     }
     if (pol_przegubu) {
-        linia(k, "29.",
-              en ? "0.5 I/L in place of the girder's own 0.75 I/L: a softer girder, a larger factor, safe side."
-                 : "0.5 I/L zamiast 0.75 I/L rygla: rygiel mniej sztywny, większy współczynnik, bezpiecznie.");
+        linia(k, "29.", S(Slowo::Pol_sztywnosci_rygla));
         y += 4;
     }
     // eta1 = 62.91 / (62.91 + 38.55) = 0.620,   eta2 = ... (eta = K_c / (K_c + sum K), at least 0.3)
@@ -116,20 +106,16 @@ void Linie_sztywnosci(Kontekst& k, int p) {
     eta(1, s.suma1, s.eta1);
     tekst(",   ");
     eta(2, s.suma2, s.eta2);
-    tekst(en ? "   (at least 0.3)" : "   (nie mniej niż 0.3)");
+    tekst(S(Slowo::Nie_mniej_niz));
     y += 4;
     if (s.podparcie_konca2 != 0) {
-        linia(k, "29.",
-              s.podparcie_konca2 == 1
-                  ? (en ? "end 2: a pinned base, sum K = 0" : "koniec 2: podstawa przegubowa, suma K = 0")
-                  : (en ? "end 2: a clamped base taken as K = K_c, on the safe side of eta = 0"
-                        : "koniec 2: podstawa utwierdzona przyjęta jako K = K_c, bezpieczniej niż eta = 0"));
+        linia(k, "29.", S(s.podparcie_konca2 == 1 ? Slowo::Podstawa_przegubowa : Slowo::Podstawa_utwierdzona));
         y += 4;
     }
     // mu from eta1 and eta2, with s = eta1 + eta2, q = eta1 eta2.
     const double su = s.eta1 + s.eta2, il = s.eta1 * s.eta2;
     linia(k, "29.", "");
-    k.plik.grecka(Grecka::mi, GRECKA_MU);
+    k.plik.grecka(Grecka::mi);
     indeks_bloku(
         k, indeks(p),
         (przechylowa ? " = sqrt[(1 - 0.2 s - 0.12 q) / (1 - 0.8 s + 0.6 q)] = " : " = 0.5 + 0.14 s + 0.055 s² = ") +
@@ -146,9 +132,7 @@ void Linia_stosunku_dlugosci(Kontekst& k, int p) {
     const double L_u = gorny ? wlasna : druga, L_l = gorny ? druga : wlasna;
     if (!(L_l > 0) || !(L_u / L_l < 0.1)) return;
     const std::string g = F(L_u / L_l, "0.000");
-    linia(k, "29.",
-          m.jezyk == 1 ? "L_u / L_l = " + g + " < 0.1, the table's first column: the factors read at 0.1"
-                       : "L_u / L_l = " + g + " < 0.1, pierwsza kolumna tablicy: współczynniki odczytano dla 0.1");
+    linia(k, "29.", "L_u / L_l = " + g + W_jezyku(m, Slowo::Pierwsza_kolumna_tablicy));
     k.Pozycja_y += 4;
 }
 
@@ -187,10 +171,10 @@ void Plaszczyzna(Kontekst& k, int p) {
     y += 4;
     if (s.podpis) {
         linia(k, "29.",
-              m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" +
-                  (m.jezyk == 1 ? ",  I = " : ",  J = ") + F(m.Slup2_J[p], "### ##0") + " cm");
-        k.plik.tekst({"3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5"}, "4");
-        k.plik.tekst({"3,,@1.,1,1.5,3.2"}, ",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")");
+              m.Teksty[s.drugi_odcinek] + F(float(m.Slup2_L[p]), "####0") + " mm" + ",  " +
+                  W_jezyku(m, Slowo::Moment_bezwladnosci) + " = " + F(m.Slup2_J[p], "### ##0") + " cm");
+        k.plik.wykladnik("4", Indeks::Duzy, true);
+        k.plik.powrot_z_wykladnika(",  N = " + F(m.Slup2_N[p], "####0.0") + " kN" + ")", false);
         y += 4;
         // The upper segment's factor is held at 3: the line says what the
         // table gave and that the limit was applied.
@@ -198,14 +182,12 @@ void Plaszczyzna(Kontekst& k, int p) {
         const bool gorny = m.Slup2_przypadek[p] == 0 || m.Slup2_przypadek[p] == 18;
         if (gorny && m.Slup2_mi_gorny[p] > stability::MI_GORNY_MAKS) {
             const std::string mi = F(m.Slup2_mi_gorny[p], "0.00");
-            linia(k, "29.",
-                  m.jezyk == 1 ? "Upper segment factor from the table " + mi + " > 3: the limit of 3 applied"
-                               : "Współczynnik odcinka górnego z tablicy " + mi + " > 3: przyjęto ograniczenie do 3");
+            linia(k, "29.", W_jezyku(m, Slowo::Odcinek_gorny_z_tablicy) + mi + W_jezyku(m, Slowo::Ograniczenie_do_3));
             y += 4;
         }
     }
     if (w.Rama[p] == 0) {
-        k.plik.grecka({"3,29.,", Y(y), MU}, Grecka::mi);
+        k.plik.grecka("29.", y, Grecka::mi);
         indeks_bloku(k, indeks(p), " = " + F(w.Mi[p], "0.00"));
         if (m.Mi_reczne[p] == -1) k.plik.dalej("  " + m.Teksty[TEKST_MI_RECZNE]);
     } else {
@@ -215,18 +197,13 @@ void Plaszczyzna(Kontekst& k, int p) {
         }
         Linie_sztywnosci(k, p);
         // The factor knows the girders only.
-        static const char* const TYLKO_RYGLE[2][2] = {
-            {"Uwzględniono tylko rygle, bez słupa ciągłego powyżej lub poniżej;",
-             "dla takiego słupa wpisz współczynnik ręcznie."},
-            {"Only the girders are counted, not a column continuing above or below;",
-             "for such a column type the factor by hand."}};
-        for (const char* l : TYLKO_RYGLE[m.jezyk == 1 ? 1 : 0]) {
-            linia(k, "29.", l);
+        for (Slowo l : {Slowo::Tylko_rygle, Slowo::Tylko_rygle_dalej}) {
+            linia(k, "29.", W_jezyku(m, l));
             y += 4;
         }
         const int rama = std::clamp<int>(w.Rama[p], 1, 2);
         linia(k, "29.", m.Teksty[TEKST_WYBOCZENIE + rama] + " ");
-        k.plik.grecka(Grecka::mi, GRECKA_MU);
+        k.plik.grecka(Grecka::mi);
         indeks_bloku(k, indeks(p), " = " + F(w.Mi[p], "0.00"));
     }
     Pisz_fi_chi(k, p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z, p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z, p);
@@ -235,7 +212,7 @@ void Plaszczyzna(Kontekst& k, int p) {
     const float L = w.Dlugosc_wybocz[p], mi = w.Mi[p];
     k.plik.linia_tekstu("29.", y, "L");
     indeks_bloku(k, std::string("cr,") + indeks(p), " = ");
-    k.plik.grecka(Grecka::mi, GRECKA_MU);
+    k.plik.grecka(Grecka::mi);
     k.plik.indeks(indeks(p), Indeks::Duzy, true);
     k.plik.powrot(
         " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
@@ -250,12 +227,12 @@ void Plaszczyzna(Kontekst& k, int p) {
         k.plik.linia_tekstu("29.", y, "N");
         k.plik.indeks(p == 0 ? "b,y,Rd" : "b,z,Rd", Indeks::Duzy, true);
         k.plik.powrot(" = ", true);
-        k.plik.grecka(Grecka::chi, GRECKA_MU);
+        k.plik.grecka(Grecka::chi);
         k.plik.indeks(indeks(p), Indeks::Duzy, true);
         k.plik.powrot(" A f", true);
         k.plik.indeks("y", Indeks::Duzy, true);
         k.plik.powrot(" / ", true);
-        k.plik.grecka(Grecka::gamma, GRECKA_MU);
+        k.plik.grecka(Grecka::gamma);
         k.plik.indeks("M1", Indeks::Duzy, true);
         k.plik.powrot(" = " + F(chi, "0.0000") + " · " + F(NcRd, "### ##0.00") + " = " +
                           F(static_cast<double>(chi) * NcRd, "### ##0.00") + " kN",
@@ -325,10 +302,10 @@ void Pisz_wyboczenie(Kontekst& k) {
     y += 4;
     Plaszczyzna(k, 1);
 
-    k.plik.obraz({"5,131.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys3.bmp"));
-    k.plik.obraz({"5,153.,", Liczba(ys, "###0.0"), ",15.9,23.8"}, k.obraz("Vqrys4.bmp"));
-    k.plik.tekst({"3,132.,", Liczba(ys + 28, "###0.00"), ",1,1.45,3.1"}, m.Teksty[TEKST_PLASZCZYZNA] + "xz");
-    k.plik.tekst({"3,152.,", Liczba(ys + 28, "###0.00"), ",1,1.45,3.1"}, m.Teksty[TEKST_PLASZCZYZNA] + "xy");
+    k.plik.obraz("131.", Liczba(ys, "###0.0"), "15.9", "23.8", k.obraz("Vqrys3.bmp"));
+    k.plik.obraz("153.", Liczba(ys, "###0.0"), "15.9", "23.8", k.obraz("Vqrys4.bmp"));
+    k.plik.linia_tekstu("132.", Liczba(ys + 28, "###0.00"), m.Teksty[TEKST_PLASZCZYZNA] + "xz", ",1,1.45,3.1");
+    k.plik.linia_tekstu("152.", Liczba(ys + 28, "###0.00"), m.Teksty[TEKST_PLASZCZYZNA] + "xy", ",1,1.45,3.1");
 }
 
 void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
@@ -337,9 +314,9 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
     k.plik.tekst({"3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5"}, indeks(p));
     k.plik.powrot(" = " + F(fi, "0.00"));
     k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
-    k.plik.tekst({"3,,@1.3,1,1.3,2.7,1.,0.,0,0,0,400,5"}, indeks(p));
+    k.plik.indeks(indeks(p), Indeks::Duzy, report_format::Styl::Pelny, "1.3");
     // Four decimals: chi enters the buckling resistance as printed.
-    k.plik.tekst({"3,,@-1.3,1,1.5,3.2"}, " = " + F(chi, "0.0000"));
+    k.plik.powrot(" = " + F(chi, "0.0000"), report_format::Styl::Rozmiar, "1.3");
 }
 
 void Pisz_smuklosc(Kontekst& k, int p) {
@@ -349,12 +326,11 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     y += 4.2f;
     linia(k, "29.", m.Wyniki_el->Tekst_krzywej[p] + "   ");
     // The lambda clear of the longer curve text ("Krzywa wyboczeniowa y: a").
-    k.plik.grecka({"3,78.,", MU}, Grecka::lambda);
+    k.plik.grecka("78.", "", Grecka::lambda);
     indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z, "###0.00"));
     // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
-    k.plik.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
-    k.plik.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
-    k.plik.linia({"1, 3.,", Liczba(y + 7.3f, "###0.0"), ", 0,1"});
+    k.plik.nadkreslenie("78.", "79.6", y - 2.8f);
+    k.plik.przesun_pioro("3.", y + 7.3f);
 }
 
 void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
@@ -365,7 +341,7 @@ void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
     auto wypisz = [&] {
         if (!x.empty()) p.linia_tekstu(x, k.Pozycja_y, tekst);
         else if (po_indeksie) p.powrot(tekst, true);
-        else if (!tekst.empty()) p.tekst({CIAG_LINII}, tekst);
+        else if (!tekst.empty()) p.dalej(tekst, true);
         x = {};
         tekst.clear();
         po_indeksie = false;
@@ -373,7 +349,7 @@ void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
     for (std::size_t i = 0; i < w.size();) {
         if (w[i] == '~' && i + 1 < w.size()) {
             if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
-            p.grecka(static_cast<Grecka>(w[i + 1]), GRECKA_MU);
+            p.grecka(static_cast<Grecka>(w[i + 1]));
             i += 2;
         } else if (w.compare(i, 2, "_{") == 0 && w.find('}', i) != std::string_view::npos) {
             const std::size_t e = w.find('}', i);

@@ -18,10 +18,6 @@ namespace {
 constexpr int TEKST_KRZYWA = 16;
 constexpr int TEKST_RURY_NIEWRAZLIWE = 75;
 constexpr const char* PUNKT = "[p. 6.3.2.2]";
-// Back to the body line after an exponent.
-constexpr std::string_view PO_WYKLADNIKU = "3,,@1.,1,1.5,3.2,1.,0.,0,0,0,400,5";
-// A Greek letter in the alignment of the text before.
-constexpr std::string_view GRECKA_W_LINII = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
 
 }  // namespace
 
@@ -43,7 +39,7 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
     p.linia_tekstu("29.", y, "I");
     p.indeks_i_dalej("t", " = " + F(m.Wyniki_el->It_rury, "####0.0") + " cm", Indeks::Duzy);
     p.wykladnik("4");
-    p.tekst({PO_WYKLADNIKU}, "     C");
+    p.powrot_z_wykladnika("     C");
     p.indeks_i_dalej(
         "1", " = " + F(m.Wyniki_el->Wsp_C1, "0.00") + "     L = " + F(m.Wyniki_el->Dlugosc_LT, "####0") + " mm     M",
         Indeks::Duzy);
@@ -53,21 +49,20 @@ bool Pisz_zwichrzenie_rury(Kontekst& k) {
     // (lambda clear of the longer Polish curve text)
     y += 4.5f;
     p.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: d   ");
-    p.grecka({"3,78.,", Liczba(y, "###0.0"), ",1,1.5,3.2,1.,0.,0,0,0,400,2"}, Grecka::lambda);
+    p.grecka("78.", y, Grecka::lambda);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Wyniki_el->Smuklosc_LT_rury, "#0.00") + "   ", true);
-    p.grecka(Grecka::alfa, GRECKA_W_LINII);
+    p.grecka(Grecka::alfa, report_format::GRECKA_W_WYROWNANIU);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(stability::ALFA_LT_RURY, "0.00") + "   ", true);
-    p.grecka(Grecka::Fi, GRECKA_W_LINII);
+    p.grecka(Grecka::Fi, report_format::GRECKA_W_WYROWNANIU);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Wyniki_el->Fi_LT_rury, "0.00") + "   ", true);
-    p.grecka(Grecka::chi, GRECKA_W_LINII);
+    p.grecka(Grecka::chi, report_format::GRECKA_W_WYROWNANIU);
     p.indeks("LT", Indeks::Duzy, true);
     p.powrot(" = " + F(m.Wyniki_el->Chi_LT, "#0.00") + "   " + PUNKT, true);
     // the bar of the relative slenderness over the lambda's ink
-    p.linia({"1, 78.,", Liczba(y - 2.8f, "###0.0"), ", 0,1"});
-    p.linia({"1, 79.6,", Liczba(y - 2.8f, "###0.0"), ", 1,1"});
+    p.nadkreslenie("78.", "79.6", y - 2.8f);
     return true;
 }
 

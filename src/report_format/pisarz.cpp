@@ -137,15 +137,58 @@ void Pisarz::linia_tekstu(const Kawalek& x, const Kawalek& y, std::string_view t
     tekst({"3,", x, ",", y, ogon}, tresc);
 }
 
-void Pisarz::dalej(std::string_view tresc) { tekst({DALEJ}, tresc); }
+void Pisarz::dalej(std::string_view tresc, bool pelny_styl) {
+    tekst({pelny_styl ? DALEJ_W_STYLU_LINII : DALEJ}, tresc);
+}
+
+void Pisarz::dalej_pogrubione(std::string_view tresc) { tekst({DALEJ_POGRUBIONE}, tresc); }
 
 void Pisarz::indeks(std::string_view idx, Indeks rozmiar, bool pelny_styl) {
     tekst({rekord_indeksu(rozmiar, pelny_styl)}, idx);
 }
 
 void Pisarz::powrot(std::string_view tresc, bool pelny_styl) {
-    if (pelny_styl) tekst({POWROT_DO_LINII, PELNY_STYL}, tresc);
-    else tekst({POWROT_DO_LINII}, tresc);
+    powrot(tresc, pelny_styl ? Styl::Pelny : Styl::Rozmiar);
+}
+
+namespace {
+std::string_view po_rozmiarze(Styl styl) {
+    switch (styl) {
+        case Styl::Kroj: return KROJ_TEKSTU;
+        case Styl::Pelny: return PELNY_STYL;
+        case Styl::Rozmiar: break;
+    }
+    return {};
+}
+}  // namespace
+
+void Pisarz::indeks(std::string_view idx, Indeks rozmiar, Styl styl) {
+    tekst({rekord_indeksu(rozmiar), po_rozmiarze(styl)}, idx);
+}
+
+void Pisarz::powrot(std::string_view tresc, Styl styl) { tekst({POWROT_DO_LINII, po_rozmiarze(styl)}, tresc); }
+
+namespace {
+// The size fields of an index record, after its "3,,@1.".
+std::string_view pola_rozmiaru(const std::string& rekord) { return std::string_view(rekord).substr(6); }
+}  // namespace
+
+void Pisarz::indeks(std::string_view idx, Indeks rozmiar, Styl styl, std::string_view o_ile) {
+    const std::string r = rekord_indeksu(rozmiar);
+    tekst({"3,,@", o_ile, pola_rozmiaru(r), po_rozmiarze(styl)}, idx);
+}
+
+void Pisarz::powrot(std::string_view tresc, Styl styl, std::string_view o_ile) {
+    tekst({"3,,@-", o_ile, OGON_ROZMIARU, po_rozmiarze(styl)}, tresc);
+}
+
+void Pisarz::wykladnik_wyzej(std::string_view w, Indeks rozmiar, std::string_view o_ile) {
+    const std::string r = rekord_indeksu(rozmiar);
+    tekst({"3,,@-", o_ile, pola_rozmiaru(r)}, w);
+}
+
+void Pisarz::powrot_z_wyzszego_wykladnika(std::string_view tresc, std::string_view o_ile) {
+    tekst({"3,,@", o_ile, OGON_ROZMIARU}, tresc);
 }
 
 void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar) {
@@ -153,9 +196,17 @@ void Pisarz::indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks
     powrot(dalej);
 }
 
-void Pisarz::wykladnik(std::string_view w) { tekst({WYKLADNIK}, w); }
+void Pisarz::wykladnik(std::string_view w, Indeks rozmiar, bool pelny_styl) {
+    // An exponent stands as high above the line as an index stands below.
+    std::string r = rekord_indeksu(rozmiar, pelny_styl);
+    r.replace(0, std::string_view("3,,@1.").size(), "3,,@-1.");
+    tekst({r}, w);
+}
 
-void Pisarz::powrot_z_wykladnika(std::string_view tresc) { tekst({POWROT_Z_WYKLADNIKA}, tresc); }
+void Pisarz::powrot_z_wykladnika(std::string_view tresc, bool pelny_styl) {
+    if (pelny_styl) tekst({POWROT_Z_WYKLADNIKA}, tresc);
+    else tekst({"3,,@1.", OGON_ROZMIARU}, tresc);
+}
 
 void Pisarz::powrot_w_szerokosci_indeksu(std::string_view tresc) { tekst({POWROT_W_SZEROKOSCI_INDEKSU}, tresc); }
 
@@ -163,19 +214,43 @@ void Pisarz::grecka(Grecka litera, std::string_view styl) { grecka({styl}, liter
 
 void Pisarz::grecka(Rekord r, Grecka litera) { tekst(r, std::string(1, static_cast<char>(litera))); }
 
+void Pisarz::grecka(std::string_view x, float y, Grecka litera) {
+    grecka({"3,", x, ",", Liczba(y, "###0.0"), OGON_GRECKI}, litera);
+}
+
+void Pisarz::grecka(const Kawalek& x, const Kawalek& y, Grecka litera) {
+    grecka({"3,", x, ",", y, OGON_GRECKI}, litera);
+}
+
 void Pisarz::kreska(std::string_view x1, std::string_view x2, float y) {
     linia({"1,", x1, ",", Liczba(y, "###0.0"), ",0,1"});
     linia({"1,", x2, ",", Liczba(y, "###0.0"), ",1,1"});
 }
 
-void Pisarz::ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
-                    std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik, Rekord rek_indeksu_m,
-                    std::string_view indeks_m) {
-    tekst(licznik, litera);
-    tekst(rek_indeksu_l, indeks_l);
+void Pisarz::nadkreslenie(std::string_view x1, std::string_view x2, float y) {
+    linia({"1, ", x1, ",", Liczba(y, "###0.0"), ", 0,1"});
+    linia({"1, ", x2, ",", Liczba(y, "###0.0"), ", 1,1"});
+}
+
+void Pisarz::odcinek_strony(std::string_view x, std::string_view y, bool rysuj) {
+    linia_strony({"14,", x, ",", y, rysuj ? ",1" : ",0"});
+}
+
+void Pisarz::przesun_pioro(std::string_view x, float y) { linia({"1, ", x, ",", Liczba(y, "###0.0"), ", 0,1"}); }
+
+void Pisarz::obraz(const Kawalek& x, const Kawalek& y, const Kawalek& szerokosc, const Kawalek& wysokosc,
+                   const std::filesystem::path& plik) {
+    obraz({"5,", x, ",", y, ",", szerokosc, ",", wysokosc}, plik);
+}
+
+void Pisarz::ulamek(const Miejsce& licznik, std::string_view litera, std::string_view rek_indeksu_l,
+                    std::string_view indeks_l, std::string_view x1, std::string_view x2, float y_kreski,
+                    const Miejsce& mianownik, std::string_view rek_indeksu_m, std::string_view indeks_m) {
+    tekst({"3,", licznik.x, ",", licznik.y, licznik.ogon}, litera);
+    tekst({rek_indeksu_l}, indeks_l);
     kreska(x1, x2, y_kreski);
-    tekst(mianownik, litera);
-    tekst(rek_indeksu_m, indeks_m);
+    tekst({"3,", mianownik.x, ",", mianownik.y, mianownik.ogon}, litera);
+    tekst({rek_indeksu_m}, indeks_m);
 }
 
 void Pisarz::werdykt(float r) { dalej(tekst_werdyktu(r)); }

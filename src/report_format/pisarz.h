@@ -42,6 +42,15 @@ private:
 
 using Rekord = std::initializer_list<Kawalek>;
 
+// The place of a text as its record gives it: x and y as written or as a
+// Liczba (empty: those of the text before; "@-2.6": 2.6 mm above it),
+// then the tail of its style (empty: the style of the text before).
+struct Miejsce {
+    Kawalek x;
+    Kawalek y;
+    std::string_view ogon;
+};
+
 // The usual tails and style records of the report (see README of the
 // renderer for what the fields mean). A text record is "3,x,y" and the
 // style fields: alignment, character width and height (mm), then the
@@ -52,11 +61,19 @@ inline constexpr std::string_view OGON_LINII = ",1,1.5,3.2,1.,0.,0,0,0,400,5";  
 inline constexpr std::string_view OGON_LINII_ZE_SPACJA = ", 1,1.5,3.2,1.,0.,0,0,0,400,5";
 inline constexpr std::string_view OGON_ROZMIARU = ",1,1.5,3.2";       // the body text's size, the rest kept
 inline constexpr std::string_view PELNY_STYL = ",1.,0.,0,0,0,400,5";  // the style fields after the size
+inline constexpr std::string_view KROJ_TEKSTU = ",,,,,,,5";           // the text face, the rest kept
 inline constexpr std::string_view POWROT_DO_LINII = "3,,@-1.,1,1.5,3.2";
 inline constexpr std::string_view WYKLADNIK = "3,,@-1.,1,1.25,2.5";
 inline constexpr std::string_view DALEJ = "3";
-// A letter of the Greek face at the height of the body text.
+// Text continuing the line in the body text's whole style (after a Greek
+// letter or another style), in its weight or in bold.
+inline constexpr std::string_view DALEJ_W_STYLU_LINII = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5";
+inline constexpr std::string_view DALEJ_POGRUBIONE = "3,,,1,1.5,3.2,1.,0.,0,0,0,700,5";
+// A letter of the Greek face at the height of the body text; the same in
+// the alignment of the text before; the style fields after a place.
 inline constexpr std::string_view GRECKA = "3,,,1,1.5,3.2,1.,0.,0,0,0,400,2";
+inline constexpr std::string_view GRECKA_W_WYROWNANIU = "3,,,,1.5,3.2,1.,0.,0,0,0,400,2";
+inline constexpr std::string_view OGON_GRECKI = ",1,1.5,3.2,1.,0.,0,0,0,400,2";
 
 // The sizes of an index (a subscript) after a symbol: the small one of the
 // fractions of the simple force states and of the effective values
@@ -78,6 +95,11 @@ inline constexpr std::string_view POWROT_Z_WYKLADNIKA = "3,,@1.,1,1.5,3.2,1.,0.,
 // An index record of that size; with the whole style (face 5, regular)
 // after a letter of the Greek face, else with its size alone.
 std::string rekord_indeksu(Indeks rozmiar, bool pelny_styl = false);
+
+// What an index or the way back to the line sets after its size: nothing
+// more (the style of the text before), the text face alone (KROJ_TEKSTU),
+// or the whole style (PELNY_STYL).
+enum class Styl { Rozmiar, Kroj, Pelny };
 
 // The letters of the Greek face, by the Latin letter that sets each.
 enum class Grecka : char {
@@ -140,35 +162,67 @@ public:
     // another mask as a Liczba), in the body text's style or with another
     // tail (empty: the style of the text before).
     void linia_tekstu(const Kawalek& x, const Kawalek& y, std::string_view tresc, std::string_view ogon = OGON_LINII);
-    // Text continuing the line in the style of the text before ("3").
-    void dalej(std::string_view tresc);
+    // Text continuing the line in the style of the text before ("3"), or
+    // in the body text's whole style (DALEJ_W_STYLU_LINII); in bold.
+    void dalej(std::string_view tresc, bool pelny_styl = false);
+    void dalej_pogrubione(std::string_view tresc);
     // A symbol's index continuing the line.
     void indeks(std::string_view idx, Indeks rozmiar = Indeks::Sredni, bool pelny_styl = false);
+    void indeks(std::string_view idx, Indeks rozmiar, Styl styl);
     // Back to the line after an index, in the body text's size; with the
     // whole style after an index in the Greek face's style.
     void powrot(std::string_view tresc, bool pelny_styl = false);
+    void powrot(std::string_view tresc, Styl styl);
+    // The index set `o_ile` mm lower than the line (written as it stands,
+    // "1.4"), and the way back up by as much, where an index keeps clear
+    // of a Greek letter or a fraction's bar.
+    void indeks(std::string_view idx, Indeks rozmiar, Styl styl, std::string_view o_ile);
+    void powrot(std::string_view tresc, Styl styl, std::string_view o_ile);
     // Back to the line after an index, its characters as wide as the
     // index's (POWROT_W_SZEROKOSCI_INDEKSU).
     void powrot_w_szerokosci_indeksu(std::string_view tresc);
     // An index, then back to the line with what follows it (" = 470.0 kN").
     void indeks_i_dalej(std::string_view idx, std::string_view dalej, Indeks rozmiar = Indeks::Sredni);
-    // An exponent after a unit ("cm", "2").
-    void wykladnik(std::string_view w);
+    // An exponent after a unit ("cm", "2"), in the small size; or in an
+    // index's size, with the whole style after a letter of the Greek face.
+    void wykladnik(std::string_view w, Indeks rozmiar = Indeks::Maly, bool pelny_styl = false);
     // Back down to the line after an exponent, in the body text's whole
-    // style (what follows a unit such as "N/mm" "2").
-    void powrot_z_wykladnika(std::string_view tresc);
+    // style (what follows a unit such as "N/mm" "2"), or in its size alone.
+    void powrot_z_wykladnika(std::string_view tresc, bool pelny_styl = true);
+    // An exponent in an index's size `o_ile` mm above the line ("2."), and
+    // the way back down by as much in the body text's size.
+    void wykladnik_wyzej(std::string_view w, Indeks rozmiar, std::string_view o_ile);
+    void powrot_z_wyzszego_wykladnika(std::string_view tresc, std::string_view o_ile);
     // A Greek letter continuing the line in the style `styl` (a text
     // record without its payload), or in a record of its own.
     void grecka(Grecka litera, std::string_view styl = GRECKA);
     void grecka(Rekord r, Grecka litera);
+    // A Greek letter beginning a line at x and y as a text line is placed
+    // (or at a place as written), at the height of the body text.
+    void grecka(std::string_view x, float y, Grecka litera);
+    void grecka(const Kawalek& x, const Kawalek& y, Grecka litera);
     // A fraction bar from x1 to x2 at y: the move and the draw.
     void kreska(std::string_view x1, std::string_view x2, float y);
-    // A fraction of one letter over the same letter: the numerator's
-    // record, the letter and its index; the bar; the denominator's record,
-    // the letter and its index.
-    void ulamek(Rekord licznik, std::string_view litera, Rekord rek_indeksu_l, std::string_view indeks_l,
-                std::string_view x1, std::string_view x2, float y_kreski, Rekord mianownik, Rekord rek_indeksu_m,
-                std::string_view indeks_m);
+    // The bar over a letter (the relative slenderness's lambda) from x1 to
+    // x2 at y, its fields after a blank ("1, 78.,"); and a move of the pen
+    // to x, y in that form, drawing nothing.
+    void nadkreslenie(std::string_view x1, std::string_view x2, float y);
+    void przesun_pioro(std::string_view x, float y);
+    // A line of the page header from the current point to x, y (page
+    // coordinates as written; "$-1." from the page's foot), drawn, or a
+    // move of the pen there ("14,x,y,1" or "14,x,y,0").
+    void odcinek_strony(std::string_view x, std::string_view y, bool rysuj);
+    // A picture at x, y (its top left corner) of the width and height
+    // given, each as written or as a Liczba in its mask.
+    void obraz(const Kawalek& x, const Kawalek& y, const Kawalek& szerokosc, const Kawalek& wysokosc,
+               const std::filesystem::path& plik);
+    // A fraction of one letter over the same letter: the letter at the
+    // numerator's place and its index (the index record, INDEKS_SREDNI or
+    // another); the bar; the letter at the denominator's place and its
+    // index.
+    void ulamek(const Miejsce& licznik, std::string_view litera, std::string_view rek_indeksu_l,
+                std::string_view indeks_l, std::string_view x1, std::string_view x2, float y_kreski,
+                const Miejsce& mianownik, std::string_view rek_indeksu_m, std::string_view indeks_m);
     // The verdict on a utilisation ratio, continuing the line.
     void werdykt(float r);
 

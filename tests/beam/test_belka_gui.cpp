@@ -142,6 +142,47 @@ TEST(Pisz_raport_belki, header_body_load_lines_and_reactions) {
     EXPECT_FALSE(zaczyna(raport, "M3 = "));  // a pinned end carries no moment
 }
 
+// The beam report in English: its headings, load lists and result lines
+// in the English words, the second moment of area written I; a beam
+// clamped at its left end under a point force and a point moment.
+TEST(Pisz_raport_belki, english_headings_load_lists_and_support_moments) {
+    Folder_testowy f("quorzel_belka_raport_en");
+    core::Separator_zakresowy sep('.');
+    auto b = belka(8, beam::KONIEC_UTWIERDZ, beam::KONIEC_PRZEGUB, {4});
+    sila(*b, 20, 2, 1.5f);
+    moment(*b, 10, 6, 1.5f);
+    ScriptedPort port;
+    beam::Wynik_analizy w;
+    ASSERT_TRUE(beam::Analiza_belki(*b, 8, 1000, port, w));
+    core::Model m = model();
+    m.jezyk = 1;
+    ASSERT_TRUE(raport(m, *b, w, port, f.d));
+    const auto r = wiersze(f.czytaj("SCRATCH.wyd"));
+    EXPECT_TRUE(zawiera(r, "B E A M    S T A T I C S"));
+    EXPECT_TRUE(zawiera(r, "BEAM DATA:"));
+    EXPECT_TRUE(zawiera(r, "I = 1 000.0 cm"));
+    EXPECT_TRUE(zawiera(r, "LOADS:"));
+    EXPECT_FALSE(zawiera(r, "Distributed loads:"));
+    EXPECT_TRUE(zawiera(r, "Forces:"));
+    EXPECT_TRUE(zawiera(r, "Point moments:"));
+    EXPECT_TRUE(zawiera(r, "Diagrams of bending moments, shear forces and deflections:"));
+    EXPECT_TRUE(zaczyna(r, "M: design bending moments [kNm] (magenta line), scale 10 mm = "));
+    EXPECT_TRUE(zaczyna(r, "V: design shear forces [kN] (red line), scale 10 mm = "));
+    EXPECT_TRUE(zaczyna(r, "w: characteristic deflections [mm] (green line, thick), scale 10 mm = "));
+    EXPECT_TRUE(zaczyna(r,
+                        "M > 0 (bottom in tension) and w > 0 (downward) below the axis, V > 0 above it; "
+                        "along the beam 10 mm = "));
+    EXPECT_TRUE(zawiera(r, "Bending moments (design):"));
+    EXPECT_TRUE(zawiera(r, "Bending moments (characteristic):"));
+    EXPECT_TRUE(zawiera(r, "Shear forces (design):"));
+    EXPECT_TRUE(zawiera(r, "Deflections (characteristic, downward):"));
+    EXPECT_TRUE(zawiera(r, "Support reactions (design, positive upward):"));
+    EXPECT_TRUE(zawiera(r, "Bending moments over the intermediate supports (design):"));
+    EXPECT_TRUE(zawiera(r, "Moments of the clamped ends (support moments, design):"));
+    for (const char* polskie : {"DANE BELKI:", "Siły:", "Momenty skupione:", "J = 1 000.0 cm"})
+        EXPECT_FALSE(zawiera(r, polskie)) << polskie;
+}
+
 TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     // Spans 6 + 6 m, q_k = 20 kN/m, factor 1.35 (q_d = 27 kN/m), I = 8356
     // cm4, E = 21000 kN/cm2 (EI = 17 547.6 kNm2). By hand:

@@ -65,8 +65,8 @@ TEST(Pisarz, IdiomyTekstuRaportu) {
     p.indeks("eff", Indeks::Maly);
     p.dalej(" + ");
     p.grecka({"3,29.,", Liczba(40.0f, "###0.0"), ",1,2.,3.8,1.,0.,0,0,0,400,2"}, Grecka::mi);
-    p.ulamek({"3,50.,@-2.6"}, "N", {report_format::INDEKS_MALY}, "Ed", "49.", "57.", 20.2f,
-             {"3,50.,", Liczba(22.9f, "###0.0"), ",1,1.5,3.2"}, {report_format::INDEKS_MALY}, "Rd");
+    p.ulamek({"50.", "@-2.6", ""}, "N", report_format::INDEKS_MALY, "Ed", "49.", "57.", 20.2f,
+             {"50.", Liczba(22.9f, "###0.0"), report_format::OGON_ROZMIARU}, report_format::INDEKS_MALY, "Rd");
     p.werdykt(0.53f);
     p.werdykt(1.0f);
     p.werdykt(1.2f);
@@ -122,6 +122,76 @@ TEST(Pisarz, IdiomyDanychWejsciowych) {
               "3,46.,39.\r\nt\r\n"
               "3,,@1.,1,1.35,2.7\r\nw\r\n"
               "3,,@-1.,1,1.5,3.2\r\n = 7.1 mm\r\n");
+}
+
+// The idioms that set a Greek letter at a place or in the alignment of
+// the text before, continue a line in the body text's whole style or in
+// bold, and write an exponent of an index's size with the way back in the
+// body text's size alone, each as spelt out here.
+TEST(Pisarz, IdiomyGreckichLiterIWykladnikow) {
+    using report_format::Grecka;
+    using report_format::Indeks;
+    Pisarz p("unused.wyd");
+    p.grecka("29.", 40.0f, Grecka::mi);
+    p.dalej(" = 0.70", true);
+    p.dalej_pogrubione(" – spełniony");
+    p.grecka("78.", "", Grecka::lambda);
+    p.grecka(Grecka::chi, report_format::GRECKA_W_WYROWNANIU);
+    p.linia_tekstu("29.", 44.0f, "J = 1 200 cm");
+    p.wykladnik("4", Indeks::Duzy, true);
+    p.powrot_z_wykladnika(",  N = 100.0 kN)", false);
+    p.wykladnik("2", Indeks::Sredni);
+    p.wykladnik("3");
+    EXPECT_EQ(p.tresc_pliku(),
+              "3,29.,40.0,1,1.5,3.2,1.,0.,0,0,0,400,2\r\nm\r\n"
+              "3,,,1,1.5,3.2,1.,0.,0,0,0,400,5\r\n = 0.70\r\n"
+              "3,,,1,1.5,3.2,1.,0.,0,0,0,700,5\r\n – spełniony\r\n"
+              "3,78.,,1,1.5,3.2,1.,0.,0,0,0,400,2\r\nl\r\n"
+              "3,,,,1.5,3.2,1.,0.,0,0,0,400,2\r\nc\r\n"
+              "3,29.,44.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nJ = 1 200 cm\r\n"
+              "3,,@-1.,1,1.3,2.7,1.,0.,0,0,0,400,5\r\n4\r\n"
+              "3,,@1.,1,1.5,3.2\r\n,  N = 100.0 kN)\r\n"
+              "3,,@-1.,1,1.3,2.6\r\n2\r\n"
+              "3,,@-1.,1,1.25,2.5\r\n3\r\n");
+}
+
+// An index and the way back in the text face alone, the bar over a
+// letter and a move of the pen in the form with blanks, a picture at a
+// place, an index and an exponent set at a distance of their own with
+// their ways back, and a move and a line of the page header, each as spelt
+// out here.
+TEST(Pisarz, IdiomyKrojuKreskiIObrazu) {
+    using report_format::Indeks;
+    using report_format::Styl;
+    Pisarz p("unused.wyd");
+    p.indeks("y,Ed", Indeks::Sredni, Styl::Kroj);
+    p.powrot(" + N", Styl::Kroj);
+    p.indeks("Ed", Indeks::Duzy, Styl::Pelny);
+    p.powrot(" = ", Styl::Rozmiar);
+    p.nadkreslenie("78.", "79.6", 41.2f);
+    p.przesun_pioro("3.", 51.3f);
+    p.obraz("131.", Liczba(62.5f, "###0.0"), "15.9", "23.8", "/p/Vqrys3.bmp");
+    p.indeks(" LT", Indeks::Sredni, Styl::Pelny, "1.4");
+    p.powrot(" · N", Styl::Rozmiar, "0.8");
+    p.wykladnik_wyzej("1.500", Indeks::Sredni, "2.");
+    p.powrot_z_wyzszego_wykladnika(" + ", "2.");
+    p.odcinek_strony("0.", "0.", false);
+    p.odcinek_strony("177.", "$-1.", true);
+    EXPECT_EQ(p.tresc_pliku(),
+              "3,,@1.,1,1.3,2.6,,,,,,,5\r\ny,Ed\r\n"
+              "3,,@-1.,1,1.5,3.2,,,,,,,5\r\n + N\r\n"
+              "3,,@1.,1,1.3,2.7,1.,0.,0,0,0,400,5\r\nEd\r\n"
+              "3,,@-1.,1,1.5,3.2\r\n = \r\n"
+              "1, 78.,41.2, 0,1\r\n"
+              "1, 79.6,41.2, 1,1\r\n"
+              "1, 3.,51.3, 0,1\r\n"
+              "5,131.,62.5,15.9,23.8\r\n/p/Vqrys3.bmp\r\n"
+              "3,,@1.4,1,1.3,2.6,1.,0.,0,0,0,400,5\r\n LT\r\n"
+              "3,,@-0.8,1,1.5,3.2\r\n · N\r\n"
+              "3,,@-2.,1,1.3,2.6\r\n1.500\r\n"
+              "3,,@2.,1,1.5,3.2\r\n + \r\n"
+              "14,0.,0.,0\r\n"
+              "14,177.,$-1.,1\r\n");
 }
 
 // The index sizes and their records with the whole style.
