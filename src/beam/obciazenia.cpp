@@ -271,13 +271,19 @@ std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const
                        "Text" + std::to_string(t) + "(" + std::to_string(i) + ")");
         }
     if (liczba.odmowa) return liczba.odmowa;
+    // A cell left as filled keeps its value (the positions below).
+    for (int i = 1; i <= n; ++i)
+        for (int t : {1, 3, 5})
+            if (const auto& dana = wiersze[static_cast<size_t>(i - 1)].dane[t])
+                liczby[static_cast<size_t>(i - 1)][static_cast<size_t>(t)] = *dana;
     // Every row must stand on the beam with a factor in range.
     for (int i = 1; i <= n; ++i) {
         const auto& v = liczby[static_cast<size_t>(i - 1)];
         Dane& x = d[static_cast<size_t>(i - 1)];
         const std::string nr = std::to_string(i);
         const std::string pole = "(" + nr + ")";
-        x.a = static_cast<float>(v[2]) / 1000;
+        const auto& dane = wiersze[static_cast<size_t>(i - 1)].dane;
+        x.a = dane[2] ? *dane[2] : static_cast<float>(v[2]) / 1000;
         if (x.a < 0 || x.a > L)
             return odmowa_pola(port,
                                r == R::Sila     ? "Siła " + nr + " stoi poza belką."
@@ -285,7 +291,7 @@ std::optional<core::Odmowa> Przyjmij_edycje(Belka& b, Rodzaj_obciazenia r, const
                                                 : "Początek obciążenienia " + nr + " jest poza belką.",
                                "Text2" + pole);
         if (r == R::Ciagle) {
-            x.b = static_cast<float>(v[4]) / 1000;
+            x.b = dane[4] ? *dane[4] : static_cast<float>(v[4]) / 1000;
             if (x.b < 0 || x.b > L)
                 return odmowa_pola(port, "Koniec obciążenienia " + nr + " jest poza belką.", "Text4" + pole);
             // A load of no length is refused, unless it is being deleted.

@@ -81,8 +81,12 @@ std::array<std::optional<float>, 2> Odswiez_dodanie(Belka& b, Rodzaj_obciazenia 
 // One row of an edit dialog at OK or "Wroc": Text[1] .. Text[5] as the
 // dialog numbers its columns (a point load: 1 value, 2 position a (mm),
 // 3 factor; a distributed load: 1 qa, 2 a (mm), 3 qb, 4 b (mm), 5 factor).
+// `dane` holds, for a cell left as the dialog filled it, the value it was
+// filled with (a position in m, as the beam keeps it): that value is kept,
+// not its text read again.
 struct Wiersz_edycji {
     std::string Text[6];
+    std::optional<float> dane[6]{};
 };
 
 // OK (wroc false) or "Wroc" (true) of an edit dialog with the rows of

@@ -173,6 +173,24 @@ std::string formatuj_maska(float value, std::string_view mask, char sep) {
     return format_shortest(liczba_krotka(value), mask, sep);
 }
 
+std::string formatuj_dokladnie(float value, std::string_view mask, char sep) {
+    if (!std::isfinite(value)) return nieskonczona(value);
+    const std::string krotka = liczba_krotka(value);
+    const auto kropka = krotka.find('.');
+    const size_t potrzebne = kropka == std::string::npos ? 0 : krotka.size() - kropka - 1;
+    std::string maska(mask);
+    const auto mkropka = maska.find('.');
+    size_t miejsca = 0;
+    if (mkropka != std::string::npos)
+        for (size_t i = mkropka + 1; i < maska.size(); ++i)
+            if (maska[i] == '#' || maska[i] == '0') ++miejsca;
+    if (potrzebne > miejsca) {
+        if (mkropka == std::string::npos) maska += '.';
+        maska.append(potrzebne - miejsca, '#');
+    }
+    return format_shortest(krotka, maska, sep);
+}
+
 std::optional<double> parsuj_liczbe(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;

@@ -36,6 +36,13 @@ private:
 std::string formatuj_maska(double value, std::string_view mask, char sep);
 std::string formatuj_maska(float value, std::string_view mask, char sep);
 
+// A value a field shows and may read back: the mask's digit groups and at
+// least its decimals, and as many decimals more as the value's shortest
+// form has, so that the text reads back as the value itself ("####0.00"
+// gives 18.75 as "18.75", 20 as "20.00", 1250.125 as "1250.125" and with
+// "# ##0.00" as "1 250.125").
+std::string formatuj_dokladnie(float value, std::string_view mask, char sep);
+
 // How many values that are not finite the mask formatter has met on this
 // thread: a writer that sees the count grow while it writes knows that
 // what it writes holds one, and refuses to pass it on as a result.

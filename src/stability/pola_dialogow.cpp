@@ -113,15 +113,21 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
     // 1. The member lengths: a number above zero in each plane.
     for (int p = 0; p < 2; ++p) {
-        if (dwuznaczny(m, port, pola.Text1[p], tytul_uwagi(m))) return do_pola(pole("Text1", p), true);
-        const auto L = core::Czytaj_pole(pola.Text1[p]);
-        if (!L) {
-            blad(m, port, core::Tekst_bledu_liczby(m));
-            return do_pola(pole("Text1", p), false);
+        float L = 0;
+        if (pola.dane1[p]) {
+            L = *pola.dane1[p];
+        } else {
+            if (dwuznaczny(m, port, pola.Text1[p], tytul_uwagi(m))) return do_pola(pole("Text1", p), true);
+            const auto typed = core::Czytaj_pole(pola.Text1[p]);
+            if (!typed) {
+                blad(m, port, core::Tekst_bledu_liczby(m));
+                return do_pola(pole("Text1", p), false);
+            }
+            L = static_cast<float>(*typed);
         }
-        w.Dlugosc_wybocz[p] = *L;
-        (p == 0 ? m.Domysl_Ly : m.Domysl_Lz) = *L;
-        if (auto odmowa = Odmowa_dlugosci(*L, p, jezyk)) {
+        w.Dlugosc_wybocz[p] = L;
+        (p == 0 ? m.Domysl_Ly : m.Domysl_Lz) = L;
+        if (auto odmowa = Odmowa_dlugosci(L, p, jezyk)) {
             port.komunikat(*odmowa, tytul_uwagi(m));
             return do_pola(pole("Text1", p), true);
         }
@@ -131,11 +137,15 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
     std::array<float, 2> mi{};
     for (int p = 0; p < 2; ++p) {
         if (pola.Mi_przycisku[p] == MI_RAMY) continue;
-        if (dwuznaczny(m, port, pola.Text2[p], tytul_uwagi(m))) return do_pola(pole("Text2", p), true);
-        const auto v = core::Czytaj_pole(pola.Text2[p]);
+        std::optional<float> v = pola.dane2[p];
         if (!v) {
-            blad(m, port, core::Tekst_bledu_liczby(m));
-            return do_pola(pole("Text2", p), false);
+            if (dwuznaczny(m, port, pola.Text2[p], tytul_uwagi(m))) return do_pola(pole("Text2", p), true);
+            const auto typed = core::Czytaj_pole(pola.Text2[p]);
+            if (!typed) {
+                blad(m, port, core::Tekst_bledu_liczby(m));
+                return do_pola(pole("Text2", p), false);
+            }
+            v = static_cast<float>(*typed);
         }
         const int przypadek = p == 0 ? m.Domysl_przyp_y : m.Domysl_przyp_z;
         if (auto odmowa = Odmowa_wspolczynnika(*v, w.Dlugosc_wybocz[p], p, przypadek, jezyk)) {
@@ -200,19 +210,25 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, const Pola_Vq_Hm9& pola) {
     const bool gb = m.jezyk == 1;
     const std::string tytul = tytul_uwagi(m);
-    if (dwuznaczny(m, port, pola.Text1, tytul)) return do_pola("Text1(1)", true);
-    const auto L = core::Czytaj_pole(pola.Text1);
-    if (!L) {
-        port.komunikat(core::Tekst_bledu_liczby(m), tytul, core::Ikona::Wykrzyknik);
-        m.Kontynuacja = 0;
-        return do_pola("Text1(1)", false);
+    float L = 0;
+    if (pola.dana) {
+        L = *pola.dana;
+    } else {
+        if (dwuznaczny(m, port, pola.Text1, tytul)) return do_pola("Text1(1)", true);
+        const auto typed = core::Czytaj_pole(pola.Text1);
+        if (!typed) {
+            port.komunikat(core::Tekst_bledu_liczby(m), tytul, core::Ikona::Wykrzyknik);
+            m.Kontynuacja = 0;
+            return do_pola("Text1(1)", false);
+        }
+        L = static_cast<float>(*typed);
     }
-    m.Lscr = *L;
+    m.Lscr = L;
     if (pola.przypadek != 1 && pola.przypadek != 3) {
         port.komunikat(gb ? "Choose the restraint case!" : "Musisz wybrać przypadek usztywnienia!", tytul);
         return core::Odmowa{};
     }
-    if (auto odmowa = Odmowa_Lscr(*L, pola.przypadek == 3, m.jezyk)) {
+    if (auto odmowa = Odmowa_Lscr(L, pola.przypadek == 3, m.jezyk)) {
         port.komunikat(*odmowa, tytul);
         return do_pola("Text1(1)", true);
     }
@@ -231,13 +247,18 @@ std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port,
         const char* kontrolka;
         const char* pl;
         const char* en;
+        const std::optional<float>* dana;
     };
-    const Pole pola_[3] = {{&pola.Text2_A, "Text2(1)", "Moment MA", "Moment MA"},
-                           {&pola.Text2_B, "Text2(2)", "Moment MB", "Moment MB"},
-                           {&pola.Text2_przeslo, "Text2(0)", "Moment przęsłowy", "Span moment"}};
+    const Pole pola_[3] = {{&pola.Text2_A, "Text2(1)", "Moment MA", "Moment MA", &pola.dane_A},
+                           {&pola.Text2_B, "Text2(2)", "Moment MB", "Moment MB", &pola.dane_B},
+                           {&pola.Text2_przeslo, "Text2(0)", "Moment przęsłowy", "Span moment", &pola.dane_przeslo}};
     float v[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         if (i == 2 && obciazenie == 0) break;
+        if (*pola_[i].dana) {
+            v[i] = **pola_[i].dana;
+            continue;
+        }
         const std::string& t = *pola_[i].tekst;
         const std::string nazwa = gb ? pola_[i].en : pola_[i].pl;
         if (t.find_first_not_of(" \t") == std::string::npos) {

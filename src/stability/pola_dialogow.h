@@ -49,10 +49,14 @@ struct Pola_Vq_Hm8A {
     std::array<std::string, 3> Text2;     // factors y, z, torsional factor
     std::array<float, 2> Mi_przycisku{};  // factor of the case chosen last; MI_RAMY a frame case
     bool skret = false;                   // the torsional row is shown
+    // The lengths and factors the fields were filled with, while their
+    // text is as filled: taken as they are, not read again from the text.
+    std::array<std::optional<float>, 2> dane1{}, dane2{};
 };
 
 // OK of the buckling-length dialog, in this order:
-// 1. the member length of each plane: a field that is no number, or that
+// 1. the member length of each plane (a field left as filled gives the
+//    length it was filled with; so does a factor below): a field that is no number, or that
 //    reads two ways ("4,000" with a decimal point), is told ("UWAGA",
 //    Kontynuacja := 0) and refused; a length outside 1 mm to 1000 m is
 //    refused (after it was stored in Dlugosc_wybocz and the default);
@@ -81,12 +85,14 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
 
 // The restraint dialog's fields at OK.
 struct Pola_Vq_Hm9 {
-    std::string Text1;  // Text1(1): restraint spacing or lateral-torsional buckling length (mm)
-    int przypadek = 0;  // the case chosen: 1 without restraints, 3 restrained by girders, 0 none
+    std::string Text1;            // Text1(1): restraint spacing or lateral-torsional buckling length (mm)
+    int przypadek = 0;            // the case chosen: 1 without restraints, 3 restrained by girders, 0 none
+    std::optional<float> dana{};  // the length the field was filled with, while its text is as filled
 };
 
 // OK of the restraint dialog: the length must be a number (else told,
-// Kontynuacja := 0), is stored as Lscr, then a case must be chosen and
+// Kontynuacja := 0; a field left as filled gives the length it was filled
+// with), is stored as Lscr, then a case must be chosen and
 // the length lie between 1 mm and 1000 m. Accepted: Kontynuacja := -1.
 std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, const Pola_Vq_Hm9& pola);
 
@@ -97,11 +103,15 @@ struct Pola_Vq_B3stez {
     int obciazenie = 0;            // selected load kind (cmbCharobcy), -1 none
     std::string Text2_A, Text2_B;  // Text2(1), Text2(2): moments A and B (kNm)
     std::string Text2_przeslo;     // Text2(0): span moment (kNm)
+    // The value a field was filled with, while its text is as filled: it
+    // is stored as it was given, not read again from its text.
+    std::optional<float> dane_A{}, dane_B{}, dane_przeslo{};
 };
 
 // OK of the segment-moment dialog: the load kind Charobcs (none counts as
 // no load), the end moments Moment_A, Moment_B and, for a loaded span,
-// Moment_przesla (else 0). An empty field is 0 after its warning; a field that is no number
+// Moment_przesla (else 0). A field left as filled gives the value it was
+// filled with. An empty field is 0 after its warning; a field that is no number
 // (or reads two ways) is told, naming it, and refused with nothing stored.
 std::optional<core::Odmowa> Przyjmij_Vq_B3stez(core::Model& m, core::Port& port, const Pola_Vq_B3stez& pola);
 

@@ -38,22 +38,22 @@ std::vector<int> Kolejnosc_slotow(int uklad) {
 }
 
 Podpisy_rygla Podpisy(int slot, int jezyk) {
-    switch (slot) {
-        case 0:
-            return jezyk == 1 ? Podpisy_rygla{"End 1", "First girder"} : Podpisy_rygla{"Koniec 1", "Pierwszy rygiel"};
-        case 1: return jezyk == 1 ? Podpisy_rygla{"End 1", "Second girder"} : Podpisy_rygla{"Koniec 1", "Drugi rygiel"};
-        case 2:
-            return jezyk == 1 ? Podpisy_rygla{"End 2", "First girder"} : Podpisy_rygla{"Koniec 2", "Pierwszy rygiel"};
-        default:
-            return jezyk == 1 ? Podpisy_rygla{"End 2", "Second girder"} : Podpisy_rygla{"Koniec 2", "Drugi rygiel"};
-    }
+    // The frame's ends are the column's top (1) and bottom (2), as its
+    // pictures mark them: a pair of their own, not the force ends a and b.
+    const bool en = jezyk == 1;
+    const bool gora = slot < 2;
+    const bool pierwszy = slot == 0 || slot == 2;
+    Podpisy_rygla p;
+    p.koniec = en ? (gora ? "End 1 (top)" : "End 2 (bottom)") : (gora ? "Koniec 1 (górny)" : "Koniec 2 (dolny)");
+    p.rygiel = en ? (pierwszy ? "First girder" : "Second girder") : (pierwszy ? "Pierwszy rygiel" : "Drugi rygiel");
+    return p;
 }
 
 // A refused girder is a refused input: the program's warning title.
 std::string Tytul_rygli(int jezyk) { return jezyk == 1 ? "WARNING" : "UWAGA"; }
 
 bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const std::string& dlugosc,
-                   const std::string& moment) {
+                   const std::string& moment, std::optional<float> dana_dlugosc, std::optional<float> dany_moment) {
     const bool gb = m.jezyk == 1;
     auto odmowa = [&](const std::string& tekst) {
         port.komunikat(tekst, Tytul_rygli(m.jezyk), core::Ikona::Wykrzyknik);
@@ -71,9 +71,11 @@ bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const
                          : "Wskaż sposób podparcia drugiego końca rygla");
     auto L = liczba(dlugosc, "Długość rygla", "Girder length");
     if (!L) return false;
+    if (dana_dlugosc) L = *dana_dlugosc;
     if (*L < 100) return odmowa(gb ? "Wrong girder length" : "Zła długość rygla");
     auto J = liczba(moment, "Moment bezwładności rygla", "Girder second moment of area");
     if (!J) return false;
+    if (dany_moment) J = *dany_moment;
     if (*J < 10) return odmowa(gb ? "Wrong second moment of area of the girder" : "Zły moment bezwładności rygla");
     if (slot < 0 || slot > 3) return false;
     const int p = m.Plaszczyzna_wyboczenia == 1 ? 1 : 0;

@@ -45,10 +45,13 @@ Podpisy_rygla Podpisy(int slot, int jezyk);
 // a readable number: a text that is none, or reads two ways, is refused
 // with the field named), showing the refusal ("UWAGA" / "WARNING") through
 // the port; stores the girder in `slot` of plane Plaszczyzna_wyboczenia
-// only when all hold.
+// only when all hold. A field left as the dialog filled it gives the
+// value it was filled with (`dana_dlugosc`, `dany_moment`), not its text
+// read again.
 // Returns true when stored.
 bool Zapisz_rygiel(core::Model& m, core::Port& port, int slot, int koniec, const std::string& dlugosc,
-                   const std::string& moment);
+                   const std::string& moment, std::optional<float> dana_dlugosc = std::nullopt,
+                   std::optional<float> dany_moment = std::nullopt);
 
 // The title of the girder dialog's refusals: the program's warning title.
 std::string Tytul_rygli(int jezyk);

@@ -56,15 +56,11 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
     const float N = m.Sily[core::sloty::sily::N];
     const char sep = core::separator_dziesietny();
     const bool gb = m.jezyk == 1;
-    auto maska = [sep](float v, const char* mask) { return core::formatuj_maska(v, mask, sep); };
-    auto zwykla = [sep](float v) {
-        // The plain number text: a blank before a number that is not negative.
-        std::string t = core::liczba_krotka(v);
-        if (sep != '.')
-            for (char& c : t)
-                if (c == '.') c = sep;
-        return v < 0 ? t : " " + t;
-    };
+    // Each field reads back as the value it shows (the compute reads the
+    // fields, the member's own locked ones too), grouped as elsewhere. The
+    // compute takes the lengths in whole millimetres: so are they shown.
+    auto maska = [sep](float v, const char* mask) { return core::formatuj_dokladnie(v, mask, sep); };
+    auto dlugosc = [sep](float v) { return core::formatuj_maska(v, "### ##0", sep); };
 
     m.Slup2_powrot = 0;
     Wypelnienie_slupa2 w;
@@ -76,10 +72,10 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
         if (m.Slup2_pamiec_L[P] < L_p) m.Slup2_pamiec_L[P] = 1.5f * L_p;
         if (m.Slup2_pamiec_J[P] < I_p) m.Slup2_pamiec_J[P] = 1.5f * I_p;
         if (!(std::fabs(N) < std::fabs(m.Slup2_pamiec_N[P]))) m.Slup2_pamiec_N[P] *= 1.5f;
-        w.pola.L[0] = maska(L_p, "### ##0");
+        w.pola.L[0] = dlugosc(L_p);
         w.pola.J[0] = maska(I_p, "### ### ###");
         w.pola.N[0] = maska(N, "### ##0.0");
-        w.pola.L[1] = zwykla(m.Slup2_pamiec_L[P]);
+        w.pola.L[1] = dlugosc(m.Slup2_pamiec_L[P]);
         w.pola.J[1] = maska(m.Slup2_pamiec_J[P], "### ### ###");
         w.pola.N[1] = maska(m.Slup2_pamiec_N[P], "### ##0.0");
     } else {
@@ -89,10 +85,10 @@ Wypelnienie_slupa2 Wypelnij_slup2(core::Model& m) {
         if (m.Slup2_pamiec_L[P] > L_p) m.Slup2_pamiec_L[P] = L_p / 1.5f;
         if (m.Slup2_pamiec_J[P] > I_p) m.Slup2_pamiec_J[P] = I_p / 1.5f;
         if (!(std::fabs(N) > std::fabs(m.Slup2_pamiec_N[P]))) m.Slup2_pamiec_N[P] /= 1.5f;
-        w.pola.L[1] = zwykla(L_p);
+        w.pola.L[1] = dlugosc(L_p);
         w.pola.J[1] = maska(I_p, "### ### ###");
         w.pola.N[1] = maska(N, "### ##0.0");
-        w.pola.L[0] = zwykla(m.Slup2_pamiec_L[P]);
+        w.pola.L[0] = dlugosc(m.Slup2_pamiec_L[P]);
         w.pola.J[0] = maska(m.Slup2_pamiec_J[P], "### ### ###");
         w.pola.N[0] = maska(m.Slup2_pamiec_N[P], "### ##0.0");
     }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "scripted_port.h"
 
 using testing_support::ScriptedPort;
@@ -80,6 +81,43 @@ TEST_P(MaskTest, MaskByMagnitude) {
     EXPECT_EQ(core::Formatuj_wg_wielkosci(49.99f, sep), want);
     EXPECT_EQ(core::Formatuj_wg_wielkosci(1000001.0f, sep), "1 000 001");
     EXPECT_EQ(core::Formatuj_wg_wielkosci(-600.0f, sep), std::string("-600") + sep + "00");
+}
+
+// A field's value reads back as itself: the mask's decimals at least, and
+// more when the value has them; the digit groups stay. Each text read with
+// the fields' reader gives the float back exactly.
+TEST_P(MaskTest, ExactFormReadsBackAsTheValue) {
+    const char sep = GetParam();
+    core::Separator_zakresowy s(sep);
+    const struct {
+        float value;
+        const char* mask;
+        const char* expected;
+    } cases[] = {
+        {18.75f, "# ##0.00", "18.75"},
+        {-6.25f, "# ##0.00", "-6.25"},
+        {20, "# ##0.00", "20.00"},
+        {18.8f, "# ##0.0", "18.8"},
+        {18.75f, "# ##0.0", "18.75"},
+        {1250.125f, "# ##0.00", "1 250.125"},
+        {4000, "## ##0", "4 000"},
+        {4000.5f, "## ##0", "4 000.5"},
+        {12000, "## ##0", "12 000"},
+        {0.1f, "0.000", "0.100"},
+        {0.7f, "0.000", "0.700"},
+        {8356.1f, "# ### ###", "8 356.1"},
+        {-1234567, "# ### ##0", "-1 234 567"},
+    };
+    for (const auto& c : cases) {
+        std::string want = c.expected;
+        for (char& ch : want)
+            if (ch == '.') ch = sep;
+        const std::string t = core::formatuj_dokladnie(c.value, c.mask, sep);
+        EXPECT_EQ(t, want) << c.value << " with " << c.mask;
+        const auto v = core::Czytaj_pole(t, sep);
+        ASSERT_TRUE(v) << t;
+        EXPECT_EQ(static_cast<float>(*v), c.value) << t;
+    }
 }
 
 TEST_P(MaskTest, ReadsEitherSeparator) {

@@ -207,8 +207,9 @@ TEST(Vq_Hm8A, OpensWithTheOfferedLengthsAndCases) {
         Vq_Hm8A okno(m, port);
         okno.show();
         EXPECT_EQ(okno.windowTitle(), jezyk ? "Quorzel - Member slenderness" : "Quorzel - Smukłość elementu");
-        EXPECT_EQ(okno.Text1[0]->text(), "3000");
-        EXPECT_EQ(okno.Text1[1]->text(), "4000");
+        // Grouped as the restraint dialog shows a length ("4000" before).
+        EXPECT_EQ(okno.Text1[0]->text(), "3 000");
+        EXPECT_EQ(okno.Text1[1]->text(), "4 000");
         EXPECT_EQ(okno.Text2[0]->text(), "0.700");
         EXPECT_EQ(okno.Text2[1]->text(), jezyk ? "frame" : "rama");
         EXPECT_EQ(m.Wyboczenie.Rama[1], 1);
@@ -219,7 +220,11 @@ TEST(Vq_Hm8A, OpensWithTheOfferedLengthsAndCases) {
         EXPECT_TRUE(okno.cmdMiy[5]->font().underline());
         EXPECT_EQ(okno.cmdMi[5]->text(), jezyk ? "Member of a sway frame" : "Przechyłowy element ramy");
         EXPECT_EQ(okno.cmdMiy[7]->text(), jezyk ? "Member of a non-sway frame" : "Nieprzechyłowy element ramy");
-        EXPECT_EQ(okno.Label2[0]->text().toStdString(), m.Teksty[1] + " y");
+        // One blank before the axis: the language text ends with its own.
+        EXPECT_EQ(okno.Label2[0]->text(), jezyk ? "About axis y" : QString::fromUtf8("Względem osi y"));
+        EXPECT_EQ(okno.Label2[1]->text(), jezyk ? "About axis z" : QString::fromUtf8("Względem osi z"));
+        EXPECT_EQ(okno.cmdMi[6]->text(), QString::fromUtf8("\u03bc = 0.0"));
+        EXPECT_EQ(okno.cmdMi[4]->text(), QString::fromUtf8("\u03bc = 0.7"));
         EXPECT_FALSE(okno.Text1[2]->isVisible()) << "no torsional row for a rolled I-section";
         EXPECT_TRUE(okno.cmdOK[jezyk]->isVisible());
         EXPECT_FALSE(okno.cmdOK[1 - jezyk]->isVisible());
@@ -276,6 +281,37 @@ TEST(Vq_Hm8A, OkStoresTheRecordTheBeamLengthsAndTheDump) {
     ASSERT_EQ(slu->size(), 29u);
     EXPECT_EQ((*slu)[8], "1.20  3500. 3500.");
     EXPECT_EQ((*slu)[17], "1.00  2800. 2800.");
+}
+
+// Lengths offered with decimals read back as they are and, left
+// untouched, are stored as given (4000.5 was shown "4001" and stored so);
+// so is the restraint dialog's length offered from them.
+TEST(Vq_Hm8A, UntouchedLengthsAreStoredAsGiven) {
+    Folder f("hm8a_dokladnie");
+    core::Separator_zakresowy kropka('.');
+    core::Model m = model_Hm8A(1);
+    m.Domysl_Ly = 4000.5f;
+    m.Domysl_Lz = 12345.25f;
+    m.Domysl_przyp_y = 4;
+    ScriptedPort port;
+    {
+        Vq_Hm8A okno(m, port);
+        okno.show();
+        EXPECT_EQ(okno.Text1[0]->text(), "4 000.5");
+        EXPECT_EQ(okno.Text1[1]->text(), "12 345.25");
+        kliknij(okno, "cmdOK(1)");
+        EXPECT_FALSE(okno.isVisible());
+    }
+    EXPECT_EQ(m.Wyboczenie.Dlugosc_wybocz[0], 4000.5f);
+    EXPECT_EQ(m.Wyboczenie.Dlugosc_wybocz[1], 12345.25f);
+    EXPECT_EQ(m.Wyboczenie.Mi[0], 0.7f);
+    EXPECT_EQ(m.Mi_reczne[0], 0);
+    m.Schemat_preta = 3;
+    Vq_Hm9 okno(m, port);
+    okno.show();
+    EXPECT_EQ(okno.Text1[1]->text(), "12 345.25");
+    kliknij(okno, "cmdOK(1)");
+    EXPECT_EQ(m.Lscr, 12345.25f);
 }
 
 // Zero and negative lengths, negative factors and unreadable
@@ -423,7 +459,7 @@ TEST(Vq_Hm8A, CancelInTheFrameDialogComesBackToThisOne) {
     kliknij(okno, "cmdOK(1)");
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(m.Kontynuacja, -1) << "the flag is not changed";
-    EXPECT_EQ(okno.Text1[0]->text(), "3000");
+    EXPECT_EQ(okno.Text1[0]->text(), "3 000");
     // OK again repeats the whole sequence; girders that give no factor
     // (a girder of no length) end in "Other error" with the dialog open.
     port.oczekuj_okna("Vq_GL1A", [](core::Model& mm) {
@@ -622,11 +658,13 @@ TEST(Vq_B3stez, EndMomentsSpanRowAndOk) {
         Vq_B3stez okno(m, port);
         okno.show();
         EXPECT_EQ(okno.windowTitle(), jezyk ? "Lateral-torsional buckling (LT)" : "Zwichrzenie (LT)");
-        EXPECT_EQ(okno.Text2[1]->text(), "45.5");
-        EXPECT_EQ(okno.Text2[2]->text(), "30.0");
-        EXPECT_EQ(okno.Text2[0]->text(), "18.3");
+        // As the force fields show them: two decimals, more when the value
+        // has them (18.25 was shown rounded as "18.3" before).
+        EXPECT_EQ(okno.Text2[1]->text(), "45.50");
+        EXPECT_EQ(okno.Text2[2]->text(), "30.00");
+        EXPECT_EQ(okno.Text2[0]->text(), "18.25");
         EXPECT_FLOAT_EQ(m.Msy, (45.5f + 30) / 2);
-        EXPECT_EQ(okno.Label2[0]->text(), jezyk ? "Restraint spacing 2500 mm" : "Rozstaw stężeń 2500 mm");
+        EXPECT_EQ(okno.Label2[0]->text(), jezyk ? "Restraint spacing 2 500 mm" : "Rozstaw stężeń 2 500 mm");
         EXPECT_FALSE(okno.Text2[0]->isVisible()) << "no load: the span row is hidden";
         EXPECT_FALSE(okno.cmbCharobcy->isEditable());
         okno.cmbCharobcy->setCurrentIndex(1);
@@ -648,11 +686,71 @@ TEST(Vq_B3stez, EndMomentsSpanRowAndOk) {
         m.Sily[6] = -20;
         Vq_B3stez drugie(m, port);
         drugie.show();
-        EXPECT_EQ(drugie.Text2[1]->text(), "50.0");
-        EXPECT_EQ(drugie.Text2[2]->text(), "-20.0");
+        EXPECT_EQ(drugie.Text2[1]->text(), "50.00");
+        EXPECT_EQ(drugie.Text2[2]->text(), "-20.00");
         kliknij(drugie, QString("cmdOK(%1)").arg(jezyk));
         EXPECT_FLOAT_EQ(m.Moment_A, 50);
         EXPECT_FLOAT_EQ(m.Moment_B, -20);
+    }
+}
+
+// The end moments read back exactly: 18.75 and -6.25 show as they are,
+// and OK with the fields untouched stores them as given, so that psi =
+// -6.25 / 18.75 and C_m,LT = 0.6 + 0.4 psi = 0.46667 (as C_m,y from the
+// same moments); the moments rounded to 18.8 and -6.3 gave 0.46596. A
+// value of more decimals than a field's two shows them all; a value the
+// user types is read from its text. The next opening shows alike.
+TEST(Vq_B3stez, EndMomentsReadBackAsGiven) {
+    Folder f("b3stez_dokladnie");
+    for (char sep : {'.', ','}) {
+        core::Separator_zakresowy separator(sep);
+        const QString d(sep);
+        core::Model m = model_z_tekstami(1);
+        m.Sily[1] = 18.75f;
+        m.Sily[6] = -6.25f;
+        m.M3y = 1250.125f;
+        m.Lscr = 2000;
+        m.Charobcs = 1;
+        m.Kontynuacja = -1;
+        ScriptedPort port;
+        {
+            Vq_B3stez okno(m, port);
+            okno.show();
+            EXPECT_EQ(okno.Text2[1]->text(), "18" + d + "75");
+            EXPECT_EQ(okno.Text2[2]->text(), "-6" + d + "25");
+            EXPECT_EQ(okno.Text2[0]->text(), "1 250" + d + "125");
+            EXPECT_EQ(okno.Label2[0]->text(), "Restraint spacing 2 000 mm");
+            EXPECT_EQ(okno.Label2[3]->text(), "Moment A (end a side)");
+            EXPECT_EQ(okno.Label2[4]->text(), "Moment B (end b side)");
+            kliknij(okno, "cmdOK(1)");
+            EXPECT_FALSE(okno.isVisible());
+        }
+        EXPECT_EQ(m.Moment_A, 18.75f);
+        EXPECT_EQ(m.Moment_B, -6.25f);
+        EXPECT_EQ(m.Moment_przesla, 1250.125f);
+        EXPECT_NEAR(0.6f + 0.4f * m.Moment_B / m.Moment_A, 0.46667f, 5e-6f);
+        {
+            // A moment of more decimals; a moment typed.
+            m.Sily[1] = 12.345678f;
+            Vq_B3stez okno(m, port);
+            okno.show();
+            EXPECT_EQ(okno.Text2[1]->text(), "12" + d + "345678");
+            EXPECT_EQ(okno.Text2[2]->text(), "-6" + d + "25") << "alike at the next opening";
+            wpisz(okno, "Text2(2)", "-6" + d + "3");
+            kliknij(okno, "cmdOK(1)");
+        }
+        EXPECT_EQ(m.Moment_A, 12.345678f);
+        EXPECT_EQ(m.Moment_B, -6.3f);
+    }
+    {
+        core::Model m = model_z_tekstami(0);
+        m.Lscr = 12500;
+        ScriptedPort port;
+        Vq_B3stez okno(m, port);
+        okno.show();
+        EXPECT_EQ(okno.Label2[0]->text(), "Rozstaw stężeń 12 500 mm");
+        EXPECT_EQ(okno.Label2[3]->text(), "Moment A (od strony końca a)");
+        EXPECT_EQ(okno.Label2[4]->text(), "Moment B (od strony końca b)");
     }
 }
 
@@ -669,7 +767,7 @@ TEST(Vq_B3stez, NoLoadStoresNoSpanMomentAndBackStores_nothing) {
         Vq_B3stez okno(m, port);
         okno.show();
         EXPECT_EQ(okno.cmbCharobcy->currentIndex(), 0);
-        EXPECT_EQ(okno.Text2[1]->text(), "12.0") << "a moment from the previous check stays";
+        EXPECT_EQ(okno.Text2[1]->text(), "12.00") << "a moment from the previous check stays";
         wpisz(okno, "Text2(0)", "77");
         kliknij(okno, "cmdOK(0)");
         EXPECT_EQ(m.Charobcs, 0);

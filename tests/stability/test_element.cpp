@@ -350,6 +350,31 @@ TEST(Sprawdz_element, Schemat3ZeStezeniamiMomentPrzesla) {
     EXPECT_NEAR(m.Wyniki_el->Kzz, 1.50231f, TOL);
 }
 
+// The segment's equivalent moment factor takes its end moments as given.
+// IPE 300, N = -200 kN, M_y,a = 18.75, M_y,b = -6.25 kNm, restrained at
+// 2000 mm, the segment's moments as the main window gives them:
+//   psi = -6.25 / 18.75 = -0.33333
+//   C_m,LT = 0.6 + 0.4 psi = 0.6 - 0.13333 = 0.46667 (not below 0.4)
+//   C_m,y = the same from the member's end moments: 0.46667
+// (The moments rounded to one decimal, 18.8 and -6.3, would give
+// psi = -0.33511 and C_m,LT = 0.46596: below the value of the moments.)
+TEST(Sprawdz_element, Schemat3CmLTZMomentowSegmentu) {
+    core::Model m = IPE300();
+    m.Sily[0] = -200;
+    m.Sily[1] = 18.75f;
+    m.Sily[6] = -6.25f;
+    m.Msy = 0;
+    ScriptedPort port;
+    ASSERT_TRUE(Sprawdz(m, port, 3,
+                        {{"Vq_Hm8A", Dlugosci(4000, 4000)},
+                         {"Vq_Hm9", Stezenia(-1, 2000)},
+                         {"Vq_B3stez", Segment(0, 18.75f, -6.25f, 0)}}));
+    EXPECT_NEAR(m.Wyniki_el->Wsp_Cm[0], 0.46667f, TOL);
+    EXPECT_NEAR(m.Wyniki_el->Wsp_Cm[1], 0.46667f, TOL);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Wsp_Cm[0], m.Wyniki_el->Wsp_Cm[1]);
+    EXPECT_FLOAT_EQ(m.Wyniki_el->Max_My, 18.75f);
+}
+
 // Scheme 3 of the slender-web welded I: class 4 in compression and under
 // N + M_y at end a (web c/t (1000 - 2 (4 + 20)) / 8 = 119 above 42 /
 // (0.67 + 0.33 psi) = 87.0, psi = 2 n - 1 = -0.568): the elastic forms

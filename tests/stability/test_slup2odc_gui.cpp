@@ -98,7 +98,7 @@ TEST_F(Slup2odc_okno, WypelnienieDlaOdcinkaDolnego) {
         d.windowTitle(),
         QString::fromUtf8("Słup dwuodcinkowy - Smukłość odcinka DOLNEGO - płaszczyzna xy (wyboczenie względem osi z)"));
     EXPECT_EQ(m.Slup2_powrot, 0);
-    EXPECT_EQ(d.Text1[1]->text(), " 6000");
+    EXPECT_EQ(d.Text1[1]->text(), "6 000");
     EXPECT_EQ(d.Text2[1]->text(), "20 000");
     EXPECT_EQ(d.Text3[1]->text(), "-500.0");
     for (QLineEdit* e : {d.Text1[1], d.Text2[1], d.Text3[1]}) EXPECT_TRUE(e->isReadOnly());
@@ -248,13 +248,13 @@ TEST_F(Slup2odc_okno, KazdaPlaszczyznaPamietaSwojOdcinekInny) {
     }
     {
         auto d = otworz(0);
-        EXPECT_EQ(pola(*d), (std::vector<QString>{" 2000", "40 000", "-300.0"}));
+        EXPECT_EQ(pola(*d), (std::vector<QString>{"2 000", "40 000", "-300.0"}));
         d->show();
         d->cmdWroc[0]->click();
     }
     {
         auto d = otworz(1);
-        EXPECT_EQ(pola(*d), (std::vector<QString>{" 3000", "5 000", "-200.0"}));
+        EXPECT_EQ(pola(*d), (std::vector<QString>{"3 000", "5 000", "-200.0"}));
     }
     EXPECT_EQ(m.Slup2_pamiec_L[0], 2000.0f);
     EXPECT_EQ(m.Slup2_pamiec_L[1], 3000.0f);
@@ -279,7 +279,7 @@ TEST_F(Slup2odc_okno, PoAngielskuDlaOdcinkaGornegoBezRysunku) {
     EXPECT_EQ(d.Label5[1]->text(), "Bottom segment");
     EXPECT_TRUE(d.findChild<QLabel*>("Label8")->text().contains("total axial force of the lower segment"));
     EXPECT_EQ(d.Text1[0]->text(), "4 000");
-    EXPECT_EQ(d.Text1[1]->text(), " 6000");  // 1.5 x 4000
+    EXPECT_EQ(d.Text1[1]->text(), "6 000");  // 1.5 x 4000
     EXPECT_EQ(d.Text2[1]->text(), "12 000");
     EXPECT_TRUE(d.cmdOblicz_mi[0]->isHidden());
     EXPECT_FALSE(d.cmdOblicz_mi[1]->isHidden());

@@ -352,7 +352,7 @@ TEST_F(Slup2, Wypelnienie) {
     EXPECT_EQ(m.Slup2_pamiec_L[0], 4500.0f);
     EXPECT_EQ(m.Slup2_pamiec_J[0], 8685.0f);
     EXPECT_EQ(m.Slup2_pamiec_N[0], 0.0f);
-    EXPECT_EQ(w.pola.L[1], " 4500");
+    EXPECT_EQ(w.pola.L[1], "4 500");  // grouped as the other lengths
     EXPECT_EQ(w.pola.J[1], "8 685");
     EXPECT_EQ(w.pola.N[1], "0.0");
 
@@ -369,7 +369,7 @@ TEST_F(Slup2, Wypelnienie) {
     EXPECT_EQ(w.tytul, "Stepped column - Slenderness of a BOTTOM segment");
     EXPECT_EQ(w.wlasny, 1);
     EXPECT_EQ(w.napis_wlasny, "BOTTOM SEGMENT");
-    EXPECT_EQ(w.pola.L[1], " 3600");
+    EXPECT_EQ(w.pola.L[1], "3 600");
     EXPECT_EQ(w.pola.J[1], "6 000");
     EXPECT_EQ(w.pola.N[1], "-250.0");
     EXPECT_EQ(m.Slup2_pamiec_L[1], 2400.0f);  // 4500 above 3600: 3600 / 1.5
@@ -377,7 +377,7 @@ TEST_F(Slup2, Wypelnienie) {
     EXPECT_EQ(m.Slup2_pamiec_N[1], -200.0f);  // |-250| not above |-300|: -300 / 1.5
     EXPECT_EQ(m.Slup2_pamiec_L[0], 4500.0f);  // plane 0's untouched
     EXPECT_EQ(m.Slup2_pamiec_J[0], 8685.0f);
-    EXPECT_EQ(w.pola.L[0], " 2400");
+    EXPECT_EQ(w.pola.L[0], "2 400");
     EXPECT_EQ(w.pola.J[0], "4 000");
     EXPECT_EQ(w.pola.N[0], "-200.0");
 }

@@ -105,7 +105,7 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
     // from the catalogue: HEB 200 over 6000 mm with a fixed far end, IPE
     // 400 turned a quarter (its Iz) over 4500 mm, pinned.
     // Published: HEB 200 Iy = 5696 cm4, IPE 400 Iz = 1318 cm4; the field
-    // shows them as whole numbers.
+    // shows them as they are (5 696.2 and 1 317.8), and stores them so.
     ScriptedPort port;
     m.Plaszczyzna_wyboczenia = 0;
     m.Obrazek_konca2_plaszczyzny[0] = 2;
@@ -122,10 +122,10 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
         EXPECT_EQ(model.Rygle_do_wpisania, 1);
         EXPECT_EQ(model.Uklad_rygli, 2);
         Vq_GL2A d(model, port);
-        EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "Koniec 1");
+        EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), QString::fromUtf8("Koniec 1 (górny)"));
         EXPECT_EQ(znajdz<QLabel>(d, "Label2")->text(), QString::fromUtf8("Pierwszy rygiel"));
         d.cmdObliczJ_Click();
-        EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "5696");
+        EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "5 696.2");  // shown and stored as it is
         EXPECT_FALSE(znajdz<QCheckBox>(d, "chkObrot")->isHidden());
         wpisz(d, "Text1(0)", "6000");
         znajdz<QRadioButton>(d, "Option2")->setChecked(true);
@@ -135,7 +135,7 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
         auto* obrot = znajdz<QCheckBox>(d, "chkObrot");
         obrot->setChecked(true);
         d.chkObrot_Click();
-        EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "1318");
+        EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "1 317.8");
         wpisz(d, "Text1(0)", "4 500");
         znajdz<QRadioButton>(d, "Option1")->setChecked(true);
         d.cmdOK_Click();
@@ -155,11 +155,11 @@ TEST_F(Okna_ramy, TwoCatalogueGirdersAtTheTopOfAClampedColumn) {
     EXPECT_EQ(b.Rygle_konca1[0], 2);
     EXPECT_EQ(b.Rygle_konca2[0], 0);
     EXPECT_FLOAT_EQ(b.Dlugosc_rygla[0][0], 6000);
-    EXPECT_FLOAT_EQ(b.J_rygla[0][0], std::round(static_cast<float>(wiersz("dheb.WAL", " 200").Iy)));
+    EXPECT_FLOAT_EQ(b.J_rygla[0][0], static_cast<float>(wiersz("dheb.WAL", " 200").Iy));
     EXPECT_NEAR(b.J_rygla[0][0], 5696, 5696 * 0.001);
     EXPECT_EQ(b.Koniec_rygla[0][0], 2);
     EXPECT_FLOAT_EQ(b.Dlugosc_rygla[1][0], 4500);
-    EXPECT_FLOAT_EQ(b.J_rygla[1][0], std::round(static_cast<float>(wiersz("dipe.WAL", "400").Iz)));
+    EXPECT_FLOAT_EQ(b.J_rygla[1][0], static_cast<float>(wiersz("dipe.WAL", "400").Iz));
     EXPECT_NEAR(b.J_rygla[1][0], 1318, 1318 * 0.001);
     EXPECT_EQ(b.Koniec_rygla[1][0], 1);
     // The other plane is not touched; the last girder is offered next time.
@@ -178,7 +178,7 @@ TEST_F(Okna_ramy, GirdersAtBothEndsFillFourSlotsInOrder) {
     port.oczekuj_okna("Vq_GL2A", [&](core::Model& model) {
         EXPECT_EQ(model.Uklad_rygli, 6);
         Vq_GL2A d(model, port);
-        const char* koniec[] = {"Koniec 1", "Koniec 1", "Koniec 2", "Koniec 2"};
+        const char* koniec[] = {"Koniec 1 (górny)", "Koniec 1 (górny)", "Koniec 2 (dolny)", "Koniec 2 (dolny)"};
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(d.slot(), k);
             EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), koniec[k]);
@@ -223,7 +223,8 @@ TEST_F(Okna_ramy, EndConditionRefusalsAndCancel) {
     znajdz<QRadioButton>(w, "Option1")->setAutoExclusive(false);
     znajdz<QRadioButton>(w, "Option1")->setChecked(false);
     znajdz<QRadioButton>(w, "Option2")->setChecked(false);
-    port.oczekuj_komunikatu("UWAGA", QString::fromUtf8("Określ liczbę rygli na 1 końcu elementu").toStdString());
+    port.oczekuj_komunikatu("UWAGA",
+                            QString::fromUtf8("Określ liczbę rygli na końcu 1 (górnym) elementu").toStdString());
     w.cmdOK_Click();
     EXPECT_EQ(w.result(), QDialog::Rejected);
     w.reject();
@@ -256,7 +257,7 @@ TEST_F(Okna_ramy, GirderChecksAndTheEnglishSecondGirderGoesToSlotTwo) {
     m.Rygle_do_wpisania = 1;
     Vq_GL2A d(m, port);
     EXPECT_EQ(d.windowTitle(), "Girders of the frame member - plane xz (buckling about y)");
-    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 1");
+    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 1 (top)");
     wpisz(d, "Text1(0)", "99");
     wpisz(d, "Text1(1)", "10");
     port.oczekuj_komunikatu("WARNING", "Wrong girder length");
@@ -278,7 +279,7 @@ TEST_F(Okna_ramy, GirderChecksAndTheEnglishSecondGirderGoesToSlotTwo) {
     wpisz(d, "Text1(1)", "10");
     d.cmdOK_Click();
     EXPECT_EQ(d.slot(), 2);
-    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 2");
+    EXPECT_EQ(znajdz<QLabel>(d, "Label1")->text(), "End 2 (bottom)");
     EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(0)")->text(), "100");
     d.cmdOK_Click();
     EXPECT_FLOAT_EQ(m.Wyboczenie.Dlugosc_rygla[0][0], 100);
@@ -323,7 +324,7 @@ TEST_F(Okna_ramy, TubeGivesItsSecondMomentAndABuiltUpGirderLeavesTheFieldEmpty) 
         EXPECT_EQ(g.result(), QDialog::Accepted);
     });
     d.cmdObliczJ_Click();
-    EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "2227");
+    EXPECT_EQ(znajdz<QLineEdit>(d, "Text1(1)")->text(), "2 227.4446");
     EXPECT_EQ(m.Kod_rygla, "rura");
 
     port.oczekuj_okna("Vq_GL3", [&](core::Model& model) {
@@ -378,9 +379,9 @@ TEST_F(Okna_ramy, BuiltUpGirdersGiveTheGirderDialogTheirSecondMoments) {
     };
     const Przypadek przypadki[] = {
         {6, "Wybierz typ ceowników", "mnucnor", " 200", "Skrzynka z 2 × UPN 200, J = 3822 cm4", 28, 3821.8, 2232.46,
-         "3822", "2232"},
+         "3 821.8", "2 232.459"},
         {7, "Wybierz typ dwuteowników", "mnudipe", "IPE200", "Krzyżak z 2 × IPE200, J = 2086 cm4", 29, 2085.57, 2211.36,
-         "2086", "2211"},
+         "2 085.57", "2 211.3608"},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.rodzina);
@@ -589,7 +590,7 @@ TEST_F(Okna_ramy, OpenedByNameTheDialogsNestAndCloseTogether) {
             wybierz_profil(*g, "mnuHEB", " HEB 200");
             g->cmdOK_Click();
         } else if (auto* d = qobject_cast<Vq_GL2A*>(w)) {
-            if (d->findChild<QLineEdit*>("Text1(1)")->text() != "5696") d->cmdObliczJ_Click();
+            if (d->findChild<QLineEdit*>("Text1(1)")->text() != "5 696.2") d->cmdObliczJ_Click();
             else {
                 d->findChild<QLineEdit*>("Text1(0)")->setText("5000");
                 d->cmdOK_Click();
@@ -607,7 +608,7 @@ TEST_F(Okna_ramy, OpenedByNameTheDialogsNestAndCloseTogether) {
     EXPECT_EQ(m.Wynik_ramy, core::WYNIK_RAMY_RYGLE);
     EXPECT_EQ(m.Wyboczenie.Podparcie_konca2[0], 1);
     EXPECT_FLOAT_EQ(m.Wyboczenie.Dlugosc_rygla[0][0], 5000);
-    EXPECT_FLOAT_EQ(m.Wyboczenie.J_rygla[0][0], 5696);
+    EXPECT_FLOAT_EQ(m.Wyboczenie.J_rygla[0][0], 5696.2f);  // HEB 200 Iy as the catalogue gives it
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -18,6 +18,9 @@ using app::belka::Maska;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
+// The design values, all three kinds alike: grouped, two decimals.
+constexpr const char* MASKA_OBLICZENIOWEJ = "# ##0.00";
+
 QLineEdit* pole(QWidget* w, const QString& nazwa, const QString& tekst) {
     auto* p = new QLineEdit(tekst, w);
     p->setObjectName(nazwa);
@@ -85,14 +88,14 @@ Belka_dodaj::Belka_dodaj(R r, beam::Belka& b, core::Port& port, QWidget* parent)
         siatka->addWidget(Text2_[0], 3, 1);
         siatka->addWidget(etykieta(this, "mm (od lewego końca belki)"), 3, 2);
         if (sila) {
-            Label1_[1] = etykieta(this, "Siła obliczeniowa P", "Label1(1)");
+            Label1_[1] = etykieta(this, "Siła obliczeniowa P =", "Label1(1)");
             siatka->addWidget(Label1_[1], 4, 0, 1, 3);
             Label1_[0]->installEventFilter(this);
             Label1_[1]->installEventFilter(this);
             connect(Text1_[0], &QLineEdit::textChanged, this, [this] { Odswiez(false); });
             connect(Text3_, &QLineEdit::editingFinished, this, [this] { Odswiez(false); });
         } else {
-            Label5_[0] = etykieta(this, "Moment obliczeniowy M", "Label5");
+            Label5_[0] = etykieta(this, "Moment obliczeniowy M =", "Label5");
             siatka->addWidget(Label5_[0], 4, 0, 1, 3);
             for (QLineEdit* p : {Text1_[0], Text3_}) {
                 connect(p, &QLineEdit::textChanged, this, [this] { Odswiez(false); });
@@ -167,14 +170,14 @@ void Belka_dodaj::Odswiez(bool zapisz, int koniec) {
     const auto obl = beam::Odswiez_dodanie(b_, r_, n_, pola(), zapisz, koniec, port_);
     auto v = [&](size_t i, const char* maska) { return obl[i] ? Maska(*obl[i], maska) : QString("?"); };
     if (r_ == R::Sila) {
-        Label1_[1]->setText("Siła obliczeniowa P " + v(0, "####0.0#") + " kN");
+        Label1_[1]->setText("Siła obliczeniowa P = " + v(0, MASKA_OBLICZENIOWEJ) + " kN");
     } else if (r_ == R::Moment) {
-        Label5_[0]->setText("Moment obliczeniowy M " + v(0, "####0.0#") + " kNm");
+        Label5_[0]->setText("Moment obliczeniowy M = " + v(0, MASKA_OBLICZENIOWEJ) + " kNm");
     } else {
         for (int i = 0; i < 2; ++i)
             if (koniec < 0 || koniec == i)
                 Label5_[i]->setText((i == 0 ? "Obciążenie obliczeniowe q1 = " : "Obciążenie obliczeniowe q2 = ") +
-                                    v(static_cast<size_t>(i), "###0.00") + " kN/m");
+                                    v(static_cast<size_t>(i), MASKA_OBLICZENIOWEJ) + " kN/m");
     }
 }
 

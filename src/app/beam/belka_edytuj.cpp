@@ -12,6 +12,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/pole_wartosci.h"
 #include "beam/podpory.h"
 #include "belka_okna.h"
 #include "core/port.h"
@@ -20,6 +21,10 @@ using app::belka::Maska;
 using R = beam::Rodzaj_obciazenia;
 
 namespace {
+constexpr const char* MASKA_WARTOSCI = "# ##0.0#";
+constexpr const char* MASKA_POLOZENIA = "## ##0";  // mm
+constexpr const char* MASKA_WSPOLCZYNNIKA = "#0.000";
+
 QLineEdit* pole(QWidget* w, const QString& nazwa) {
     auto* p = new QLineEdit(w);
     p->setObjectName(nazwa);
@@ -71,11 +76,11 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
     siatka->setHorizontalSpacing(6);
     siatka->setVerticalSpacing(q || r == R::Moment ? 6 : 3);
     uklad->addLayout(siatka);
-    const QStringList naglowki = r == R::Sila ? QStringList{"P charakt.[kN]", "wsp. obc.", "P obl.[kN]", "a [mm]"}
+    const QStringList naglowki = r == R::Sila ? QStringList{"P charakt. [kN]", "wsp. obc.", "P obl. [kN]", "a [mm]"}
                                  : r == R::Moment
-                                     ? QStringList{"M charakt.[kNm]", "wsp. obc.", "M obl.[kNm]", "a [mm]"}
-                                     : QStringList{"qachar.[kN/m]", "a [mm]",       "qb char.[kN/m]", "b [mm]",
-                                                   "wsp. obc.",     "qaobl.[kN/m]", "qbobl.[kN/m]"};
+                                     ? QStringList{"M charakt. [kNm]", "wsp. obc.", "M obl. [kNm]", "a [mm]"}
+                                     : QStringList{"qa char. [kN/m]", "a [mm]",         "qb char. [kN/m]", "b [mm]",
+                                                   "wsp. obc.",       "qa obl. [kN/m]", "qb obl. [kN/m]"};
     for (int k = 0; k < naglowki.size(); ++k) {
         auto* l = new QLabel(naglowki[k], this);
         l->setAlignment(Qt::AlignCenter);
@@ -108,24 +113,29 @@ Belka_edytuj::Belka_edytuj(R r, beam::Belka& b, core::Port& port, QWidget* paren
                                                           w.Label6, w.Label7})
             if (x) x->setVisible(widoczny);
         if (!widoczny) continue;
+        // Each cell reads back as the value it shows, with the digit groups
+        // of the other windows; a cell left untouched keeps its value.
+        auto pokaz = [](QLineEdit* e, double v, const char* maska) {
+            app::Pokaz_wartosc(e, static_cast<float>(v), maska);
+        };
         if (r == R::Sila) {
-            w.Text[1]->setText(Maska(b_.Sila_P[i], "#####0.0#"));
-            w.Text[2]->setText(Maska(b_.Sila_a[i] * 1000.0, "#####0"));
-            w.Text[3]->setText(Maska(b_.Sila_wsp[i], "#0.000"));
-            w.Label6->setText(Maska(b_.Sila_P_obl[i], "#####0.0#"));
+            pokaz(w.Text[1], b_.Sila_P[i], MASKA_WARTOSCI);
+            pokaz(w.Text[2], b_.Sila_a[i] * 1000.0, MASKA_POLOZENIA);
+            pokaz(w.Text[3], b_.Sila_wsp[i], MASKA_WSPOLCZYNNIKA);
+            w.Label6->setText(Maska(b_.Sila_P_obl[i], MASKA_WARTOSCI));
         } else if (r == R::Moment) {
-            w.Text[1]->setText(Maska(b_.Mom_M[i], "#####0.0#"));
-            w.Text[2]->setText(Maska(b_.Mom_a[i] * 1000.0, "#####0"));
-            w.Text[3]->setText(Maska(b_.Mom_wsp[i], "#0.000"));
-            w.Label6->setText(Maska(b_.Mom_M_obl[i], "#####0.0#"));
+            pokaz(w.Text[1], b_.Mom_M[i], MASKA_WARTOSCI);
+            pokaz(w.Text[2], b_.Mom_a[i] * 1000.0, MASKA_POLOZENIA);
+            pokaz(w.Text[3], b_.Mom_wsp[i], MASKA_WSPOLCZYNNIKA);
+            w.Label6->setText(Maska(b_.Mom_M_obl[i], MASKA_WARTOSCI));
         } else {
-            w.Text[1]->setText(Maska(b_.Obc_qa[i], "#####0.0#"));
-            w.Text[2]->setText(Maska(b_.Obc_a[i] * 1000.0, "#####0"));
-            w.Text[3]->setText(Maska(b_.Obc_qb[i], "#####0.0#"));
-            w.Text[4]->setText(Maska(b_.Obc_b[i] * 1000.0, "#####0"));
-            w.Text[5]->setText(Maska(b_.Obc_wsp[i], "#0.000"));
-            w.Label6->setText(Maska(b_.Obc_qa_obl[i], "#####0.0#"));
-            w.Label7->setText(Maska(b_.Obc_qb_obl[i], "#####0.0#"));
+            pokaz(w.Text[1], b_.Obc_qa[i], MASKA_WARTOSCI);
+            pokaz(w.Text[2], b_.Obc_a[i] * 1000.0, MASKA_POLOZENIA);
+            pokaz(w.Text[3], b_.Obc_qb[i], MASKA_WARTOSCI);
+            pokaz(w.Text[4], b_.Obc_b[i] * 1000.0, MASKA_POLOZENIA);
+            pokaz(w.Text[5], b_.Obc_wsp[i], MASKA_WSPOLCZYNNIKA);
+            w.Label6->setText(Maska(b_.Obc_qa_obl[i], MASKA_WARTOSCI));
+            w.Label7->setText(Maska(b_.Obc_qb_obl[i], MASKA_WARTOSCI));
         }
     }
     Label1_ = new QLabel(this);
@@ -166,7 +176,7 @@ void Belka_edytuj::Odswiez() {
     // holds none shows no design value (OK names it).
     auto liczba = [](const QLineEdit* e) { return beam::Liczba_pola(e->text().toStdString()); };
     auto pokaz = [](QLabel* l, std::optional<double> v, std::optional<double> wsp) {
-        l->setText(v && wsp ? Maska(static_cast<float>(*v) * static_cast<float>(*wsp), "#####0.0#") : "?");
+        l->setText(v && wsp ? Maska(static_cast<float>(*v) * static_cast<float>(*wsp), MASKA_WARTOSCI) : "?");
     };
     for (int i = 1; i <= n_; ++i) {
         Wiersz& w = wiersze_[static_cast<size_t>(i)];
@@ -184,8 +194,14 @@ std::optional<core::Odmowa> Belka_edytuj::Przyjmij(bool wroc, core::Port& port) 
     std::vector<beam::Wiersz_edycji> pola(static_cast<size_t>(n_));
     for (int i = 1; i <= n_; ++i)
         for (int t = 1; t <= 5; ++t)
-            if (const QLineEdit* e = wiersze_[static_cast<size_t>(i)].Text[t])
+            if (const QLineEdit* e = wiersze_[static_cast<size_t>(i)].Text[t]) {
                 pola[static_cast<size_t>(i - 1)].Text[t] = e->text().toStdString();
+                auto dana = app::Wartosc_niezmieniona(e);
+                // A position is shown in mm and kept in m: the metres as kept.
+                if (dana && t == 2) dana = r_ == R::Sila ? b_.Sila_a[i] : r_ == R::Moment ? b_.Mom_a[i] : b_.Obc_a[i];
+                else if (dana && t == 4 && r_ == R::Ciagle) dana = b_.Obc_b[i];
+                pola[static_cast<size_t>(i - 1)].dane[t] = dana;
+            }
     return beam::Przyjmij_edycje(b_, r_, pola, wroc, port);
 }
 

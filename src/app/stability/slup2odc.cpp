@@ -92,7 +92,7 @@ Slup2odc::Slup2odc(core::Model& model, core::Port& port, QWidget* parent)
     Label6_ = etykieta("Label6");
     Label7_ = etykieta("Label7");
     Label2_->setText("mm");
-    Label4_->setText("cm4");
+    Label4_->setText(QString::fromUtf8("cm⁴"));
     Label7_->setText("kN");
 
     auto* siatka = new QGridLayout;

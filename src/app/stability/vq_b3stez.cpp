@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
+#include "app/core/pole_wartosci.h"
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
 #include "core/model.h"
@@ -20,9 +21,10 @@
 namespace st = app::statecznosc;
 
 namespace {
-QString fmt(float v, const char* maska) {
-    return QString::fromStdString(core::formatuj_maska(v, maska, core::separator_dziesietny()));
-}
+// The end moments as the force fields show them, with the digit groups of
+// the other windows; the spacing as the restraint dialog shows it.
+constexpr const char* MASKA_MOMENTU = "# ##0.00";
+constexpr const char* MASKA_DLUGOSCI = "## ##0";
 }  // namespace
 
 Vq_B3stez::Vq_B3stez(core::Model& model, core::Port& port, QWidget* parent)
@@ -110,8 +112,10 @@ void Vq_B3stez::Form_Load() {
                                QString::fromUtf8("Obciążenie skupione")});
     Label2[1]->setText(gb ? "Load type" : QString::fromUtf8("Obciążenie"));
     Label2[2]->setText(gb ? "Span moment" : QString::fromUtf8("Moment przęsłowy"));
-    Label2[3]->setText(gb ? "Moment A" : "Moment A");
-    Label2[4]->setText(gb ? "Moment B" : "Moment B");
+    // The segment's ends A and B take the member's end moments a and b:
+    // each says which end it lies towards.
+    Label2[3]->setText(gb ? "Moment A (end a side)" : QString::fromUtf8("Moment A (od strony końca a)"));
+    Label2[4]->setText(gb ? "Moment B (end b side)" : QString::fromUtf8("Moment B (od strony końca b)"));
     Label3->setText(gb ? "Bending moments in plane xz (about axis y)"
                        : QString::fromUtf8("Momenty zginające w płaszczyźnie xz (względem osi y)"));
     // 3. The load kind; a kind of no item counts as no load.
@@ -121,11 +125,15 @@ void Vq_B3stez::Form_Load() {
     // 4, 5. The end moments and their mean.
     stability::Momenty_na_otwarcie(model_);
     // 6. The fields and the restraint line.
-    Text2[1]->setText(fmt(model_.Moment_A, "####0.0"));
-    Text2[2]->setText(fmt(model_.Moment_B, "####0.0"));
-    Text2[0]->setText(fmt(model_.M3y, "####0.0"));
-    Label2[0]->setText((gb ? "Restraint spacing " : QString::fromUtf8("Rozstaw stężeń ")) + fmt(model_.Lscr, "####0") +
-                       " mm");
+    // Each shows its value so that it reads back as it is, and a value
+    // left untouched is stored as it was given.
+    app::Pokaz_wartosc(Text2[1], model_.Moment_A, MASKA_MOMENTU);
+    app::Pokaz_wartosc(Text2[2], model_.Moment_B, MASKA_MOMENTU);
+    app::Pokaz_wartosc(Text2[0], model_.M3y, MASKA_MOMENTU);
+    Label2[0]->setText(
+        (gb ? "Restraint spacing " : QString::fromUtf8("Rozstaw stężeń ")) +
+        QString::fromStdString(core::formatuj_dokladnie(model_.Lscr, MASKA_DLUGOSCI, core::separator_dziesietny())) +
+        " mm");
     adjustSize();
     Belka_mod::Centruj_forme(*this);
 }
@@ -143,6 +151,9 @@ void Vq_B3stez::cmdOK_Click() {
     pola.Text2_A = Text2[1]->text().toStdString();
     pola.Text2_B = Text2[2]->text().toStdString();
     pola.Text2_przeslo = Text2[0]->text().toStdString();
+    pola.dane_A = app::Wartosc_niezmieniona(Text2[1]);
+    pola.dane_B = app::Wartosc_niezmieniona(Text2[2]);
+    pola.dane_przeslo = app::Wartosc_niezmieniona(Text2[0]);
     if (const auto odmowa = stability::Przyjmij_Vq_B3stez(model_, port_, pola)) {
         app::Przejdz_do_pola(*this, *odmowa);
         return;

@@ -120,8 +120,10 @@ void Vq_GL1A::Form_Load() {
 
     // Captions by language; the cancel button of the language shows.
     setWindowTitle(QString::fromUtf8(gb ? "Stiffness of the frame member" : "Sztywność elementu ramy"));
-    fraGorar_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 1" : "Ile rygli na końcu 1"));
-    fraDolr_->setTitle(QString::fromUtf8(gb ? "Number of girders at end 2" : "Ile rygli na końcu 2"));
+    // The frame's ends, 1 the column's top and 2 its bottom as the pictures
+    // mark them, are not the force ends a and b.
+    fraGorar_->setTitle(QString::fromUtf8(gb ? "Girders at end 1 (top)" : "Ile rygli na końcu 1 (górnym)"));
+    fraDolr_->setTitle(QString::fromUtf8(gb ? "Girders at end 2 (bottom)" : "Ile rygli na końcu 2 (dolnym)"));
     for (QRadioButton* o : {Option1_, Option3_}) o->setText(QString::fromUtf8(gb ? "One" : "Jedno"));
     for (QRadioButton* o : {Option2_, Option4_}) o->setText(QString::fromUtf8(gb ? "Two" : "Dwa"));
     cmdCancel_[0]->setVisible(!gb);
@@ -192,9 +194,9 @@ void Vq_GL1A::cmdOK_Click() {
     if (Option2_->isChecked()) n1 = 2, m_.Ostatnie_rygle_konca[0] = rygle[0] = 1;
     else if (Option1_->isChecked()) n1 = 1, m_.Ostatnie_rygle_konca[0] = rygle[0] = 0;
     else {
-        port_.komunikat(
-            gb ? "Give the number of girders at end 1 of the member" : "Określ liczbę rygli na 1 końcu elementu",
-            tytul);
+        port_.komunikat(gb ? "Give the number of girders at end 1 (top) of the member"
+                           : "Określ liczbę rygli na końcu 1 (górnym) elementu",
+                        tytul);
         return;
     }
     int n2 = 0;
@@ -202,9 +204,9 @@ void Vq_GL1A::cmdOK_Click() {
         if (Option4_->isChecked()) n2 = 2, m_.Ostatnie_rygle_konca[1] = rygle[1] = 1;
         else if (Option3_->isChecked()) n2 = 1, m_.Ostatnie_rygle_konca[1] = rygle[1] = 0;
         else {
-            port_.komunikat(
-                gb ? "Give the number of girders at end 2 of the member" : "Określ liczbę rygli na 2 końcu elementu",
-                tytul);
+            port_.komunikat(gb ? "Give the number of girders at end 2 (bottom) of the member"
+                               : "Określ liczbę rygli na końcu 2 (dolnym) elementu",
+                            tytul);
             return;
         }
     }

@@ -12,6 +12,7 @@
 
 #include "app/belka_mod.h"
 #include "app/core/controls.h"
+#include "app/core/pole_wartosci.h"
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
 #include "core/model.h"
@@ -33,7 +34,8 @@ void obramuj(app::Obrazek* o, bool tak) {
     o->setLineWidth(2);
 }
 
-std::string maska(float v, const char* m) { return core::formatuj_maska(v, m, core::separator_dziesietny()); }
+// A second moment from the chooser, grouped as the other windows write it.
+constexpr const char* MASKA_J = "# ### ##0";
 
 }  // namespace
 
@@ -125,7 +127,7 @@ void Vq_GL2A::Form_Load() {
     setWindowTitle(QString::fromUtf8(gb ? "Girders of the frame member" : "Usztywnienia elementu ramy") + " - " +
                    app::statecznosc::Plaszczyzna_wyboczenia(m_.Plaszczyzna_wyboczenia == 1 ? 1 : 0, m_.jezyk));
     Label4_->setText(QString::fromUtf8(gb ? "Girder length [mm]" : "Długość rygla [mm]"));
-    Label5_->setText(QString::fromUtf8(gb ? "Girder second moment of area [cm4]" : "Moment bezwładności rygla [cm4]"));
+    Label5_->setText(QString::fromUtf8(gb ? "Girder second moment of area [cm⁴]" : "Moment bezwładności rygla [cm⁴]"));
     Frame1_->setTitle(QString::fromUtf8(gb ? "Support of the girder's far end" : "Podparcie drugiego końca rygla"));
     Option1_->setText(QString::fromUtf8(gb ? "Pinned" : "Przegub"));
     Option2_->setText(QString::fromUtf8(gb ? "Fixed" : "Zamocowanie"));
@@ -134,8 +136,9 @@ void Vq_GL2A::Form_Load() {
     Label2_->setText(QString::fromStdString(podpisy.rygiel));
 
     chkObrot_->hide();
-    Text1_[0]->setText(QString::fromStdString(maska(m_.Ostatni_rygiel_L, "## ###")));
-    Text1_[1]->setText(QString::fromStdString(maska(m_.Ostatni_rygiel_J, "# ### ###")));
+    // Reading back as they are; a value left untouched is stored as given.
+    app::Pokaz_wartosc(Text1_[0], m_.Ostatni_rygiel_L, "## ###");
+    app::Pokaz_wartosc(Text1_[1], m_.Ostatni_rygiel_J, "# ### ###");
     if (m_.Ostatni_rygiel_utw == 1) Option2_->setChecked(true);
     else Option1_->setChecked(true);
     Option_Click();
@@ -156,7 +159,7 @@ void Vq_GL2A::cmdObliczJ_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     chkObrot_->setChecked(false);
     if (m_.Rygiel_ma_momenty == -1) {
-        Text1_[1]->setText(QString::fromStdString(maska(m_.Jy_rygla, "########0")));
+        app::Pokaz_wartosc(Text1_[1], m_.Jy_rygla, MASKA_J);
         chkObrot_->show();
     } else {
         // No second moment for this section: left for the user to type.
@@ -168,13 +171,14 @@ void Vq_GL2A::cmdObliczJ_Click() {
 
 void Vq_GL2A::chkObrot_Click() {
     const float J = chkObrot_->isChecked() ? m_.Jz_rygla : m_.Jy_rygla;
-    Text1_[1]->setText(QString::fromStdString(maska(J, "########0")));
+    app::Pokaz_wartosc(Text1_[1], J, MASKA_J);
 }
 
 void Vq_GL2A::cmdOK_Click() {
     const int koniec = Option2_->isChecked() ? 2 : Option1_->isChecked() ? 1 : 0;
     if (!stability::Zapisz_rygiel(m_, port_, slot(), koniec, Text1_[0]->text().toStdString(),
-                                  Text1_[1]->text().toStdString()))
+                                  Text1_[1]->text().toStdString(), app::Wartosc_niezmieniona(Text1_[0]),
+                                  app::Wartosc_niezmieniona(Text1_[1])))
         return;
     if (m_.Rygle_do_wpisania != 0 && krok_ + 1 < sloty_.size()) {
         // The next girder, with the values just entered still in the fields.

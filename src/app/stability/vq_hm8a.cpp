@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
+#include "app/core/pole_wartosci.h"
 #include "app/registry.h"
 #include "core/model.h"
 #include "core/numbers.h"
@@ -20,15 +21,11 @@ namespace st = app::statecznosc;
 
 namespace {
 
-const char* const NAPIS_PRZYCISKU[8] = {"\u03bc = 0.5", "\u03bc = 1", "\u03bc = 2", "\u03bc = 1",
-                                        "\u03bc = 0.7", "",           "\u03bc=0.0", ""};
+const char* const NAPIS_PRZYCISKU[8] = {"\u03bc = 0.5", "\u03bc = 1", "\u03bc = 2",   "\u03bc = 1",
+                                        "\u03bc = 0.7", "",           "\u03bc = 0.0", ""};
 
 // Width of a case column: the picture and its button.
 constexpr int SZEROKOSC_KOMORKI = drawing::PRZYPADEK_SZEROKOSC + 14;
-
-QString fmt(float v, const char* maska) {
-    return QString::fromStdString(core::formatuj_maska(v, maska, core::separator_dziesietny()));
-}
 
 }  // namespace
 
@@ -164,8 +161,9 @@ void Vq_Hm8A::Form_Load() {
     }
     // 3. Lengths offered; 4. cases offered.
     const stability::Otwarcie_Vq_Hm8A o = stability::Otworz_Vq_Hm8A(model_);
-    Text1[0]->setText(fmt(model_.Domysl_Ly, "####0"));
-    Text1[1]->setText(fmt(model_.Domysl_Lz, "####0"));
+    // With the digit groups of the other windows, reading back as they are.
+    app::Pokaz_wartosc(Text1[0], model_.Domysl_Ly, "## ##0");
+    app::Pokaz_wartosc(Text1[1], model_.Domysl_Lz, "## ##0");
     for (int p = 0; p < 2; ++p) {
         zaznacz(p, o.przypadek[p]);
         Mi_przycisku[p] = o.Mi_przycisku[p];
@@ -177,14 +175,13 @@ void Vq_Hm8A::Form_Load() {
          {static_cast<QWidget*>(Label1[2]), static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(Label3[2]),
           static_cast<QWidget*>(Text1[2]), static_cast<QWidget*>(Text2[2])})
         x->setVisible(skret);
-    // 6. Axis captions.
-    if (stability::Osie_katownika(model_.Kod_przekroju)) {
-        Label2[0]->setText(QString::fromUtf8("Względem osi y'"));
-        Label2[1]->setText(QString::fromUtf8("Względem osi z'"));
-    } else {
-        Label2[0]->setText(QString::fromStdString(model_.Teksty[1]) + " y");
-        Label2[1]->setText(QString::fromStdString(model_.Teksty[1]) + " z");
-    }
+    // 6. Axis captions; an angle's axes are y' and z'. The language text
+    // ends with its own blank ("Względem osi "): one blank before the
+    // axis, whichever way the file holds it.
+    const QString os = QString::fromStdString(model_.Teksty[1]).trimmed();
+    const bool katownik = stability::Osie_katownika(model_.Kod_przekroju);
+    Label2[0]->setText(os + (katownik ? " y'" : " y"));
+    Label2[1]->setText(os + (katownik ? " z'" : " z"));
     adjustSize();
     Belka_mod::Centruj_forme(*this);
 }
@@ -210,7 +207,7 @@ void Vq_Hm8A::wybierz(int p, int przypadek) {
 }
 
 void Vq_Hm8A::pokaz_wspolczynnik(int p) {
-    if (Mi_przycisku[p] != stability::MI_RAMY) Text2[p]->setText(fmt(Mi_przycisku[p], "0.000"));
+    if (Mi_przycisku[p] != stability::MI_RAMY) app::Pokaz_wartosc(Text2[p], Mi_przycisku[p], "0.000");
     else Text2[p]->setText(tekst_ramy());
 }
 
@@ -224,6 +221,10 @@ void Vq_Hm8A::cmdOK_Click() {
         pola.Text2[i] = Text2[i]->text().toStdString();
     }
     pola.Mi_przycisku = Mi_przycisku;
+    for (int p = 0; p < 2; ++p) {
+        pola.dane1[p] = app::Wartosc_niezmieniona(Text1[p]);
+        pola.dane2[p] = app::Wartosc_niezmieniona(Text2[p]);
+    }
     pola.skret = Text1[2]->isVisibleTo(this);
     if (const auto odmowa = stability::Przyjmij_Vq_Hm8A(model_, port_, pola)) {
         app::Przejdz_do_pola(*this, *odmowa);

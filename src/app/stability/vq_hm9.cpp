@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/belka_mod.h"
+#include "app/core/pole_wartosci.h"
 #include "app/registry.h"
 #include "app/stability/wspolne.h"
 #include "core/model.h"
@@ -118,7 +119,7 @@ void Vq_Hm9::Form_Load() {
     zaznacz(model_.Sa_stezenia_1_nie_ma_0 == -1 ? 3 : 1);
     // 6. The length offered.
     const float L = model_.Schemat_preta == 4 ? model_.Lycr : model_.Wyboczenie.Dlugosc_wybocz[1];
-    Text1[1]->setText(QString::fromStdString(core::formatuj_maska(L, "## ##0", core::separator_dziesietny())));
+    app::Pokaz_wartosc(Text1[1], L, "## ##0");
     adjustSize();
     Belka_mod::Centruj_forme(*this);
 }
@@ -143,6 +144,7 @@ void Vq_Hm9::cmdZw1_Click(int index) {
 void Vq_Hm9::cmdOK_Click() {
     stability::Pola_Vq_Hm9 pola;
     pola.Text1 = Text1[1]->text().toStdString();
+    pola.dana = app::Wartosc_niezmieniona(Text1[1]);
     // The chosen case: a visible, underlined button (the later one wins).
     for (int i : {1, 3})
         if (cmdZw1[i]->isVisibleTo(this) && cmdZw1[i]->font().underline()) pola.przypadek = i;
