@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/model.h"
 #include "core/numbers.h"
 #include "core/pole_liczby.h"
 #include "core/port.h"

@@ -1,6 +1,6 @@
 // Numbers typed into the fields: the one reader every field's check uses
 // (either decimal form, the digit groups the fields show, "3 000"), the one
-// text that reads two ways, and the warnings for a text that is no number.
+// text that reads two ways, and why a field is refused.
 #pragma once
 
 #include <cmath>
@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/model.h"
 #include "core/numbers.h"
 
 namespace core {
@@ -111,12 +110,5 @@ inline Pole_liczby Czytaj_pole(const std::string& tekst, char separator) {
 }
 // The same with the system's decimal separator.
 inline Pole_liczby Czytaj_pole(const std::string& tekst) { return Czytaj_pole(tekst, separator_dziesietny()); }
-
-// The warning for a field that does not read as a number: the model's
-// Komunikat_bledu, or its English wording.
-inline std::string Tekst_bledu_liczby(const Model& m) {
-    if (m.jezyk == 1) return "The value typed is not a number - correct the field and try again";
-    return m.Komunikat_bledu;
-}
 
 }  // namespace core

@@ -120,7 +120,10 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
             if (dwuznaczny(m, port, pola.Text1[p], tytul_uwagi(m))) return do_pola(pole("Text1", p), true);
             const auto typed = core::Czytaj_pole(pola.Text1[p]);
             if (!typed) {
-                blad(m, port, core::Tekst_bledu_liczby(m));
+                // The field is named as the length's own refusals name it.
+                blad(m, port,
+                     std::string(jezyk == 1 ? "The member length (" : "Długość pręta (") + (p == 0 ? "y" : "z") +
+                         "): " + typed.powod(jezyk));
                 return do_pola(pole("Text1", p), false);
             }
             L = static_cast<float>(*typed);
@@ -142,7 +145,10 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm8A(core::Model& m, core::Port& port, c
             if (dwuznaczny(m, port, pola.Text2[p], tytul_uwagi(m))) return do_pola(pole("Text2", p), true);
             const auto typed = core::Czytaj_pole(pola.Text2[p]);
             if (!typed) {
-                blad(m, port, core::Tekst_bledu_liczby(m));
+                blad(m, port,
+                     std::string(jezyk == 1 ? "The buckling length factor \u03bc"
+                                            : "Współczynnik długości wyboczeniowej \u03bc") +
+                         (p == 0 ? "y" : "z") + ": " + typed.powod(jezyk));
                 return do_pola(pole("Text2", p), false);
             }
             v = static_cast<float>(*typed);
@@ -217,7 +223,11 @@ std::optional<core::Odmowa> Przyjmij_Vq_Hm9(core::Model& m, core::Port& port, co
         if (dwuznaczny(m, port, pola.Text1, tytul)) return do_pola("Text1(1)", true);
         const auto typed = core::Czytaj_pole(pola.Text1);
         if (!typed) {
-            port.komunikat(core::Tekst_bledu_liczby(m), tytul, core::Ikona::Wykrzyknik);
+            // Named as the dialog captions the field in its case.
+            const char* nazwa = pola.przypadek == 3
+                                    ? (gb ? "Restraint spacing L" : "Rozstaw stężeń L")
+                                    : (gb ? "Lateral-torsional buckling length L" : "Długość zwichrzenia L");
+            port.komunikat(std::string(nazwa) + ": " + typed.powod(m.jezyk), tytul, core::Ikona::Wykrzyknik);
             m.Kontynuacja = 0;
             return do_pola("Text1(1)", false);
         }

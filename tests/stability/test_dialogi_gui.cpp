@@ -337,7 +337,7 @@ TEST(Vq_Hm8A, RefusedLengthsAndFactorsKeepTheDialogOpen) {
         {"4,000", "4000", "1", "UWAGA", "wpisz 4000 albo 4.000", 0},
         {"3000", "4000", "-0.5", "UWAGA", "nie może być ujemny", -1},
         {"3000", "4000", "abc", "UWAGA", "nie jest liczbą", 0},
-        {"", "4000", "1", "UWAGA", "nie jest liczbą", 0},
+        {"", "4000", "1", "UWAGA", "Długość pręta (y): pole jest puste", 0},
     };
     for (const auto& t : tabela) {
         Folder f("hm8a_odmowa");
@@ -575,7 +575,11 @@ TEST(Vq_Hm9, Scheme4IsAlwaysWithoutRestraintsAndOffersTheBendingLength) {
 TEST(StabilityDialogs, AnUnreadableNumberIsToldInTheLanguageOfTheInterface) {
     Folder f("nie_liczba");
     for (int jezyk : {0, 1}) {
-        const char* tekst = jezyk ? "The value typed is not a number" : "Wpisana wartość nie jest liczbą";
+        // Each refusal names its field as the dialog captions it.
+        const char* tekst = jezyk ? "The buckling length factor \u03bcz: the text typed is not a number"
+                                  : "Współczynnik długości wyboczeniowej \u03bcz: wpisany tekst nie jest liczbą";
+        const char* tekst_hm9 = jezyk ? "Lateral-torsional buckling length L: the text typed is not a number"
+                                      : "Długość zwichrzenia L: wpisany tekst nie jest liczbą";
         const QString ok = QString("cmdOK(%1)").arg(jezyk);
         {
             core::Model m = model_Hm8A(jezyk);
@@ -596,7 +600,7 @@ TEST(StabilityDialogs, AnUnreadableNumberIsToldInTheLanguageOfTheInterface) {
             Vq_Hm9 okno(m, port);
             okno.show();
             wpisz(okno, "Text1(1)", "12x");
-            port.oczekuj_komunikatu(jezyk == 1 ? "WARNING" : "UWAGA", tekst);
+            port.oczekuj_komunikatu(jezyk == 1 ? "WARNING" : "UWAGA", tekst_hm9);
             kliknij(okno, ok);
             EXPECT_TRUE(okno.isVisible());
             EXPECT_EQ(m.Kontynuacja, 0);

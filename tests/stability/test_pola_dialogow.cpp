@@ -134,9 +134,11 @@ TEST(Przyjmij_Vq_Hm8A, RefusalsNameTheField) {
         core::int16 kontynuacja;
     };
     const Przypadek przypadki[] = {
-        {"length y no number", pola("abc", "3000", "1", "1"), "", "Text1(0)", false, 0},
+        {"length y no number", pola("abc", "3000", "1", "1"), "Długość pręta (y): wpisany tekst nie jest liczbą",
+         "Text1(0)", false, 0},
         {"length z zero", pola("3000", "0", "1", "1"), "pręta (z)", "Text1(1)", true, -1},
-        {"factor y no number", pola("3000", "3000", "x", "1"), "", "Text2(0)", false, 0},
+        {"factor y no number", pola("3000", "3000", "x", "1"),
+         "Współczynnik długości wyboczeniowej \u03bcy: wpisany tekst nie jest liczbą", "Text2(0)", false, 0},
         {"factor z negative", pola("3000", "3000", "1", "-0,5"), "ujemny", "Text2(1)", true, -1},
     };
     for (const Przypadek& t : przypadki) {
