@@ -202,7 +202,7 @@ private:
         k_.plik.grecka(Grecka::gamma);
         k_.plik.indeks("M1", Indeks::Duzy, true);
         k_.plik.powrot(" = " + F(m_.gamaM, "0.00"), true);
-        if (!m_.Klasa_0.Tekst.empty()) {
+        if (Klasa_w_danych(m_)) {
             const std::string klasa = T(TEKST_KLASA) + " (x/y/z): " +
                                       Z_nierownoscia(m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);
             // The line starts at x 105 and ends inside the frame (x 177): a
@@ -302,5 +302,9 @@ private:
 }  // namespace
 
 void Pisz_dane(Kontekst& k) { Dane(k).Pisz(); }
+
+bool Klasa_w_danych(const core::Model& m) {
+    return !m.Klasa_0.Tekst.empty() && !(m.Zadanie == 0 && m.Stan_sil_0 == 0);
+}
 
 }  // namespace report::Vq_Wyniki
