@@ -304,7 +304,9 @@ private:
 void Pisz_dane(Kontekst& k) { Dane(k).Pisz(); }
 
 bool Klasa_w_danych(const core::Model& m) {
-    return !m.Klasa_0.Tekst.empty() && !(m.Zadanie == 0 && m.Stan_sil_0 == 0);
+    // Without any force the classification finds no rule and leaves
+    // class 0 with its shear notes, "0 [≤0(Vy),≤0(Vz)]": nothing to print.
+    return !m.Klasa_0.Tekst.empty() && !(m.Zadanie == 0 && m.Stan_sil_0 == 0 && m.Klasa_0.Tekst.rfind("0 [", 0) == 0);
 }
 
 }  // namespace report::Vq_Wyniki

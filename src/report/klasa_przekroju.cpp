@@ -308,8 +308,8 @@ private:
         Linia(4, "13.", a);
         Linia(4, "13.",
               std::string("ψ = ") + (sciskanie ? "" : "−") + "2 N_{Ed} / (A f_{y} / γ_{M0}) − 1 = " +
-                  (sciskanie ? "" : "−") + "2 · " + F(aN, "### ### ##0") + " / (" + F(100 * A, "### ### ##0") +
-                  " · " + fg + ") − 1 = " + T3(psi) + (psi > 1 ? " > 1:  ψ = 1" : ""));
+                  (sciskanie ? "" : "−") + "2 · " + F(aN, "### ### ##0") + " / (" + F(100 * A, "### ### ##0") + " · " +
+                  fg + ") − 1 = " + T3(psi) + (psi > 1 ? " > 1:  ψ = 1" : ""));
     }
 
     void Czesc(const core::Czesc_klasy& c, int lok) {

@@ -35,9 +35,9 @@ void Pisz_redukcje_M_N(Blok_nosnosci& b, float NRd, float MyRd, float MzRd, floa
     auto L = [](double v) { return F(v, "##0.0000"); };
     b.y += 4.5f;
     Pisz_wzor(b.k,
-              "n = N_{Ed} / N_{Rd} = " + M(b.aN) + " / " + M(NRd) + " = " + L(n) + "     a = A_{w} / A = " +
-                  F(w.Avz, "### ##0.00") + " / " + F(A, "### ##0.00") + " = " + L(double(w.Avz) / A) +
-                  (double(w.Avz) / A > 0.5 ? " > 0.5: a = 0.5" : ""),
+              "n = N_{Ed} / N_{Rd} = " + M(b.aN) + " / " + M(NRd) + " = " + L(n) +
+                  "     a = A_{w} / A = " + F(w.Avz, "### ##0.00") + " / " + F(A, "### ##0.00") + " = " +
+                  L(double(w.Avz) / A) + (double(w.Avz) / A > 0.5 ? " > 0.5: a = 0.5" : ""),
               "29.");
     // (6.36) is never above M_pl,y,Rd: it reaches it where n <= 0.5 a.
     b.y += 4.5f;

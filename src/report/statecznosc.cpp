@@ -243,10 +243,12 @@ private:
                       std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.0000") + "   Tab. B." +
                           std::to_string(tab[static_cast<std::size_t>(i)]) + ": " + Postac(i, plast),
                       "29.");
-            // The side of the bound that lost, in numbers.
+            // The side of the bound that lost, in numbers, after the
+            // factor's symbol (so the line is never a lone text that the
+            // renderer would carry over to the next page as a heading).
             if (const std::string d = Druga_strona(i, plast); !d.empty()) {
                 y_ += 4.5f;
-                Pisz_wzor(k_, d, "50.");
+                Pisz_wzor(k_, std::string("k_{") + nazwy[i] + "} " + d, "44.");
             }
         }
     }
@@ -258,8 +260,8 @@ private:
     // not give the factor the check found.
     std::string Druga_strona(int i, bool plast) const {
         const int16_t f = m_.Postac_k[static_cast<std::size_t>(i)];
-        if (m_.Schemat_preta != 3 || !(f == core::K_WZOR || f == core::K_GORNA || f == core::K_DOLNA ||
-                                       f == core::K_KREPY))
+        if (m_.Schemat_preta != 3 ||
+            !(f == core::K_WZOR || f == core::K_GORNA || f == core::K_DOLNA || f == core::K_KREPY))
             return {};
         auto L = [](double v) { return F(v, "##0.0000"); };
         const bool I = dwuteownik();
@@ -274,8 +276,8 @@ private:
             if (!(std::fabs(std::min(wzor, gorna) - (i == 0 ? m_.Kyy : m_.Kzz)) <= 5e-4)) return {};
             const std::string cm = L(Cm) + " · (1 + ";
             if (f == core::K_WZOR) return "≤ " + cm + F(gora, "0.0") + " · " + L(n) + ") = " + L(gorna);
-            const std::string w = plast ? "(" + std::string(dwa_l ? "2 · " : "") + L(l) + " − " + F(od_l, "0.0") + ")"
-                                        : "0.6 · " + L(l);
+            const std::string w =
+                plast ? "(" + std::string(dwa_l ? "2 · " : "") + L(l) + " − " + F(od_l, "0.0") + ")" : "0.6 · " + L(l);
             return "≤ " + cm + w + " · " + L(n) + ") = " + L(wzor);
         }
         if (i != 2 || m_.Tablica_k[2] != 2) return {};
@@ -378,8 +380,9 @@ private:
         if (m_.Klasa_elementu <= 0) return;
         const bool en = m_.jezyk == 1;
         // Worded as the class block words the member's class in compression.
-        linia_tekstu("3.", y_, T(TEKST_ELEMENT) + " (N + M): " + T(TEKST_KLASA_PRZEKROJU) + " " +
-                                   std::to_string(m_.Klasa_elementu));
+        linia_tekstu(
+            "3.", y_,
+            T(TEKST_ELEMENT) + " (N + M): " + T(TEKST_KLASA_PRZEKROJU) + " " + std::to_string(m_.Klasa_elementu));
         y_ += 4.5f;
         if (m_.Klasa_sciskania == 4 && m_.Klasa_elementu < 4) {
             linia_tekstu("3.", y_, "N");

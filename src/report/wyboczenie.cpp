@@ -126,8 +126,7 @@ void Linie_smuklosci(Kontekst& k, int p) {
     k.Pozycja_y += 4.5f;
     // i in mm in the numbers, three decimals: the fourth of lambda follows.
     std::string t = "λ̄_{" + s + "} = L_{cr," + s + "} / (i_{" + s + "} ~l_{1})";
-    std::string liczby =
-        " = " + F(Lcr, "## ##0") + " / (" + F(10 * i, "###0.000") + " · " + F(l1, "##0.00") + ")";
+    std::string liczby = " = " + F(Lcr, "## ##0") + " / (" + F(10 * i, "###0.000") + " · " + F(l1, "##0.00") + ")";
     if (klasa4) {
         // The class 4 factor makes the line too long beside the scheme
         // pictures: the numbers go on a line of their own.
@@ -135,7 +134,7 @@ void Linie_smuklosci(Kontekst& k, int p) {
         liczby += " · √(" + F(A_eff, "### ##0.00") + " / " + F(A, "### ##0.00") + ")";
         Pisz_wzor(k, t, "29.");
         k.Pozycja_y += 4.5f;
-        t = "  ";
+        t = "λ̄_{" + s + "}";
     }
     Pisz_wzor(k, t + liczby + " = " + D4(lambda), "29.");
 }
@@ -156,7 +155,8 @@ std::string Powod_krzywej(const core::Model& m) {
         if (hb > 1.2) return h + (t <= 40 ? " ≤ 40 mm" : t <= 100 ? " > 40 mm, ≤ 100 mm" : " > 100 mm") + s460;
         return h + (t <= 100 ? " ≤ 100 mm" : " > 100 mm") + s460;
     }
-    if (kod == "RURP" || kod == "RURA") return m.Teksty[m.Goraco_zimno == 1 ? 80 : 79] + (m.Goraco_zimno == 1 ? "" : s460);
+    if (kod == "RURP" || kod == "RURA")
+        return m.Teksty[m.Goraco_zimno == 1 ? 80 : 79] + (m.Goraco_zimno == 1 ? "" : s460);
     return {};
 }
 
@@ -267,8 +267,8 @@ std::vector<std::string> Linie_rygli(const core::Model& m, int p) {
         // The second moment as the input data name it, its unit with the
         // exponent ("^{4}", written by Pisz_wzor).
         L.push_back(T[TEKST_RYGIEL] + (i == 1 ? "1:   " : "2:   ") + Moment_bezwladnosci(m) + " = " +
-                    F(w.J_rygla[slot][p], "### ### ###") + " cm^{4}" + "    L = " +
-                    F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
+                    F(w.J_rygla[slot][p], "### ### ###") + " cm^{4}" +
+                    "    L = " + F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
         const int koniec = w.Koniec_rygla[slot][p];
         if (koniec == 1 || koniec == 2) L.push_back(T[124 - koniec]);
     };
@@ -315,16 +315,15 @@ void Linie_pasa(Kontekst& k) {
                         "_{z} / (A − 2 A_{w} / 3))" + (smukly ? " · 30 ~e t_{f} / b" : "") + " = √(" +
                         F(w.Jz, "### ##0.0") + " / (" + F(w.A, "### ##0.00") + " − 2 · " + F(w.Avz, "### ##0.00") +
                         " / 3))";
-        if (smukly)
-            t += " · 30 · " + F(e, "0.0000") + " · " + F(d.Wym_tf, "##0.0") + " / " + F(d.Wym_b, "###0.0");
+        if (smukly) t += " · 30 · " + F(e, "0.0000") + " · " + F(d.Wym_tf, "##0.0") + " / " + F(d.Wym_b, "###0.0");
         Pisz_wzor(k, t + " = " + D4(ifz) + " cm", "29.");
     }
     const Momenty_segmentu s = Momenty_LT(m);
-    if (const auto psi = Psi_liniowy(s.rodzaj, s.M1, s.M2); psi && Zgodne(1.0 / (1.33 - 0.33 * *psi), m.Wsp_kc_tablicy)) {
+    if (const auto psi = Psi_liniowy(s.rodzaj, s.M1, s.M2);
+        psi && Zgodne(1.0 / (1.33 - 0.33 * *psi), m.Wsp_kc_tablicy)) {
         k.Pozycja_y += 4.5f;
         Pisz_wzor(k,
-                  "Tab. 6.6:  ~y = " + F(*psi, "##0.000") + ",  k_{c} = 1 / (1.33 − 0.33 ~y) = " +
-                      D4(m.Wsp_kc_tablicy),
+                  "Tab. 6.6:  ~y = " + F(*psi, "##0.000") + ",  k_{c} = 1 / (1.33 − 0.33 ~y) = " + D4(m.Wsp_kc_tablicy),
                   "29.");
     }
 }
@@ -506,7 +505,8 @@ void Pisz_wyboczenie(Kontekst& k) {
     y += 4;
     linia(k, "3.", m.Teksty[TEKST_WYBOCZENIE]);
     // lambda_1 of both planes' slendernesses, on the heading's line.
-    Pisz_wzor(k, "~l_{1} = 93.9 ~e = 93.9 · " + F(m.Eps, "0.0000") + " = " + F(93.9 * m.Eps, "##0.00"), "60.");
+    if (m.Eps > 0)
+        Pisz_wzor(k, "~l_{1} = 93.9 ~e = 93.9 · " + F(m.Eps, "0.0000") + " = " + F(93.9 * m.Eps, "##0.00"), "60.");
     Zapisz_schematy(m, k.folder);
     Linia_nosnosci_sciskania(k);
     y += 5;
@@ -631,9 +631,10 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
                      "   ~c = 1 / (~F_{LT} + √(~F_{LT}² − ~l_{f}²)) = " + D4(chi));
     y += 4.5f;
     const double chi_LT = stability::K_FL * chi;
-    Pisz_wzor(k, "k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = k_{fl} ~c = " + F(stability::K_FL, "0.00") +
-                     " · " + D4(chi) + " = " + D4(chi_LT) +
-                     (chi_LT > 1 ? " > 1:  ~c_{LT} = " + D4(m.Chi_LT) : std::string()),
+    Pisz_wzor(k,
+              "k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = k_{fl} ~c = " + F(stability::K_FL, "0.00") +
+                  " · " + D4(chi) + " = " + D4(chi_LT) +
+                  (chi_LT > 1 ? " > 1:  ~c_{LT} = " + D4(m.Chi_LT) : std::string()),
               "29.");
 }
 

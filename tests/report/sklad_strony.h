@@ -296,28 +296,12 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
 // the line of a check that ended early) and the texts its blocks open with.
 inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
     const auto& T = m.Teksty;
-    std::vector<std::string> otwarcia = {T[7],
-                                         T[38],
-                                         T[75],
-                                         T[51],
-                                         T[13],
-                                         T[135],
-                                         T[52],
-                                         T[134],
-                                         T[25],
-                                         T[30],
-                                         T[46],
-                                         T[81],
-                                         T[119],
-                                         T[104],
-                                         T[133],
-                                         "Wynik sprawdzenia:",
-                                         "Result:",
-                                         "Klasa (x/y/z)",
-                                         "Class (x/y/z)",
-                                         T[106] + " (N + M)",
-                                         "Przęsło:",
-                                         "Span:"};
+    std::vector<std::string> otwarcia = {T[7],       T[38],           T[75],           T[51],
+                                         T[13],      T[135],          T[52],           T[134],
+                                         T[25],      T[30],           T[46],           T[81],
+                                         T[119],     T[104],          T[133],          "Wynik sprawdzenia:",
+                                         "Result:",  "Klasa (x/y/z)", "Class (x/y/z)", T[106] + " (N + M)",
+                                         "Przęsło:", "Span:"};
     for (const std::string& k : m.Tekst_krzywej)
         if (!k.empty()) otwarcia.push_back(k);
     Sprawdz_raport(u, T[54], std::max<int>(1, m.Numer_strony_do_druku), {T[133], T[81]}, otwarcia);

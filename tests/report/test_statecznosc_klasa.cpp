@@ -418,16 +418,15 @@ TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
         EXPECT_FLOAT_EQ(m.Chi_LT, 1.0f);
         EXPECT_FLOAT_EQ(m.Fi_LT, 0.0f);
         const std::string r = Razem(t);
-        EXPECT_NE(r.find("lf = kc Lc / (if,z l1) = " + F(0.6689, "0.0000") + " · 2 000 / (" + F(39.178, "#0.000") +
-                         " · " + F(93.9, "#0.00") + ") = " + F(0.3637, "#0.0000") + " ≤ lc0 = " + F(0.40, "#0.00") +
-                         ":  cLT = 1"),
-                  std::string::npos);
+        EXPECT_NE(
+            r.find("lf = kc Lc / (if,z l1) = " + F(0.6689, "0.0000") + " · 2 000 / (" + F(39.178, "#0.000") + " · " +
+                   F(93.9, "#0.00") + ") = " + F(0.3637, "#0.0000") + " ≤ lc0 = " + F(0.40, "#0.00") + ":  cLT = 1"),
+            std::string::npos);
         EXPECT_EQ(Wartosc(p, "k", "c"), F(0.6689, "#0.0000"));
         EXPECT_NE(r.find("max(" + F(0.6325, "#0.0000") + "; " + F(0.6689, "#0.0000") + "): Tab. 6.6"),
                   std::string::npos);
         // the Table 6.6 row with psi, and i_f,z with the web area it takes
-        EXPECT_NE(r.find("Tab. 6.6:  y = " + F(-0.5, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " +
-                         F(0.6689, "0.0000")),
+        EXPECT_NE(r.find("Tab. 6.6:  y = " + F(-0.5, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " + F(0.6689, "0.0000")),
                   std::string::npos);
         const std::string J = jezyk == 1 ? "I" : "J";
         EXPECT_NE(r.find("Aw = " + F(21.71, "#0.00") + " cm2   if,z = √(" + J + "z / (A − 2 Aw / 3)) = √(" +
@@ -508,7 +507,8 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         auto jest = [&r](const std::string& s) { return r.find(s) != std::string::npos; };
         const std::string dolna = jezyk == 1 ? " (lower bound)" : " (ograniczenie dolne)";
         const std::string gorna = jezyk == 1 ? " (upper bound)" : " (ograniczenie górne)";
-        EXPECT_TRUE(jest("kzy = " + F(0.8587, "0.0000") + "   Tab. B.2: 1 - 0.1 |NEd| / ((Cm,LT - 0.25) cz NRd)" + dolna));
+        EXPECT_TRUE(
+            jest("kzy = " + F(0.8587, "0.0000") + "   Tab. B.2: 1 - 0.1 |NEd| / ((Cm,LT - 0.25) cz NRd)" + dolna));
         EXPECT_TRUE(jest("kzz = " + F(1.2968, "0.0000") + "   Tab. B.1: Cm,z (1 + 1.4 nz)" + gorna));
         EXPECT_TRUE(jest("kyy = " + F(0.4220, "0.0000") + "   Tab. B.1: Cm,y (1 + (ly - 0.2) ny)"));
         EXPECT_TRUE(jest("kyz = " + F(0.7781, "0.0000") + "   Tab. B.1: 0.6 kzz"));
@@ -517,11 +517,11 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         // 0.8 x 0.1311) = 0.442 (0.44195 from n_y = 0.13109); k_zy at its
         // lower bound above 1 - 0.1 x 1.0503 x 1.4134 = 0.8515; k_zz at its
         // upper bound below 1 + (2 x 1.0503 - 0.6) 0.2120 = 1.3182
-        EXPECT_TRUE(jest("≤ " + F(0.4, "0.0000") + " · (1 + " + F(0.8, "0.0") + " · " + F(0.1311, "0.0000") +
+        EXPECT_TRUE(jest("kyy ≤ " + F(0.4, "0.0000") + " · (1 + " + F(0.8, "0.0") + " · " + F(0.1311, "0.0000") +
                          ") = " + F(0.44, "0.00")));
-        EXPECT_TRUE(jest("≥ 1 − " + F(0.1, "0.0") + " · " + F(1.0503, "0.0000") + " · " + F(1.4134, "0.0000") +
+        EXPECT_TRUE(jest("kzy ≥ 1 − " + F(0.1, "0.0") + " · " + F(1.0503, "0.0000") + " · " + F(1.4134, "0.0000") +
                          " = " + F(0.8515, "0.0000")));
-        EXPECT_TRUE(jest("≤ " + F(1.0, "0.0000") + " · (1 + (2 · " + F(1.0503, "0.0000") + " − " + F(0.6, "0.0") +
+        EXPECT_TRUE(jest("kzz ≤ " + F(1.0, "0.0000") + " · (1 + (2 · " + F(1.0503, "0.0000") + " − " + F(0.6, "0.0") +
                          ") · " + F(0.2120, "0.0000") + ") = " + F(1.3182, "0.0000")));
         // the equivalent flange above its plateau, with its curve
         EXPECT_NEAR(m.Smuklosc_f_obliczona, 0.6112, 5e-4);
@@ -538,13 +538,15 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         EXPECT_TRUE(jest("Aw = " + F(24.39, "#0.00") + " cm2   if,z = √(" + J + "z / (A − 2 Aw / 3)) = √(" +
                          F(3922.7, "# ##0.0") + " / (" + F(105.99, "##0.00") + " − 2 · " + F(24.39, "#0.00") +
                          " / 3)) = " + F(6.6119, "0.0000") + " cm"));
-        EXPECT_TRUE(jest("Tab. 6.6:  y = " + F(-1.0, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " + F(0.6024, "0.0000")));
+        EXPECT_TRUE(
+            jest("Tab. 6.6:  y = " + F(-1.0, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " + F(0.6024, "0.0000")));
         EXPECT_TRUE(jest("lf = kc Lc / (if,z l1) = " + F(0.6325, "0.0000") + " · 6 000 / (" + F(66.119, "#0.000") +
                          " · " + F(93.9, "#0.00") + ") = " + F(0.6112, "0.0000") + " > lc0"));
         EXPECT_TRUE(jest("): √Cm,LT"));
         EXPECT_TRUE(jest(" LT: c   "));
         EXPECT_TRUE(jest("c = 1 / (FLT + √(FLT² − lf²)) = " + F(0.7787, "0.0000")));
-        EXPECT_TRUE(jest("cLT = kfl c = " + F(1.1, "0.00") + " · " + F(0.7787, "0.0000") + " = " + F(0.8566, "0.0000")));
+        EXPECT_TRUE(
+            jest("cLT = kfl c = " + F(1.1, "0.00") + " · " + F(0.7787, "0.0000") + " = " + F(0.8566, "0.0000")));
         EXPECT_TRUE(jest("Cm,LT = " + F(0.4, "0.00") + " (y = " + F(-1.0, "0.000") + ")"));
         EXPECT_TRUE(jest("Cm,y = " + F(0.4, "0.00") + " (y = " + F(-1.0, "0.000") + ")"));
         // (6.61), (6.62) with the factors as printed: 270 / (0.8269 x
@@ -552,11 +554,11 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         // 270 / (0.5113 x 2 490.8) + 0.859 x 50 / (0.8566 x 247.5) = 0.2120 +
         // 0.2026 = 0.415
         EXPECT_TRUE(jest(" = 270.0 / (" + F(0.8269, "0.0000") + " · 2 490.8) + " + F(0.422, "0.000") + " · 50.0 / (" +
-                         F(0.8566, "0.0000") + " · 247.5) + " + F(0.778, "0.000") + " · 0.0 / 117.1 = " +
-                         F(0.231, "0.000")));
+                         F(0.8566, "0.0000") + " · 247.5) + " + F(0.778, "0.000") +
+                         " · 0.0 / 117.1 = " + F(0.231, "0.000")));
         EXPECT_TRUE(jest(" = 270.0 / (" + F(0.5113, "0.0000") + " · 2 490.8) + " + F(0.859, "0.000") + " · 50.0 / (" +
-                         F(0.8566, "0.0000") + " · 247.5) + " + F(1.297, "0.000") + " · 0.0 / 117.1 = " +
-                         F(0.415, "0.000")));
+                         F(0.8566, "0.0000") + " · 247.5) + " + F(1.297, "0.000") +
+                         " · 0.0 / 117.1 = " + F(0.415, "0.000")));
         EXPECT_TRUE(jest(jezyk == 1 ? "Member (N + M): section class 1" : "Element (N + M): klasa przekroju 1"));
         // The class block: the web's c of the root radii, c = 240 - 2 x 17 -
         // 2 x 21 = 164.0 mm, the flange's (240 - 10 - 2 x 21) / 2 = 94.0 mm;
@@ -577,9 +579,10 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         // M_z,N,Rd = M_z,Rd.
         EXPECT_TRUE(jest("n = NEd / NRd = 270.0 / 2 490.8 = " + F(0.1084, "0.0000") + "     a = Aw / A = " +
                          F(24.39, "#0.00") + " / " + F(105.99, "##0.00") + " = " + F(0.2301, "0.0000")));
-        EXPECT_TRUE(jest("(6.36)  My,Rd (1 − n) / (1 − 0.5 a) = " + F(249.4, "##0.0") + " kNm ≥ My,Rd:  My,N,Rd = My,Rd"));
-        EXPECT_TRUE(jest("(6.38)  a = (A − 2 b tf) / A = " + F(0.2301, "0.0000") + ",  n ≤ a:  Mz,N,Rd = Mz,Rd = " +
-                         F(117.1, "##0.0") + " kNm"));
+        EXPECT_TRUE(
+            jest("(6.36)  My,Rd (1 − n) / (1 − 0.5 a) = " + F(249.4, "##0.0") + " kNm ≥ My,Rd:  My,N,Rd = My,Rd"));
+        EXPECT_TRUE(jest("(6.38)  a = (A − 2 b tf) / A = " + F(0.2301, "0.0000") +
+                         ",  n ≤ a:  Mz,N,Rd = Mz,Rd = " + F(117.1, "##0.0") + " kNm"));
         // each check with the number of its formula
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.61)"; }));
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.62)"; }));
@@ -677,8 +680,8 @@ TEST(Cyfry_raportu, WyboczenieIPE300ZeSmuklosciaIKrzywa) {
         EXPECT_EQ(Wartosc(p, "F", "z"), F(1.4908, "0.0000"));
         EXPECT_EQ(Wartosc(p, "c", "y"), F(0.9675, "0.0000"));
         EXPECT_EQ(Wartosc(p, "c", "z"), F(0.4407, "0.0000"));
-        const std::string powod = "   (Tab. 6.2: h/b = " + F(2.0, "0.00") + " > " + F(1.2, "0.0") + ",  tf = " +
-                                  F(10.7, "#0.0") + " mm ≤ 40 mm)";
+        const std::string powod = "   (Tab. 6.2: h/b = " + F(2.0, "0.00") + " > " + F(1.2, "0.0") +
+                                  ",  tf = " + F(10.7, "#0.0") + " mm ≤ 40 mm)";
         EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.21, "0.00") + powod));
         EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.34, "0.00") + powod));
     }
@@ -700,8 +703,8 @@ TEST(Cyfry_raportu, WyboczenieIPE300ZeSmuklosciaIKrzywa) {
 // (0.7769 + sqrt(0.6036 - 0.3584)) = 0.7862.
 TEST(Cyfry_raportu, WyboczenieKlasy4ZPolemEfektywnym) {
     Folder f;
-    const Zadanie z{{"DTSS", 0, 0, {500, 200, 12, 4, 0}, {}}, 0, {-300}, true, 3000, {0, 0}, {0, 0},
-                    {{"Vq_Hm8A", Dlugosci(3000)}}};
+    const Zadanie z{
+        {"DTSS", 0, 0, {500, 200, 12, 4, 0}, {}}, 0, {-300}, true, 3000, {0, 0}, {0, 0}, {{"Vq_Hm8A", Dlugosci(3000)}}};
     for (core::int16 jezyk : {0, 1}) {
         SCOPED_TRACE(jezyk);
         core::Model m;
@@ -712,13 +715,30 @@ TEST(Cyfry_raportu, WyboczenieKlasy4ZPolemEfektywnym) {
         ASSERT_NEAR(A_eff, 56.194, 0.002);
         EXPECT_NEAR(m.Smuklosc_z, 0.5987, 1e-4);
         EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = Aeff fy / gM0 = " + F(A_eff, "#0.000") + " · " + F(23.5, "#0.00") + " / " +
-                                    F(1.0, "0.00") + " = " + F(m.Wyniki_0[core::sloty::element::schemat_1::N_Rd], "# ##0.00") + " kN"));
+                                    F(1.0, "0.00") + " = " +
+                                    F(m.Wyniki_0[core::sloty::element::schemat_1::N_Rd], "# ##0.00") + " kN"));
         EXPECT_NEAR(m.Wyniki_0[core::sloty::element::schemat_1::N_Rd], 1320.57, 0.02);
-        EXPECT_TRUE(Ma_tekst(t, "λ̄z = Lcr,z / (iz l1) · √(Aeff / A)   = 3 000 / (" + F(48.857, "#0.000") + " · " +
+        EXPECT_TRUE(Ma_tekst(t, "λ̄z = Lcr,z / (iz l1) · √(Aeff / A)λ̄z = 3 000 / (" + F(48.857, "#0.000") + " · " +
                                     F(93.9, "#0.00") + ") · √(" + F(A_eff, "#0.00") + " / " + F(67.04, "#0.00") +
                                     ") = " + F(0.5987, "0.0000")));
         EXPECT_EQ(Wartosc(p, "F", "z"), F(0.7769, "0.0000"));
         EXPECT_EQ(Wartosc(p, "c", "z"), F(0.7862, "0.0000"));
         EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.49, "0.00") + "   (Tab. 6.2: tf = " + F(12.0, "#0.0") + " mm ≤ 40 mm)"));
+    }
+}
+
+// A cross-section without any force has nothing to classify: its input data
+// print no class line ("0 [≤0(Vy),≤0(Vz)]/-/-" before) and no legend of it.
+TEST(Cyfry_raportu, BezSilBezLiniiKlasy) {
+    Folder f;
+    const Zadanie z{IPE300(), 0, {}, false, 4000, {0, 0}, {0, 0}, {}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        const auto t = Oblicz(z, m, jezyk);
+        EXPECT_EQ(m.Stan_sil_0, 0);
+        EXPECT_FALSE(ma(t, "(x/y/z)"));
+        EXPECT_FALSE(ma(t, "≤0"));
+        EXPECT_TRUE(ma(t, jezyk == 1 ? "every internal force is zero" : "wszystkie siły przekrojowe są zerowe"));
     }
 }
