@@ -343,7 +343,8 @@ std::string Wzor_smuklosci_pasa(const core::Model& m) {
 void Linia_nosnosci_sciskania(Kontekst& k) {
     const core::Model& m = k.m;
     const int s = m.Schemat_preta;
-    const double NcRd = m.Wyniki_0[core::sloty::element::schemat_1::N_Rd];
+    // As a single, printed as the buckling resistances below print it.
+    const float NcRd = m.Wyniki_0[core::sloty::element::schemat_1::N_Rd];
     const double A_eff = m.Wartosci_lok[core::LOK_0].A_eff;
     const bool klasa4 = A_eff > 0.001;
     const double A = klasa4 ? A_eff : double(m.Wlasciwosci.A);

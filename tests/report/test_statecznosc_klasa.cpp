@@ -560,6 +560,22 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
                          F(0.8566, "0.0000") + " · 247.5) + " + F(1.297, "0.000") +
                          " · 0.0 / 117.1 = " + F(0.415, "0.000")));
         EXPECT_TRUE(jest(jezyk == 1 ? "Member (N + M): section class 1" : "Element (N + M): klasa przekroju 1"));
+        // Flexural buckling: N_c,Rd = 105.99 x 23.5 = 2 490.77 kN; lambda_y =
+        // 6 000 / (103.068 x 93.90) = 0.6200, lambda_z = 6 000 / (60.836 x
+        // 93.90) = 1.0503; h/b = 1.00 <= 1.2, t_f = 17 <= 100 mm: curves b
+        // (alpha 0.34) and c (0.49); Phi_y = 0.7636, Phi_z = 1.2599.
+        EXPECT_TRUE(jest("Nc,Rd = A fy / gM0 = " + F(105.99, "##0.000") + " · " + F(23.5, "#0.00") + " / " +
+                         F(1.0, "0.00") + " = " + F(2490.77, "# ##0.00") + " kN"));
+        EXPECT_TRUE(jest("λ̄y = Lcr,y / (iy l1) = 6 000 / (" + F(103.068, "##0.000") + " · " + F(93.9, "#0.00") +
+                         ") = " + F(0.62, "0.0000")));
+        EXPECT_TRUE(jest("λ̄z = Lcr,z / (iz l1) = 6 000 / (" + F(60.836, "#0.000") + " · " + F(93.9, "#0.00") +
+                         ") = " + F(1.0503, "0.0000")));
+        const std::string powod = "   (Tab. 6.2: h/b = " + F(1.0, "0.00") + " ≤ " + F(1.2, "0.0") +
+                                  ",  tf = " + F(17.0, "#0.0") + " mm ≤ 100 mm)";
+        EXPECT_TRUE(jest("a = " + F(0.34, "0.00") + powod));
+        EXPECT_TRUE(jest("a = " + F(0.49, "0.00") + powod));
+        EXPECT_EQ(Wartosc(p, "F", "y"), F(0.7636, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "F", "z"), F(1.2599, "0.0000"));
         // The class block: the web's c of the root radii, c = 240 - 2 x 17 -
         // 2 x 21 = 164.0 mm, the flange's (240 - 10 - 2 x 21) / 2 = 94.0 mm;
         // under N + M_y alpha = 0.5 (1 + 270 000 / (164.0 x 10.0 x 235)) =
