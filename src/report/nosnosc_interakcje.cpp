@@ -13,6 +13,16 @@ namespace report::Vq_Wyniki {
 
 using report_format::OGON_LINII;
 
+void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd) {
+    const core::Model& m = b.m;
+    const float A_eff = m.Wartosci_lok[static_cast<std::size_t>(b.lok)].A_eff;
+    const bool klasa4 = A_eff > 0.001f;
+    const double A = klasa4 ? double(A_eff) : double(m.Wlasciwosci.A);
+    if (!(m.gamaM > 0) || !(NRd > 0) || !(std::fabs(0.1 * A * m.Granica_plast / m.gamaM - NRd) <= 0.05)) return;
+    Pisz_wzor(b.k, std::string(" = ") + (klasa4 ? "A_{eff}" : "A") + " f_{y} / ~g_{M0} = " + F(A, "### ##0.000") +
+                       " · " + F(0.1 * m.Granica_plast, "##0.00") + " / " + F(m.gamaM, "0.00"));
+}
+
 void Pisz_redukcje_M_N(Blok_nosnosci& b, float NRd, float MyRd, float MzRd, float MNy, float MNz) {
     const core::Model& m = b.m;
     const auto& w = m.Wlasciwosci;

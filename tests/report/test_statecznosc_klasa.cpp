@@ -700,6 +700,9 @@ TEST(Cyfry_raportu, WyboczenieIPE300ZeSmuklosciaIKrzywa) {
                                   ",  tf = " + F(10.7, "#0.0") + " mm ≤ 40 mm)";
         EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.21, "0.00") + powod));
         EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.34, "0.00") + powod));
+        // the end blocks write N_c,Rd out the same way
+        EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = " + F(1264.6, "# ##0.0") + " kN = A fy / gM0 = " + F(53.812, "##0.000") +
+                                    " · " + F(23.5, "#0.00") + " / " + F(1.0, "0.00")));
     }
 }
 
