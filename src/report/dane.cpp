@@ -204,7 +204,7 @@ private:
         k_.plik.grecka(Grecka::gamma);
         k_.plik.indeks("M1", Indeks::Duzy, true);
         k_.plik.powrot(" = " + F(m_.gamaM, "0.00"), true);
-        if (!m_.Klasa_0.Tekst.empty()) {
+        if (Klasa_w_danych(m_)) {
             const std::string klasa = T(TEKST_KLASA) + " (x/y/z): " +
                                       Z_nierownoscia(m_.Klasa_0.Tekst + m_.Dopisek_scin_1 + m_.Dopisek_scin_2);
             // The line starts at x 105 and ends inside the frame (x 177): a
@@ -304,5 +304,11 @@ private:
 }  // namespace
 
 void Pisz_dane(Kontekst& k) { Dane(k).Pisz(); }
+
+bool Klasa_w_danych(const core::Model& m) {
+    // Without any force the classification finds no rule and leaves
+    // class 0 with its shear notes, "0 [≤0(Vy),≤0(Vz)]": nothing to print.
+    return !m.Klasa_0.Tekst.empty() && !(m.Zadanie == 0 && m.Stan_sil_0 == 0 && m.Klasa_0.Tekst.rfind("0 [", 0) == 0);
+}
 
 }  // namespace report::Vq_Wyniki

@@ -19,6 +19,7 @@
 #include "report_format/pisarz.h"
 #include "section/classification.h"
 #include "section/effective.h"
+#include "section/force_state.h"
 
 namespace report::Vq_Wyniki {
 
@@ -246,21 +247,86 @@ private:
         Linia(4.5f, "3.",
               nazwy + (sily.empty() ? "" : " (" + sily + ")") + ": " + T(TEKST_KLASA_PRZEKROJU) + " " +
                   std::to_string(s.Klasa));
-        for (int i = 0; i < s.Liczba_czesci; ++i) Czesc(s.Czesci[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < s.Liczba_czesci; ++i) Czesc(s.Czesci[static_cast<std::size_t>(i)], razem.front());
     }
 
-    void Czesc(const core::Czesc_klasy& c) {
+    // How the part's width c comes from the section's dimensions (the root
+    // radius of a rolled section, the inner corner radius of a tube); empty
+    // where it is not formed so or does not give the c classified.
+    std::string Szerokosc_czesci(const core::Czesc_klasy& c) const {
+        const auto& d = m_.Wymiary;
+        const std::string& kod = m_.Kod_przekroju;
+        const bool srodnik = c.Czesc == core::CZESC_SRODNIK, polka = c.Czesc == core::CZESC_POLKA;
+        double w = 0;
+        std::string t;
+        if (kod == "DTWA" && srodnik) {
+            w = d.Wym_h - 2 * d.Wym_tf - 2 * d.Wym_r;
+            t = "h − 2 t_{f} − 2 r = " + J(d.Wym_h) + " − 2 · " + J(d.Wym_tf) + " − 2 · " + J(d.Wym_r);
+        } else if (kod == "DTWA" && polka) {
+            w = (d.Wym_b - d.Wym_tw - 2 * d.Wym_r) / 2;
+            t = "(b − t_{w} − 2 r) / 2 = (" + J(d.Wym_b) + " − " + J(d.Wym_tw) + " − 2 · " + J(d.Wym_r) + ") / 2";
+        } else if (kod == "DTSS" && srodnik) {
+            w = d.Wym_h - 2 * d.Wym_tf - d.Wym_tw;
+            t = "h − 2 t_{f} − t_{w} = " + J(d.Wym_h) + " − 2 · " + J(d.Wym_tf) + " − " + J(d.Wym_tw);
+        } else if (kod == "DTSS" && polka) {
+            w = (d.Wym_b - 2 * d.Wym_tw) / 2;
+            t = "(b − 2 t_{w}) / 2 = (" + J(d.Wym_b) + " − 2 · " + J(d.Wym_tw) + ") / 2";
+        } else if (kod == "RURP" && (srodnik || polka)) {
+            const double a = srodnik ? d.Wym_h : d.Wym_b;
+            w = a - 2 * (d.Wym_r + d.Wym_tf);
+            t = std::string(srodnik ? "h" : "b") + " − 2 (r + t) = " + J(a) + " − 2 · (" + J(d.Wym_r) + " + " +
+                J(d.Wym_tf) + ")";
+        }
+        if (t.empty() || !(std::fabs(w - c.c) < 0.05)) return {};
+        return "c = " + t + " = " + J(w);
+    }
+
+    // alpha and psi of an I-section's web under N with M_y, as formed from
+    // the axial force: alpha = 0.5 (1 +- N_Ed / (c t_w f_y / gamma_M0)) of
+    // the plastic limits, psi = +-2 N_Ed / (A f_y / gamma_M0) - 1 of the
+    // elastic one (N, mm). Only where they give the alpha and psi compared
+    // (limited as the limits take them).
+    void Alfa_psi_srodnika(const core::Czesc_klasy& c, int lok) {
+        const bool dwuteownik = m_.Kod_przekroju == "DTWA" || m_.Kod_przekroju == "DTSS";
+        const auto& sz = Szczegoly(lok);
+        if (!dwuteownik || c.Czesc != core::CZESC_SRODNIK || !(sz.Kod == 7 || sz.Kod == 8) || sz.Podkod != 1 ||
+            c.Alfa_1 != c.Alfa_2 || c.Podniesienie)
+            return;
+        const double N = section::Sily_w_lokalizacji(m_, lok).N, fy = m_.Granica_plast, g = m_.gamaM;
+        const double A = m_.Wlasciwosci.A;
+        if (!(fy > 0) || !(g > 0) || !(A > 0) || !(c.c > 0) || !(c.t > 0)) return;
+        const bool sciskanie = N < 0;
+        const double aN = std::fabs(N) * 1000, zn = sciskanie ? 1.0 : -1.0;
+        const double alfa = 0.5 * (1 + zn * aN / (c.c * c.t * fy / g));
+        const double psi = zn * 2 * aN / (100 * A * fy / g) - 1;
+        const double alfa_gr = alfa > 0.5 ? std::min(alfa, 1.0) : std::max(alfa, 0.001);
+        if (!(std::fabs(alfa_gr - c.Alfa_1) < 5e-4) || !(std::fabs(std::min(psi, 1.0) - c.Psi) < 5e-4)) return;
+        const std::string z = sciskanie ? " + " : " − ";
+        const std::string fg = F(fy, "##0") + " / " + F(g, "0.00");
+        std::string a = "α = 0.5 (1" + z + "N_{Ed} / (c t_{w} f_{y} / γ_{M0})) = 0.5 (1" + z + F(aN, "### ### ##0") +
+                        " / (" + J(c.c) + " · " + J(c.t) + " · " + fg + ")) = " + T3(alfa);
+        if (alfa_gr != alfa) a += alfa > 1 ? " > 1:  α = 1" : "";
+        Linia(4, "13.", a);
+        Linia(4, "13.",
+              std::string("ψ = ") + (sciskanie ? "" : "−") + "2 N_{Ed} / (A f_{y} / γ_{M0}) − 1 = " +
+                  (sciskanie ? "" : "−") + "2 · " + F(aN, "### ### ##0") + " / (" + F(100 * A, "### ### ##0") + " · " +
+                  fg + ") − 1 = " + T3(psi) + (psi > 1 ? " > 1:  ψ = 1" : ""));
+    }
+
+    void Czesc(const core::Czesc_klasy& c, int lok) {
         const std::string naprezenie = Naprezenie(c.Granice);
         std::string t = Nazwa_czesci(c) + (naprezenie.empty() ? "" : ", " + naprezenie) + ":   ";
         t += c.Czesc == core::CZESC_RURA ? "D/t = " : "c/t = ";
         t += J(c.c) + " / " + J(c.t) + " = " + J(c.ct);
         t += "   →   " + T(TEKST_KLASA) + " " + std::to_string(c.Klasa);
         Linia(4.5f, "8.", t);
+        if (const std::string w = Szerokosc_czesci(c); !w.empty()) Linia(4, "13.", w);
         if (c.Granice == core::GRANICE_NM_SCISK || c.Granice == core::GRANICE_NM_ROZC) {
             // alpha of the plastic limits, psi of the elastic one
             std::string a =
                 c.Alfa_1 == c.Alfa_2 ? "α = " + T3(c.Alfa_1) : "α₁ = " + T3(c.Alfa_1) + ";   α₂ = " + T3(c.Alfa_2);
             Linia(4, "13.", a + ";   ψ = " + T3(c.Psi));
+            Alfa_psi_srodnika(c, lok);
         }
         // The limits in three columns.
         const auto wzory = Wzory_granic(c);

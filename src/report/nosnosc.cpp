@@ -138,6 +138,7 @@ void Pisz_sile_osiowa(Blok_nosnosci& b) {
     const std::string k = b.N > 0 ? "t" : "c";
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  N");
     b.indeks(k + ",Rd", " = " + F(b.s[S1::N_Rd], "#####0.0") + " kN");
+    Vq_Wyniki::Pisz_N_Rd_z_pola(b, b.s[S1::N_Rd]);
     y += 6.3f;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"50.", "@-2.6", ""}, "N", INDEKS_MALY, "Ed", "49.", "57.", y - 1.1f, {"50.", Y(y + 1.6f), OGON_ROZMIARU},

@@ -121,6 +121,17 @@ void Pisz_kod_8(Blok_nosnosci& b);
 
 namespace report::Vq_Wyniki {
 
+// " = A f_y / gamma_M0 = 53.812 · 23.50 / 1.00" (A_eff of a class 4
+// section) after the axial resistance on its line, where the numbers give
+// it (A in cm2, f_y in kN/cm2).
+void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd);
+
+// How an I-section's M_N,y,Rd and M_N,z,Rd follow from n and a ((6.36),
+// (6.38)), the moment resistance where (6.36) reaches above it: lines at
+// x 29, y advanced before each. Nothing for another section kind, or where
+// the numbers do not give the reduced resistances the check found.
+void Pisz_redukcje_M_N(Blok_nosnosci& b, float NRd, float MyRd, float MzRd, float MNy, float MNz);
+
 // The biaxial-bending criterion (M_y,Ed / M_N,y,Rd)^alpha +
 // (M_z,Ed / M_N,z,Rd)^beta on the current line; leaves y unchanged.
 void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy, float aMz);

@@ -7,11 +7,61 @@
 #include <cmath>
 
 #include "nosnosc.h"
+#include "statecznosc.h"
 
 namespace report::Vq_Wyniki {
 
 using report_format::OGON_LINII;
 using report_format::OGON_ROZMIARU;
+
+void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd) {
+    const core::Model& m = b.m;
+    const float A_eff = m.Wartosci_lok[static_cast<std::size_t>(b.lok)].A_eff;
+    const bool klasa4 = A_eff > 0.001f;
+    const double A = klasa4 ? double(A_eff) : double(m.Wlasciwosci.A);
+    if (!(m.gamaM > 0) || !(NRd > 0) || !(std::fabs(0.1 * A * m.Granica_plast / m.gamaM - NRd) <= 0.05)) return;
+    Pisz_wzor(b.k, std::string(" = ") + (klasa4 ? "A_{eff}" : "A") + " f_{y} / ~g_{M0} = " + F(A, "### ##0.000") +
+                       " · " + F(0.1 * m.Granica_plast, "##0.00") + " / " + F(m.gamaM, "0.00"));
+}
+
+void Pisz_redukcje_M_N(Blok_nosnosci& b, float NRd, float MyRd, float MzRd, float MNy, float MNz) {
+    const core::Model& m = b.m;
+    const auto& w = m.Wlasciwosci;
+    const auto& d = m.Wymiary;
+    if (!(m.Kod_przekroju == "DTWA" || m.Kod_przekroju == "DTSS") || !(NRd > 0) || !(w.A > 0)) return;
+    // As the resistance check forms them: a of the web (A_w the web of
+    // the section's properties, with the root fillets of a rolled section)
+    // at most 0.5, so 0.5 a at most 0.25; a of z from the flanges, at most
+    // 0.25.
+    const double n = b.aN / NRd, A = w.A;
+    const double a_w = std::min(double(w.Avz) / A, 0.5);
+    const double a_z0 = (A - 0.02 * d.Wym_b * d.Wym_tf) / A, a_z = std::min(a_z0, 0.25);
+    const double wzor_y = MyRd * (1 - n) / (1 - 0.5 * a_w);
+    const double wzor_z = MzRd * (1 - std::pow((n - a_z) / (1 - a_z), 2));
+    const double MNy_ = std::max(std::min(wzor_y, double(MyRd)), 0.001);
+    const double MNz_ = std::max(n > a_z ? wzor_z : double(MzRd), 0.001);
+    auto zgodne = [](double a, double b) { return std::fabs(a - b) <= 0.05 + 1e-4 * std::fabs(b); };
+    if (!zgodne(MNy_, MNy) || !zgodne(MNz_, MNz)) return;
+    auto M = [](double v) { return F(v, "####0.0"); };
+    auto L = [](double v) { return F(v, "##0.0000"); };
+    b.y += 4.5f;
+    Pisz_wzor(b.k,
+              "n = N_{Ed} / N_{Rd} = " + M(b.aN) + " / " + M(NRd) + " = " + L(n) +
+                  "     a = A_{w} / A = " + F(w.Avz, "### ##0.00") + " / " + F(A, "### ##0.00") + " = " +
+                  L(double(w.Avz) / A) + (double(w.Avz) / A > 0.5 ? " > 0.5: a = 0.5" : ""),
+              "29.");
+    // (6.36) is never above M_pl,y,Rd: it reaches it where n <= 0.5 a.
+    b.y += 4.5f;
+    Pisz_wzor(b.k,
+              "(6.36)  M_{y,Rd} (1 − n) / (1 − 0.5 a) = " + M(wzor_y) + " kNm" +
+                  (wzor_y >= MyRd ? " ≥ M_{y,Rd}:  M_{y,N,Rd} = M_{y,Rd}" : " = M_{y,N,Rd}"),
+              "29.");
+    b.y += 4.5f;
+    std::string z = "(6.38)  a = (A − 2 b t_{f}) / A = " + L(a_z0) + (a_z0 > 0.25 ? " > 0.25: a = 0.25" : "") + ",  ";
+    if (n > a_z) z += "M_{z,Rd} [1 − ((n − a) / (1 − a))²] = " + M(wzor_z) + " kNm = M_{z,N,Rd}";
+    else z += "n ≤ a:  M_{z,N,Rd} = M_{z,Rd} = " + M(MzRd) + " kNm";
+    Pisz_wzor(b.k, z, "29.");
+}
 
 void Pisz_zginanie_ukosne(Blok_nosnosci& b, float MNy, float MNz, float alfa, float beta, float aMy, float aMz) {
     const float y = b.y;

@@ -96,6 +96,7 @@ void Pisz_kod_7(Blok_nosnosci& b) {
         b.linia("56.", y, "M");
         b.indeks(" y,N,Rd", " = " + F(s[S7::M_N_y_Rd], "#####0.0") + " kNm" + "     M");
         b.indeks(" z,N,Rd", " = " + F(s[S7::M_N_z_Rd], "#####0.0") + " kNm");
+        Vq_Wyniki::Pisz_redukcje_M_N(b, s[S7::N_Rd], s[S7::M_y_Rd], s[S7::M_z_Rd], s[S7::M_N_y_Rd], s[S7::M_N_z_Rd]);
     }
 
     // First check line: N_Ed / N_Rd, for the linear sum also the two

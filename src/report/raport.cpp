@@ -18,7 +18,10 @@
 namespace report {
 
 Bloki_raportu Bloki_raportu::wlasciwe() {
-    return {Vq_Wyniki::Pisz_dane, Vq_Wyniki::Pisz_statecznosc, Vq_Wyniki::Pisz_nosnosc_przekroju};
+    return {Vq_Wyniki::Pisz_dane,
+            Vq_Wyniki::Pisz_wyboczenie_elementu,
+            Vq_Wyniki::Pisz_nosnosc_przekroju,
+            {Vq_Wyniki::Pisz_zwichrzenie_elementu, Vq_Wyniki::Pisz_warunki_elementu}};
 }
 
 }  // namespace report
@@ -297,7 +300,7 @@ void Pisz_uwagi_koncowe(Kontekst& k) {
         k.plik.wykladnik("3");
     }
     // What the class line of the input data means.
-    if (!m.Klasa_0.Tekst.empty()) {
+    if (Klasa_w_danych(m)) {
         y = std::max(y + 5, k.Dol_ulamkow + 2.8f);
         k.plik.linia_tekstu("3.", y, W_jezyku(m, Slowo::Objasnienie_klasy));
         k.plik.indeks_i_dalej("y", ", V", Indeks::Duzy);
@@ -396,6 +399,7 @@ bool Pisz_raport(core::Model& m, core::Port& port, Zmienne_okna& z, const Chwila
     sklad.blok([&](Kontekst& kk) { bloki.dane(kk); });
     k.Lokalizacja = -1;
     sklad.blok([&](Kontekst& kk) { bloki.statecznosc(kk); });
+    for (const auto& dalej : bloki.statecznosc_dalej) sklad.blok([&](Kontekst& kk) { dalej(kk); });
     if (m.Stan_sil_0 > 0) {
         k.Lokalizacja = core::LOK_0;
         sklad.blok([&](Kontekst& kk) { bloki.nosnosc_przekroju(kk, m.Stan_sil_0, core::LOK_0); });

@@ -91,6 +91,9 @@ struct Bloki_raportu {
     std::function<void(Kontekst&)> dane;
     std::function<void(Kontekst&)> statecznosc;
     std::function<void(Kontekst&, core::int16 kod, core::int16 lok)> nosnosc_przekroju;
+    // The stability section's further parts after `statecznosc`, each a
+    // block of its own, so that a long section parts between them.
+    std::vector<std::function<void(Kontekst&)>> statecznosc_dalej;
     static Bloki_raportu wlasciwe();
 };
 

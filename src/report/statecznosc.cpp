@@ -41,6 +41,8 @@ constexpr int TEKST_BELKA = 38;
 constexpr int TEKST_RURA = 51;
 constexpr int TEKST_MOMENTY = 63;
 constexpr int TEKST_RURY_NIEWRAZLIWE = 75;
+constexpr int TEKST_KLASA_PRZEKROJU = 103;
+constexpr int TEKST_ELEMENT = 106;
 
 // The body text with the character width of the text before.
 constexpr std::string_view OGON_BEZ_SZEROKOSCI = ",1,,3.2,1.,0.,0,0,0,400,5";
@@ -124,7 +126,14 @@ class Statecznosc {
 public:
     explicit Statecznosc(Kontekst& k) : k_(k), m_(k.m), y_(k.Pozycja_y) {}
 
+    // Blocks A and B: what the member check found, in two parts: the
+    // flexural buckling (or the beam's data), then from the
+    // lateral-torsional heading on.
     void Pisz() {
+        Pisz_wyboczenie_elementu();
+        Pisz_dalsze_dane();
+    }
+    void Pisz_wyboczenie_elementu() {
         if (m_.Zadanie != 1) return;
         const int s = m_.Schemat_preta;
         if (s == 1) Pisz_wyboczenie(k_);
@@ -135,10 +144,21 @@ public:
             Klasa_elementu();
             Dane_3_4();
         }
+    }
+    void Pisz_dalsze_dane() {
+        if (m_.Zadanie != 1) return;
+        const int s = m_.Schemat_preta;
+        if (s == 3 || s == 4) Dane_3_4_zwichrzenie();
         // Block B, every scheme.
         if (m_.Wyniki_el->Smuklosc_LT > 0.01f) Pisz_smuklosc_LT(k_, s == 2);
         if (m_.Wyniki_el->Liczba_Cm > 0) Pisz_Cm(k_);
         if (s == 3 || s == 4 || (s == 2 && m_.Kod_przekroju == "RURA")) Czynniki_k();
+    }
+
+    // Block C: the member checks.
+    void Pisz_warunki() {
+        if (m_.Zadanie != 1) return;
+        const int s = m_.Schemat_preta;
         if (s == 1) Warunki_sciskania();
         else if (s == 2 && m_.Kod_przekroju == "RURA") Warunki_3_4();
         else if (s == 2) Warunek_zwichrzenia();
@@ -202,13 +222,13 @@ private:
                          S(plast ? Slowo::Wskazniki_plastyczne : Slowo::Wskazniki_sprezyste));
         if (zN) {
             y_ += 4.5f;
-            std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_ny, "0.000") +
-                            "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_nz, "0.000");
+            std::string w = "n_{y} = |N_{Ed}| / (~c_{y} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_ny, "0.0000") +
+                            "     n_{z} = |N_{Ed}| / (~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_nz, "0.0000");
             Pisz_wzor(k_, w, "29.");
         }
         if (tab[2] == 2 && zN) {
             y_ += 4.5f;
-            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_zy, "0.000"),
+            Pisz_wzor(k_, "|N_{Ed}| / ((C_{m,LT} - 0.25) ~c_{z} N_{Rd}) = " + F(m_.Wyniki_el->Stosunek_zy, "0.0000"),
                       "29.");
         }
         static const char* const nazwy[4] = {"yy", "yz", "zy", "zz"};
@@ -217,10 +237,60 @@ private:
             if (!tab[static_cast<std::size_t>(i)]) continue;
             y_ += 4.5f;
             Pisz_wzor(k_,
-                      std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.00") + "   Tab. B." +
+                      std::string("k_{") + nazwy[i] + "} = " + F(wartosci[i], "0.0000") + "   Tab. B." +
                           std::to_string(tab[static_cast<std::size_t>(i)]) + ": " + Postac(i, plast),
                       "29.");
+            // The side of the bound that lost, in numbers, after the
+            // factor's symbol (so the line is never a lone text that the
+            // renderer would carry over to the next page as a heading).
+            if (const std::string d = Druga_strona(i, plast); !d.empty()) {
+                y_ += 4.5f;
+                Pisz_wzor(k_, std::string("k_{") + nazwy[i] + "} " + d, "44.");
+            }
         }
+    }
+
+    // The other side of factor i's bound, with the numbers the report
+    // prints: "≤ bound" where the expression is below its upper bound,
+    // "≤ expression" where the upper bound governs, "≥ ..." for a lower
+    // bound; empty for a factor without a bound, or where the numbers do
+    // not give the factor the check found.
+    std::string Druga_strona(int i, bool plast) const {
+        const int16_t f = m_.Wyniki_el->Postac_k[static_cast<std::size_t>(i)];
+        if (m_.Schemat_preta != 3 ||
+            !(f == core::K_WZOR || f == core::K_GORNA || f == core::K_DOLNA || f == core::K_KREPY))
+            return {};
+        auto L = [](double v) { return F(v, "##0.0000"); };
+        const bool I = dwuteownik();
+        if (i == 0 || i == 3) {
+            const double Cm = m_.Wyniki_el->Wsp_Cm[i == 0 ? 1 : 2],
+                         n = i == 0 ? m_.Wyniki_el->Stosunek_ny : m_.Wyniki_el->Stosunek_nz;
+            const double l = i == 0 ? m_.Wyniki_el->Smuklosc_y : m_.Wyniki_el->Smuklosc_z;
+            const bool dwa_l = i == 3 && plast && I;
+            const double od_l = plast ? (dwa_l ? 0.6 : 0.2) : 0.0;
+            const double gora = plast ? (dwa_l ? 1.4 : 0.8) : 0.6;
+            const double wzor = Cm * (1 + (plast ? (dwa_l ? 2 * l : l) - od_l : 0.6 * l) * n);
+            const double gorna = Cm * (1 + gora * n);
+            if (!(std::fabs(std::min(wzor, gorna) - (i == 0 ? m_.Wyniki_el->Kyy : m_.Wyniki_el->Kzz)) <= 5e-4))
+                return {};
+            const std::string cm = L(Cm) + " · (1 + ";
+            if (f == core::K_WZOR) return "≤ " + cm + F(gora, "0.0") + " · " + L(n) + ") = " + L(gorna);
+            const std::string w =
+                plast ? "(" + std::string(dwa_l ? "2 · " : "") + L(l) + " − " + F(od_l, "0.0") + ")" : "0.6 · " + L(l);
+            return "≤ " + cm + w + " · " + L(n) + ") = " + L(wzor);
+        }
+        if (i != 2 || m_.Wyniki_el->Tablica_k[2] != 2) return {};
+        const double a = plast ? 0.1 : 0.05, q = m_.Wyniki_el->Stosunek_zy, l = m_.Wyniki_el->Smuklosc_z;
+        const double wzor = 1 - a * l * q, dolna = 1 - a * q;
+        const std::string A = plast ? F(0.1, "0.0") : F(0.05, "0.00");
+        if (f == core::K_WZOR || f == core::K_DOLNA) {
+            if (!(std::fabs(std::max(wzor, dolna) - m_.Wyniki_el->Kzy) <= 5e-4)) return {};
+            if (f == core::K_WZOR) return "≥ 1 − " + A + " · " + L(q) + " = " + L(dolna);
+            return "≥ 1 − " + A + " · " + L(l) + " · " + L(q) + " = " + L(wzor);
+        }
+        if (!(std::fabs(std::min(0.6 + l, wzor) - m_.Wyniki_el->Kzy) <= 5e-4)) return {};
+        if (f == core::K_KREPY) return "≤ 1 − " + A + " · " + L(l) + " · " + L(q) + " = " + L(wzor);
+        return "≤ 0.6 + " + L(l) + " = " + L(0.6 + l);
     }
 
     // The expression of factor i (0 k_yy, 1 k_yz, 2 k_zy, 3 k_zz) that gave
@@ -306,7 +376,10 @@ private:
     // the effective area of compression alone stayed in N_Rk.
     void Klasa_elementu() {
         if (m_.Wyniki_el->Klasa_elementu <= 0) return;
-        linia_tekstu("3.", y_, S(Slowo::Klasa_elementu) + std::to_string(m_.Wyniki_el->Klasa_elementu));
+        // Worded as the class block words the member's class in compression.
+        linia_tekstu("3.", y_,
+                     T(TEKST_ELEMENT) + " (N + M): " + T(TEKST_KLASA_PRZEKROJU) + " " +
+                         std::to_string(m_.Wyniki_el->Klasa_elementu));
         y_ += 4.5f;
         if (m_.Wyniki_el->Klasa_sciskania == 4 && m_.Wyniki_el->Klasa_elementu < 4) {
             linia_tekstu("3.", y_, "N");
@@ -324,16 +397,21 @@ private:
             Pisz_smuklosc(k_, 0);
             Pisz_smuklosc(k_, 1);
         }
+    }
+
+    // The rest of block A of schemes 3 and 4, from the lateral-torsional
+    // heading (or the tube's span loading) on.
+    void Dane_3_4_zwichrzenie() {
         y_ += 4;
         if (dwuteownik()) {
             linia_tekstu("3.", y_, T(TEKST_PAS) + "  ");
             k_.plik.grecka(Grecka::lambda, report_format::GRECKA_W_WYROWNANIU);
             k_.plik.indeks("f", Indeks::Sredni, true);
             // As computed: on the plateau Smuklosc_f holds lambda_c0.
-            k_.plik.powrot(" = " + F(m_.Wyniki_el->Smuklosc_f_obliczona, "##0.00") + "   ", true);
+            k_.plik.powrot(" = " + F(m_.Wyniki_el->Smuklosc_f_obliczona, "##0.0000") + "   ", true);
             k_.plik.grecka(Grecka::chi, report_format::GRECKA_W_WYROWNANIU);
             k_.plik.indeks("LT", Indeks::Sredni, true);
-            k_.plik.powrot(" = " + F(m_.Wyniki_el->Chi_LT, "##0.00"), true);
+            k_.plik.powrot(" = " + F(m_.Wyniki_el->Chi_LT, "##0.0000"), true);
             y_ += 5;
             Obciazenie_dwuteownika(0);
             y_ += 4;
@@ -408,7 +486,7 @@ private:
         k_.plik.grecka(Grecka::chi);
         k_.plik.indeks(" LT", Indeks::Sredni, Styl::Pelny, "1.1");
         k_.plik.powrot(") = " + F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") + " · " +
-                           F(W[S2::chi_LT], "#0.00") + ") ",
+                           F(W[S2::chi_LT], "#0.0000") + ") ",
                        Styl::Rozmiar, "1.1");
         const auto r = sprawdzony(Warunki_elementu(m_).front().wytezenie);
         k_.plik.dalej(" = " + wartosc(r));
@@ -498,13 +576,13 @@ private:
             k_.plik.linia_tekstu(x_(115), "@-2.1", " = ", ",1,,3.2");
         }
         y_ += 7.5f;
-        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.00") + " · " : std::string();
+        const std::string czlon_N = zN ? F(aN, "####0.0") + " / (" + F(chi, "#0.0000") + " · " : std::string();
         if (p == 0) linia_tekstu("29.", y_, " = " + czlon_N);
         else k_.plik.linia_tekstu("29.", y_, " = " + czlon_N, "");
-        k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.00") + " · " +
+        k_.plik.dalej((zN ? F(NRd, "####0.0") + ") + " : std::string()) + F(k1, "#0.000") + " · " +
                       F(m_.Wyniki_el->Max_My, "####0.0"));
-        k_.plik.dalej(" / (" + F(m_.Wyniki_el->Chi_LT, "#0.00") + " · " + F(MyRd, "####0.0") + ") + ");
-        k_.plik.dalej(F(k2, "#0.00") + " · " + F(m_.Wyniki_el->Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
+        k_.plik.dalej(" / (" + F(m_.Wyniki_el->Chi_LT, "#0.0000") + " · " + F(MyRd, "####0.0") + ") + ");
+        k_.plik.dalej(F(k2, "#0.000") + " · " + F(m_.Wyniki_el->Max_Mz, "####0.0") + " / " + F(MzRd, "####0.0"));
         k_.plik.dalej(" = " + wartosc(u));
         if (u) Jedynka(k_, *u, Wzor(m_, p == 0 ? "(6.61)" : "(6.62)"));
         Wzor_obok(p == 0 ? "(6.61)" : "(6.62)");
@@ -513,7 +591,14 @@ private:
 
 }  // namespace
 
-void Pisz_statecznosc(Kontekst& k) { Statecznosc(k).Pisz(); }
+void Pisz_statecznosc(Kontekst& k) {
+    Pisz_wyboczenie_elementu(k);
+    Pisz_zwichrzenie_elementu(k);
+    Pisz_warunki_elementu(k);
+}
+void Pisz_wyboczenie_elementu(Kontekst& k) { Statecznosc(k).Pisz_wyboczenie_elementu(); }
+void Pisz_zwichrzenie_elementu(Kontekst& k) { Statecznosc(k).Pisz_dalsze_dane(); }
+void Pisz_warunki_elementu(Kontekst& k) { Statecznosc(k).Pisz_warunki(); }
 
 std::optional<Werdykt> Werdykt_elementu(const core::Model& m) {
     if (m.Zadanie != 1) return std::nullopt;

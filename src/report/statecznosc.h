@@ -22,9 +22,10 @@ void Pisz_smuklosc(Kontekst& k, int plaszczyzna);
 // The lateral-torsional line of the equivalent-flange method: i_f,z, k_c,
 // lambda_c0 and lambda_f, after the method's name when asked.
 void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody = false);
-// A formula continuing the current line: "_{...}" sets an index, "~x" the
-// Greek letter x ("~l" lambda, "~c" chi, "~F" Phi, "~a" alpha); with x
-// given, the formula begins a line at x and the running y.
+// A formula continuing the current line: "_{...}" sets an index, "^{...}"
+// an exponent after a unit ("cm^{4}"), "~x" the Greek letter x ("~l"
+// lambda, "~c" chi, "~F" Phi, "~a" alpha, "~y" psi); with x given, the
+// formula begins a line at x and the running y.
 void Pisz_wzor(Kontekst& k, std::string_view wzor, std::string_view x = {});
 // The buckling length mu L of a plane, mm.
 float Dlugosc_krytyczna(const core::Model& m, int plaszczyzna);

@@ -5,12 +5,14 @@
 // line of the equivalent moment factors.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "core/files.h"
 #include "core/granice_wyboczenia.h"
+#include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
 #include "core/wyniki_elementu.h"
 #include "nosnosc.h"
@@ -57,6 +59,113 @@ void jednostka(Kontekst& k, std::string_view e, std::string_view dalej) {
     k.plik.dalej(" cm");
     k.plik.wykladnik(e);
     k.plik.powrot_z_wykladnika(dalej);
+}
+
+// The symbol of a second moment of area: I in English, J in Polish, as
+// the input data name them.
+std::string Moment_bezwladnosci(const core::Model& m) { return m.jezyk == 1 ? "I" : "J"; }
+
+// A ratio's digits of the derivation lines: four, so the next value can
+// be formed again from the printed ones.
+std::string D4(double v) { return F(v, "###0.0000"); }
+
+// psi = M_1 / M_2 of a linear moment diagram (load kind 0), the smaller end
+// moment over the larger, as the moment factors take it; none for a span
+// load or when neither end has a moment.
+std::optional<double> Psi_liniowy(core::int16 rodzaj, float M1, float M2) {
+    if (rodzaj == 1 || rodzaj == 2) return std::nullopt;
+    if (!(std::fabs(M1) >= 0.01f) && !(std::fabs(M2) >= 0.01f)) return std::nullopt;
+    return std::fabs(M2) >= std::fabs(M1) ? double(M1) / M2 : double(M2) / M1;
+}
+
+// The load kind and end moments of the lateral-torsional segment: the
+// restraint segment of a restrained member in compression with bending,
+// else the moments in the plane xz (a beam takes these always).
+struct Momenty_segmentu {
+    core::int16 rodzaj = 0;
+    float M1 = 0, M2 = 0;
+};
+Momenty_segmentu Momenty_LT(const core::Model& m) {
+    namespace sily = core::sloty::sily;
+    if (m.Schemat_preta != 2 && m.Sa_stezenia_1_nie_ma_0 == -1) return {m.Charobcs, m.Moment_A, m.Moment_B};
+    return {m.Charobcy, m.Sily[sily::M_y_a], m.Sily[sily::M_y_b]};
+}
+
+// A value the report forms again from the model: printed as a derivation
+// only when it gives what the check found.
+bool Zgodne(double a, double b) { return std::isfinite(a) && std::fabs(a - b) <= 5e-4 * std::max(1.0, std::fabs(b)); }
+
+// How the relative slenderness of plane p follows from the section: i =
+// sqrt(I / A), lambda_1 = 93.9 eps, and lambda = L_cr / (i lambda_1), with
+// sqrt(A_eff / A) for a class 4 section in compression. Written only where
+// it gives the slenderness the check used.
+void Linie_smuklosci(Kontekst& k, int p) {
+    const core::Model& m = k.m;
+    const auto& w = m.Wlasciwosci;
+    const char* os = indeks(p);
+    const double I = p == 0 ? w.Jy : w.Jz, A = w.A, i = p == 0 ? w.Promien_iy : w.Promien_iz;
+    const double lambda = p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z;
+    const double l1 = 93.9 * m.Eps, Lcr = Dlugosc_krytyczna(m, p);
+    const double A_eff = m.Wartosci_lok[core::LOK_0].A_eff;
+    const bool klasa4 = A_eff > 0.001;
+    const double z_liczb = Lcr / (10.0 * i * l1) * (klasa4 ? std::sqrt(A_eff / A) : 1.0);
+    if (!(A > 0) || !(i > 0) || !Zgodne(z_liczb, lambda)) return;
+    const std::string J = Moment_bezwladnosci(m), s = std::string(os);
+    k.Pozycja_y += 4.5f;
+    Pisz_wzor(k,
+              "i_{" + s + "} = √(" + J + "_{" + s + "} / A) = √(" + F(I, "### ##0.0") + " / " + F(A, "### ##0.00") +
+                  ") = " + F(i, "##0.0000") + " cm",
+              "29.");
+    k.Pozycja_y += 4.5f;
+    // i in mm in the numbers, three decimals: the fourth of lambda follows.
+    std::string t = "λ̄_{" + s + "} = L_{cr," + s + "} / (i_{" + s + "} ~l_{1})";
+    std::string liczby = " = " + F(Lcr, "## ##0") + " / (" + F(10 * i, "###0.000") + " · " + F(l1, "##0.00") + ")";
+    if (klasa4) {
+        // The class 4 factor makes the line too long beside the scheme
+        // pictures: the numbers go on a line of their own.
+        t += " · √(A_{eff} / A)";
+        liczby += " · √(" + F(A_eff, "### ##0.00") + " / " + F(A, "### ##0.00") + ")";
+        Pisz_wzor(k, t, "29.");
+        k.Pozycja_y += 4.5f;
+        t = "λ̄_{" + s + "}";
+    }
+    Pisz_wzor(k, t + liczby + " = " + D4(lambda), "29.");
+}
+
+// Why the section takes its buckling curve (the rows of Table 6.2), after
+// its imperfection factor; nothing for a section kind without a curve.
+std::string Powod_krzywej(const core::Model& m) {
+    const std::string& kod = m.Kod_przekroju;
+    const auto& d = m.Wymiary;
+    const double t = m.Wlasciwosci.Tmax;
+    const std::string s460 = m.Nr_stali == 5 ? ",  S460" : "";
+    // The thickest wall, named t_f where it is the flange.
+    const std::string tf = (std::fabs(d.Wym_tf - t) < 0.05 ? "t_{f} = " : "t_{max} = ") + F(t, "##0.0") + " mm";
+    if (kod == "DTSS") return tf + (t <= 40 ? " ≤ 40 mm" : " > 40 mm") + s460;
+    if (kod == "DTWA") {
+        const double hb = d.Wym_b > 0 ? d.Wym_h / d.Wym_b : 0;
+        const std::string h = "h/b = " + F(hb, "##0.00") + (hb > 1.2 ? " > 1.2" : " ≤ 1.2") + ",  " + tf;
+        if (hb > 1.2) return h + (t <= 40 ? " ≤ 40 mm" : t <= 100 ? " > 40 mm, ≤ 100 mm" : " > 100 mm") + s460;
+        return h + (t <= 100 ? " ≤ 100 mm" : " > 100 mm") + s460;
+    }
+    if (kod == "RURP" || kod == "RURA")
+        return m.Teksty[m.Goraco_zimno == 1 ? 80 : 79] + (m.Goraco_zimno == 1 ? "" : s460);
+    return {};
+}
+
+// The curve's imperfection factor and why the section takes that curve,
+// under the curve line; only where Phi follows from it.
+void Linia_krzywej(Kontekst& k, int p) {
+    const core::Model& m = k.m;
+    const int krzywa = stability::Krzywa_wyboczenia(m, p);
+    const double alfa = stability::Alfa_krzywej(krzywa);
+    const double l = p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z;
+    const std::string powod = Powod_krzywej(m);
+    if (krzywa < 0 || powod.empty() ||
+        !Zgodne(0.5 * (1 + alfa * (l - 0.2) + l * l), p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z))
+        return;
+    k.Pozycja_y += 4.5f;
+    Pisz_wzor(k, "~a = " + F(alfa, "0.00") + "   (Tab. 6.2: " + powod + ")", "29.");
 }
 
 // How the frame column's factor came about: the stiffnesses, the
@@ -142,8 +251,11 @@ std::vector<std::string> Linie_rygli(const core::Model& m, int p) {
     const auto& T = m.Teksty;
     std::vector<std::string> L;
     auto rygiel = [&](int i, int slot) {
-        L.push_back(T[TEKST_RYGIEL] + (i == 1 ? "1:   J=" : "2:   J=") + F(w.J_rygla[slot][p], "### ### ###") + " cm4" +
-                    "    L=" + F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
+        // The second moment as the input data name it, its unit with the
+        // exponent ("^{4}", written by Pisz_wzor).
+        L.push_back(T[TEKST_RYGIEL] + (i == 1 ? "1:   " : "2:   ") + Moment_bezwladnosci(m) + " = " +
+                    F(w.J_rygla[slot][p], "### ### ###") + " cm^{4}" +
+                    "    L = " + F(w.Dlugosc_rygla[slot][p], "## ###") + " mm");
         const int koniec = w.Koniec_rygla[slot][p];
         if (koniec == 1 || koniec == 2) L.push_back(T[124 - koniec]);
     };
@@ -158,6 +270,84 @@ std::vector<std::string> Linie_rygli(const core::Model& m, int p) {
         for (int i = 1; i <= n2; ++i) rygiel(i, 1 + i);
     }
     return L;
+}
+
+// psi of the moment factor i of Table B.3 (0 C_m,LT, 1 C_m,y, 2 C_m,z).
+std::optional<double> Psi_Cm(const core::Model& m, int i) {
+    namespace sily = core::sloty::sily;
+    if (i == 0) {
+        const Momenty_segmentu s = Momenty_LT(m);
+        return Psi_liniowy(s.rodzaj, s.M1, s.M2);
+    }
+    if (i == 1) return Psi_liniowy(m.Charobcy, m.Sily[sily::M_y_a], m.Sily[sily::M_y_b]);
+    return Psi_liniowy(m.Charobcz, m.Sily[sily::M_z_a], m.Sily[sily::M_z_b]);
+}
+
+// How the equivalent compression flange is made: i_f,z of the flange with
+// a third of the web in compression, A_w the web the section's properties
+// give it (with the root fillets of a rolled section), reduced by 30 eps
+// t_f / b for a slender flange; and k_c of Table 6.6 from psi of a linear
+// diagram. Each line only where it gives the value the check used.
+void Linie_pasa(Kontekst& k) {
+    const core::Model& m = k.m;
+    const auto& w = m.Wlasciwosci;
+    const auto& d = m.Wymiary;
+    const double Af = w.A - 2.0 * w.Avz / 3.0, e = m.Eps;
+    const bool smukly = d.Wym_tf > 0 && d.Wym_b / d.Wym_tf > 30.0 * e;
+    const double ifz = Af > 0 ? std::sqrt(w.Jz / Af) * (smukly ? 30.0 * e * d.Wym_tf / d.Wym_b : 1.0) : 0;
+    const std::string J = Moment_bezwladnosci(m);
+    if (Zgodne(ifz, m.Wyniki_el->Promien_ifz)) {
+        k.Pozycja_y += 4.5f;
+        std::string t = "A_{w} = " + F(w.Avz, "### ##0.00") + " cm^{2}   i_{f,z} = √(" + J +
+                        "_{z} / (A − 2 A_{w} / 3))" + (smukly ? " · 30 ~e t_{f} / b" : "") + " = √(" +
+                        F(w.Jz, "### ##0.0") + " / (" + F(w.A, "### ##0.00") + " − 2 · " + F(w.Avz, "### ##0.00") +
+                        " / 3))";
+        if (smukly) t += " · 30 · " + F(e, "0.0000") + " · " + F(d.Wym_tf, "##0.0") + " / " + F(d.Wym_b, "###0.0");
+        Pisz_wzor(k, t + " = " + D4(ifz) + " cm", "29.");
+    }
+    const Momenty_segmentu s = Momenty_LT(m);
+    if (const auto psi = Psi_liniowy(s.rodzaj, s.M1, s.M2);
+        psi && Zgodne(1.0 / (1.33 - 0.33 * *psi), m.Wyniki_el->Wsp_kc_tablicy)) {
+        k.Pozycja_y += 4.5f;
+        Pisz_wzor(k,
+                  "Tab. 6.6:  ~y = " + F(*psi, "##0.000") +
+                      ",  k_{c} = 1 / (1.33 − 0.33 ~y) = " + D4(m.Wyniki_el->Wsp_kc_tablicy),
+                  "29.");
+    }
+}
+
+// "k_c L_c / (i_f,z lambda_1) = 0.6325 · 6 000 / (66.117 · 93.90) = " of
+// lambda_f, where it gives the slenderness the check used; else empty.
+std::string Wzor_smuklosci_pasa(const core::Model& m) {
+    const double l1 = 93.9 * m.Eps, ifz = m.Wyniki_el->Promien_ifz, Lc = m.Lscr;
+    if (!(ifz > 0) || !Zgodne(m.Wyniki_el->Wsp_kc * Lc / (10.0 * ifz * l1), m.Wyniki_el->Smuklosc_f_obliczona))
+        return {};
+    return "k_{c} L_{c} / (i_{f,z} ~l_{1}) = " + D4(m.Wyniki_el->Wsp_kc) + " · " + F(Lc, "## ##0") + " / (" +
+           F(10.0 * ifz, "##0.000") + " · " + F(l1, "##0.00") + ") = ";
+}
+
+// N_c,Rd = A f_y / gamma_M0 (A_eff of a class 4 section in compression),
+// which the buckling resistances take chi of; only where it gives the
+// resistance of the member check.
+void Linia_nosnosci_sciskania(Kontekst& k) {
+    const core::Model& m = k.m;
+    const int s = m.Schemat_preta;
+    // As a single, printed as the buckling resistances below print it.
+    const float NcRd = m.Wyniki_0[core::sloty::element::schemat_1::N_Rd];
+    const double A_eff = m.Wartosci_lok[core::LOK_0].A_eff;
+    const bool klasa4 = A_eff > 0.001;
+    const double A = klasa4 ? A_eff : double(m.Wlasciwosci.A);
+    if (!(s == 1 || s == 3 || s == 4) || !(NcRd > 0) || !(m.gamaM > 0) ||
+        !Zgodne(0.1 * A * m.Granica_plast / m.gamaM, NcRd))
+        return;
+    k.Pozycja_y += 4.5f;
+    const std::string a = klasa4 ? "A_{eff}" : "A";
+    // A in cm2 and f_y in kN/cm2, short of the scheme pictures beside.
+    Pisz_wzor(k,
+              "N_{c,Rd} = " + a + " f_{y} / ~g_{M0} = " + F(A, "### ##0.000") + " · " +
+                  F(0.1 * m.Granica_plast, "##0.00") + " / " + F(m.gamaM, "0.00") + " = " + F(NcRd, "### ##0.00") +
+                  " kN",
+              "29.");
 }
 
 void Plaszczyzna(Kontekst& k, int p) {
@@ -192,7 +382,7 @@ void Plaszczyzna(Kontekst& k, int p) {
         if (m.Mi_reczne[p] == -1) k.plik.dalej("  " + m.Teksty[TEKST_MI_RECZNE]);
     } else {
         for (const std::string& l : Linie_rygli(m, p)) {
-            linia(k, "29.", l);
+            Pisz_wzor(k, l, "29.");
             y += 4;
         }
         Linie_sztywnosci(k, p);
@@ -217,6 +407,7 @@ void Plaszczyzna(Kontekst& k, int p) {
     k.plik.powrot(
         " · L = " + F(mi, "0.00") + " · " + F(L, "## ##0") + " = " + F(Dlugosc_krytyczna(m, p), "## ##0") + " mm",
         true);
+    Linie_smuklosci(k, p);
     // The resistance chi enters: N_b,Rd = chi A f_y / gamma_M1, with A f_y /
     // gamma_M1 = N_c,Rd of the section check (gamma_M1 = gamma_M0).
     const int schemat = m.Schemat_preta;
@@ -296,7 +487,11 @@ void Pisz_wyboczenie(Kontekst& k) {
     const float ys = y > k.Pozycja_y_schematow + 5 ? y + 1.5f : k.Pozycja_y_schematow;
     y += 4;
     linia(k, "3.", m.Teksty[TEKST_WYBOCZENIE]);
+    // lambda_1 of both planes' slendernesses, on the heading's line.
+    if (m.Eps > 0)
+        Pisz_wzor(k, "~l_{1} = 93.9 ~e = 93.9 · " + F(m.Eps, "0.0000") + " = " + F(93.9 * m.Eps, "##0.00"), "60.");
     Zapisz_schematy(m, k.folder);
+    Linia_nosnosci_sciskania(k);
     y += 5;
     Plaszczyzna(k, 0);
     y += 4;
@@ -312,7 +507,7 @@ void Pisz_fi_chi(Kontekst& k, float fi, float chi, int p) {
     // Phi and chi in the Greek face, after blanks of that face.
     k.plik.tekst({"3,,,1,1.5,3.2,1,,,,,400,2"}, "     F");
     k.plik.tekst({"3,,@1.,1,1.3,2.7,,0.,0,0,0,400,5"}, indeks(p));
-    k.plik.powrot(" = " + F(fi, "0.00"));
+    k.plik.powrot(" = " + F(fi, "0.0000"));
     k.plik.tekst({"3,,,1,1.5,3.2,,,,,,400,2"}, "     c");
     k.plik.indeks(indeks(p), Indeks::Duzy, report_format::Styl::Pelny, "1.3");
     // Four decimals: chi enters the buckling resistance as printed.
@@ -327,10 +522,11 @@ void Pisz_smuklosc(Kontekst& k, int p) {
     linia(k, "29.", m.Wyniki_el->Tekst_krzywej[p] + "   ");
     // The lambda clear of the longer curve text ("Krzywa wyboczeniowa y: a").
     k.plik.grecka("78.", "", Grecka::lambda);
-    indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z, "###0.00"));
+    indeks_bloku(k, indeks(p), " = " + F(p == 0 ? m.Wyniki_el->Smuklosc_y : m.Wyniki_el->Smuklosc_z, "###0.0000"));
     // The bar over the lambda's ink (its advance is 1.6 mm), clear of its top.
     k.plik.nadkreslenie("78.", "79.6", y - 2.8f);
     k.plik.przesun_pioro("3.", y + 7.3f);
+    Linia_krzywej(k, p);
 }
 
 void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
@@ -338,22 +534,33 @@ void Pisz_wzor(Kontekst& k, std::string_view w, std::string_view x) {
     std::string tekst;
     bool po_indeksie = false;
     // The first text begins the line at x (when given).
+    bool po_wykladniku = false;
     auto wypisz = [&] {
         if (!x.empty()) p.linia_tekstu(x, k.Pozycja_y, tekst);
+        else if (po_wykladniku) p.powrot_z_wykladnika(tekst.empty() ? std::string(" ") : tekst);
         else if (po_indeksie) p.powrot(tekst, true);
         else if (!tekst.empty()) p.dalej(tekst, true);
         x = {};
         tekst.clear();
         po_indeksie = false;
+        po_wykladniku = false;
     };
     for (std::size_t i = 0; i < w.size();) {
         if (w[i] == '~' && i + 1 < w.size()) {
-            if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
+            if (!tekst.empty() || po_indeksie || po_wykladniku || !x.empty()) wypisz();
             p.grecka(static_cast<Grecka>(w[i + 1]));
             i += 2;
-        } else if (w.compare(i, 2, "_{") == 0 && w.find('}', i) != std::string_view::npos) {
+        } else if (w.compare(i, 2, "^{") == 0 && w.find('}', i) != std::string_view::npos) {
+            // An exponent after a unit ("cm^{2}"), and what follows it back
+            // down on the line.
             const std::size_t e = w.find('}', i);
             if (!tekst.empty() || po_indeksie || !x.empty()) wypisz();
+            p.wykladnik(w.substr(i + 2, e - i - 2));
+            po_wykladniku = true;
+            i = e + 1;
+        } else if (w.compare(i, 2, "_{") == 0 && w.find('}', i) != std::string_view::npos) {
+            const std::size_t e = w.find('}', i);
+            if (!tekst.empty() || po_indeksie || po_wykladniku || !x.empty()) wypisz();
             p.indeks(w.substr(i + 2, e - i - 2), Indeks::Duzy, true);
             po_indeksie = true;
             i = e + 1;
@@ -373,33 +580,45 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
         linia(k, "3.", m.Teksty[TEKST_PAS_ZASTEPCZY]);
     }
     y += 4.5f;
-    // i_f,z = 3.97 cm     k_c = 0.94   max(sqrt C_m,LT; Tab. 6.6) = max(0.77; 0.94): Tab. 6.6
+    // i_f,z = 3.9700 cm     k_c = 0.9400   max(sqrt C_m,LT; Tab. 6.6) = max(0.7746; 0.9400): Tab. 6.6
     const float kcCm = m.Wyniki_el->Wsp_kc_Cm, kcT = m.Wyniki_el->Wsp_kc_tablicy;
     const bool z_tablicy = kcT > kcCm;
     Pisz_wzor(k,
-              "i_{f,z} = " + F(m.Wyniki_el->Promien_ifz, "#0.00") +
-                  " cm     k_{c} = " + F(m.Wyniki_el->Wsp_kc, "#0.00") + "   max(√C_{m,LT}; Tab. 6.6) = max(" +
-                  F(kcCm, "#0.00") + "; " + F(kcT, "#0.00") + "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
+              "i_{f,z} = " + F(m.Wyniki_el->Promien_ifz, "#0.0000") +
+                  " cm     k_{c} = " + F(m.Wyniki_el->Wsp_kc, "#0.0000") + "   max(√C_{m,LT}; Tab. 6.6) = max(" +
+                  F(kcCm, "#0.0000") + "; " + F(kcT, "#0.0000") + "): " + (z_tablicy ? "Tab. 6.6" : "√C_{m,LT}"),
               "29.");
-    // lambda_f = 0.35 <= lambda_c0 = 0.40: chi_LT = 1 (the plateau, where
-    // no curve is entered), or lambda_f = 1.06 > lambda_c0 = 0.40 and the
-    // curve with alpha_LT, Phi_LT and k_fl that give chi_LT.
+    Linie_pasa(k);
+    // lambda_f = k_c L_c / (i_f,z lambda_1) = ... = 0.3500 <= lambda_c0 =
+    // 0.40: chi_LT = 1 (the plateau, where no curve is entered), or above
+    // lambda_c0 the curve with alpha_LT, Phi_LT and chi, and k_fl that
+    // raises chi to chi_LT.
     y += 4.5f;
     const float lf = m.Wyniki_el->Smuklosc_f_obliczona;
     const bool plateau = !(m.Wyniki_el->Fi_LT > 0);
     const std::string lc0 = "~l_{c0} = " + F(stability::LAMBDA_C0, "#0.00");
+    const std::string l_f = "~l_{f} = " + Wzor_smuklosci_pasa(m) + D4(lf);
     if (plateau) {
-        Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + " ≤ " + lc0 + ":  ~c_{LT} = 1", "29.");
+        Pisz_wzor(k, l_f + " ≤ " + lc0 + ":  ~c_{LT} = 1", "29.");
         return;
     }
-    Pisz_wzor(k, "~l_{f} = " + F(lf, "#0.00") + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0, "29.");
+    Pisz_wzor(k, l_f + (lf > stability::LAMBDA_C0 ? " > " : " ≥ ") + lc0, "29.");
     y += 4.5f;
     static const char* litery[] = {"ao", "a", "b", "c", "d"};
     const std::string krzywa =
         m.Wyniki_el->Krzywa_LT >= 0 && m.Wyniki_el->Krzywa_LT <= 4 ? litery[m.Wyniki_el->Krzywa_LT] : "";
+    // chi of the curve before k_fl raises it (at most 1 after).
+    const double fi = m.Wyniki_el->Fi_LT, chi = 1.0 / (fi + std::sqrt(fi * fi - double(lf) * lf));
     k.plik.linia_tekstu("29.", y, m.Teksty[TEKST_KRZYWA] + " LT: " + krzywa + "   ");
-    Pisz_wzor(k, "~a_{LT} = " + F(m.Wyniki_el->Alfa_LT, "0.00") + "   ~F_{LT} = " + F(m.Wyniki_el->Fi_LT, "0.00") +
-                     "   k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = " + F(m.Wyniki_el->Chi_LT, "0.00"));
+    Pisz_wzor(k, "~a_{LT} = " + F(m.Wyniki_el->Alfa_LT, "0.00") + "   ~F_{LT} = " + D4(m.Wyniki_el->Fi_LT) +
+                     "   ~c = 1 / (~F_{LT} + √(~F_{LT}² − ~l_{f}²)) = " + D4(chi));
+    y += 4.5f;
+    const double chi_LT = stability::K_FL * chi;
+    Pisz_wzor(k,
+              "k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = k_{fl} ~c = " + F(stability::K_FL, "0.00") +
+                  " · " + D4(chi) + " = " + D4(chi_LT) +
+                  (chi_LT > 1 ? " > 1:  ~c_{LT} = " + D4(m.Wyniki_el->Chi_LT) : std::string()),
+              "29.");
 }
 
 void Pisz_Cm(Kontekst& k) {
@@ -413,6 +632,9 @@ void Pisz_Cm(Kontekst& k) {
         k.plik.dalej(i == 0 ? "C" : "        C");
         k.plik.indeks(indeksy[i], Indeks::Duzy, true);
         k.plik.powrot(" = " + F(c, "##0.00"), true);
+        // psi of a linear diagram, where the factor is 0.6 + 0.4 psi >= 0.4.
+        if (const auto psi = Psi_Cm(k.m, i); psi && Zgodne(std::max(0.6 + 0.4 * *psi, 0.4), c))
+            Pisz_wzor(k, " (~y = " + F(*psi, "##0.000") + ")");
     }
 }
 

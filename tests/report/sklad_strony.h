@@ -276,12 +276,14 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
             }
         }
         if (s == 0) continue;
-        // The first text under the page number, by its place on the page.
+        // The first text under the page number, by its place on the page:
+        // the leftmost of the top line (an exponent, raised above its line,
+        // counts as on it).
         const ostrik::Element* pierwszy_tekst = nullptr;
         for (const ostrik::Element* e : teksty)
             if (e != numer && e->tresc != std::to_string(pierwszy + int(s)) &&
-                (!pierwszy_tekst || e->y < pierwszy_tekst->y - 0.01 ||
-                 (std::fabs(e->y - pierwszy_tekst->y) < 0.01 && e->x < pierwszy_tekst->x)))
+                (!pierwszy_tekst || e->y < pierwszy_tekst->y - 1.5 ||
+                 (std::fabs(e->y - pierwszy_tekst->y) < 1.5 && e->x < pierwszy_tekst->x)))
                 pierwszy_tekst = e;
         if (pierwszy_tekst) {
             EXPECT_TRUE(zaczyna(pierwszy_tekst->tresc, otwarcia_blokow))
@@ -295,28 +297,12 @@ inline void Sprawdz_raport(const ostrik::Uklad& u, const std::string& slowo_stro
 // the line of a check that ended early) and the texts its blocks open with.
 inline void Sprawdz_raport(const ostrik::Uklad& u, const core::Model& m) {
     const auto& T = m.Teksty;
-    std::vector<std::string> otwarcia = {T[7],
-                                         T[38],
-                                         T[75],
-                                         T[51],
-                                         T[13],
-                                         T[135],
-                                         T[52],
-                                         T[134],
-                                         T[25],
-                                         T[30],
-                                         T[46],
-                                         T[81],
-                                         T[119],
-                                         T[104],
-                                         "Wynik sprawdzenia:",
-                                         "Result:",
-                                         "Klasa (x/y/z)",
-                                         "Class (x/y/z)",
-                                         "Klasa przekroju elementu",
-                                         "Member section class",
-                                         "Przęsło:",
-                                         "Span:"};
+    std::vector<std::string> otwarcia = {T[7],       T[38],           T[75],           T[51],
+                                         T[13],      T[135],          T[52],           T[134],
+                                         T[25],      T[30],           T[46],           T[81],
+                                         T[119],     T[104],          T[133],          "Wynik sprawdzenia:",
+                                         "Result:",  "Klasa (x/y/z)", "Class (x/y/z)", T[106] + " (N + M)",
+                                         "Przęsło:", "Span:"};
     for (const std::string& k : m.Wyniki_el->Tekst_krzywej)
         if (!k.empty()) otwarcia.push_back(k);
     Sprawdz_raport(u, T[54], std::max<int>(1, m.Numer_strony_do_druku), {T[133], T[81]}, otwarcia);

@@ -206,7 +206,8 @@ TEST(Klasa_elementu, KlasaPrzyNiMDecydujeOWskaznikuICzynnikachK) {
                     {{"Vq_Hm8A", Dlugosci(2150)}, {"Vq_Hm9", Stezenia(0, 2150)}},
                     false};
     const auto en = Oblicz(z, m, 1);
-    EXPECT_TRUE(ma(en, "Member section class (N + M): 3"));
+    // worded as the class block words the member in compression
+    EXPECT_TRUE(ma(en, "Member (N + M): section class 3"));
     const auto t = Oblicz(z, m);
     ASSERT_EQ(m.Schemat_preta, 3);
     EXPECT_EQ(m.Wyniki_el->Klasa_elementu, 3);
@@ -219,7 +220,7 @@ TEST(Klasa_elementu, KlasaPrzyNiMDecydujeOWskaznikuICzynnikachK) {
     EXPECT_NEAR(Interakcja(m).second, 1.304, 0.005);
     // The class is printed once where the member block begins, and the
     // member verdict follows the failing check.
-    EXPECT_TRUE(ma(t, "Klasa przekroju elementu (N + M): 3"));
+    EXPECT_TRUE(ma(t, "Element (N + M): klasa przekroju 3"));
     EXPECT_TRUE(ma(t, "NIE SPEŁNIONY"));
 }
 
@@ -393,7 +394,8 @@ std::string Wartosc(const std::vector<report_format::Polecenie>& p, std::string_
 //   i_f,z = sqrt(603.78 / (53.812 - 2 x 21.712 / 3)) = sqrt(15.349) = 3.9178 cm
 //   (b / t_f = 14.0 < 30: no reduction);
 //   lambda_f = 2 000 x 0.6689 / (939 x 3.9178) = 0.3637 <= lambda_c0 = 0.40:
-//   chi_LT = 1; printed as computed, 0.36, not as 0.40.
+//   chi_LT = 1; printed as computed, 0.3637, not as 0.40, with the four
+//   digits that let it be formed again from k_c and i_f,z as printed.
 TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
     Folder f;
     const Zadanie z{IPE300(),
@@ -419,12 +421,23 @@ TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
         EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 1.0f);
         EXPECT_FLOAT_EQ(m.Wyniki_el->Fi_LT, 0.0f);
         const std::string r = Razem(t);
-        EXPECT_NE(r.find("lf = " + F(0.36, "#0.00") + " ≤ lc0 = " + F(0.40, "#0.00") + ":  cLT = 1"),
+        EXPECT_NE(
+            r.find("lf = kc Lc / (if,z l1) = " + F(0.6689, "0.0000") + " · 2 000 / (" + F(39.178, "#0.000") + " · " +
+                   F(93.9, "#0.00") + ") = " + F(0.3637, "#0.0000") + " ≤ lc0 = " + F(0.40, "#0.00") + ":  cLT = 1"),
+            std::string::npos);
+        EXPECT_EQ(Wartosc(p, "k", "c"), F(0.6689, "#0.0000"));
+        EXPECT_NE(r.find("max(" + F(0.6325, "#0.0000") + "; " + F(0.6689, "#0.0000") + "): Tab. 6.6"),
                   std::string::npos);
-        EXPECT_EQ(Wartosc(p, "k", "c"), F(0.67, "#0.00"));
-        EXPECT_NE(r.find("max(" + F(0.63, "#0.00") + "; " + F(0.67, "#0.00") + "): Tab. 6.6"), std::string::npos);
+        // the Table 6.6 row with psi, and i_f,z with the web area it takes
+        EXPECT_NE(r.find("Tab. 6.6:  y = " + F(-0.5, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " + F(0.6689, "0.0000")),
+                  std::string::npos);
+        const std::string J = jezyk == 1 ? "I" : "J";
+        EXPECT_NE(r.find("Aw = " + F(21.71, "#0.00") + " cm2   if,z = √(" + J + "z / (A − 2 Aw / 3)) = √(" +
+                         F(603.8, "##0.0") + " / (" + F(53.81, "#0.00") + " − 2 · " + F(21.71, "#0.00") +
+                         " / 3)) = " + F(3.9178, "0.0000") + " cm"),
+                  std::string::npos);
         // the first lambda_f of the page, on the method's line, is the computed one too
-        EXPECT_EQ(Wartosc(p, "l", "f"), F(0.36, "##0.00"));
+        EXPECT_EQ(Wartosc(p, "l", "f"), F(0.3637, "##0.0000"));
         EXPECT_EQ(r.find("lf = " + F(0.40, "#0.00")), std::string::npos);
     }
 }
@@ -488,19 +501,31 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         const std::array<core::int16, 4> postaci{core::K_WZOR, core::K_KROTNOSC, core::K_DOLNA, core::K_GORNA};
         EXPECT_EQ(m.Wyniki_el->Tablica_k, tablice);
         EXPECT_EQ(m.Wyniki_el->Postac_k, postaci);
-        EXPECT_EQ(Wartosc(p, "k", "yy"), F(0.42, "0.00"));
-        EXPECT_EQ(Wartosc(p, "k", "yz"), F(0.78, "0.00"));
-        EXPECT_EQ(Wartosc(p, "k", "zy"), F(0.86, "0.00"));
-        EXPECT_EQ(Wartosc(p, "k", "zz"), F(1.30, "0.00"));
+        // four decimals, so each follows from the ratios printed above it
+        EXPECT_EQ(Wartosc(p, "k", "yy"), F(0.4220, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "k", "yz"), F(0.7781, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "k", "zy"), F(0.8587, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "k", "zz"), F(1.2968, "0.0000"));
         const std::string r = Razem(t);
+        auto jest = [&r](const std::string& s) { return r.find(s) != std::string::npos; };
         const std::string dolna = jezyk == 1 ? " (lower bound)" : " (ograniczenie dolne)";
         const std::string gorna = jezyk == 1 ? " (upper bound)" : " (ograniczenie górne)";
-        EXPECT_NE(r.find("kzy = " + F(0.86, "0.00") + "   Tab. B.2: 1 - 0.1 |NEd| / ((Cm,LT - 0.25) cz NRd)" + dolna),
-                  std::string::npos);
-        EXPECT_NE(r.find("kzz = " + F(1.30, "0.00") + "   Tab. B.1: Cm,z (1 + 1.4 nz)" + gorna), std::string::npos);
-        EXPECT_NE(r.find("kyy = " + F(0.42, "0.00") + "   Tab. B.1: Cm,y (1 + (ly - 0.2) ny)"), std::string::npos);
-        EXPECT_NE(r.find("kyz = " + F(0.78, "0.00") + "   Tab. B.1: 0.6 kzz"), std::string::npos);
-        EXPECT_NE(r.find("(Cm,LT - 0.25) cz NRd) = " + F(1.413, "0.000")), std::string::npos);
+        EXPECT_TRUE(
+            jest("kzy = " + F(0.8587, "0.0000") + "   Tab. B.2: 1 - 0.1 |NEd| / ((Cm,LT - 0.25) cz NRd)" + dolna));
+        EXPECT_TRUE(jest("kzz = " + F(1.2968, "0.0000") + "   Tab. B.1: Cm,z (1 + 1.4 nz)" + gorna));
+        EXPECT_TRUE(jest("kyy = " + F(0.4220, "0.0000") + "   Tab. B.1: Cm,y (1 + (ly - 0.2) ny)"));
+        EXPECT_TRUE(jest("kyz = " + F(0.7781, "0.0000") + "   Tab. B.1: 0.6 kzz"));
+        EXPECT_TRUE(jest("(Cm,LT - 0.25) cz NRd) = " + F(1.4134, "0.0000")));
+        // the side of each bound that lost: k_yy below its bound 0.4 (1 +
+        // 0.8 x 0.1311) = 0.442 (0.44195 from n_y = 0.13109); k_zy at its
+        // lower bound above 1 - 0.1 x 1.0503 x 1.4134 = 0.8515; k_zz at its
+        // upper bound below 1 + (2 x 1.0503 - 0.6) 0.2120 = 1.3182
+        EXPECT_TRUE(jest("kyy ≤ " + F(0.4, "0.0000") + " · (1 + " + F(0.8, "0.0") + " · " + F(0.1311, "0.0000") +
+                         ") = " + F(0.44, "0.00")));
+        EXPECT_TRUE(jest("kzy ≥ 1 − " + F(0.1, "0.0") + " · " + F(1.0503, "0.0000") + " · " + F(1.4134, "0.0000") +
+                         " = " + F(0.8515, "0.0000")));
+        EXPECT_TRUE(jest("kzz ≤ " + F(1.0, "0.0000") + " · (1 + (2 · " + F(1.0503, "0.0000") + " − " + F(0.6, "0.0") +
+                         ") · " + F(0.2120, "0.0000") + ") = " + F(1.3182, "0.0000")));
         // the equivalent flange above its plateau, with its curve
         EXPECT_NEAR(m.Wyniki_el->Smuklosc_f_obliczona, 0.6112, 5e-4);
         EXPECT_NEAR(m.Wyniki_el->Fi_LT, 0.7875, 5e-4);
@@ -508,11 +533,75 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         EXPECT_NEAR(Interakcja(m).first, 0.231, 1e-3);
         EXPECT_EQ(m.Wyniki_el->Krzywa_LT, 3);
         EXPECT_EQ(Wartosc(p, "a", "LT"), F(0.49, "0.00"));
-        EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.79, "0.00"));
+        EXPECT_EQ(Wartosc(p, "F", "LT"), F(0.7875, "0.0000"));
         EXPECT_EQ(Wartosc(p, "k", "fl"), F(1.10, "0.00"));
-        EXPECT_NE(r.find("lf = " + F(0.61, "#0.00") + " > lc0"), std::string::npos);
-        EXPECT_NE(r.find("): √Cm,LT"), std::string::npos);
-        EXPECT_NE(r.find(" LT: c   "), std::string::npos);
+        // i_f,z with A_w, the web with its fillets, 24.39 cm2 (the page's
+        // A_v,z = 33.23 cm2 would give 6.84 cm)
+        const std::string J = jezyk == 1 ? "I" : "J";
+        EXPECT_TRUE(jest("Aw = " + F(24.39, "#0.00") + " cm2   if,z = √(" + J + "z / (A − 2 Aw / 3)) = √(" +
+                         F(3922.7, "# ##0.0") + " / (" + F(105.99, "##0.00") + " − 2 · " + F(24.39, "#0.00") +
+                         " / 3)) = " + F(6.6119, "0.0000") + " cm"));
+        EXPECT_TRUE(
+            jest("Tab. 6.6:  y = " + F(-1.0, "0.000") + ",  kc = 1 / (1.33 − 0.33 y) = " + F(0.6024, "0.0000")));
+        EXPECT_TRUE(jest("lf = kc Lc / (if,z l1) = " + F(0.6325, "0.0000") + " · 6 000 / (" + F(66.119, "#0.000") +
+                         " · " + F(93.9, "#0.00") + ") = " + F(0.6112, "0.0000") + " > lc0"));
+        EXPECT_TRUE(jest("): √Cm,LT"));
+        EXPECT_TRUE(jest(" LT: c   "));
+        EXPECT_TRUE(jest("c = 1 / (FLT + √(FLT² − lf²)) = " + F(0.7787, "0.0000")));
+        EXPECT_TRUE(
+            jest("cLT = kfl c = " + F(1.1, "0.00") + " · " + F(0.7787, "0.0000") + " = " + F(0.8566, "0.0000")));
+        EXPECT_TRUE(jest("Cm,LT = " + F(0.4, "0.00") + " (y = " + F(-1.0, "0.000") + ")"));
+        EXPECT_TRUE(jest("Cm,y = " + F(0.4, "0.00") + " (y = " + F(-1.0, "0.000") + ")"));
+        // (6.61), (6.62) with the factors as printed: 270 / (0.8269 x
+        // 2 490.8) + 0.422 x 50 / (0.8566 x 247.5) = 0.1311 + 0.0995 = 0.231;
+        // 270 / (0.5113 x 2 490.8) + 0.859 x 50 / (0.8566 x 247.5) = 0.2120 +
+        // 0.2026 = 0.415
+        EXPECT_TRUE(jest(" = 270.0 / (" + F(0.8269, "0.0000") + " · 2 490.8) + " + F(0.422, "0.000") + " · 50.0 / (" +
+                         F(0.8566, "0.0000") + " · 247.5) + " + F(0.778, "0.000") +
+                         " · 0.0 / 117.1 = " + F(0.231, "0.000")));
+        EXPECT_TRUE(jest(" = 270.0 / (" + F(0.5113, "0.0000") + " · 2 490.8) + " + F(0.859, "0.000") + " · 50.0 / (" +
+                         F(0.8566, "0.0000") + " · 247.5) + " + F(1.297, "0.000") +
+                         " · 0.0 / 117.1 = " + F(0.415, "0.000")));
+        EXPECT_TRUE(jest(jezyk == 1 ? "Member (N + M): section class 1" : "Element (N + M): klasa przekroju 1"));
+        // Flexural buckling: N_c,Rd = 105.99 x 23.5 = 2 490.77 kN; lambda_y =
+        // 6 000 / (103.068 x 93.90) = 0.6200, lambda_z = 6 000 / (60.836 x
+        // 93.90) = 1.0503; h/b = 1.00 <= 1.2, t_f = 17 <= 100 mm: curves b
+        // (alpha 0.34) and c (0.49); Phi_y = 0.7636, Phi_z = 1.2599.
+        EXPECT_TRUE(jest("Nc,Rd = A fy / gM0 = " + F(105.99, "##0.000") + " · " + F(23.5, "#0.00") + " / " +
+                         F(1.0, "0.00") + " = " + F(2490.77, "# ##0.00") + " kN"));
+        EXPECT_TRUE(jest("λ̄y = Lcr,y / (iy l1) = 6 000 / (" + F(103.068, "##0.000") + " · " + F(93.9, "#0.00") +
+                         ") = " + F(0.62, "0.0000")));
+        EXPECT_TRUE(jest("λ̄z = Lcr,z / (iz l1) = 6 000 / (" + F(60.836, "#0.000") + " · " + F(93.9, "#0.00") +
+                         ") = " + F(1.0503, "0.0000")));
+        const std::string powod = "   (Tab. 6.2: h/b = " + F(1.0, "0.00") + " ≤ " + F(1.2, "0.0") +
+                                  ",  tf = " + F(17.0, "#0.0") + " mm ≤ 100 mm)";
+        EXPECT_TRUE(jest("a = " + F(0.34, "0.00") + powod));
+        EXPECT_TRUE(jest("a = " + F(0.49, "0.00") + powod));
+        EXPECT_EQ(Wartosc(p, "F", "y"), F(0.7636, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "F", "z"), F(1.2599, "0.0000"));
+        // The class block: the web's c of the root radii, c = 240 - 2 x 17 -
+        // 2 x 21 = 164.0 mm, the flange's (240 - 10 - 2 x 21) / 2 = 94.0 mm;
+        // under N + M_y alpha = 0.5 (1 + 270 000 / (164.0 x 10.0 x 235)) =
+        // 0.850 and psi = 2 x 270 000 / (10 599 x 235) - 1 = -0.783.
+        EXPECT_TRUE(jest("c = h − 2 tf − 2 r = " + F(240.0, "##0.0") + " − 2 · " + F(17.0, "#0.0") + " − 2 · " +
+                         F(21.0, "#0.0") + " = " + F(164.0, "##0.0")));
+        EXPECT_TRUE(jest("c = (b − tw − 2 r) / 2 = (" + F(240.0, "##0.0") + " − " + F(10.0, "#0.0") + " − 2 · " +
+                         F(21.0, "#0.0") + ") / 2 = " + F(94.0, "#0.0")));
+        EXPECT_TRUE(jest("α = 0.5 (1 + NEd / (c tw fy / γM0)) = 0.5 (1 + 270 000 / (" + F(164.0, "##0.0") + " · " +
+                         F(10.0, "#0.0") + " · 235 / " + F(1.0, "0.00") + ")) = " + F(0.850, "0.000")));
+        EXPECT_TRUE(jest("ψ = 2 NEd / (A fy / γM0) − 1 = 2 · 270 000 / (10 599 · 235 / " + F(1.0, "0.00") +
+                         ") − 1 = " + F(-0.783, "0.000")));
+        // The section check at the ends, code 7: n = 270 / 2 490.8 = 0.1084,
+        // a = 24.39 / 105.99 = 0.2301; (6.36) 247.5 (1 - 0.1084) / (1 - 0.5 x
+        // 0.2301) = 249.4 kNm, above M_pl,y,Rd = 247.5: M_y,N,Rd = 247.5;
+        // about z n <= a = (105.99 - 2 x 24 x 1.7) / 105.99 = 0.2301:
+        // M_z,N,Rd = M_z,Rd.
+        EXPECT_TRUE(jest("n = NEd / NRd = 270.0 / 2 490.8 = " + F(0.1084, "0.0000") + "     a = Aw / A = " +
+                         F(24.39, "#0.00") + " / " + F(105.99, "##0.00") + " = " + F(0.2301, "0.0000")));
+        EXPECT_TRUE(
+            jest("(6.36)  My,Rd (1 − n) / (1 − 0.5 a) = " + F(249.4, "##0.0") + " kNm ≥ My,Rd:  My,N,Rd = My,Rd"));
+        EXPECT_TRUE(jest("(6.38)  a = (A − 2 b tf) / A = " + F(0.2301, "0.0000") +
+                         ",  n ≤ a:  Mz,N,Rd = Mz,Rd = " + F(117.1, "##0.0") + " kNm"));
         // each check with the number of its formula
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.61)"; }));
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) { return x == "   (6.62)"; }));
@@ -559,4 +648,119 @@ TEST(Zwichrzenie_raport, MomentBezwladnosciPoAngielskuI) {
     EXPECT_EQ(Wartosc(p, "J", "y"), "<none>");
     Oblicz(z, m, 0, &p);
     EXPECT_EQ(Wartosc(p, "J", "y"), core::Formatuj_wg_wielkosci(8356.1f) + " cm");
+}
+
+namespace {
+
+// The texts of a report joined, as Razem, for a part of a line looked for.
+bool Ma_tekst(const std::vector<std::string>& t, const std::string& s) { return Razem(t).find(s) != std::string::npos; }
+
+}  // namespace
+
+// Flexural buckling followable from the page: IPE 300 (catalogue: h 300,
+// b 150, t_w 7.1, t_f 10.7, r 15 mm, A 53.812 cm2, I_y 8 356.1, I_z 603.78
+// cm4), S235, 4 m pinned in both planes, N = -500 kN (scheme 1). By hand:
+//   N_c,Rd = A f_y / gamma_M0 = 53.812 x 23.5 / 1.00 = 1 264.58 kN;
+//   lambda_1 = 93.9 eps = 93.9 (eps = 1);
+//   i_y = sqrt(8 356.1 / 53.812) = 12.4613 cm, i_z = sqrt(603.78 / 53.812)
+//   = 3.3497 cm; lambda_y = 4 000 / (124.613 x 93.90) = 0.3418, lambda_z =
+//   4 000 / (33.497 x 93.90) = 1.2717;
+//   Table 6.2, rolled I, h/b = 300 / 150 = 2.00 > 1.2, t_f = 10.7 <= 40 mm:
+//   curve a about y (alpha 0.21), b about z (alpha 0.34);
+//   Phi_y = 0.5 (1 + 0.21 x 0.1418 + 0.1169) = 0.5733, chi_y = 1 / (0.5733
+//   + sqrt(0.3287 - 0.1169)) = 0.9675; Phi_z = 0.5 (1 + 0.34 x 1.0717 +
+//   1.6173) = 1.4908, chi_z = 1 / (1.4908 + sqrt(2.2226 - 1.6173)) =
+//   0.4407. (With the two decimals printed before, lambda_z = 1.27 gave
+//   chi_z = 0.4416 and Phi_y = 0.57 gave 0.9732.)
+TEST(Cyfry_raportu, WyboczenieIPE300ZeSmuklosciaIKrzywa) {
+    Folder f;
+    const Zadanie z{IPE300(), 0, {-500}, true, 4000, {0, 0}, {0, 0}, {{"Vq_Hm8A", Dlugosci(4000)}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const auto t = Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Schemat_preta, 1);
+        const std::string J = jezyk == 1 ? "I" : "J";
+        EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = A fy / gM0 = " + F(53.812, "##0.000") + " · " + F(23.5, "#0.00") + " / " +
+                                    F(1.0, "0.00") + " = " + F(1264.58, "# ##0.00") + " kN"));
+        EXPECT_TRUE(Ma_tekst(t, "l1 = 93.9 e = 93.9 · " + F(1.0, "0.0000") + " = " + F(93.9, "#0.00")));
+        EXPECT_TRUE(Ma_tekst(t, "iy = √(" + J + "y / A) = √(" + F(8356.1, "# ##0.0") + " / " + F(53.81, "#0.00") +
+                                    ") = " + F(12.4613, "#0.0000") + " cm"));
+        EXPECT_TRUE(Ma_tekst(t, "iz = √(" + J + "z / A) = √(" + F(603.78, "##0.0") + " / " + F(53.81, "#0.00") +
+                                    ") = " + F(3.3497, "0.0000") + " cm"));
+        EXPECT_TRUE(Ma_tekst(t, "λ̄y = Lcr,y / (iy l1) = 4 000 / (" + F(124.613, "##0.000") + " · " + F(93.9, "#0.00") +
+                                    ") = " + F(0.3418, "0.0000")));
+        EXPECT_TRUE(Ma_tekst(t, "λ̄z = Lcr,z / (iz l1) = 4 000 / (" + F(33.497, "#0.000") + " · " + F(93.9, "#0.00") +
+                                    ") = " + F(1.2717, "0.0000")));
+        EXPECT_EQ(Wartosc(p, "l", "y"), F(0.3418, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "l", "z"), F(1.2717, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "F", "y"), F(0.5733, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "F", "z"), F(1.4908, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "c", "y"), F(0.9675, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "c", "z"), F(0.4407, "0.0000"));
+        const std::string powod = "   (Tab. 6.2: h/b = " + F(2.0, "0.00") + " > " + F(1.2, "0.0") +
+                                  ",  tf = " + F(10.7, "#0.0") + " mm ≤ 40 mm)";
+        EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.21, "0.00") + powod));
+        EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.34, "0.00") + powod));
+        // the end blocks write N_c,Rd out the same way
+        EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = " + F(1264.6, "# ##0.0") + " kN = A fy / gM0 = " + F(53.812, "##0.000") +
+                                    " · " + F(23.5, "#0.00") + " / " + F(1.0, "0.00")));
+    }
+}
+
+// A class 4 section in compression takes A_eff in N_c,Rd and sqrt(A_eff / A)
+// in its slenderness, and the welded rows of Table 6.2. Welded 500 x 200,
+// t_f 12, t_w 4 mm, S235, 3 m pinned, N = -300 kN. By hand: flanges 2 x 200
+// x 12 = 48.00 cm2, web 476 x 4 = 19.04 cm2, A = 67.04 cm2; I_z = 2 x 12 x
+// 200^3 / 12 + 476 x 4^3 / 12 = 1 600.25 cm4; web c = 500 - 2 x 12 - 4 =
+// 472 mm, c/t = 118 > 42 (class 4; the flange (200 - 8) / 24 = 8.0, class
+// 1); lambda_p = 118 / (28.4 x 2) = 2.0775, rho = (2.0775 - 0.22) / 2.0775^2
+// = 0.4304; the program reduces the whole web area: A_eff = 48.00 + 0.4304 x
+// 19.04 = 56.19 cm2 (on the safe side of 67.04 - (1 - 0.4304) x 47.2 x 0.4
+// = 56.29); N_c,Rd = 56.194 x 23.5 = 1 320.57 kN; i_z = sqrt(1 600.25 /
+// 67.04) = 4.8857 cm, lambda_z = 3 000 / (48.857 x 93.90) x sqrt(56.19 /
+// 67.04) = 0.6539 x 0.9155 = 0.5987; welded, t_f = 12 <= 40 mm: curve c,
+// alpha 0.49: Phi_z = 0.5 (1 + 0.49 x 0.3987 + 0.3584) = 0.7769, chi_z = 1 /
+// (0.7769 + sqrt(0.6036 - 0.3584)) = 0.7862.
+TEST(Cyfry_raportu, WyboczenieKlasy4ZPolemEfektywnym) {
+    Folder f;
+    const Zadanie z{
+        {"DTSS", 0, 0, {500, 200, 12, 4, 0}, {}}, 0, {-300}, true, 3000, {0, 0}, {0, 0}, {{"Vq_Hm8A", Dlugosci(3000)}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const auto t = Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Schemat_preta, 1);
+        const float A_eff = m.Wartosci_lok[core::LOK_0].A_eff;
+        ASSERT_NEAR(A_eff, 56.194, 0.002);
+        EXPECT_NEAR(m.Wyniki_el->Smuklosc_z, 0.5987, 1e-4);
+        EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = Aeff fy / gM0 = " + F(A_eff, "#0.000") + " · " + F(23.5, "#0.00") + " / " +
+                                    F(1.0, "0.00") + " = " +
+                                    F(m.Wyniki_0[core::sloty::element::schemat_1::N_Rd], "# ##0.00") + " kN"));
+        EXPECT_NEAR(m.Wyniki_0[core::sloty::element::schemat_1::N_Rd], 1320.57, 0.02);
+        EXPECT_TRUE(Ma_tekst(t, "λ̄z = Lcr,z / (iz l1) · √(Aeff / A)λ̄z = 3 000 / (" + F(48.857, "#0.000") + " · " +
+                                    F(93.9, "#0.00") + ") · √(" + F(A_eff, "#0.00") + " / " + F(67.04, "#0.00") +
+                                    ") = " + F(0.5987, "0.0000")));
+        EXPECT_EQ(Wartosc(p, "F", "z"), F(0.7769, "0.0000"));
+        EXPECT_EQ(Wartosc(p, "c", "z"), F(0.7862, "0.0000"));
+        EXPECT_TRUE(Ma_tekst(t, "a = " + F(0.49, "0.00") + "   (Tab. 6.2: tf = " + F(12.0, "#0.0") + " mm ≤ 40 mm)"));
+    }
+}
+
+// A cross-section without any force has nothing to classify: its input data
+// print no class line ("0 [≤0(Vy),≤0(Vz)]/-/-" before) and no legend of it.
+TEST(Cyfry_raportu, BezSilBezLiniiKlasy) {
+    Folder f;
+    const Zadanie z{IPE300(), 0, {}, false, 4000, {0, 0}, {0, 0}, {}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        const auto t = Oblicz(z, m, jezyk);
+        EXPECT_EQ(m.Stan_sil_0, 0);
+        EXPECT_FALSE(ma(t, "(x/y/z)"));
+        EXPECT_FALSE(ma(t, "≤0"));
+        EXPECT_TRUE(ma(t, jezyk == 1 ? "every internal force is zero" : "wszystkie siły przekrojowe są zerowe"));
+    }
 }

@@ -294,7 +294,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 for (int p = 0; p < 2; ++p) {
                     SCOPED_TRACE(p);
                     EXPECT_TRUE(ma(t, " = " + F(Wb.Mi[p], "0.00")));
-                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z, "0.00")));
+                    EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Wyniki_el->Fi_y : m.Wyniki_el->Fi_z, "0.0000")));
                     EXPECT_TRUE(ma(t, " = " + F(p == 0 ? m.Wyniki_el->Chi_y : m.Wyniki_el->Chi_z, "0.0000")));
                     EXPECT_TRUE(ma(t, ": L = " + F(Wb.Dlugosc_wybocz[p], "## ##0") + " mm"));
                 }
@@ -302,7 +302,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, "xy"));
             }
             if (e.schemat != 2) {
-                for (float l : {m.Wyniki_el->Smuklosc_y, m.Wyniki_el->Smuklosc_z}) EXPECT_TRUE(ma(t, " = " + F(l, "###0.00"))) << l;
+                for (float l : {m.Wyniki_el->Smuklosc_y, m.Wyniki_el->Smuklosc_z}) EXPECT_TRUE(ma(t, " = " + F(l, "###0.0000"))) << l;
             }
             // The buckling length of each plane, mu L, is the length over
             // which the member check formed the slenderness of a flexural
@@ -340,8 +340,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_NEAR(m.Wyniki_el->Promien_ifz, ifz, 1e-3);
                 // k_c no smaller than sqrt(C_m,LT) (nor than Table 6.6).
                 EXPECT_GE(m.Wyniki_el->Wsp_kc, std::sqrt(m.Wyniki_el->Wsp_Cm[0]) - 1e-3);
-                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Promien_ifz, "#0.00") + " cm"));
-                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Wsp_kc, "#0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Promien_ifz, "#0.0000") + " cm"));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Wsp_kc, "#0.0000")));
                 EXPECT_TRUE(ma(t, " = " + F(0.4f, "#0.00")));  // lambda_c0
                 if (m.Wyniki_el->Smuklosc_f > 0.4f) {
                     const double Lc = e.schemat == 2 ? m.Lycr : m.Lscr;
@@ -352,7 +352,8 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 }
             }
             if (m.Wyniki_el->Smuklosc_LT > 0.01f) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_LT, "#0.00")));
+                // lambda_c0 on the plateau, else lambda_f with four decimals
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_LT, m.Wyniki_el->Fi_LT > 0 ? "#0.0000" : "#0.00")));
             }
             for (float c : m.Wyniki_el->Wsp_Cm) {
                 if (c > 0 && m.Wyniki_el->Liczba_Cm > 0) {
@@ -364,8 +365,11 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             for (int p = 0; p < 2; ++p) {
                 for (int k = 0; k < 4 && Wb.Rama[p] != 0; ++k) {
                     if (Wb.J_rygla[k][p] > 0) {
-                        EXPECT_TRUE(ma(t, "J=" + F(Wb.J_rygla[k][p], "### ### ###") + " cm4    L=" +
-                                              F(Wb.Dlugosc_rygla[k][p], "## ###") + " mm"));
+                        // I in English, J in Polish, the unit's exponent a
+                        // record of its own
+                        EXPECT_TRUE(ma(t, (jezyk == 1 ? "I = " : "J = ") + F(Wb.J_rygla[k][p], "### ### ###") +
+                                              " cm"));
+                        EXPECT_TRUE(ma(t, "    L = " + F(Wb.Dlugosc_rygla[k][p], "## ###") + " mm"));
                     }
                 }
                 if ((Wb.Przyp_mi[p] == 5 || Wb.Przyp_mi[p] == 7) && Wb.Rama[p] == 0) {
@@ -374,27 +378,27 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             if (e.schemat == 1) {
                 EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Chi_y, "0.0000"))) << F(m.Wyniki_el->Chi_y, "0.0000");
-                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_z, "###0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Smuklosc_z, "###0.0000")));
                 EXPECT_TRUE(ma(t, F(m.Wyniki_el->Chi_z * W[S1::N_Rd], "####0.00")));
             }
             const bool bez_N = e.schemat == 4 || (e.schemat == 2 && std::string(e.przekroj.kod) == "RURA");
             if (e.schemat == 2 && !bez_N) {
                 EXPECT_TRUE(ma(t, F(W[S2::M_max], "####0.00") + " / (" + F(W[S2::M_Rd], "####0.00") + " · " +
-                                      F(W[S2::chi_LT], "#0.00")));
+                                      F(W[S2::chi_LT], "#0.0000")));
             }
             if (e.schemat == 3 || bez_N) {
                 // 6.61 and 6.62; without compression, no axial term.
                 const float nN = bez_N ? 0.0f : 1.0f;
-                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyy, "#0.00") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyy, "#0.000") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
                 const float uy = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Wyniki_el->Chi_y)) +
                                  m.Wyniki_el->Kyy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
                                  m.Wyniki_el->Kyz * m.Wyniki_el->Max_Mz / W[S34::M_z_Rd];
                 EXPECT_TRUE(ma(t, " = " + F(uy, "#0.000")));
                 // The check about z with its own factors.
-                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzy, "#0.00") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyz, "#0.00") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzy, "#0.000") + " · " + F(m.Wyniki_el->Max_My, "####0.0")));
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kyz, "#0.000") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
                                       F(W[S34::M_z_Rd], "####0.0")));
-                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzz, "#0.00") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
+                EXPECT_TRUE(ma(t, F(m.Wyniki_el->Kzz, "#0.000") + " · " + F(m.Wyniki_el->Max_Mz, "####0.0") + " / " +
                                       F(W[S34::M_z_Rd], "####0.0")));
                 const float uz = (bez_N ? 0.0f : nN * std::fabs(m.Sily[0]) / (W[S34::N_Rd] * m.Wyniki_el->Chi_z)) +
                                  m.Wyniki_el->Kzy * m.Wyniki_el->Max_My / (W[S34::M_y_Rd] * m.Wyniki_el->Chi_LT) +
@@ -442,7 +446,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
             }
             if (std::string(e.nazwa) == "s3_ipe500") {
                 EXPECT_TRUE(ma(t, " = " + F(1.138f, "#0.000")));
-                EXPECT_TRUE(ma(t, F(0.9714f, "#0.00") + " · " + F(270.1f, "####0.0")));
+                EXPECT_TRUE(ma(t, F(0.9714f, "#0.000") + " · " + F(270.1f, "####0.0")));
             }
             if (std::string(e.nazwa) == "s4_ipe200_platew") {
                 const auto w = report::Vq_Wyniki::Werdykt_elementu(m);
@@ -460,7 +464,7 @@ TEST(Przebieg_elementu, KazdySchematDoRaportu) {
                 EXPECT_TRUE(ma(t, " = " + F(0.730f, "#0.000")));
             }
             if (e.schemat >= 3 && dwuteownik) {
-                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Chi_LT, "##0.00")));
+                EXPECT_TRUE(ma(t, " = " + F(m.Wyniki_el->Chi_LT, "##0.0000")));
             }
             if (std::string(e.przekroj.kod) == "RURA" || std::string(e.przekroj.kod) == "RURP") {
                 if (e.schemat >= 3 || bez_N) {

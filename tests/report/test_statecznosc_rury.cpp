@@ -205,7 +205,7 @@ TEST_P(StatecznoscRury, Schemat3InterakcjaZChiLT) {
     const std::string z = s.zapis();
     EXPECT_EQ(z.find("Rury niewrazliwe"), std::string::npos) << z;
     EXPECT_EQ(Wartosc(s, "M", "cr"), Z("206~2 kNm"));
-    EXPECT_NE(z.find(Z(" / (0~88 · 25~7) + ")), std::string::npos) << z;
+    EXPECT_NE(z.find(Z(" / (0~8844 · 25~7) + ")), std::string::npos) << z;
     EXPECT_NE(z.find(Rekordy({"3", Z(" = 1~482"), "3", " > 1!"})), std::string::npos) << z;
     EXPECT_FLOAT_EQ(m.Wyniki_el->Chi_LT, 0.884387f);
 }
