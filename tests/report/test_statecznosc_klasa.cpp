@@ -442,6 +442,34 @@ TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
     }
 }
 
+// The segment's end moments print as they were given and as C_m,LT was
+// formed from them: M_A = 18.75, M_B = -6.25 kNm, psi = -6.25 / 18.75 =
+// -0.33333, C_m,LT = 0.6 + 0.4 psi = 0.46667 (18.8 and -6.3, rounded to one
+// decimal, would give psi = -0.33511 and C_m,LT = 0.46596).
+TEST(Zwichrzenie_raport, MomentySegmentuJakPodane) {
+    Folder f;
+    const Zadanie z{
+        IPE300(),
+        0,
+        {-200, 18.75f, 0, 0, 0, 0, -6.25f},
+        true,
+        4000,
+        {0, 0},
+        {0, 0},
+        {{"Vq_Hm8A", Dlugosci(4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(18.75f, -6.25f)}}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const std::string r = Razem(Oblicz(z, m, jezyk, &p));
+        ASSERT_EQ(m.Schemat_preta, 3);
+        EXPECT_NEAR(m.Wyniki_el->Wsp_kc_Cm * m.Wyniki_el->Wsp_kc_Cm, 0.46667, 1e-4);
+        EXPECT_NE(r.find(" = " + F(18.75, "#0.00") + " kNm"), std::string::npos);
+        EXPECT_NE(r.find(" = " + F(-6.25, "#0.00") + " kNm"), std::string::npos);
+        EXPECT_EQ(r.find(" = " + F(18.8, "#0.0") + " kNm"), std::string::npos);
+    }
+}
+
 // The interaction factors named by their table and the bound that gave
 // them, and the formula number beside each check. HEB 240 (catalogue: h =
 // b = 240, t_w 10, t_f 17, r 21, A 105.99 cm2, I_y 11 259.3, I_z 3 922.7
