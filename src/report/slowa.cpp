@@ -101,6 +101,9 @@ constexpr Wpis SLOWA[] = {
      "Moments of the clamped ends (support moments, design):"},
     {Slowo::Obciazenia_obliczeniowe, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):",
      "Design loads (the characteristic values times their factors):"},
+    // The frame column's ends as its dialogs name them: 1 the top, 2 the base.
+    {Slowo::Koniec_gorny, " (górnym)", " (top)"},
+    {Slowo::Koniec_dolny, " (dolnym)", " (bottom)"},
 };
 
 constexpr std::size_t LICZBA = static_cast<std::size_t>(Slowo::Liczba_slow);

@@ -81,6 +81,8 @@ enum class Slowo {
     Momenty_nad_podporami,
     Momenty_utwierdzenia,
     Obciazenia_obliczeniowe,
+    Koniec_gorny,
+    Koniec_dolny,
 
     Liczba_slow  // not a word: the size of the table
 };

@@ -262,11 +262,11 @@ std::vector<std::string> Linie_rygli(const core::Model& m, int p) {
     const int n1 = std::clamp<int>(w.Rygle_konca1[p], 0, 2);
     const int n2 = std::clamp<int>(w.Rygle_konca2[p], 0, 2);
     if (n1 > 0) {
-        L.push_back(T[TEKST_LICZBA_RYGLI] + "1: " + std::to_string(n1));
+        L.push_back(T[TEKST_LICZBA_RYGLI] + "1" + W_jezyku(m, Slowo::Koniec_gorny) + ": " + std::to_string(n1));
         for (int i = 1; i <= n1; ++i) rygiel(i, i - 1);
     }
     if (n2 > 0) {
-        L.push_back(T[TEKST_LICZBA_RYGLI] + "2: " + std::to_string(n2));
+        L.push_back(T[TEKST_LICZBA_RYGLI] + "2" + W_jezyku(m, Slowo::Koniec_dolny) + ": " + std::to_string(n2));
         for (int i = 1; i <= n2; ++i) rygiel(i, 1 + i);
     }
     return L;
