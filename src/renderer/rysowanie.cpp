@@ -476,7 +476,16 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     const QRectF arkusz(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm);
     const double k = skala_strony(par, px_na_mm);
     const QPointF poczatek(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
-    // One SVG page; false when it cannot be written.
+    // The SVG pages, each through a temporary file of its own.
+    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
+    for (std::size_t i = 0; i < n; ++i)
+        strony_svg.push_back(
+            std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
+    // The pages' files go to the disk on threads of their own, done before
+    // the files go.
+    Zapisy_w_tle pisarz;
+    // One SVG page, drawn and handed to the writer; false when it cannot be
+    // drawn, or an earlier page could not be written.
     auto strona_svg = [&](std::size_t i, Zapis_przez_tymczasowy& z) {
         QByteArray tekst;
         {
@@ -517,15 +526,11 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         tekst.insert(defs + 7, "\n" + spod);
         if (!tekst.contains("xmlns:xlink="))
             tekst.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
-        return z.otworz() && z.plik().write(tekst) == tekst.size() && z.odloz();
+        return pisarz.zlec(z, std::move(tekst));
     };
     // The SVG pages are drawn on the other cores while this one draws the
     // PDF, and then here too; the pictures they share are in memory
     // already, and stay as they are until every page is done.
-    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
-    for (std::size_t i = 0; i < n; ++i)
-        strony_svg.push_back(
-            std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
     std::atomic<std::size_t> nastepna{0};
     std::atomic<std::size_t> nieudana{n};
     auto rysuj_svg = [&] {
@@ -566,6 +571,12 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     if (pdf_zapisany) rysuj_svg();
     else nieudana = 0;
     for (std::thread& t : watki) t.join();
+    // The files of the pages drawn are on the disk, or one could not be
+    // written, and that one is named (the page that found the writer
+    // stopped is not at fault).
+    if (Zapis_przez_tymczasowy* nz = pisarz.zakoncz())
+        for (std::size_t i = 0; i < n; ++i)
+            if (strony_svg[i].get() == nz) nieudana = i;
     if (przerwany) return przerwano();
     if (!pdf_zapisany) return nie_zapisano(pdf, zapisy.back()->powod());
     if (nieudana.load() < n)
