@@ -571,6 +571,8 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     if (pdf_zapisany) rysuj_svg();
     else nieudana = 0;
     for (std::thread& t : watki) t.join();
+    // A cancel does not wait for the disk.
+    if (przerwany) pisarz.porzuc();
     // The files of the pages drawn are on the disk, or one could not be
     // written, and that one is named (the page that found the writer
     // stopped is not at fault).

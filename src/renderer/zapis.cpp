@@ -140,6 +140,12 @@ Zapis_przez_tymczasowy* Zapisy_w_tle::zakoncz() {
     return nieudany_;
 }
 
+void Zapisy_w_tle::porzuc() {
+    std::lock_guard<std::mutex> b(m_);
+    kolejka_.clear();
+    miejsce_.notify_all();
+}
+
 void Zapisy_w_tle::pracuj() {
     std::unique_lock<std::mutex> b(m_);
     while (true) {

@@ -97,6 +97,9 @@ public:
     // Waits until every file handed over is done; the first that could not
     // be written (its powod() says why), or null.
     Zapis_przez_tymczasowy* zakoncz();
+    // A cancelled save: the files not yet begun are never begun (and leave
+    // nothing behind); those under way are finished.
+    void porzuc();
 
 private:
     void pracuj();
