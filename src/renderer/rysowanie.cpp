@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -228,6 +229,12 @@ void rysuj_tekst(QPainter& p, const QFont& f, const QPointF& punkt, const std::s
     for (const QGlyphRun& g : it->second.glify) p.drawGlyphRun(punkt - QPointF(0, it->second.nad_linia), g);
 }
 
+// The face last set on the painter of this thread's PDF page (one of
+// czcionka_z_pamieci's), none at the start of a page.
+const QFont*& ostatnia_czcionka_pdf() {
+    thread_local const QFont* f = nullptr;
+    return f;
+}
 // `bez_obrazow`: the pictures that can be read are left to the caller
 // (a missing one still leaves its frame).
 void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
@@ -236,7 +243,13 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
         case Element::Rodzaj::Tekst: {
             if (e.tresc.empty()) return;
             const QFont& f = czcionka_z_pamieci(e.styl);
-            p.setFont(f);
+            // A PDF takes the face from each text itself, while a face set
+            // anew costs the painter a search of the font database at the
+            // next text: a text in the face of the one before leaves it
+            // set. An SVG page writes the painter's whole state at each
+            // change, so it has the face set every time, as it always had.
+            if (p.paintEngine()->type() != QPaintEngine::Pdf || ostatnia_czcionka_pdf() != &f) p.setFont(f);
+            ostatnia_czcionka_pdf() = &f;
             p.setPen(Qt::black);
             if (e.styl.kat == 0 && e.styl.sx == 1) {
                 // Most texts: no change of the painter's coordinates, which
@@ -359,6 +372,7 @@ double skala_strony(const Parametry& par, double px_na_mm) { return par.skala * 
 }  // namespace
 
 void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm, bool obrazy) {
+    ostatnia_czcionka_pdf() = nullptr;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
