@@ -496,8 +496,10 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         strony_svg.push_back(
             std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
     // The pages' files go to the disk on threads of their own, done before
-    // the files go.
-    Zapisy_w_tle pisarz;
+    // the files go. Those threads mostly wait for the disk, so there are
+    // more of them than cores: on a busy disk the wait for each file
+    // grows, not the work.
+    Zapisy_w_tle pisarz(static_cast<unsigned>(std::clamp<std::size_t>(n, 1, 16)), 64);
     // One SVG page, drawn and handed to the writer; false when it cannot be
     // drawn, or an earlier page could not be written.
     auto strona_svg = [&](std::size_t i, Zapis_przez_tymczasowy& z) {

@@ -87,7 +87,7 @@ core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymc
 // pages drawn ahead of the disk hold no more than that in memory.
 class Zapisy_w_tle {
 public:
-    explicit Zapisy_w_tle(unsigned watkow = 4, std::size_t najwiecej = 32);
+    explicit Zapisy_w_tle(unsigned watkow = 16, std::size_t najwiecej = 64);
     ~Zapisy_w_tle();  // the files handed over are done first
     Zapisy_w_tle(const Zapisy_w_tle&) = delete;
     Zapisy_w_tle& operator=(const Zapisy_w_tle&) = delete;
