@@ -28,8 +28,10 @@
 //                         files are in place in the folder chosen, for 300
 //                         pages (goal: at most 2 s on 2 cores) and 1000
 //                         (goal: at most 5 s), against a bare process
-//                         started and ended; and the longest the window
-//                         went without answering meanwhile (goal: at most
+//                         started and ended and against the renderer
+//                         doing the same save alone; and the longest the
+//                         window went without answering meanwhile, the
+//                         click's own handling included (goal: at most
 //                         100 ms)
 //   BM_Oblicz_po_zamknieciu  a compute at once after the results window is
 //                         closed, to page 1 painted, against one a while
@@ -476,7 +478,9 @@ public:
 
 struct Zapis_z_okna {
     double s = 0;             // click to message
-    double najdluzej_ms = 0;  // the longest the window went unanswering
+    double najdluzej_ms = 0;  // the longest the window went unanswering, the click's own handling included
+    double klik_ms = 0;       // the click's own handling
+    double sam_s = 0;         // the same save by the renderer alone, no window
     int strony = 0;
 };
 
@@ -511,6 +515,8 @@ Zapis_z_okna Zapisz_z_okna(const core::Model& wzor, int razy) {
         port.zapisano = {};
         const auto t0 = Zegar::now();
         w.tlbWyniki_ButtonClick("ZapiszEMF");
+        z.klik_ms = ms_od(t0);
+        z.najdluzej_ms = z.klik_ms;
         ostatni = Zegar::now();
         t.start(5);
         w.czekaj_na_zadanie();
@@ -518,6 +524,19 @@ Zapis_z_okna Zapisz_z_okna(const core::Model& wzor, int razy) {
         if (port.zapisano == Zegar::time_point{}) throw std::runtime_error("the save said nothing");
         z.s = std::chrono::duration<double>(port.zapisano - t0).count();
         w.tlbWyniki_ButtonClick("Powrot");
+    }
+    // The bare reference: the renderer given the same job and the same
+    // folder, started and waited for.
+    {
+        const auto t0 = Zegar::now();
+        report::Zapisz_zlecenie_druku(report_format::wiersz_trybu::ZAPISZ, Folder() / report::PLIK_RAPORTU,
+                                      Folder() / report::PLIK_NAGLOWKA);
+        auto r = report::Uruchom_renderer(
+            Vq_Wyniki::dodatkowe_argumenty +
+                QStringList{"--zapisz-jako", QString::fromStdString((moje / "raport.pdf").string())},
+            0);
+        if (!r.ok) throw std::runtime_error(r.powod);
+        z.sam_s = std::chrono::duration<double>(Zegar::now() - t0).count();
     }
     Vq_Wyniki::pytaj_o_plik = poprzedni;
     Vq_Wyniki::bloki = wlasciwe;
@@ -536,7 +555,7 @@ double Rdzenie() {
 void BM_Zapis_z_okna(benchmark::State& st) {
     const core::Model m = Oblicz_ipe300();
     const int razy_300 = Kopie_na_strony(m, 300), razy_1000 = Kopie_na_strony(m, 1000);
-    double wzor = 0, s300 = 0, s1000 = 0, najdluzej = 0;
+    double wzor = 0, s300 = 0, s1000 = 0, najdluzej = 0, klik = 0, sam300 = 0, sam1000 = 0;
     int strony_300 = 0, strony_1000 = 0;
     for (auto _ : st) {
         auto t0 = Zegar::now();
@@ -545,7 +564,9 @@ void BM_Zapis_z_okna(benchmark::State& st) {
         const Zapis_z_okna a = Zapisz_z_okna(m, razy_300);
         const Zapis_z_okna b = Zapisz_z_okna(m, razy_1000);
         s300 += a.s, s1000 += b.s;
+        sam300 += a.sam_s, sam1000 += b.sam_s;
         najdluzej = std::max({najdluzej, a.najdluzej_ms, b.najdluzej_ms});
+        klik = std::max({klik, a.klik_ms, b.klik_ms});
         strony_300 = a.strony, strony_1000 = b.strony;
     }
     const double n = static_cast<double>(st.iterations());
@@ -558,6 +579,11 @@ void BM_Zapis_z_okna(benchmark::State& st) {
     st.counters["save_1000_goal_s"] = 5;
     st.counters["process_start_ms"] = wzor / n;
     st.counters["save_1000_ratio_to_start"] = s1000 / n * 1000 / (wzor / n);
+    st.counters["bare_save_300_s"] = sam300 / n;
+    st.counters["save_300_ratio_to_bare"] = s300 / sam300;
+    st.counters["bare_save_1000_s"] = sam1000 / n;
+    st.counters["save_1000_ratio_to_bare"] = s1000 / sam1000;
+    st.counters["click_max_ms"] = klik;
     st.counters["unanswered_max_ms"] = najdluzej;
     st.counters["unanswered_goal_ms"] = 100;
 }

@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <cstdint>
@@ -655,6 +657,25 @@ bool Zapis_rosnacy::zatwierdz(std::string* powod) {
     return zastap(tmp_, path_, powod, jezyk_ == 1);
 }
 
+namespace {
+// Files that no name of the user's needs any more, removed side by side:
+// the disk frees a removed file's blocks one file after another, some
+// milliseconds for each page of a long report on a busy machine, while
+// several removals at once overlap those waits.
+void usun_razem(const std::vector<std::filesystem::path>& pliki) {
+    constexpr std::size_t WATKOW = 4, NAJMNIEJ_NA_WATEK = 16;
+    const std::size_t watkow = std::min(WATKOW, pliki.size() / NAJMNIEJ_NA_WATEK);
+    auto usun_co = [&](std::size_t od, std::size_t co) {
+        for (std::size_t i = od; i < pliki.size(); i += co) ::unlink(pliki[i].c_str());
+    };
+    if (watkow < 2) return usun_co(0, 1);
+    std::vector<std::thread> w;
+    for (std::size_t k = 1; k < watkow; ++k) w.emplace_back(usun_co, k, watkow);
+    usun_co(0, watkow);
+    for (std::thread& t : w) t.join();
+}
+}  // namespace
+
 Wynik_zestawu zatwierdz_zestaw(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& pliki,
                                const std::vector<std::filesystem::path>& usuwane, int jezyk) {
     const bool gb = jezyk == 1;
@@ -762,8 +783,10 @@ Wynik_zestawu zatwierdz_zestaw(const std::vector<std::pair<std::filesystem::path
     utrwal_folder(folder);
     ::unlink(zapis.c_str());
     utrwal_folder(folder);
+    std::vector<std::filesystem::path> stare;
     for (const Wpis_zestawu& w : wpisy)
-        if (!w.stary.empty()) ::unlink((std::filesystem::path(folder) / w.stary).c_str());
+        if (!w.stary.empty()) stare.push_back(std::filesystem::path(folder) / w.stary);
+    usun_razem(stare);
     return wynik;
 }
 

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -228,6 +229,12 @@ void rysuj_tekst(QPainter& p, const QFont& f, const QPointF& punkt, const std::s
     for (const QGlyphRun& g : it->second.glify) p.drawGlyphRun(punkt - QPointF(0, it->second.nad_linia), g);
 }
 
+// The face last set on the painter of this thread's PDF page (one of
+// czcionka_z_pamieci's), none at the start of a page.
+const QFont*& ostatnia_czcionka_pdf() {
+    thread_local const QFont* f = nullptr;
+    return f;
+}
 // `bez_obrazow`: the pictures that can be read are left to the caller
 // (a missing one still leaves its frame).
 void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
@@ -236,7 +243,13 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
         case Element::Rodzaj::Tekst: {
             if (e.tresc.empty()) return;
             const QFont& f = czcionka_z_pamieci(e.styl);
-            p.setFont(f);
+            // A PDF takes the face from each text itself, while a face set
+            // anew costs the painter a search of the font database at the
+            // next text: a text in the face of the one before leaves it
+            // set. An SVG page writes the painter's whole state at each
+            // change, so it has the face set every time, as it always had.
+            if (p.paintEngine()->type() != QPaintEngine::Pdf || ostatnia_czcionka_pdf() != &f) p.setFont(f);
+            ostatnia_czcionka_pdf() = &f;
             p.setPen(Qt::black);
             if (e.styl.kat == 0 && e.styl.sx == 1) {
                 // Most texts: no change of the painter's coordinates, which
@@ -359,6 +372,7 @@ double skala_strony(const Parametry& par, double px_na_mm) { return par.skala * 
 }  // namespace
 
 void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm, bool obrazy) {
+    ostatnia_czcionka_pdf() = nullptr;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -476,7 +490,18 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     const QRectF arkusz(0, 0, par.szer_arkusza * px_na_mm, par.wys_arkusza * px_na_mm);
     const double k = skala_strony(par, px_na_mm);
     const QPointF poczatek(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
-    // One SVG page; false when it cannot be written.
+    // The SVG pages, each through a temporary file of its own.
+    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
+    for (std::size_t i = 0; i < n; ++i)
+        strony_svg.push_back(
+            std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
+    // The pages' files go to the disk on threads of their own, done before
+    // the files go. Those threads mostly wait for the disk, so there are
+    // more of them than cores: on a busy disk the wait for each file
+    // grows, not the work.
+    Zapisy_w_tle pisarz(static_cast<unsigned>(std::clamp<std::size_t>(n, 1, 16)), 64);
+    // One SVG page, drawn and handed to the writer; false when it cannot be
+    // drawn, or an earlier page could not be written.
     auto strona_svg = [&](std::size_t i, Zapis_przez_tymczasowy& z) {
         QByteArray tekst;
         {
@@ -517,15 +542,11 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
         tekst.insert(defs + 7, "\n" + spod);
         if (!tekst.contains("xmlns:xlink="))
             tekst.replace("<svg ", "<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
-        return z.otworz() && z.plik().write(tekst) == tekst.size() && z.odloz();
+        return pisarz.zlec(z, std::move(tekst));
     };
     // The SVG pages are drawn on the other cores while this one draws the
     // PDF, and then here too; the pictures they share are in memory
     // already, and stay as they are until every page is done.
-    std::vector<std::unique_ptr<Zapis_przez_tymczasowy>> strony_svg;
-    for (std::size_t i = 0; i < n; ++i)
-        strony_svg.push_back(
-            std::make_unique<Zapis_przez_tymczasowy>(folder / nazwa_svg(static_cast<int>(i) + 1), par.jezyk));
     std::atomic<std::size_t> nastepna{0};
     std::atomic<std::size_t> nieudana{n};
     auto rysuj_svg = [&] {
@@ -566,6 +587,14 @@ Wynik_trybu Zapisz_pdf_i_svg(const Uklad& u, const Parametry& par, const fs::pat
     if (pdf_zapisany) rysuj_svg();
     else nieudana = 0;
     for (std::thread& t : watki) t.join();
+    // A cancel does not wait for the disk.
+    if (przerwany) pisarz.porzuc();
+    // The files of the pages drawn are on the disk, or one could not be
+    // written, and that one is named (the page that found the writer
+    // stopped is not at fault).
+    if (Zapis_przez_tymczasowy* nz = pisarz.zakoncz())
+        for (std::size_t i = 0; i < n; ++i)
+            if (strony_svg[i].get() == nz) nieudana = i;
     if (przerwany) return przerwano();
     if (!pdf_zapisany) return nie_zapisano(pdf, zapisy.back()->powod());
     if (nieudana.load() < n)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace ostrik {
@@ -107,6 +108,61 @@ bool Zapis_przez_tymczasowy::zatwierdz_zapisany() {
     fs::remove_all(folder_pisarza_, ec);
     folder_pisarza_.clear();
     return zatwierdzony_;
+}
+
+Zapisy_w_tle::Zapisy_w_tle(unsigned watkow, std::size_t najwiecej) : najwiecej_(std::max<std::size_t>(1, najwiecej)) {
+    for (unsigned k = 0; k < std::max(1u, watkow); ++k) watki_.emplace_back([this] { pracuj(); });
+}
+
+Zapisy_w_tle::~Zapisy_w_tle() {
+    zakoncz();
+    {
+        std::lock_guard<std::mutex> b(m_);
+        koniec_ = true;
+    }
+    praca_.notify_all();
+    for (std::thread& t : watki_) t.join();
+}
+
+bool Zapisy_w_tle::zlec(Zapis_przez_tymczasowy& z, QByteArray tresc) {
+    std::unique_lock<std::mutex> b(m_);
+    miejsce_.wait(b, [&] { return nieudany_ || kolejka_.size() + w_toku_ < najwiecej_; });
+    if (nieudany_) return false;
+    kolejka_.emplace_back(&z, std::move(tresc));
+    b.unlock();
+    praca_.notify_one();
+    return true;
+}
+
+Zapis_przez_tymczasowy* Zapisy_w_tle::zakoncz() {
+    std::unique_lock<std::mutex> b(m_);
+    miejsce_.wait(b, [&] { return kolejka_.empty() && w_toku_ == 0; });
+    return nieudany_;
+}
+
+void Zapisy_w_tle::porzuc() {
+    std::lock_guard<std::mutex> b(m_);
+    kolejka_.clear();
+    miejsce_.notify_all();
+}
+
+void Zapisy_w_tle::pracuj() {
+    std::unique_lock<std::mutex> b(m_);
+    while (true) {
+        praca_.wait(b, [&] { return koniec_ || !kolejka_.empty(); });
+        if (kolejka_.empty()) return;
+        auto [z, tresc] = std::move(kolejka_.front());
+        kolejka_.pop_front();
+        ++w_toku_;
+        const bool pomin = nieudany_ != nullptr;  // the set fails anyway
+        b.unlock();
+        const bool ok = pomin || (z->otworz() && z->plik().write(tresc) == tresc.size() && z->odloz());
+        tresc = QByteArray();
+        b.lock();
+        --w_toku_;
+        if (!ok && !nieudany_) nieudany_ = z;
+        miejsce_.notify_all();
+    }
 }
 
 }  // namespace ostrik

@@ -7,11 +7,18 @@
 // its writer is gone.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -53,6 +60,7 @@ public:
     bool zatwierdz_zapisany();
 
 private:
+    friend class Zapisy_w_tle;
     friend core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy,
                                                const std::vector<std::filesystem::path>& usuwane, int jezyk);
     std::filesystem::path cel_, tymczasowa_, folder_pisarza_;
@@ -70,5 +78,39 @@ private:
 // which the result says.
 core::Wynik_zestawu Zatwierdz_razem(std::vector<std::unique_ptr<Zapis_przez_tymczasowy>>& zapisy,
                                     const std::vector<std::filesystem::path>& usuwane = {}, int jezyk = 0);
+
+// Files of one set written, flushed to disk and put aside (`odloz`) on
+// threads of their own: the threads that draw the pages hand each page's
+// bytes over and go on drawing, and never wait for the disk, whose wait
+// for a file (a few milliseconds on a busy machine) would otherwise stop a
+// core for every page. At most `najwiecej` files wait at once, so the
+// pages drawn ahead of the disk hold no more than that in memory.
+class Zapisy_w_tle {
+public:
+    explicit Zapisy_w_tle(unsigned watkow = 16, std::size_t najwiecej = 64);
+    ~Zapisy_w_tle();  // the files handed over are done first
+    Zapisy_w_tle(const Zapisy_w_tle&) = delete;
+    Zapisy_w_tle& operator=(const Zapisy_w_tle&) = delete;
+    // `z` opened, filled with `tresc` and put aside on a thread of the
+    // writer's. False, and nothing handed over, once a file has failed.
+    bool zlec(Zapis_przez_tymczasowy& z, QByteArray tresc);
+    // Waits until every file handed over is done; the first that could not
+    // be written (its powod() says why), or null.
+    Zapis_przez_tymczasowy* zakoncz();
+    // A cancelled save: the files not yet begun are never begun (and leave
+    // nothing behind); those under way are finished.
+    void porzuc();
+
+private:
+    void pracuj();
+    std::mutex m_;
+    std::condition_variable praca_, miejsce_;
+    std::deque<std::pair<Zapis_przez_tymczasowy*, QByteArray>> kolejka_;
+    std::size_t w_toku_ = 0;  // taken from the queue, not yet done
+    std::size_t najwiecej_;
+    Zapis_przez_tymczasowy* nieudany_ = nullptr;
+    bool koniec_ = false;
+    std::vector<std::thread> watki_;
+};
 
 }  // namespace ostrik

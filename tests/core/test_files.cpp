@@ -155,6 +155,24 @@ TEST(Files, ASetOfFilesIsReplacedWholeOrNotAtAll) {
     fs::remove_all(d);
 }
 
+// A long set replacing a longer one: every file holds the new content,
+// the old pages beyond the new count go, and of the old files kept aside
+// meanwhile (removed several at a time) none is left.
+TEST(Files, ALongSetLeavesNoneOfTheOldFiles) {
+    fs::path d = temp_dir("dlugi_zestaw");
+    auto strona = [&](int k) { return d / ("r_" + std::to_string(k) + ".svg"); };
+    for (int k = 1; k <= 120; ++k) std::ofstream(strona(k), std::ios::binary) << "stara " << k;
+    std::vector<std::pair<fs::path, std::string>> nowe;
+    for (int k = 1; k <= 100; ++k) nowe.emplace_back(strona(k), "nowa " + std::to_string(k));
+    std::vector<fs::path> usuwane;
+    for (int k = 101; k <= 120; ++k) usuwane.push_back(strona(k));
+    const core::Wynik_zestawu w = core::zapisz_zestaw(nowe, usuwane, 0);
+    ASSERT_TRUE(w.ok) << w.powod;
+    for (int k = 1; k <= 100; ++k) EXPECT_EQ(tresc(strona(k)), "nowa " + std::to_string(k));
+    EXPECT_EQ(plikow(d), 100);
+    fs::remove_all(d);
+}
+
 // A writer killed in the middle of the set leaves the old files whole;
 // its half-written temporary file is cleared away at the next start.
 TEST(Files, ASetKilledOnTheWayLeavesTheOldFiles) {

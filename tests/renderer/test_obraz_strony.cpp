@@ -3,10 +3,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,60 @@ struct Strona_testowa {
     }
     QRgb piksel(double x, double y) const { return img.pixel(int((LEWY + x) * PX), int((GORA + y) * PX)); }
 };
+
+// A PDF page, whose painter keeps its face through texts of one face,
+// holds what it holds with the face set for every text: byte for byte,
+// its date of making aside.
+TEST(Obraz_strony, PdfTakSamoJakZCzcionkaDlaKazdegoTekstu) {
+    zapewnij_aplikacje();
+    std::string wiersze;
+    for (int k = 0; k < 40; ++k)
+        wiersze += "3,10.," + std::to_string(20 + 5 * k) + ".,1,2.5," + (k % 3 == 2 ? "3.5" : "3.2") + ",1.,0.,0,0,0," +
+                   (k % 5 == 4 ? "700" : "400") + ",5\r\nWiersz " + std::to_string(k) + " – αβγ Żółć\r\n";
+    Miernik_qt m;
+    Parametry par;
+    auto u = Rozloz({}, czytaj(wiersze), par, m);
+    ASSERT_TRUE(u.ok()) << u.blad;
+    const Strona& s = u.uklad.strony.at(0);
+    auto pdf = [&](const std::function<void(QPainter&)>& rysuj) {
+        QByteArray b;
+        QBuffer bufor(&b);
+        bufor.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter w(&bufor);
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            w.setResolution(1200);
+            QPainter p(&w);
+            rysuj(p);
+        }
+        return QString::fromLatin1(b).replace(QRegularExpression("/CreationDate \\([^)]*\\)"), "");
+    };
+    const double px_na_mm = 1200 / 25.4, k = par.skala * px_na_mm / 100;
+    const QString strona = pdf([&](QPainter& p) { Rysuj_strone(p, s, par, px_na_mm); });
+    // The same texts by drawText, the face set for each (`bez` of them
+    // left off at the end).
+    auto wzor = [&](std::size_t bez) {
+        return pdf([&](QPainter& p) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
+            p.scale(k, k);
+            for (std::size_t i = 0; i + bez < s.elementy.size(); ++i) {
+                const Element& e = s.elementy[i];
+                ASSERT_EQ(e.rodzaj, Element::Rodzaj::Tekst);
+                p.setFont(Czcionka(e.styl));
+                p.setPen(Qt::black);
+                p.drawText(QPointF(e.x * 100, e.y * 100), QString::fromStdString(e.tresc));
+            }
+            p.restore();
+        });
+    };
+    ASSERT_EQ(s.elementy.size(), 40u);
+    EXPECT_TRUE(strona == wzor(0));
+    EXPECT_FALSE(strona == wzor(1));  // the comparison sees a text
+}
 
 // Text stands where its record puts it: baseline at y, capitals above it.
 TEST(Obraz_strony, TekstWOczekiwanymMiejscu) {

@@ -127,6 +127,31 @@ TEST(Ostrik, DlugiZapisKazdaStronaSwojeLinie) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// A long save whose later page cannot be written (its name is a folder's)
+// fails with that page's reason, though its pages go to the disk while
+// others are drawn, and leaves the earlier report and nothing else.
+TEST(Ostrik, DlugiZapisZNieudanaStronaZostawiaStaryRaport) {
+    Folder f;
+    f.raport(1500);  // about 26 pages
+    f.zapisz("Quorzel.pdf", "stary raport");
+    f.zapisz("Quorzel_1.svg", "stara strona 1");
+    fs::create_directories(f.d / "Quorzel_20.svg");
+    f.zlecenie(report_format::wiersz_trybu::ZAPISZ);
+    auto w = f.uruchom();
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.blad.find("Quorzel_20.svg nie jest zwykłym plikiem"), std::string::npos) << w.blad;
+    auto czytaj = [&](const std::string& p) {
+        std::ifstream in(f.d / p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    EXPECT_EQ(czytaj("Quorzel.pdf"), "stary raport");
+    EXPECT_EQ(czytaj("Quorzel_1.svg"), "stara strona 1");
+    EXPECT_FALSE(f.jest("Quorzel_2.svg"));
+    EXPECT_TRUE(fs::is_directory(f.d / "Quorzel_20.svg"));
+    for (const auto& e : fs::directory_iterator(f.d))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 // Preview: one image per page beside the job file.
 TEST(Ostrik, PodgladStronJakoObrazy) {
     Folder f;
