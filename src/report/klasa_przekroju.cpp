@@ -278,7 +278,10 @@ private:
                 J(d.Wym_tf) + ")";
         }
         if (t.empty() || !(std::fabs(w - c.c) < 0.05)) return {};
-        return "c = " + t + " = " + J(w);
+        // The c classified, as the c/t line above gives it: the dimensions
+        // are single-precision, so their own difference may round the other
+        // way (56.449997 against 56.45).
+        return "c = " + t + " = " + J(c.c);
     }
 
     // alpha and psi of an I-section's web under N with M_y, as formed from

@@ -113,7 +113,7 @@ void Linie_smuklosci(Kontekst& k, int p) {
     const std::string J = Moment_bezwladnosci(m), s = std::string(os);
     k.Pozycja_y += 4.5f;
     Pisz_wzor(k,
-              "i_{" + s + "} = √(" + J + "_{" + s + "} / A) = √(" + F(I, "### ##0.0") + " / " + F(A, "### ##0.00") +
+              "i_{" + s + "} = √(" + J + "_{" + s + "} / A) = √(" + F(I, "### ##0.0") + " / " + F(A, "### ##0.000") +
                   ") = " + F(i, "##0.0000") + " cm",
               "29.");
     k.Pozycja_y += 4.5f;
@@ -298,6 +298,16 @@ void Linie_pasa(Kontekst& k) {
     const std::string J = Moment_bezwladnosci(m);
     if (Zgodne(ifz, m.Wyniki_el->Promien_ifz)) {
         k.Pozycja_y += 4.5f;
+        // The web area as a rolled section's A - 2 b t_f, where it is that,
+        // on a line of its own.
+        const double Aw = w.A - 2.0 * (d.Wym_b / 10.0) * (d.Wym_tf / 10.0);
+        if (Zgodne(Aw, w.Avz)) {
+            Pisz_wzor(k,
+                      "A_{w} = A − 2 b t_{f} = " + F(w.A, "### ##0.00") + " − 2 · " + F(d.Wym_b / 10.0, "##0.00") +
+                          " · " + F(d.Wym_tf / 10.0, "#0.00") + " = " + F(w.Avz, "### ##0.00") + " cm^{2}",
+                      "29.");
+            k.Pozycja_y += 4.5f;
+        }
         std::string t = "A_{w} = " + F(w.Avz, "### ##0.00") + " cm^{2}   i_{f,z} = √(" + J +
                         "_{z} / (A − 2 A_{w} / 3))" + (smukly ? " · 30 ~e t_{f} / b" : "") + " = √(" +
                         F(w.Jz, "### ##0.0") + " / (" + F(w.A, "### ##0.00") + " − 2 · " + F(w.Avz, "### ##0.00") +
@@ -617,7 +627,8 @@ void Pisz_smuklosc_LT(Kontekst& k, bool z_nazwa_metody) {
     Pisz_wzor(k,
               "k_{fl} = " + F(stability::K_FL, "0.00") + "   ~c_{LT} = k_{fl} ~c = " + F(stability::K_FL, "0.00") +
                   " · " + D4(chi) + " = " + D4(chi_LT) +
-                  (chi_LT > 1 ? " > 1:  ~c_{LT} = " + D4(m.Wyniki_el->Chi_LT) : std::string()),
+                  (chi_LT > 1 ? " > 1:  ~c_{LT} = " + D4(m.Wyniki_el->Chi_LT) : std::string()) +
+                  "   [p. 6.3.2.4(2)B, (3)B]",
               "29.");
 }
 

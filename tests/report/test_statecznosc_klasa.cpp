@@ -566,6 +566,10 @@ TEST(Zwichrzenie_raport, CzynnikiKZTablicaIOgraniczeniem) {
         // i_f,z with A_w, the web with its fillets, 24.39 cm2 (the page's
         // A_v,z = 33.23 cm2 would give 6.84 cm)
         const std::string J = jezyk == 1 ? "I" : "J";
+        // the web area of a rolled section, A - 2 b t_f = 105.99 - 2 x 24.0 x
+        // 1.7 = 24.39 cm2
+        EXPECT_TRUE(jest("Aw = A − 2 b tf = " + F(105.99, "##0.00") + " − 2 · " + F(24.0, "#0.00") + " · " +
+                         F(1.7, "0.00") + " = " + F(24.39, "#0.00") + " cm2"));
         EXPECT_TRUE(jest("Aw = " + F(24.39, "#0.00") + " cm2   if,z = √(" + J + "z / (A − 2 Aw / 3)) = √(" +
                          F(3922.7, "# ##0.0") + " / (" + F(105.99, "##0.00") + " − 2 · " + F(24.39, "#0.00") +
                          " / 3)) = " + F(6.6119, "0.0000") + " cm"));
@@ -713,9 +717,15 @@ TEST(Cyfry_raportu, WyboczenieIPE300ZeSmuklosciaIKrzywa) {
         EXPECT_TRUE(Ma_tekst(t, "Nc,Rd = A fy / gM0 = " + F(53.812, "##0.000") + " · " + F(23.5, "#0.00") + " / " +
                                     F(1.0, "0.00") + " = " + F(1264.58, "# ##0.00") + " kN"));
         EXPECT_TRUE(Ma_tekst(t, "l1 = 93.9 e = 93.9 · " + F(1.0, "0.0000") + " = " + F(93.9, "#0.00")));
-        EXPECT_TRUE(Ma_tekst(t, "iy = √(" + J + "y / A) = √(" + F(8356.1, "# ##0.0") + " / " + F(53.81, "#0.00") +
+        // the flange's c = (150 - 7.1 - 2 x 15) / 2 = 56.45, written as its
+        // c/t line writes it (56.5), not as the single-precision difference
+        // of the dimensions would round (56.449997: 56.4)
+        EXPECT_TRUE(Ma_tekst(t, "c = (b − tw − 2 r) / 2 = (" + F(150.0, "##0.0") + " − " + F(7.1, "0.0") + " − 2 · " +
+                                    F(15.0, "#0.0") + ") / 2 = " + F(56.45, "#0.0")));
+
+        EXPECT_TRUE(Ma_tekst(t, "iy = √(" + J + "y / A) = √(" + F(8356.1, "# ##0.0") + " / " + F(53.812, "#0.000") +
                                     ") = " + F(12.4613, "#0.0000") + " cm"));
-        EXPECT_TRUE(Ma_tekst(t, "iz = √(" + J + "z / A) = √(" + F(603.78, "##0.0") + " / " + F(53.81, "#0.00") +
+        EXPECT_TRUE(Ma_tekst(t, "iz = √(" + J + "z / A) = √(" + F(603.78, "##0.0") + " / " + F(53.812, "#0.000") +
                                     ") = " + F(3.3497, "0.0000") + " cm"));
         EXPECT_TRUE(Ma_tekst(t, "λ̄y = Lcr,y / (iy l1) = 4 000 / (" + F(124.613, "##0.000") + " · " + F(93.9, "#0.00") +
                                     ") = " + F(0.3418, "0.0000")));
