@@ -244,16 +244,21 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
     // The design loads the statics took: each characteristic value times its
     // own factor, as the load dialogs show them.
     auto obl = [](float wsp, float wartosc) { return beam::dziesietnie(wsp) * beam::dziesietnie(wartosc); };
+    // "1.350 · 20.00 = 27.00": the factor as the load list gives it.
+    auto iloczyn = [&](float wsp, float wartosc, const char* jedn) {
+        return liczba(wsp, "#0.000") + " · " + liczba(wartosc, "### ##0.00") + " = " +
+               wynik(obl(wsp, wartosc), "### ##0.00") + jedn;
+    };
     std::vector<std::string> ciagle, skupione;
-    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i)
-        ciagle.push_back("q" + std::to_string(i) + ",d = " + wynik(obl(b.Obc_wsp[i], b.Obc_qa[i]), "### ##0.00") +
-                         " / " + wynik(obl(b.Obc_wsp[i], b.Obc_qb[i]), "### ##0.00") + " kN/m");
+    for (int i = 1; i <= b.Liczba_obc_ciaglych; ++i) {
+        const std::string n = std::to_string(i);
+        ciagle.push_back("q" + n + ":  qa,d = " + iloczyn(b.Obc_wsp[i], b.Obc_qa[i], " kN/m") +
+                         ",   qb,d = " + iloczyn(b.Obc_wsp[i], b.Obc_qb[i], " kN/m"));
+    }
     for (int i = 1; i <= b.Liczba_sil; ++i)
-        skupione.push_back("P" + std::to_string(i) + ",d = " + wynik(obl(b.Sila_wsp[i], b.Sila_P[i]), "### ##0.00") +
-                           " kN");
+        skupione.push_back("P" + std::to_string(i) + ",d = " + iloczyn(b.Sila_wsp[i], b.Sila_P[i], " kN"));
     for (int i = 1; i <= b.Liczba_momentow; ++i)
-        skupione.push_back("M" + std::to_string(i) + ",d = " + wynik(obl(b.Mom_wsp[i], b.Mom_M[i]), "### ##0.00") +
-                           " kNm");
+        skupione.push_back("M" + std::to_string(i) + ",d = " + iloczyn(b.Mom_wsp[i], b.Mom_M[i], " kNm"));
     if (!ciagle.empty() || !skupione.empty()) {
         p.linia_tekstu("3.", Liczba(yw, "####.0"), po(m, Slowo::Obciazenia_obliczeniowe), S35);
         yw += 4.5;
@@ -265,8 +270,8 @@ bool Pisz_raport_belki(const core::Model& m, const beam::Belka& b, const beam::W
             }
             if (!lista.empty()) yw += 4.5;
         };
-        w_rzedach(ciagle, 3, 62);
-        w_rzedach(skupione, 4, 47);
+        w_rzedach(ciagle, 1, 0);
+        w_rzedach(skupione, 2, 95);
     }
     return zamknij(p, port, m.jezyk);
 }

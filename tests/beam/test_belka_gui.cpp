@@ -217,7 +217,7 @@ TEST(Pisz_raport_belki, two_equal_spans_print_equal_values_where_they_lie) {
     EXPECT_TRUE(zawiera(r, "M2 = -121.50 kNm (x = 6.000 m)"));
     // The design load the statics took: 1.35 * 20 = 27.00 kN/m at both ends.
     EXPECT_TRUE(zawiera(r, "Obciążenia obliczeniowe (wartości charakterystyczne razy ich współczynniki):"));
-    EXPECT_TRUE(zawiera(r, "q1,d = 27.00 / 27.00 kN/m"));
+    EXPECT_TRUE(zawiera(r, "q1:  qa,d = 1.350 · 20.00 = 27.00 kN/m,   qb,d = 1.350 · 20.00 = 27.00 kN/m"));
     EXPECT_FALSE(zaczyna(r, "M1 = "));
     EXPECT_FALSE(zawiera(r, "Momenty utwierdzenia (momenty podporowe, obliczeniowe):"));
     EXPECT_TRUE(zaczyna(r, "M: obliczeniowe momenty zginające [kNm] (linia fioletowa), skala 10 mm = "));
