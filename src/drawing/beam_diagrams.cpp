@@ -143,7 +143,11 @@ void opisz_ekstrema(Powierzchnia_obrazu& s, const beam::Belka& b, const beam::Sk
         }
         zajete.push_back(r);
         s.ustaw_pozycje({r.x1, r.y1});
+        // On a ground of its own, so that no line of the diagrams runs
+        // through the figures.
+        s.ustaw_tlo_tekstu(true);
         s.tekst(z.t);
+        s.ustaw_tlo_tekstu(false);
     }
     s.ustaw_szerokosc_linii(1);
     s.ustaw_czcionke(zwykla);
