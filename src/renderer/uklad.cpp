@@ -410,8 +410,15 @@ bool podzialy_pasow(const std::vector<Pas>& pasy, bool pierwsza, double limit, d
         // than a page runs over its bottom).
         if (b == pierwszy && (!pierwsza || !podzialy.empty() || pas.gora <= GORA_TRESCI)) continue;
         std::size_t start = b;
-        // A heading (a band of one lone text) goes with the lines under it.
-        if (b >= 1 && b - 1 > pierwszy && pasy[b - 1].teksty == 1 && pasy[b - 1].inne == 0) start = b - 1;
+        // A heading (a band of one lone text) goes with the lines under it,
+        // where it can stand with them: not before a band that keeps more
+        // together than a page below the heading can hold (the page number
+        // the composer begins a page with), which would leave the heading
+        // alone on a page of its own.
+        const bool z_naglowkiem = pas.trzymaj_do - pas.gora > wysokosc_pasma ||
+                                  (b >= 1 && pas.trzymaj_do - pasy[b - 1].gora <= wysokosc_pasma);
+        if (b >= 1 && b - 1 > pierwszy && pasy[b - 1].teksty == 1 && pasy[b - 1].inne == 0 && z_naglowkiem)
+            start = b - 1;
         if (podzialy.size() >= maks) return false;
         podzialy.push_back(pasy[start].gora);
         limit = pasy[start].gora + wysokosc_pasma;

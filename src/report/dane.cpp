@@ -132,6 +132,12 @@ private:
             wymiar_z_indeksem("t", Indeks::Wymiaru, "f", w.Wym_tf);
             y_ += 4;
             wymiar_z_indeksem("t", Indeks::Wymiaru, "w", w.Wym_tw);
+            // the root radius of a rolled section, which the class block's
+            // widths c are formed with (a welded section has none)
+            if (kod("DTWA") && w.Wym_r > 0) {
+                y_ += 4;
+                linia("46.", "r = " + mm(w.Wym_r));
+            }
             y_ = 31;
             linia_125(OGON_LINII_ZE_SPACJA, "t");
             k_.plik.indeks_i_dalej("max", " = " + F(m_.Wlasciwosci.Tmax, "###0.0") + " mm", Indeks::Maly);

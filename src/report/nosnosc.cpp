@@ -162,6 +162,7 @@ void Pisz_jedna_os(Blok_nosnosci& b, bool scinanie) {
     const std::string_view indeks = scinanie ? INDEKS : INDEKS_MALY;
     b.tresc_oczekujaca(b.tekst_jezyka(TEKST_NOSNOSC) + "  " + litera);
     b.indeks(a + "Rd", " = " + F(b.s[nosnosc], "#####0.0") + (scinanie ? " kN" : " kNm"));
+    if (!scinanie) Vq_Wyniki::Pisz_M_Rd_z_wskaznika(b, a == "z," ? 1 : 0, b.s[nosnosc], true);
     y += 6.3f;
     b.linia("3.", y, b.tekst_jezyka(TEKST_WARUNEK));
     b.ulamek({"50.", "@-2.6", ""}, litera, indeks, a + "Ed", "49.", "58.", y - 1.1f,

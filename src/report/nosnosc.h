@@ -126,6 +126,17 @@ namespace report::Vq_Wyniki {
 // it (A in cm2, f_y in kN/cm2).
 void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd);
 
+// How the moment resistance about the axis os (0 y, 1 z) is formed from
+// the modulus the check took by the location's class: W_pl,y (classes 1
+// and 2), W_el,y (3), the effective W_eff,y of this location (4, W_el,y
+// where it formed none for the axis), in cm3 and f_y in kN/cm2. With
+// `w_linii` " = W_pl,y f_y / gamma_M0 = 628.4 · 23.50 / 1.00 / 100" after
+// the resistance on its line; without, the line
+// "M_c,y,Rd = W_pl,y f_y / gamma_M0 = ... / 100 = 247.5 kNm" at x 29, y
+// advanced by 4.5 before it. Nothing where the printed numbers do not give
+// back the resistance the check found.
+void Pisz_M_Rd_z_wskaznika(Blok_nosnosci& b, int os, float MRd, bool w_linii);
+
 // How an I-section's M_N,y,Rd and M_N,z,Rd follow from n and a ((6.36),
 // (6.38)), the moment resistance where (6.36) reaches above it: lines at
 // x 29, y advanced before each. Nothing for another section kind, or where

@@ -4,8 +4,11 @@
 // under axial force and the resultant moment. The resistance check
 // prepares both; the report evaluates them, prints the formula with its
 // values and gives the verdict.
+#include <charconv>
 #include <cmath>
+#include <string>
 
+#include "core/numbers.h"
 #include "nosnosc.h"
 #include "statecznosc.h"
 
@@ -22,6 +25,49 @@ void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd) {
     if (!(m.gamaM > 0) || !(NRd > 0) || !(std::fabs(0.1 * A * m.Granica_plast / m.gamaM - NRd) <= 0.05)) return;
     Pisz_wzor(b.k, std::string(" = ") + (klasa4 ? "A_{eff}" : "A") + " f_{y} / ~g_{M0} = " + F(A, "### ##0.000") +
                        " · " + F(0.1 * m.Granica_plast, "##0.00") + " / " + F(m.gamaM, "0.00"));
+}
+
+namespace {
+
+// A number as the page prints it, read back (the blanks between the
+// thousands dropped, the decimal separator a point).
+double Z_tekstu(const std::string& t) {
+    std::string c;
+    for (char z : t)
+        if (z != ' ') c += z == core::separator_dziesietny() ? '.' : z;
+    double v = std::nan("");
+    std::from_chars(c.data(), c.data() + c.size(), v);
+    return v;
+}
+
+}  // namespace
+
+void Pisz_M_Rd_z_wskaznika(Blok_nosnosci& b, int os, float MRd, bool w_linii) {
+    const core::Model& m = b.m;
+    const auto& w = m.Wlasciwosci;
+    const core::Wartosci_lokalizacji& u = m.Wartosci_lok[static_cast<std::size_t>(b.lok)];
+    const int klasa = core::Klasa(m, b.lok).Klasa;
+    const float W_pl = os == 0 ? w.Wypl : w.Wzpl, W_el = os == 0 ? w.Wy : w.Wz;
+    const float W_eff = os == 0 ? u.Wy_eff : u.Wz_eff;
+    float W = 0;
+    std::string rodzaj;
+    if (klasa == 1 || klasa == 2) W = W_pl, rodzaj = "pl";
+    else if (klasa == 4 && W_eff > 0) W = W_eff, rodzaj = "eff";
+    else if (klasa == 3 || klasa == 4) W = W_el, rodzaj = "el";
+    if (!(W > 0) || !(MRd > 0) || !(m.Granica_plast > 0) || !(m.gamaM > 0)) return;
+    const std::string tW = F(W, "### ##0.0"), tf = F(0.1 * m.Granica_plast, "##0.00"), tg = F(m.gamaM, "0.00");
+    // From the numbers printed, to half a unit of the resistance's last digit.
+    const double z_liczb = Z_tekstu(tW) * Z_tekstu(tf) / Z_tekstu(tg) / 100;
+    if (!(std::fabs(z_liczb - double(MRd)) <= 0.05)) return;
+    const std::string o = os == 0 ? "y" : "z";
+    const std::string wzor =
+        "W_{" + rodzaj + "," + o + "} f_{y} / ~g_{M0} = " + tW + " · " + tf + " / " + tg + " / 100";
+    if (w_linii) {
+        Pisz_wzor(b.k, " = " + wzor);
+        return;
+    }
+    b.y += 4.5f;
+    Pisz_wzor(b.k, "M_{c," + o + ",Rd} = " + wzor + " = " + F(MRd, "####0.0") + " kNm", "29.");
 }
 
 void Pisz_redukcje_M_N(Blok_nosnosci& b, float NRd, float MyRd, float MzRd, float MNy, float MNz) {

@@ -91,6 +91,8 @@ void Pisz_kod_7(Blok_nosnosci& b) {
     b.indeks(" Rd", " = " + F(s[S7::N_Rd], "#####0.0") + " kN" + "     M");
     b.indeks(" y,Rd", " = " + F(s[S7::M_y_Rd], "#####0.0") + " kNm" + "     M");
     b.indeks(" z,Rd", " = " + F(s[S7::M_z_Rd], "#####0.0") + " kNm");
+    Vq_Wyniki::Pisz_M_Rd_z_wskaznika(b, 0, s[S7::M_y_Rd], false);
+    Vq_Wyniki::Pisz_M_Rd_z_wskaznika(b, 1, s[S7::M_z_Rd], false);
     y += 5;
     if (forma == 1) {
         b.linia("56.", y, "M");

@@ -147,7 +147,11 @@ void Pisz_kod_8(Blok_nosnosci& b) {
     b.indeks("Rd", " = " + F(s[S8::N_Rd], "####0.0") + " kN" + "    M");
     b.indeks("y,Rd", " = " + F(s[S8::M_y_Rd], "####0.0") + " kNm" + "    M");
     b.indeks("z,Rd", " = " + F(s[S8::M_z_Rd], "####0.0") + " kNm");
-    y += 4;
+    const float y_nosnosci = y;
+    Vq_Wyniki::Pisz_M_Rd_z_wskaznika(b, 0, s[S8::M_y_Rd], false);
+    Vq_Wyniki::Pisz_M_Rd_z_wskaznika(b, 1, s[S8::M_z_Rd], false);
+    // under a formula line's larger indices, the next line half a mm lower
+    y += y > y_nosnosci ? 4.5f : 4.0f;
     // The further lines at x 29 keep the size and face of the text before.
     auto linia_29 = [&](std::string_view litera) { b.linia("29.", y, litera, ""); };
     linia_29("V");

@@ -179,6 +179,20 @@ TEST(Rozloz, NaglowekZLiniamiIBlokRazem) {
     EXPECT_EQ(ua.strony.size(), 1u);
 }
 
+// A lone text before a band that keeps a page's height together (the page
+// number the composer begins a page with: "15, 236.1", the body's 236.6 mm
+// less 0.5) stays on its page: carried over, it would stand alone on a page
+// of its own, the band after it on the next (three pages for two).
+TEST(Rozloz, SamotnyTekstPrzedNowaStrona) {
+    std::string t = linie(57, 31, 4) + "3,3.,259.0,1,1.5,3.2,1.,0.,0,0,0,400,5\r\nOstatni\r\n" +
+                    "15, 236.1\r\n3,3.,265.0,1,1.5,3.2\r\nStrona 2\r\n3,3.,270.0\r\nBlok\r\n";
+    Uklad u = rozloz(t);
+    ASSERT_EQ(u.strony.size(), 2u);
+    EXPECT_NEAR(tekst(u.strony[0], "Ostatni")->y, 259.0, 1e-9);
+    EXPECT_NEAR(tekst(u.strony[1], "Strona 2")->y, 26.24, 1e-9);
+    EXPECT_TRUE(tekst(u.strony[1], "Blok"));
+}
+
 // A fraction (numerator "@-2.6", bar, denominator 1.6 lower) is never
 // parted from its line, and pictures, lines and the comment frame keep
 // their boxes.

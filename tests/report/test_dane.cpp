@@ -38,7 +38,9 @@ void teksty_danych(core::Model& m) {
 // Vz = 30 kN. Properties by their magnitude masks: 53.8 ("####.0"),
 // 32.10 and 25.70 ("###.00", below 50), 8 356 ("#### ##0", thousands
 // apart), 604, 557, 80.5, 628, 125.0. Web slenderness Hw / tw =
-// 278.6 / 7.1 = 39.24, printed 39.2; 72 eps = 72 * 1.0 = 72.0. The forces
+// 278.6 / 7.1 = 39.24, printed 39.2; 72 eps = 72 * 1.0 = 72.0. The root
+// radius r = 15.0 mm (IPE 300) stands under t_w, at 47 + 4 = 51, left of the
+// properties at x 125. The forces
 // stand at y 74 to 98, the slenderness line at 98 + 4.5 = 102.5; the
 // scheme pictures would go to 98 + 2 = 100; the block ends at 106.5.
 TEST_P(Dane, DwuteownikWalcowanySprawdzeniePrzekroju) {
@@ -87,6 +89,8 @@ TEST_P(Dane, DwuteownikWalcowanySprawdzeniePrzekroju) {
         "3,46.,47.0, 1,1.5,3.2,1.,0.,0,0,0,400,5", "t",
         "3,,@1.,1,1.35,2.7", "w",
         "3,,@-1.,1,1.5,3.2", " = 7~1 mm",
+        // the root radius, which the class block's c = h - 2 t_f - 2 r takes
+        "3,46.,51.0, 1,1.5,3.2,1.,0.,0,0,0,400,5", "r = 15~0 mm",
         "3,125.,31.0, 1,1.5,3.2,1.,0.,0,0,0,400,5", "t",
         "3,,@1.,1,1.25,2.5", "max",
         "3,,@-1.,1,1.5,3.2", " = 10~7 mm",
@@ -339,6 +343,31 @@ TEST_P(Dane, SlowoSilyISmuklosc) {
         << s.zapis();
     EXPECT_EQ(s.zapis().find("Nawias"), std::string::npos);
     EXPECT_EQ(s.zapis().find("3,86."), std::string::npos);
+}
+
+// The root radius only for a section that has one: a welded I-section
+// (its web meets the flanges without a fillet, c = h - 2 t_f - t_w) prints
+// none even with a radius left in the model, nor a rolled row with r = 0;
+// a rolled HEB 240 prints r = 21.0 mm under t_w at 35 + 3 * 4 + 4 = 51.
+TEST_P(Dane, PromienZaokragleniaTylkoDwuteownikaWalcowanego) {
+    struct Q {
+        const char* kod;
+        float r;
+        bool linia;
+    } przypadki[] = {{"DTWA", 21, true}, {"DTSS", 21, false}, {"DTWA", 0, false}};
+    for (const Q& q : przypadki) {
+        Stanowisko s;
+        teksty_danych(s.m);
+        s.m.Kod_przekroju = q.kod;
+        s.m.Nazwa_profilu = "HEB 240";
+        s.m.Wymiary = {240, 240, 17, 10, q.r};
+        Pisz_dane(s.k);
+        EXPECT_EQ(s.zapis().find(Rekordy({"3,46.,51.0, 1,1.5,3.2,1.,0.,0,0,0,400,5", "r = 21~0 mm"})) !=
+                      std::string::npos,
+                  q.linia)
+            << q.kod << " " << q.r;
+        EXPECT_EQ(s.zapis().find("r = ") != std::string::npos, q.linia) << q.kod << " " << q.r;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separatory, Dane, ::testing::Values('.', ','));

@@ -67,6 +67,7 @@ struct Przypadek {
     int forma;               // Wariant_0 for codes 7 and 8, else -1
     bool skrecanie = false;  // the torsion notice comes first
     bool przerwane = false;  // a ratio above 1.0 ends the check
+    int strony = 1;          // the pages of the laid-out report
 };
 
 std::vector<Przypadek> Przypadki() {
@@ -319,7 +320,9 @@ std::string pdf_stron(const fs::path& pdf) {
 // Reports of each kind, in English and Polish in turn (among them a rolled
 // I-section under N, My and Vz with the biaxial criterion, a class 4 welded
 // section and a check that ended on a ratio above 1.0): laid out and saved
-// as PDF (one page) and SVG by the renderer. With QUORZEL_STRONY set to a folder the pages are
+// as PDF (one page; the class 4 section two, its class block, kept whole,
+// under the two lines that form its moment resistances on page 2) and SVG
+// by the renderer. With QUORZEL_STRONY set to a folder the pages are
 // also left there as images, to be looked at.
 TEST(Przebieg, RaportRenderowanyDoPdf) {
     Folder f;
@@ -327,7 +330,7 @@ TEST(Przebieg, RaportRenderowanyDoPdf) {
     Przypadek raporty[] = {
         {"ipe_n_my_vz", IPE300({-300, 60, 0, 0, 50, 0}), 8, 1},
         {"chs_n_m_v", CHS({-200, 10, 5, 40, 30, 0}), 8, 1},
-        {"i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0},
+        {"i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0, false, false, 2},
         {"rhs_mz_vy", RHS({0, 0, 10, 40, 0, 0}), 6, -1},
         {"ipe_przerwane", IPE300({0, 150, 0, 0, 100, 0}), 6, -1, false, true},
         {"ipe_duze_scinanie", IPE300({-200, 50, 0, 0, 220, 0}), 8, 2},
@@ -347,10 +350,10 @@ TEST(Przebieg, RaportRenderowanyDoPdf) {
         ostrik::Miernik_qt miernik;
         auto u = ostrik::Rozloz(naglowek.polecenia, w.polecenia, par, miernik);
         ASSERT_TRUE(u.ok()) << u.blad;
-        EXPECT_EQ(u.uklad.strony.size(), 1u);
+        EXPECT_EQ(u.uklad.strony.size(), static_cast<std::size_t>(r.strony));
         auto zapis = ostrik::Zapisz_pdf_i_svg(u.uklad, par, f.d / report::PLIK_RAPORTU);
         ASSERT_TRUE(zapis.ok) << zapis.blad;
-        EXPECT_EQ(pdf_stron(f.d / "Quorzel.pdf"), "1");
+        EXPECT_EQ(pdf_stron(f.d / "Quorzel.pdf"), std::to_string(r.strony));
         EXPECT_TRUE(fs::exists(f.d / "Quorzel_1.svg"));
         if (do_obejrzenia) {
             fs::create_directories(do_obejrzenia);
@@ -423,7 +426,8 @@ void Wpisz(VqConfig& w, const Wejscie& we) {
 // From the main window: each main section kind under the force states of a
 // cross-section check, computed with the compute button; the results window
 // composes the report and has the renderer draw its preview, and its print
-// command prints the report through the renderer into a PDF file. The
+// command prints the report through the renderer into a PDF file (of one
+// page, the class 4 section's of two). The
 // report's numbers are the model's, with the verdicts in place.
 TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
     okno_glowne::Folder_programu f;
@@ -431,7 +435,7 @@ TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
     const Przypadek przypadki[] = {
         {"okno_ipe_n_my_vz", IPE300({-300, 60, 0, 0, 50, 0}), 8, 1},
         {"okno_ipe_zginanie", IPE300({0, 100, 0, 0, 0, 0}), 3, -1},
-        {"okno_i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0},
+        {"okno_i800_n_my", I800({-300, 200, 0, 0, 0, 0}), 7, 0, false, false, 2},
         {"okno_i400_duze_scinanie", I400({-100, 100, 0, 0, 420, 0}), 8, 2},
         {"okno_rhs_mz_vy", RHS({0, 0, 10, 40, 0, 0}), 6, -1},
         {"okno_rhs_sciskanie", RHS({-400, 0, 0, 0, 0, 0}), 2, -1},
@@ -460,8 +464,8 @@ TEST(Przebieg, ZOknaGlownegoDoWydrukuPdf) {
             Vq_Wyniki::dodatkowe_argumenty.clear();
         });
         w.cmdOK_Click();
-        EXPECT_EQ(strony, 1);
-        EXPECT_EQ(pdf_stron(pdf), "1");
+        EXPECT_EQ(strony, p.strony);
+        EXPECT_EQ(pdf_stron(pdf), std::to_string(p.strony));
         EXPECT_TRUE(fs::exists(f.d / "Vqrys1.bmp"));  // the section drawn to scale
         if (p.wejscie.kod != "DTWA") {
             EXPECT_TRUE(fs::exists(f.d / "Vqrys2.bmp"));  // the dimension sketch beside the dimensions

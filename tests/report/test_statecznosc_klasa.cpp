@@ -802,3 +802,108 @@ TEST(Cyfry_raportu, BezSilBezLiniiKlasy) {
         EXPECT_TRUE(ma(t, jezyk == 1 ? "every internal force is zero" : "wszystkie siły przekrojowe są zerowe"));
     }
 }
+
+namespace {
+
+// The moment resistance's line as the resistance block writes it under
+// the resistances of codes 7 and 8: M_c,o,Rd = W f_y / gamma_M0 = W · f_y
+// (kN/cm2) / gamma_M0 / 100 = M kNm.
+std::string Linia_M_Rd(const char* o, const char* w, double W, double M) {
+    return std::string("Mc,") + o + ",Rd = W" + w + "," + o + " fy / gM0 = " + F(W, "# ##0.0") + " · " +
+           F(23.5, "#0.00") + " / " + F(1.0, "0.00") + " / 100 = " + F(M, "###0.0") + " kNm";
+}
+
+}  // namespace
+
+// How the moment resistances come from the section, in the block that
+// prints them. HEB 240 in S235 (catalogue h 240, b 240, t_w 10, t_f 17,
+// r 21 mm; class 1), a cross-section check under N = -200 kN, M_y = 100 kNm,
+// M_z = 20 kNm (code 7). The program forms the moduli from the catalogue's
+// dimensions with the four root fillets (each (1 - pi/4) r^2 = 94.639 mm2,
+// its centroid r (10 - 3 pi) / (12 - 3 pi) = 4.691 mm from the flange and
+// the web): W_pl,y = b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4 + 4 x 94.639 x
+// (120 - 17 - 4.691) = 909 840 + 106 090 + 37 216 = 1 053 146 mm3 =
+// 1 053.15 cm3 (the tables' 1 053 cm3), M_c,y,Rd = 1 053.1 x 23.50 / 1.00 /
+// 100 = 247.49 kNm; W_pl,z = t_f b^2 / 2 + (h - 2 t_f) t_w^2 / 4 + 4 x
+// 94.639 x (5 + 4.691) = 489 600 + 5 150 + 3 669 = 498 419 mm3 = 498.4 cm3,
+// M_c,z,Rd = 498.4 x 23.50 / 1.00 / 100 = 117.13 kNm, the values the
+// resistance line prints (247.5, 117.1 kNm). The input data give r =
+// 21.0 mm under t_w.
+TEST(Cyfry_raportu, NosnosciMomentuHEB240ZWskaznikow) {
+    Folder f;
+    const Zadanie z{HEB240(), 0, {-200, 100, 20}, false, 4000, {0, 0}, {0, 0}, {}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        std::vector<report_format::Polecenie> p;
+        const auto t = Oblicz(z, m, jezyk, &p);
+        ASSERT_EQ(m.Stan_sil_0, 7);
+        ASSERT_EQ(m.Klasa_0.Klasa, 1);
+        EXPECT_NEAR(m.Wlasciwosci.Wypl, 1053.146, 0.01);
+        EXPECT_NEAR(m.Wlasciwosci.Wzpl, 498.419, 0.01);
+        EXPECT_NEAR(m.Wyniki_0[core::sloty::kod7::M_y_Rd], 247.49, 0.01);
+        EXPECT_NEAR(m.Wyniki_0[core::sloty::kod7::M_z_Rd], 117.13, 0.01);
+        EXPECT_TRUE(Ma_tekst(t, Linia_M_Rd("y", "pl", 1053.1, 247.5))) << Razem(t);
+        EXPECT_TRUE(Ma_tekst(t, Linia_M_Rd("z", "pl", 498.4, 117.1)));
+        EXPECT_TRUE(ma(t, "r = " + F(21.0, "#0.0") + " mm"));
+    }
+}
+
+// The end blocks of a member check: IPE 300 in S235 (class 1), 3 m, N =
+// -10 kN, M_y 140 kNm at both ends (code 7 at each end): W_pl,y = 150 x
+// 10.7 x 289.3 + 7.1 x 278.6^2 / 4 + 4 x 48.285 x (150 - 10.7 - 3.351) =
+// 464 327 + 137 772 + 26 257 = 628 356 mm3 = 628.4 cm3 (fillets r 15 mm),
+// M_c,y,Rd = 628.4 x 23.50 / 1.00 / 100 = 147.67 kNm; W_pl,z = 125.2
+// cm3, M_c,z,Rd = 125.2 x 23.50 / 1.00 / 100 = 29.42 kNm; both lines at
+// end a and at end b. The input data give r = 15.0 mm under t_w.
+TEST(Cyfry_raportu, NosnosciMomentuNaKoncachElementu) {
+    Folder f;
+    const Zadanie z = IPE300_stezony();
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        const auto t = Oblicz(z, m, jezyk);
+        ASSERT_EQ(m.Stan_sil_a, 7);
+        ASSERT_EQ(m.Stan_sil_b, 7);
+        EXPECT_NEAR(m.Wyniki_a[core::sloty::kod7::M_y_Rd], 147.67, 0.01);
+        EXPECT_NEAR(m.Wyniki_b[core::sloty::kod7::M_z_Rd], 29.42, 0.01);
+        const std::string r = Razem(t);
+        for (const std::string& l : {Linia_M_Rd("y", "pl", 628.4, 147.7), Linia_M_Rd("z", "pl", 125.2, 29.4)}) {
+            const std::size_t a = r.find(l);
+            ASSERT_NE(a, std::string::npos) << l << "\n" << r;
+            EXPECT_NE(r.find(l, a + 1), std::string::npos) << l;  // end b too
+        }
+        EXPECT_TRUE(ma(t, "r = " + F(15.0, "#0.0") + " mm"));
+    }
+}
+
+// Bending alone (code 3): the derivation on the resistance's own line, as
+// that of N_c,Rd. IPE 300 in S235, M_y = 100 kNm: W_pl,y = 628.4 cm3,
+// M_y,Rd = 628.4 x 23.50 / 1.00 / 100 = 147.67 kNm, printed 147.7. A welded
+// I 600 x 200 x 12 x 6 (web c/t = (600 - 2 x 12 - 6) / 6 = 95 > 83 eps:
+// class 3) under M_y = 200 kNm takes W_el,y = I_y / (h / 2) = (200 x 600^3
+// - 194 x 576^3) / 12 / 300 = 1 701 673 mm3 = 1 701.7 cm3, M_y,Rd =
+// 1 701.7 x 23.50 / 1.00 / 100 = 399.89 kNm, printed 399.9; it prints no
+// root radius.
+TEST(Cyfry_raportu, NosnoscPrzyZginaniuZWskaznika) {
+    Folder f;
+    const Zadanie ipe{IPE300(), 0, {0, 100}, false, 4000, {0, 0}, {0, 0}, {}};
+    const Zadanie i600{{"DTSS", 0, 0, {600, 200, 12, 6, 0}, {}}, 0, {0, 200}, false, 4000, {0, 0}, {0, 0}, {}};
+    for (core::int16 jezyk : {0, 1}) {
+        SCOPED_TRACE(jezyk);
+        core::Model m;
+        auto t = Oblicz(ipe, m, jezyk);
+        ASSERT_EQ(m.Stan_sil_0, 3);
+        EXPECT_TRUE(Ma_tekst(t, "My,Rd = " + F(147.7, "###0.0") + " kNm = Wpl,y fy / gM0 = " + F(628.4, "##0.0") +
+                                    " · " + F(23.5, "#0.00") + " / " + F(1.0, "0.00") + " / 100"))
+            << Razem(t);
+        core::Model m3;
+        t = Oblicz(i600, m3, jezyk);
+        ASSERT_EQ(m3.Klasa_0.Klasa, 3);
+        EXPECT_NEAR(m3.Wlasciwosci.Wy, 1701.67, 0.05);
+        EXPECT_TRUE(Ma_tekst(t, "My,Rd = " + F(399.9, "###0.0") + " kNm = Wel,y fy / gM0 = " + F(1701.7, "# ##0.0") +
+                                    " · " + F(23.5, "#0.00") + " / " + F(1.0, "0.00") + " / 100"))
+            << Razem(t);
+        EXPECT_FALSE(ma(t, "r = "));
+    }
+}
