@@ -381,6 +381,20 @@ std::string Wartosc(const std::vector<report_format::Polecenie>& p, std::string_
     return w ? w->tekst : "<none>";
 }
 
+// IPE 300, S235, 4 m pinned in both planes, under N with end moments M_A,
+// M_B about y, laterally restrained at 2 m, the segment's moments those of
+// the member's ends.
+Zadanie IPE300_stezenia_co_2_m(float N, float MA, float MB) {
+    return {IPE300(),
+            0,
+            {N, MA, 0, 0, 0, 0, MB},
+            true,
+            4000,
+            {0, 0},
+            {0, 0},
+            {{"Vq_Hm8A", Dlugosci(4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(MA, MB)}}};
+}
+
 }  // namespace
 
 // The equivalent compression flange on its plateau. IPE 300 (catalogue:
@@ -398,14 +412,7 @@ std::string Wartosc(const std::vector<report_format::Polecenie>& p, std::string_
 //   digits that let it be formed again from k_c and i_f,z as printed.
 TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
     Folder f;
-    const Zadanie z{IPE300(),
-                    0,
-                    {-200, 40, 0, 0, 0, 0, -20},
-                    true,
-                    4000,
-                    {0, 0},
-                    {0, 0},
-                    {{"Vq_Hm8A", Dlugosci(4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(40, -20)}}};
+    const Zadanie z = IPE300_stezenia_co_2_m(-200, 40, -20);
     for (core::int16 jezyk : {0, 1}) {
         SCOPED_TRACE(jezyk);
         core::Model m;
@@ -448,15 +455,7 @@ TEST(Zwichrzenie_raport, PasNaPlateauPokazujeSmuklosObliczona) {
 // decimal, would give psi = -0.33511 and C_m,LT = 0.46596).
 TEST(Zwichrzenie_raport, MomentySegmentuJakPodane) {
     Folder f;
-    const Zadanie z{
-        IPE300(),
-        0,
-        {-200, 18.75f, 0, 0, 0, 0, -6.25f},
-        true,
-        4000,
-        {0, 0},
-        {0, 0},
-        {{"Vq_Hm8A", Dlugosci(4000)}, {"Vq_Hm9", Stezenia(-1, 2000)}, {"Vq_B3stez", Segment(18.75f, -6.25f)}}};
+    const Zadanie z = IPE300_stezenia_co_2_m(-200, 18.75f, -6.25f);
     for (core::int16 jezyk : {0, 1}) {
         SCOPED_TRACE(jezyk);
         core::Model m;
