@@ -141,8 +141,8 @@ void VqConfig::Ustaw_napisy() {
     auto t = [en](const char* pl, const char* gb) { return QString::fromUtf8(en ? gb : pl); };
 
     // The placeholder title speaks the program's language too.
-    if (Text2->text() == "Obliczenia testowe" || Text2->text() == "Test calculations")
-        Text2->setText(t("Obliczenia testowe", "Test calculations"));
+    if (core::Jest_tytulem_zastepczym(Text2->text().toStdString()))
+        Text2->setText(QString::fromUtf8(core::Tytul_zastepczy(model_.jezyk)));
 
     const char* zakladki[6][2] = {{"Konfiguracja", "Settings"},
                                   {"Dane Ogólne", "General Data"},

@@ -389,7 +389,7 @@ void VqConfig::cmdOK_Click() {
     // rather than taking the placeholder the report used).
     if (w.koniec == core::Koniec_obliczen::Wyniki) {
         const QString t1 = QString::fromStdString(model_.Tytul_1);
-        if (!(tytul_1.isEmpty() && (t1 == "Obliczenia testowe" || t1 == "Test calculations"))) Text2->setText(t1);
+        if (!(tytul_1.isEmpty() && core::Jest_tytulem_zastepczym(model_.Tytul_1))) Text2->setText(t1);
         Text6->setText(QString::fromStdString(model_.Tytul_2));
     }
 }

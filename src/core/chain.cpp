@@ -487,8 +487,7 @@ Wynik_obliczen Oblicz(Model& m, Port& port, const Kroki_obliczen& k) {
     const bool przyjete = k.Zbierz_dane(m, port);
     // An empty first title, or the placeholder of the other language, takes
     // the placeholder of the run's language.
-    if (m.Tytul_1.empty() || m.Tytul_1 == "Obliczenia testowe" || m.Tytul_1 == "Test calculations")
-        m.Tytul_1 = m.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
+    if (m.Tytul_1.empty() || Jest_tytulem_zastepczym(m.Tytul_1)) m.Tytul_1 = Tytul_zastepczy(m.jezyk);
     // 5. The settings are saved before any check can stop the run, and
     //    also when the input was refused, so nothing typed is lost.
     core::Zapisz_ustawienia(m, port);

@@ -342,11 +342,17 @@ std::string Jeden_wiersz(std::string_view tekst) {
     return out;
 }
 
+const char* Tytul_zastepczy(int jezyk) { return jezyk == 1 ? "Test calculations" : "Obliczenia testowe"; }
+
+bool Jest_tytulem_zastepczym(std::string_view tytul) {
+    return tytul == Tytul_zastepczy(0) || tytul == Tytul_zastepczy(1);
+}
+
 void Ustawienia_domyslne(Model& m) {
     m.jezyk = 0;
     m.BW0_Color1 = 0;
     m.Numer_strony_do_druku = 1;
-    m.Tytul_1 = "Obliczenia testowe";
+    m.Tytul_1 = Tytul_zastepczy(0);
     m.Tytul_2 = "";
     m.Typ_profilu = 3;
     m.Rozmiar_profilu = 11;

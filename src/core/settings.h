@@ -18,6 +18,12 @@ namespace core {
 // than one line.
 std::string Jeden_wiersz(std::string_view tekst);
 
+// The first title of a report for which none was typed, in the language
+// `jezyk` (1 English, else Polish), and whether a title is that
+// placeholder in either language (it then follows the language chosen).
+const char* Tytul_zastepczy(int jezyk);
+bool Jest_tytulem_zastepczym(std::string_view tytul);
+
 // The values a fresh installation starts with (the same as data/Vqsys.cfg).
 void Ustawienia_domyslne(core::Model& m);
 

@@ -29,13 +29,6 @@ using report_format::POWROT_DO_LINII;
 
 namespace {
 
-// A force as the check took it: the mask's decimals at least, and more
-// where the typed value has them (18.75 kNm, not 18.8), so that the page
-// gives the very value the member check was formed from.
-std::string Sila(float v, const char* maska) {
-    return report_format::Z_grupami_tysiecy(core::formatuj_dokladnie(v, maska, core::separator_dziesietny()));
-}
-
 // Characters of a UTF-8 text.
 std::size_t Liczba_znakow(std::string_view t) {
     return static_cast<std::size_t>(
@@ -243,7 +236,7 @@ private:
         k_.plik.indeks(indeks, Indeks::Duzy);
         tekst({"3,,@-1.,1,1.3,3.2"}, " = ");
         const bool moment = numer_sily == sily::M_y_b || numer_sily == sily::M_z_b;
-        linia("98.", Sila(m_.Sily[numer_sily], "####0.0") + (moment ? " kNm" : " kN"));
+        linia("98.", F_dokladnie(m_.Sily[numer_sily], "####0.0") + (moment ? " kNm" : " kN"));
     }
 
     void Sily() {
@@ -277,7 +270,7 @@ private:
                 k_.plik.linia_tekstu("3.", y_, T(w.etykieta), ",1,1.3,3.2,1.,0.,0,0,0,400,5");
             else if (w.etykieta != 0) linia("3.", T(w.etykieta));
             symbol(w.litera, w.indeks);
-            std::string wartosc = Sila(S[w.sila], w.maska) + w.jednostka;
+            std::string wartosc = F_dokladnie(S[w.sila], w.maska) + w.jednostka;
             if (w.sila == sily::N) wartosc += "  " + T(slowo_N);
             linia("41.", wartosc);
             if (element() && w.sila_b >= 0) Pisz_wartosc_b(w.litera, w.indeks, w.sila_b);

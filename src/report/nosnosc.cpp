@@ -23,6 +23,9 @@ using report_format::OGON_ROZMIARU;
 
 std::string F(double v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
 std::string F(float v, std::string_view maska) { return report_format::liczba_w_tekscie(v, maska); }
+std::string F_dokladnie(float v, std::string_view maska) {
+    return report_format::Z_grupami_tysiecy(core::formatuj_dokladnie(v, maska, core::separator_dziesietny()));
+}
 
 std::string G(float v) {
     // A value that is no number is never printed as one: the formatter

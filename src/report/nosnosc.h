@@ -40,6 +40,11 @@ inline report_format::Liczba Y(float v) { return report_format::Liczba(v, "###0.
 // A number inside a payload with the system's decimal separator.
 std::string F(double v, std::string_view maska);
 std::string F(float v, std::string_view maska);
+// A value as it was given (a typed force, a moment): the mask's decimals
+// at least, and more where the value has them (18.75, not 18.8), grouped
+// in thousands, so that the page gives the very value the check took.
+// The mask has no blanks.
+std::string F_dokladnie(float v, std::string_view maska);
 // A single value in the system's general number format: up to seven
 // significant digits, no trailing zeros, the system's decimal separator,
 // grouped in thousands as every number of the report.

@@ -4,11 +4,10 @@
 // under axial force and the resultant moment. The resistance check
 // prepares both; the report evaluates them, prints the formula with its
 // values and gives the verdict.
-#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "core/numbers.h"
+#include "core/pole_liczby.h"
 #include "nosnosc.h"
 #include "statecznosc.h"
 
@@ -29,16 +28,8 @@ void Pisz_N_Rd_z_pola(Blok_nosnosci& b, float NRd) {
 
 namespace {
 
-// A number as the page prints it, read back (the blanks between the
-// thousands dropped, the decimal separator a point).
-double Z_tekstu(const std::string& t) {
-    std::string c;
-    for (char z : t)
-        if (z != ' ') c += z == core::separator_dziesietny() ? '.' : z;
-    double v = std::nan("");
-    std::from_chars(c.data(), c.data() + c.size(), v);
-    return v;
-}
+// A number as the page prints it, read back as a field would read it.
+double Z_tekstu(const std::string& t) { return core::Czytaj_pole(t).value_or(std::nan("")); }
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/numbers.h"
 #include "core/sloty_sil.h"
 #include "core/sloty_wynikow.h"
 #include "core/wyniki_elementu.h"
@@ -30,12 +29,6 @@ using report_format::OGON_ROZMIARU;
 using report_format::Styl;
 
 namespace {
-
-// The segment's end moments as they were given (18.75, not 18.8): C_m,LT
-// is formed from them, so the page shows the very values.
-std::string F_dokladnie(float v) {
-    return report_format::Z_grupami_tysiecy(core::formatuj_dokladnie(v, "0.00", core::separator_dziesietny()));
-}
 
 constexpr int TEKST_OS = 1;
 constexpr int TEKST_PAS = 13;
@@ -440,9 +433,9 @@ private:
             if (stezenia) {
                 y_ += 4;
                 linia_tekstu("29.", y_, OGON_ROZMIARU, T(TEKST_MOMENTY) + ":  M");
-                indeks("A,y", " = " + F_dokladnie(m_.Moment_A) + " kNm" + ",  M");
+                indeks("A,y", " = " + F_dokladnie(m_.Moment_A, "####0.0") + " kNm" + ",  M");
                 indeks("s,y", " = " + F(m_.Moment_przesla, "## ##0.0") + " kNm" + ",  M");
-                indeks("B,y", " = " + F_dokladnie(m_.Moment_B) + " kNm");
+                indeks("B,y", " = " + F_dokladnie(m_.Moment_B, "####0.0") + " kNm");
             }
         } else if (rura()) {
             linia_tekstu("3.", y_, T(TEKST_RURA));

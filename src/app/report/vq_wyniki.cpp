@@ -657,8 +657,7 @@ void Vq_Wyniki::Ustaw_tytul() {
     // The report's name: its titles; the placeholder title in the
     // program's language.
     std::string t = m_.Tytul_1;
-    if (t == "Obliczenia testowe" || t == "Test calculations")
-        t = m_.jezyk == 1 ? "Test calculations" : "Obliczenia testowe";
+    if (core::Jest_tytulem_zastepczym(t)) t = core::Tytul_zastepczy(m_.jezyk);
     if (!m_.Tytul_2.empty()) t += (t.empty() ? "" : " – ") + m_.Tytul_2;
     if (t.empty()) t = m_.jezyk == 1 ? "Results" : "Wyniki";
     setWindowTitle(q(t));
