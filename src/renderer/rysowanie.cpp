@@ -66,11 +66,17 @@ std::mutex& pamiec_mutex() {
     return m;
 }
 
+// What tells one face from another.
+using Klucz_czcionki = std::tuple<long, int, bool, bool, bool, bool>;
+Klucz_czcionki klucz_czcionki(const Styl& s) {
+    return {std::lround(s.ch * JEDNOSTEK_NA_MM), s.waga, s.kursywa, s.podkreslenie, s.przekreslenie, s.grecki()};
+}
+using Klucz_grupy = std::pair<int, Klucz_czcionki>;
+
 // Each thread that draws pages has faces of its own.
 const QFont& czcionka_z_pamieci(const Styl& s) {
-    using Klucz = std::tuple<long, int, bool, bool, bool, bool>;
-    thread_local std::map<Klucz, QFont> pamiec;
-    Klucz k{std::lround(s.ch * JEDNOSTEK_NA_MM), s.waga, s.kursywa, s.podkreslenie, s.przekreslenie, s.grecki()};
+    thread_local std::map<Klucz_czcionki, QFont> pamiec;
+    const Klucz_czcionki k = klucz_czcionki(s);
     auto it = pamiec.find(k);
     if (it == pamiec.end()) it = pamiec.emplace(k, Czcionka(s)).first;
     return it->second;
@@ -229,9 +235,9 @@ void rysuj_tekst(QPainter& p, const QFont& f, const QPointF& punkt, const std::s
     for (const QGlyphRun& g : it->second.glify) p.drawGlyphRun(punkt - QPointF(0, it->second.nad_linia), g);
 }
 
-// The face last set on the painter of this thread's PDF page (one of
+// The face last set on the painter of this thread's page (one of
 // czcionka_z_pamieci's), none at the start of a page.
-const QFont*& ostatnia_czcionka_pdf() {
+const QFont*& ostatnia_czcionka() {
     thread_local const QFont* f = nullptr;
     return f;
 }
@@ -243,13 +249,13 @@ void rysuj_element(QPainter& p, const Element& e, bool bez_obrazow = false) {
         case Element::Rodzaj::Tekst: {
             if (e.tresc.empty()) return;
             const QFont& f = czcionka_z_pamieci(e.styl);
-            // A PDF takes the face from each text itself, while a face set
-            // anew costs the painter a search of the font database at the
-            // next text: a text in the face of the one before leaves it
-            // set. An SVG page writes the painter's whole state at each
-            // change, so it has the face set every time, as it always had.
-            if (p.paintEngine()->type() != QPaintEngine::Pdf || ostatnia_czcionka_pdf() != &f) p.setFont(f);
-            ostatnia_czcionka_pdf() = &f;
+            // A face set anew costs the painter a search of the font
+            // database at the next text, and an SVG page a group of its own
+            // with the painter's whole state: a text in the face of the one
+            // before leaves it set. (PDF and SVG take the face from each
+            // text itself.)
+            if (ostatnia_czcionka() != &f) p.setFont(f);
+            ostatnia_czcionka() = &f;
             p.setPen(Qt::black);
             if (e.styl.kat == 0 && e.styl.sx == 1) {
                 // Most texts: no change of the painter's coordinates, which
@@ -372,7 +378,7 @@ double skala_strony(const Parametry& par, double px_na_mm) { return par.skala * 
 }  // namespace
 
 void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_na_mm, bool obrazy) {
-    ostatnia_czcionka_pdf() = nullptr;
+    ostatnia_czcionka() = nullptr;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -384,8 +390,32 @@ void Rysuj_strone(QPainter& p, const Strona& s, const Parametry& par, double px_
     // text of the page, in every output alike.
     for (const Element& e : s.elementy)
         if (e.rodzaj == Element::Rodzaj::Obraz) rysuj_element(p, e, !obrazy);
-    for (const Element& e : s.elementy)
-        if (e.rodzaj != Element::Rodzaj::Obraz) rysuj_element(p, e);
+    if (p.device()->devType() == QInternal::Image) {
+        for (const Element& e : s.elementy)
+            if (e.rodzaj != Element::Rodzaj::Obraz) rysuj_element(p, e);
+    } else {
+        // PDF, SVG and printers write the painter's state out at each
+        // change of it: the lines of one pen, the frames, and the texts of
+        // one face each go in one run. Everything drawn here is black
+        // strokes and black text on no fill, so the order among them does
+        // not change the page.
+        std::vector<const Element*> kolejnosc;
+        kolejnosc.reserve(s.elementy.size());
+        for (const Element& e : s.elementy)
+            if (e.rodzaj != Element::Rodzaj::Obraz) kolejnosc.push_back(&e);
+        // By the face's key, not its place in memory: a page is written
+        // the same in every run.
+        auto grupa = [](const Element* e) {
+            switch (e->rodzaj) {
+                case Element::Rodzaj::Odcinek: return Klucz_grupy{e->naglowek ? 0 : 1, {}};
+                case Element::Rodzaj::Ramka: return Klucz_grupy{2, {}};
+                default: return Klucz_grupy{3, klucz_czcionki(e->styl)};
+            }
+        };
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                         [&](const Element* a, const Element* b) { return grupa(a) < grupa(b); });
+        for (const Element* e : kolejnosc) rysuj_element(p, *e);
+    }
     p.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,9 @@ struct Strona_testowa {
 
 // A PDF page, whose painter keeps its face through texts of one face,
 // holds what it holds with the face set for every text: byte for byte,
-// its date of making aside.
+// its date of making aside. The page draws the texts of one face together
+// (smaller faces first, lighter before heavier, each in the order of the
+// report), so that the face changes as seldom as it can.
 TEST(Obraz_strony, PdfTakSamoJakZCzcionkaDlaKazdegoTekstu) {
     zapewnij_aplikacje();
     std::string wiersze;
@@ -95,8 +98,13 @@ TEST(Obraz_strony, PdfTakSamoJakZCzcionkaDlaKazdegoTekstu) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
             p.scale(k, k);
-            for (std::size_t i = 0; i + bez < s.elementy.size(); ++i) {
-                const Element& e = s.elementy[i];
+            std::vector<const Element*> kolejnosc;
+            for (const Element& e : s.elementy) kolejnosc.push_back(&e);
+            std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [](const Element* a, const Element* b) {
+                return std::pair(a->styl.ch, a->styl.waga) < std::pair(b->styl.ch, b->styl.waga);
+            });
+            for (std::size_t i = 0; i + bez < kolejnosc.size(); ++i) {
+                const Element& e = *kolejnosc[i];
                 ASSERT_EQ(e.rodzaj, Element::Rodzaj::Tekst);
                 p.setFont(Czcionka(e.styl));
                 p.setPen(Qt::black);

@@ -91,6 +91,11 @@ TEST(Ostrik, ZapisPdfISvgKazdejStrony) {
     std::ifstream svg(f.d / "Quorzel_2.svg");
     std::string s((std::istreambuf_iterator<char>(svg)), {});
     EXPECT_NE(s.find("Linia 99"), std::string::npos);
+    // The 42 lines of one face go in one group of the painter's state, not
+    // a group each: a page of a long report stays small.
+    std::size_t grupy = 0;
+    for (auto i = s.find("<g "); i != std::string::npos; i = s.find("<g ", i + 1)) ++grupy;
+    EXPECT_LT(grupy, 10u) << s;
 }
 
 // A long report saved: its pages are drawn side by side, yet each SVG
