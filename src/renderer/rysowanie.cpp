@@ -205,16 +205,19 @@ QRectF pole_obrazu(const Element& e, const QImage& obraz) {
 }
 
 // A text in the face `f` (one of czcionka_z_pamieci's, the painter's
-// face) with its baseline starting at `punkt`. On a rastered sheet its
-// glyphs are set once for each face and text of the thread and drawn from
-// there: a report repeats its labels, symbols and units on page after
-// page, and setting them anew was most of the drawing of a preview page.
-// They are the glyphs drawText sets, kerned as it kerns them, to the
-// pixel. Underlined and struck-out texts, whose lines Qt places apart
-// for glyphs drawn so, are drawn by drawText; PDF, SVG and printers take
-// the text as text.
+// face) with its baseline starting at `punkt`. On a rastered sheet and a
+// PDF page (a printer's too) its glyphs are set once for each face and
+// text of the thread and drawn from there: a report repeats its labels,
+// symbols and units on page after page, and setting them anew was most of
+// the drawing of a page. They are the glyphs drawText sets, kerned as it
+// kerns them, to the pixel and to the PDF's point; a PDF still takes its
+// text from its faces, to be searched and copied. Underlined and
+// struck-out texts, whose lines Qt places apart for glyphs drawn so, are
+// drawn by drawText; so is all text of an SVG page, which writes the text
+// itself.
 void rysuj_tekst(QPainter& p, const QFont& f, const QPointF& punkt, const std::string& tekst) {
-    if (p.device()->devType() != QInternal::Image || f.underline() || f.strikeOut()) {
+    const bool z_pamieci = p.device()->devType() == QInternal::Image || p.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!z_pamieci || f.underline() || f.strikeOut()) {
         p.drawText(punkt, q(tekst));
         return;
     }

@@ -5,12 +5,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -57,22 +60,104 @@ struct Strona_testowa {
     QRgb piksel(double x, double y) const { return img.pixel(int((LEWY + x) * PX), int((GORA + y) * PX)); }
 };
 
-// A PDF page, whose painter keeps its face through texts of one face,
-// holds what it holds with the face set for every text: byte for byte,
-// its date of making aside. The page draws the texts of one face together
-// (smaller faces first, lighter before heavier, each in the order of the
-// report), so that the face changes as seldom as it can.
-TEST(Obraz_strony, PdfTakSamoJakZCzcionkaDlaKazdegoTekstu) {
+// Where a PDF page puts its glyphs: for every glyph shown, its face (in
+// the order the page first uses them), its number in the face and its
+// place on the sheet, in points. The content streams are read as a viewer
+// reads them: q, Q and cm for the painter's matrix, Tf, Tm, Td and Tj for
+// the text.
+struct Glif_pdf {
+    int czcionka;
+    QString glif;
+    double x, y;
+};
+std::vector<Glif_pdf> glify_pdf(const QByteArray& pdf) {
+    struct Macierz {
+        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+        Macierz razy(const Macierz& m) const {  // this, then m
+            return {a * m.a + b * m.c, a * m.b + b * m.d,       c * m.a + d * m.c,
+                    c * m.b + d * m.d, e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
+        }
+    };
+    std::vector<Glif_pdf> glify;
+    std::map<QByteArray, int> czcionki;
+    for (qsizetype i = 0; (i = pdf.indexOf("stream", i)) >= 0;) {
+        const qsizetype od = pdf.indexOf('\n', i) + 1, koniec = pdf.indexOf("endstream", od);
+        if (pdf.mid(i - 3, 3) == "end" || od <= 0 || koniec < 0) {
+            i += 6;
+            continue;
+        }
+        i = koniec + 9;
+        QByteArray z = pdf.mid(od, koniec - od);
+        z.prepend(QByteArray("\x01\x00\x00\x00", 4));  // qUncompress's length, a guess it grows from
+        const QByteArray tresc = qUncompress(z);
+        if (!tresc.contains("\nBT\n")) continue;  // a face or a picture, not a page
+        std::vector<Macierz> stos{Macierz{}};
+        Macierz tm, tlm;
+        int czcionka = -1;
+        std::vector<double> liczby;
+        QByteArray nazwa;
+        for (const QByteArray& s : tresc.simplified().split(' ')) {
+            bool ok = false;
+            const double v = s.toDouble(&ok);
+            if (ok) {
+                liczby.push_back(v);
+                continue;
+            }
+            auto m6 = [&] {
+                const auto n = liczby.size();
+                return n >= 6 ? Macierz{liczby[n - 6], liczby[n - 5], liczby[n - 4],
+                                        liczby[n - 3], liczby[n - 2], liczby[n - 1]}
+                              : Macierz{};
+            };
+            if (s == "q") stos.push_back(stos.back());
+            else if (s == "Q" && stos.size() > 1) stos.pop_back();
+            else if (s == "cm") stos.back() = m6().razy(stos.back());
+            else if (s == "BT") tm = tlm = Macierz{};
+            else if (s == "Tm") tm = tlm = m6();
+            else if (s == "Td" && liczby.size() >= 2)
+                tm = tlm = Macierz{1, 0, 0, 1, liczby[liczby.size() - 2], liczby.back()}.razy(tlm);
+            else if (s.startsWith('/')) nazwa = s;
+            else if (s == "Tf") czcionka = czcionki.try_emplace(nazwa, static_cast<int>(czcionki.size())).first->second;
+            else if (s.startsWith('<') && s.endsWith('>') && !s.startsWith("<<")) nazwa = s;
+            else if (s == "Tj") {
+                const Macierz m = tm.razy(stos.back());
+                glify.push_back({czcionka, QString::fromLatin1(nazwa), m.e, m.f});
+            }
+            if (!ok) liczby.clear();
+        }
+    }
+    return glify;
+}
+
+// A PDF page draws its texts from glyphs set once for each face and text
+// and keeps its face through texts of one face: it shows the very glyphs
+// of QPainter::drawText, each face set for each text, at their places
+// (to a hundredth of a point), for every face, decoration, angle and
+// stretch; a text with tabs has them where the preview has them. The
+// page draws the texts of one face together (smaller faces first, lighter
+// before heavier, each in the order of the report), so that the face
+// changes as seldom as it can.
+TEST(Obraz_strony, PdfTeSameGlifyCoDrawText) {
     zapewnij_aplikacje();
-    std::string wiersze;
+    std::string wiersze =
+        "3,10.,220.,1,2.5,3.0,1.,0.,1,0,0,400,5\r\nKursywa: M_Ed / M_b,Rd\r\n"
+        "3,10.,225.,1,2.5,3.2,1.,0.,0,1,0,400,5\r\nPodkreslone\r\n"
+        "3,10.,230.,1,2.5,3.2,1.,0.,0,0,1,400,5\r\nPrzekreslone\r\n"
+        "3,10.,235.,1,2.5,4.1,1.,0.,0,0,0,400,2\r\nlcgLF\r\n"
+        "3,,@1.2,1,2.5,2.5\r\n Ed\r\n"
+        "3,100.,240.,1,2.5,3.2,1.5,0.,0,0,0,400,5\r\nRozciagniete\r\n"
+        "3,120.,20.,1,2.5,3.2,1.,90.,0,0,0,400,5\r\nPionowo\r\n"
+        "3,120.,100.,1,2.5,3.2,1.,30.,0,1,0,400,5\r\nPod katem\r\n"
+        "3,10.,250.,1,2.5,3.2,1.,0.,0,0,0,400,5\r\nA\tpo\ttabulatorach\r\n";
     for (int k = 0; k < 40; ++k)
         wiersze += "3,10.," + std::to_string(20 + 5 * k) + ".,1,2.5," + (k % 3 == 2 ? "3.5" : "3.2") + ",1.,0.,0,0,0," +
-                   (k % 5 == 4 ? "700" : "400") + ",5\r\nWiersz " + std::to_string(k) + " – αβγ Żółć\r\n";
+                   (k % 5 == 4 ? "700" : "400") + ",5\r\nWiersz " + std::to_string(k) + " – αβγ Żółć AVAWAT 1,05\r\n";
     Miernik_qt m;
     Parametry par;
     auto u = Rozloz({}, czytaj(wiersze), par, m);
     ASSERT_TRUE(u.ok()) << u.blad;
     const Strona& s = u.uklad.strony.at(0);
+    ASSERT_EQ(s.elementy.size(), 49u);
     auto pdf = [&](const std::function<void(QPainter&)>& rysuj) {
         QByteArray b;
         QBuffer bufor(&b);
@@ -84,38 +169,73 @@ TEST(Obraz_strony, PdfTakSamoJakZCzcionkaDlaKazdegoTekstu) {
             QPainter p(&w);
             rysuj(p);
         }
-        return QString::fromLatin1(b).replace(QRegularExpression("/CreationDate \\([^)]*\\)"), "");
+        return glify_pdf(b);
     };
     const double px_na_mm = 1200 / 25.4, k = par.skala * px_na_mm / 100;
-    const QString strona = pdf([&](QPainter& p) { Rysuj_strone(p, s, par, px_na_mm); });
+    // Twice: the second page from memory.
+    const auto strona = pdf([&](QPainter& p) {
+        Rysuj_strone(p, s, par, px_na_mm);
+        Rysuj_strone(p, s, par, px_na_mm);
+    });
     // The same texts by drawText, the face set for each (`bez` of them
     // left off at the end).
     auto wzor = [&](std::size_t bez) {
         return pdf([&](QPainter& p) {
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
-            p.scale(k, k);
             std::vector<const Element*> kolejnosc;
             for (const Element& e : s.elementy) kolejnosc.push_back(&e);
             std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [](const Element* a, const Element* b) {
-                return std::pair(a->styl.ch, a->styl.waga) < std::pair(b->styl.ch, b->styl.waga);
+                const Styl &x = a->styl, &y = b->styl;
+                return std::tuple(x.ch, x.waga, x.kursywa, x.podkreslenie, x.przekreslenie, x.grecki()) <
+                       std::tuple(y.ch, y.waga, y.kursywa, y.podkreslenie, y.przekreslenie, y.grecki());
             });
-            for (std::size_t i = 0; i + bez < kolejnosc.size(); ++i) {
-                const Element& e = *kolejnosc[i];
-                ASSERT_EQ(e.rodzaj, Element::Rodzaj::Tekst);
-                p.setFont(Czcionka(e.styl));
-                p.setPen(Qt::black);
-                p.drawText(QPointF(e.x * 100, e.y * 100), QString::fromStdString(e.tresc));
+            for (int raz = 0; raz < 2; ++raz) {
+                p.save();
+                p.translate(par.lewy_mm() * px_na_mm, par.gorny_mm() * px_na_mm);
+                p.scale(k, k);
+                for (std::size_t i = 0; i + bez * raz < kolejnosc.size(); ++i) {
+                    const Element& e = *kolejnosc[i];
+                    ASSERT_EQ(e.rodzaj, Element::Rodzaj::Tekst);
+                    p.save();
+                    p.setFont(Czcionka(e.styl));
+                    p.setPen(Qt::black);
+                    if (e.tresc.find('\t') != std::string::npos) {
+                        // drawText counts a tab's stops in the device's
+                        // pixels; a laid-out line, as the preview shows it,
+                        // in the face's.
+                        QTextLayout l(QString::fromStdString(e.tresc), Czcionka(e.styl));
+                        l.beginLayout();
+                        const QTextLine w = l.createLine();
+                        l.endLayout();
+                        l.draw(&p, QPointF(e.x * 100, e.y * 100 - w.ascent()));
+                    } else if (e.styl.kat == 0 && e.styl.sx == 1) {
+                        p.drawText(QPointF(e.x * 100, e.y * 100), QString::fromStdString(e.tresc));
+                    } else {
+                        p.translate(e.x * 100, e.y * 100);
+                        p.rotate(-e.styl.kat);
+                        p.scale(e.styl.sx, 1);
+                        p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+                    }
+                    p.restore();
+                }
+                p.restore();
             }
-            p.restore();
         });
     };
-    ASSERT_EQ(s.elementy.size(), 40u);
-    EXPECT_TRUE(strona == wzor(0));
-    EXPECT_FALSE(strona == wzor(1));  // the comparison sees a text
+    auto te_same = [](const std::vector<Glif_pdf>& a, const std::vector<Glif_pdf>& b) {
+        if (a.size() != b.size()) return testing::AssertionFailure() << a.size() << " glyphs against " << b.size();
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].czcionka != b[i].czcionka || a[i].glif != b[i].glif || std::abs(a[i].x - b[i].x) > 0.01 ||
+                std::abs(a[i].y - b[i].y) > 0.01)
+                return testing::AssertionFailure()
+                       << "glyph " << i << ": " << a[i].czcionka << " " << a[i].glif.toStdString() << " at " << a[i].x
+                       << ", " << a[i].y << " against " << b[i].czcionka << " " << b[i].glif.toStdString() << " at "
+                       << b[i].x << ", " << b[i].y;
+        return testing::AssertionSuccess();
+    };
+    const auto w = wzor(0);
+    EXPECT_GT(w.size(), 49u * 2 * 8);
+    EXPECT_TRUE(te_same(strona, w));
+    EXPECT_FALSE(te_same(strona, wzor(1)));  // the comparison sees a text
 }
 
 // Text stands where its record puts it: baseline at y, capitals above it.
