@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -59,6 +58,26 @@ struct Strona_testowa {
     }
     QRgb piksel(double x, double y) const { return img.pixel(int((LEWY + x) * PX), int((GORA + y) * PX)); }
 };
+
+// A text of a laid-out page drawn by QPainter::drawText, its face set for
+// it, on a painter set up as the page's (0.01 mm units): at its place, or
+// moved, turned and stretched to it.
+void rysuj_przez_drawText(QPainter& p, const Element& e) {
+    p.save();
+    p.setFont(Czcionka(e.styl));
+    p.setPen(Qt::black);
+    if (e.styl.kat == 0 && e.styl.sx == 1) {
+        // At its place, as the page draws it: a painter moved to the text
+        // sets a tab apart.
+        p.drawText(QPointF(e.x * 100, e.y * 100), QString::fromStdString(e.tresc));
+    } else {
+        p.translate(e.x * 100, e.y * 100);
+        p.rotate(-e.styl.kat);
+        p.scale(e.styl.sx, 1);
+        p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+    }
+    p.restore();
+}
 
 // Where a PDF page puts its glyphs: for every glyph shown, its face (in
 // the order the page first uses them), its number in the face and its
@@ -195,27 +214,18 @@ TEST(Obraz_strony, PdfTeSameGlifyCoDrawText) {
                 for (std::size_t i = 0; i + bez * raz < kolejnosc.size(); ++i) {
                     const Element& e = *kolejnosc[i];
                     ASSERT_EQ(e.rodzaj, Element::Rodzaj::Tekst);
-                    p.save();
-                    p.setFont(Czcionka(e.styl));
-                    p.setPen(Qt::black);
-                    if (e.tresc.find('\t') != std::string::npos) {
-                        // drawText counts a tab's stops in the device's
-                        // pixels; a laid-out line, as the preview shows it,
-                        // in the face's.
-                        QTextLayout l(QString::fromStdString(e.tresc), Czcionka(e.styl));
-                        l.beginLayout();
-                        const QTextLine w = l.createLine();
-                        l.endLayout();
-                        l.draw(&p, QPointF(e.x * 100, e.y * 100 - w.ascent()));
-                    } else if (e.styl.kat == 0 && e.styl.sx == 1) {
-                        p.drawText(QPointF(e.x * 100, e.y * 100), QString::fromStdString(e.tresc));
-                    } else {
-                        p.translate(e.x * 100, e.y * 100);
-                        p.rotate(-e.styl.kat);
-                        p.scale(e.styl.sx, 1);
-                        p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
+                    if (e.tresc.find('\t') == std::string::npos) {
+                        rysuj_przez_drawText(p, e);
+                        continue;
                     }
-                    p.restore();
+                    // drawText counts a tab's stops in the device's pixels;
+                    // a laid-out line, as the preview shows it, in the face's.
+                    QTextLayout l(QString::fromStdString(e.tresc), Czcionka(e.styl));
+                    l.beginLayout();
+                    const QTextLine w = l.createLine();
+                    l.endLayout();
+                    p.setPen(Qt::black);
+                    l.draw(&p, QPointF(e.x * 100, e.y * 100 - w.ascent()));
                 }
                 p.restore();
             }
@@ -406,20 +416,7 @@ TEST(Obraz_strony, TekstZPamieciJakDrawText) {
             for (const Element& e : s.elementy) {
                 if (e.rodzaj != Element::Rodzaj::Tekst) continue;
                 ++teksty;
-                p.save();
-                p.setFont(Czcionka(e.styl));
-                p.setPen(Qt::black);
-                if (e.styl.kat == 0 && e.styl.sx == 1) {
-                    // At its place, as the page draws it: a painter moved to the text
-                    // sets a tab apart.
-                    p.drawText(QPointF(e.x * u100, e.y * u100), QString::fromStdString(e.tresc));
-                } else {
-                    p.translate(e.x * u100, e.y * u100);
-                    p.rotate(-e.styl.kat);
-                    p.scale(e.styl.sx, 1);
-                    p.drawText(QPointF(0, 0), QString::fromStdString(e.tresc));
-                }
-                p.restore();
+                rysuj_przez_drawText(p, e);
             }
             EXPECT_EQ(teksty, 11);
         }
